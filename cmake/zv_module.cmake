@@ -1,0 +1,19 @@
+# Modules of src/ are compiled as object libraries, one per folder, and
+# joined into the one static library zv_common: the shared modules call
+# into each other both ways (global singletons), so they share one link
+# target rather than hiding the cycles behind link order.
+define_property(GLOBAL PROPERTY ZV_MODULE_OBJECTS
+  BRIEF_DOCS "object libraries that make up zv_common"
+  FULL_DOCS "object libraries that make up zv_common")
+
+function(zv_module name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(zv_${name} OBJECT ${sources})
+  target_include_directories(zv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(zv_${name} PUBLIC ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY ZV_MODULE_OBJECTS zv_${name})
+endfunction()

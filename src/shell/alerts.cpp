@@ -1,0 +1,98 @@
+#include "shell/alerts.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "shell/finishup.h"
+#include "shell/shell_globals.h"
+#include "utl/cmdline.h"
+
+namespace {
+
+alert_handler_t g_alert_handler;
+int in_alert = 0;
+
+void write_log_entry(const std::string (&lines)[4], const std::string& location, bool leading_blank)
+{
+  std::lock_guard<std::mutex> lock(g_log_stream_lock);
+  if (leading_blank) xer << "\n";
+  for (const std::string& l : lines) xer << l << "\n";
+  xer << location << "\n";
+  xer.flush();
+}
+
+[[noreturn]] void end_after_alert(int kind)
+{
+  MACIBM_finishup(0);
+  app_done = 1;
+  if (kind == t_crash) std::abort();
+  std::exit(0);
+}
+
+}  // namespace
+
+std::string MACIBM_alert_location(const char* file, int line)
+{
+  const char* name = file ? file : "";
+  if (const char* slash = std::strrchr(name, '/')) name = slash + 1;
+  return "(" + std::string(name) + ":" + std::to_string(line) + ")";
+}
+
+void MACIBM_set_alert_handler(alert_handler_t handler) { g_alert_handler = std::move(handler); }
+
+void __MACIBM_alert(int back_window, const std::string& line1, const std::string& line2,
+                    const std::string& line3, const std::string& line4, int kind,
+                    const char* file, int line)
+{
+  if (g_alert_handler) {
+    g_alert_handler(alert_message{back_window, {line1, line2, line3, line4}, kind, file ? file : "", line});
+    return;
+  }
+
+  const std::string lines[4] = {line1, line2, line3, line4};
+  const std::string location = MACIBM_alert_location(file, line);
+
+  if (kind == t_crash) {
+    if (FILE* crawl = std::fopen("stack_crawl.txt", "a")) std::fclose(crawl);
+  }
+
+  // Unattended runs log the message and never wait for a click.
+  if (cmdline.has_option("--fps_test") || cmdline.has_option("--qa_script")) {
+    write_log_entry(lines, location, false);
+    if (kind == t_exit || kind == t_crash) std::_Exit(1);
+    return;
+  }
+
+  const int old_in_alert = in_alert;
+  in_alert = 1;
+
+  // No window to draw a box in yet: the message goes to standard output.
+  if (!ogl_inited || old_in_alert) {
+    std::cout << "Velmora Error:\n";
+    for (const std::string& l : lines) std::cout << l << "\n\n";
+    std::cout << "Sorry.\n";
+    std::cout.flush();
+  }
+
+  if (old_in_alert) {
+    write_log_entry(lines, location, true);
+    MACIBM_finishup(0);
+    app_done = 1;
+    std::abort();
+  }
+
+  switch (kind) {
+    case t_lang:
+      in_alert = 0;
+      return;
+    case t_warn:
+      write_log_entry(lines, location, true);
+      in_alert = 0;
+      return;
+    default:
+      write_log_entry(lines, location, true);
+      end_after_alert(kind);
+  }
+}

@@ -1,0 +1,35 @@
+#include "shell/macibm_init.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <iomanip>
+
+#include "shell/app_path.h"
+#include "shell/shell_globals.h"
+#include "utl/cmdline.h"
+
+void MACIBM_init(int argc, char** argv)
+{
+  std::signal(SIGPIPE, SIG_IGN);
+
+  MACIBM_set_app_path(&app_path, 0);
+  if (!app_path.empty()) {
+    const std::string folder = app_path.substr(0, app_path.size() - 1);
+    if (chdir(folder.c_str()) != 0) {
+      // Relative paths then resolve against the folder we were started in.
+    }
+  }
+
+  for (auto [stream, name] : {std::pair{&dat, "Data.txt"}, {&cyc, "Cycle Dump.txt"}, {&xer, "Log.txt"}}) {
+    stream->open(name, std::ios::out | std::ios::trunc);
+    *stream << std::fixed;
+  }
+
+  xer << "log.txt for " << version_string << "\n\n";
+  xer << "\nVelmora folder:'" << app_path << "', case sensitive=1\n\n";
+  xer.flush();
+
+  cmdline.init_unix(argc, argv);
+  MACIBM_fill_tables();
+}
