@@ -4,6 +4,7 @@
 #include <locale>
 
 #include "files/file_ops.h"
+#include "files/package_paths.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "utl/file_header.h"
@@ -16,22 +17,8 @@ constexpr size_t extension_length = 3;
 // the install folder's own path, and no ".." that climbs above it.
 bool is_install_relative(const std::string& path)
 {
-  if (!path.empty() && path[0] == '/') return false;
   if (!app_path.empty() && path.find(app_path) != std::string::npos) return false;
-  int depth = 0;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    if (slash == std::string::npos) slash = path.size();
-    const std::string part = path.substr(start, slash - start);
-    if (part == "..") {
-      if (--depth < 0) return false;
-    } else if (!part.empty() && part != ".") {
-      ++depth;
-    }
-    start = slash + 1;
-  }
-  return true;
+  return !path_escapes_folder(path);
 }
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <iostream>
 
+#include "shell/exce_class.h"
 #include "shell/finishup.h"
 #include "shell/shell_globals.h"
+#include "shell/thread_wrapper.h"
 #include "utl/cmdline.h"
 
 namespace {
@@ -46,6 +48,13 @@ void __MACIBM_alert(int back_window, const std::string& line1, const std::string
                     const std::string& line3, const std::string& line4, int kind,
                     const char* file, int line)
 {
+  // Nothing is shown off the main thread: the main thread reports it in its
+  // next frame (and a test handler sees it there).
+  if (THREAD_is_inited() && !THREAD_is_main_thread()) {
+    THREAD_send_exception(exce_class(line1, line2, line3, line4, file ? file : "", line, kind));
+    return;
+  }
+
   if (g_alert_handler) {
     g_alert_handler(alert_message{back_window, {line1, line2, line3, line4}, kind, file ? file : "", line});
     return;

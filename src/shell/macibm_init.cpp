@@ -7,11 +7,17 @@
 
 #include "shell/app_path.h"
 #include "shell/shell_globals.h"
+#include "shell/thread_wrapper.h"
 #include "utl/cmdline.h"
+#include "utl/debug_log.h"
+#include "utl/stats.h"
+#include "utl/xmap.h"
 
 void MACIBM_init(int argc, char** argv)
 {
   std::signal(SIGPIPE, SIG_IGN);
+  zarvex_log_start();
+  xmap_class::set_granularity(static_cast<int>(sysconf(_SC_PAGESIZE)));
 
   MACIBM_set_app_path(&app_path, 0);
   if (!app_path.empty()) {
@@ -31,5 +37,9 @@ void MACIBM_init(int argc, char** argv)
   xer.flush();
 
   cmdline.init_unix(argc, argv);
+  THREAD_init();
   MACIBM_fill_tables();
+  THREAD_make_workers();
+  // Counters are published once the plug-in host could take them.
+  UTL_stat::init_stats();
 }

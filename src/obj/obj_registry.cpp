@@ -1,0 +1,83 @@
+#include "obj/obj_registry.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include "shell/shell_globals.h"
+#include "utl/xmap.h"
+
+namespace {
+
+constexpr int text_header = 10001;
+constexpr int obj_versions_typed[] = {800, 700, 0};
+constexpr int obj_versions_old[] = {2, 0};
+const char* const obj_type_word = "OBJ";
+
+// Guards the index for every lookup, insertion and removal, and is held
+// for a whole load so that no thread sees a half-read object.
+std::mutex vec_mod_lock;
+std::unordered_map<std::string, obj_mod_struct*> vec_mod_index;
+
+void log_line(const std::string& text)
+{
+  std::lock_guard<std::mutex> lock(g_log_stream_lock);
+  xer << text;
+  xer.flush();
+}
+
+}  // namespace
+
+void obj_fold_path(std::string& path)
+{
+  size_t from = 1;
+  while (from < path.size()) {
+    const size_t p = path.find("/..", from);
+    if (p == std::string::npos || p == 0) return;
+    const size_t w = path.rfind('/', p - 1);
+    if (w == std::string::npos) return;
+    path.erase(w, p + 3 - w);
+    from = w;
+  }
+}
+
+obj_mod_struct* build_obs(std::string path, int32_t, tex_load_time, tex_fail_mode, int32_t flags)
+{
+  std::lock_guard<std::mutex> lock(vec_mod_lock);
+  obj_fold_path(path);
+  const auto found = vec_mod_index.find(path);
+  if (found != vec_mod_index.end() && !(flags & load_force_reload)) {
+    obj_retain(found->second);
+    return found->second;
+  }
+
+  xmap_class scanner(path);
+  if (scanner.fd < 0 && !scanner.begin) {
+    log_line("Failed to open " + path + ": the file cannot be opened.\n");
+    return nullptr;
+  }
+  if (!scanner.check_file(text_header, obj_versions_typed, obj_type_word) &&
+      !scanner.check_file(text_header, obj_versions_old)) {
+    log_line("Failed to open " + path + ": bad version.\n");
+    return nullptr;
+  }
+
+  obj_mod_struct* obj = found != vec_mod_index.end() ? found->second : new obj_mod_struct;
+  vec_mod_index.emplace(path, obj);
+  obj->path = path;
+  obj_retain(obj);
+  obj->flags = flags;
+  return obj;
+}
+
+void obj_retain(obj_mod_struct* obj) { obj->ref_count.fetch_add(1); }
+
+void obj_release_kill(obj_mod_struct* obj)
+{
+  if (obj->ref_count.fetch_sub(1) != 1) return;
+  std::lock_guard<std::mutex> lock(vec_mod_lock);
+  // A load may have revived it between the decrement and the lock.
+  if (obj->ref_count.load() != 0) return;
+  const auto it = vec_mod_index.find(obj->path);
+  if (it != vec_mod_index.end() && it->second == obj) vec_mod_index.erase(it);
+  delete obj;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Loaded 3-D objects, shared by path and counted by references. So far a
+// record holds only what identifies it; the readers of the object formats
+// fill in the rest as they come.
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "tex/tex_load_modes.h"
+
+// Load flag: read the file again even when the path is registered.
+inline constexpr int32_t load_force_reload = 0x01;
+
+struct obj_mod_struct {
+  std::string path;  // the registry key, after the "/.." fold
+  std::atomic<int32_t> ref_count{0};
+  int32_t flags = 0;  // the load flags
+};
+
+// The registered object of the path with one more reference, or the file
+// read and registered with one reference; null when the file cannot be
+// opened or its header is not of version 800 or 700 (type word "OBJ") or 2.
+// Any thread.
+obj_mod_struct* build_obs(std::string path, int32_t tex_flags, tex_load_time when, tex_fail_mode fail,
+                          int32_t flags);
+
+void obj_retain(obj_mod_struct* obj);
+// Drops one reference; the last one removes the object from the registry
+// and frees it.
+void obj_release_kill(obj_mod_struct* obj);
+
+// Removes every step into a folder followed by "/.." (a/b/../c -> a/c).
+void obj_fold_path(std::string& path);

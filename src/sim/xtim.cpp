@@ -1,0 +1,3 @@
+#include "sim/xtim.h"
+
+xtim_class xtim;

@@ -1,0 +1,10 @@
+#pragma once
+// The scenery tile manager.
+class REN_region {
+ public:
+  // Finishes a tile read running on the pool and, with a nonzero argument,
+  // reads every tile still queued. No tile is read yet, so nothing waits.
+  void clear_pending_degrees(int load_rest);
+};
+
+extern REN_region master_region;

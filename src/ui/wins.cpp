@@ -1,0 +1,3 @@
+#include "ui/wins.h"
+
+wins_class wins;

@@ -1,0 +1,33 @@
+#pragma once
+// Counting semaphore with an optional time-out. The count lives in user
+// space; the operating-system semaphore is touched only when a taker really
+// has to sleep or a sleeper has to be woken, so the common cases cost one
+// atomic operation and no system call.
+//
+// Time-outs of every wait in the program: -1 waits as long as it takes,
+// 0 only tries, a positive value waits at most that many milliseconds.
+#include <semaphore.h>
+#include <sys/time.h>
+
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+
+struct UTL_semaphore {
+  // Zero or positive: units free to take. Negative: its magnitude is the
+  // number of takers that took a unit on credit and sleep (or are about to)
+  // on `wake`.
+  std::atomic<int32_t> count;
+  // Counts only the wake-ups handed from givers to sleeping takers.
+  sem_t wake;
+};
+
+void UTL_semaphore_create(UTL_semaphore** out, int initial_count);
+// No thread may be waiting on it.
+void UTL_semaphore_destroy(UTL_semaphore* sem);
+void UTL_semaphore_inc(UTL_semaphore* sem);
+// Returns 1 when a unit was taken, 0 when none was within the time-out.
+int UTL_semaphore_dec(UTL_semaphore* sem, int timeout_ms);
+
+// The absolute real-time deadline of a timed wait that starts at `now`.
+timespec UTL_semaphore_deadline(const timeval& now, int timeout_ms);
