@@ -27,6 +27,10 @@ void stand_in_set_dataf(zvpm_dataref, float) {}
 void stand_in_set_datad(zvpm_dataref, double) {}
 void stand_in_set_datavi(zvpm_dataref, int*, int, int) {}
 void stand_in_set_datavf(zvpm_dataref, float*, int, int) {}
+int stand_in_can_write(zvpm_dataref) { return 0; }
+int stand_in_is_good(zvpm_dataref) { return 0; }
+int stand_in_get_datab(zvpm_dataref, void*, int, int) { return 0; }
+void stand_in_set_datab(zvpm_dataref, void*, int, int) {}
 
 // dlsym hands back object pointers; POSIX guarantees they convert to
 // function pointers.
@@ -54,13 +58,25 @@ zvpm_set_dataf_f zvpmSetDataf = stand_in_set_dataf;
 zvpm_set_datad_f zvpmSetDatad = stand_in_set_datad;
 zvpm_set_datavi_f zvpmSetDatavi = stand_in_set_datavi;
 zvpm_set_datavf_f zvpmSetDatavf = stand_in_set_datavf;
+zvpm_can_write_data_ref_f zvpmCanWriteDataRef = stand_in_can_write;
+zvpm_is_data_ref_good_f zvpmIsDataRefGood = stand_in_is_good;
+zvpm_get_datab_f zvpmGetDatab = stand_in_get_datab;
+zvpm_set_datab_f zvpmSetDatab = stand_in_set_datab;
+
+zvpm_initialize_plugins_f zvpmInitializePlugins = nullptr;
+zvpm_shutdown_plugins_f zvpmShutdownPlugins = nullptr;
 
 zvpm_event_hook_f zvpmEventHook = nullptr;
 
 const std::array<zvpm_entry_point, zvpm_entry_point_count> zvpm_entry_points = {{
+    {"ZVPMInitializePlugins", bind_entry<zvpmInitializePlugins>},
+    {"ZVPMShutdownPlugins", bind_entry<zvpmShutdownPlugins>},
+    {"ZVPMEventHook", bind_entry<zvpmEventHook>},
     {"ZVPMRegisterDataAccessor", bind_entry<zvpmRegisterDataAccessor>},
     {"ZVPMUnregisterDataAccessor", bind_entry<zvpmUnregisterDataAccessor>},
     {"ZVPMFindDataRef", bind_entry<zvpmFindDataRef>},
+    {"ZVPMCanWriteDataRef", bind_entry<zvpmCanWriteDataRef>},
+    {"ZVPMIsDataRefGood", bind_entry<zvpmIsDataRefGood>},
     {"ZVPMGetDataRefTypes", bind_entry<zvpmGetDataRefTypes>},
     {"ZVPMFindPluginBySignature", bind_entry<zvpmFindPluginBySignature>},
     {"ZVPMSendMessageToPlugin", bind_entry<zvpmSendMessageToPlugin>},
@@ -74,6 +90,8 @@ const std::array<zvpm_entry_point, zvpm_entry_point_count> zvpm_entry_points = {
     {"ZVPMSetDatad", bind_entry<zvpmSetDatad>},
     {"ZVPMSetDatavi", bind_entry<zvpmSetDatavi>},
     {"ZVPMSetDatavf", bind_entry<zvpmSetDatavf>},
+    {"ZVPMGetDatab", bind_entry<zvpmGetDatab>},
+    {"ZVPMSetDatab", bind_entry<zvpmSetDatab>},
 }};
 
 int ZVPEventHook(int event, float a, float b, long c, long d)

@@ -10,8 +10,12 @@
 #include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
 #include "utl/cmdline.h"
+#include "utl/debug_support.h"
+#include "utl/mem_dump.h"
 
 namespace {
+
+constexpr const char* crash_reason = "MACIBM_alert (with code t_crash)";
 
 alert_handler_t g_alert_handler;
 int in_alert = 0;
@@ -64,7 +68,10 @@ void __MACIBM_alert(int back_window, const std::string& line1, const std::string
   const std::string location = MACIBM_alert_location(file, line);
 
   if (kind == t_crash) {
-    if (FILE* crawl = std::fopen("stack_crawl.txt", "a")) std::fclose(crawl);
+    if (FILE* crawl = std::fopen("stack_crawl.txt", "a")) {
+      UTL_dump_stack(crawl, nullptr, nullptr);
+      std::fclose(crawl);
+    }
   }
 
   // Unattended runs log the message and never wait for a click.
@@ -86,6 +93,7 @@ void __MACIBM_alert(int back_window, const std::string& line1, const std::string
   }
 
   if (old_in_alert) {
+    if (kind == t_warn || kind == t_crash) dump_mem_stats(crash_reason);
     write_log_entry(lines, location, true);
     MACIBM_finishup(0);
     app_done = 1;
@@ -101,6 +109,7 @@ void __MACIBM_alert(int back_window, const std::string& line1, const std::string
       in_alert = 0;
       return;
     default:
+      if (kind == t_crash) dump_mem_stats(crash_reason);
       write_log_entry(lines, location, true);
       end_after_alert(kind);
   }

@@ -2,20 +2,23 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <iomanip>
 
+#include "plugins/zvpm_loader.h"
 #include "shell/app_path.h"
 #include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
 #include "utl/cmdline.h"
 #include "utl/debug_log.h"
+#include "utl/debug_support.h"
+#include "utl/profiler.h"
+#include "utl/remote_cmd.h"
 #include "utl/stats.h"
 #include "utl/xmap.h"
 
 void MACIBM_init(int argc, char** argv)
 {
-  std::signal(SIGPIPE, SIG_IGN);
+  UTL_debug_init();
   zarvex_log_start();
   xmap_class::set_granularity(static_cast<int>(sysconf(_SC_PAGESIZE)));
 
@@ -40,6 +43,10 @@ void MACIBM_init(int argc, char** argv)
   THREAD_init();
   MACIBM_fill_tables();
   THREAD_make_workers();
+  ZVPInitializePlugins(app_path.c_str());
   // Counters are published once the plug-in host could take them.
   UTL_stat::init_stats();
+  UTL_remote_cmd::init_remote_cmds();
+  UTL_profiler_init();
+  cmdline.set_datarefs();
 }

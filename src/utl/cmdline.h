@@ -9,7 +9,16 @@ class UTL_cmdline {
   // and value; the last occurrence of a key wins. Echoes each option to
   // Log.txt, then runs init_common.
   void init_unix(int argc, const char* const* argv);
+  // The same for a command line handed over as one string: tokens split at
+  // white space, a value may be quoted to hold blanks. Returns init_common.
+  int init_win(const char* line);
+  // Acts on "--cmnds", "--version", "-h" and "--help": prints to standard
+  // output and ends the process with status 0. Returns 0 when none is given.
   int init_common();
+
+  // Writes each "--dref:<path>=<value>" option to its data reference, in key
+  // order; options whose reference does not exist are skipped.
+  void set_datarefs() const;
 
   int has_option(const char* key) const;
   std::string get_option(const char* key) const;

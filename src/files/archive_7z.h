@@ -1,0 +1,18 @@
+#pragma once
+// Unpacking 7z archives. Results are 0, the operating system's error number
+// or a code of files/file_error.h: 20001 when the archive cannot be opened
+// or its list of entries is damaged, 20002 when an entry's data cannot be
+// decoded in full, 20004 when an unpacked file is not written in full.
+#include <string>
+
+// Unpacks the single entry of an archive into a new buffer from malloc,
+// which the caller releases with free. Both pointers are null on failure;
+// an archive holding anything but exactly one entry gives 20001.
+int p7z_to_mem(const std::string& path, char** begin, char** end);
+
+// Unpacks every file of an archive into out_folder, whose sub-folders must
+// exist already (folder entries create nothing). With use_name set the
+// file is written as out_folder + *name; when name is given it receives the
+// full path of each file written. Entries that would land outside
+// out_folder, and entries that are not plain files, are skipped.
+int p7z_to_file(const std::string& path, const std::string& out_folder, std::string* name, int use_name);

@@ -1,0 +1,3 @@
+#include "shell/cons.h"
+
+cons_class cons;

@@ -1,0 +1,65 @@
+#include <cstring>
+
+#include "utl/io_pmap.h"
+#include "utl/txt_scan.h"
+
+namespace {
+
+// Every occurrence of from replaced by to, left to right.
+void replace_all(std::string& s, const std::string& from, const std::string& to)
+{
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
+}
+
+bool is_blank_or_eoln(char c) { return txt_is_blank(c) || txt_is_eoln(c); }
+
+}  // namespace
+
+void io_pmap_class::write_to_disk(std::ostream& out) const
+{
+  for (const auto& [key, value] : props) {
+    if (value.empty()) continue;
+    // A value may hold line breaks; on disk it must stay on its one line.
+    std::string text = value;
+    replace_all(text, "\r", "\\r");
+    replace_all(text, "\n", "\\n");
+    out << "P " << key << " " << text << "\n";
+  }
+}
+
+int io_pmap_class::read_from_disk(xmap_class& file, const std::string& end_word)
+{
+  const char*& p = file.cur;
+  const char* const e = file.end;
+  for (;;) {
+    if (file.at_end()) return 1;
+    while (p < e && txt_is_blank(*p)) ++p;
+
+    const size_t n = end_word.size();
+    if (n > 0 && static_cast<size_t>(e - p) >= n && std::memcmp(p, end_word.data(), n) == 0 &&
+        (p + n == e || txt_is_word_end(p[n]))) {
+      p += n;
+      while (p < e && !txt_is_eoln(*p)) ++p;
+      while (p < e && is_blank_or_eoln(*p)) ++p;
+      return 1;
+    }
+    if (e - p < 2 || p[0] != 'P' || !txt_is_blank(p[1])) return 0;
+
+    p += 1;
+    while (p < e && txt_is_blank(*p)) ++p;
+    const char* key_begin = p;
+    while (p < e && !txt_is_word_end(*p)) ++p;
+    std::string key(key_begin, p);
+
+    while (p < e && txt_is_blank(*p)) ++p;
+    const char* value_begin = p;
+    while (p < e && !txt_is_eoln(*p)) ++p;
+    std::string value(value_begin, p);
+    while (p < e && is_blank_or_eoln(*p)) ++p;
+
+    replace_all(value, "\\r", "\r");
+    replace_all(value, "\\n", "\n");
+    props[std::move(key)] = std::move(value);
+  }
+}
