@@ -13,6 +13,7 @@
 #include "files/archive_target.h"
 #include "files/file_error.h"
 #include "files/file_ops.h"
+#include "utl/c_file.h"
 
 namespace {
 
@@ -49,13 +50,9 @@ la_int64_t SzFileSkipImp(struct archive* a, void* client, la_int64_t request)
   return static_cast<la_int64_t>(ftello(s->file) - here);
 }
 
-struct file_closer {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
 struct archive_closer {
   void operator()(struct archive* a) const { archive_read_free(a); }
 };
-using file_ptr = std::unique_ptr<FILE, file_closer>;
 using archive_ptr = std::unique_ptr<struct archive, archive_closer>;
 
 // An archive reader on an open file; null when the file is no 7z archive.
@@ -71,6 +68,24 @@ archive_ptr open_7z(sz_file_stream& stream)
   if (archive_read_open1(a.get()) != ARCHIVE_OK) return nullptr;
   return a;
 }
+
+// A 7z archive file open for reading, with the stream its callbacks use.
+struct opened_7z {
+  sz_file_stream stream;
+  c_file_ptr file;
+  archive_ptr archive;
+
+  // 0, the system error of the open, or 20001 when it is no 7z archive.
+  int open(const std::string& path)
+  {
+    file.reset(std::fopen(full_path_of(path).c_str(), "rb"));
+    if (!file) return archive_fail(errno);
+    stream.file = file.get();
+    archive = open_7z(stream);
+    if (!archive) return archive_fail(err_zip_open);
+    return 0;
+  }
+};
 
 // The next entry: ARCHIVE_OK, ARCHIVE_EOF, or 20001 for a damaged list.
 int next_entry(struct archive* a, struct archive_entry** entry)
@@ -122,7 +137,7 @@ int read_entry(struct archive* a, struct archive_entry* entry, char** out, size_
 
 int write_whole_file(const std::string& target, const char* bytes, size_t size)
 {
-  file_ptr f(std::fopen(target.c_str(), "w+b"));
+  c_file_ptr f(std::fopen(target.c_str(), "w+b"));
   if (!f) return archive_fail(errno);
   if (size > 0 && std::fwrite(bytes, 1, size, f.get()) != size) return archive_fail(err_zip_write);
   if (std::fclose(f.release()) != 0) return archive_fail(err_zip_write);
@@ -135,21 +150,18 @@ int p7z_to_mem(const std::string& path, char** begin, char** end)
 {
   *begin = nullptr;
   *end = nullptr;
-  sz_file_stream stream;
-  file_ptr file(std::fopen(full_path_of(path).c_str(), "rb"));
-  if (!file) return archive_fail(errno);
-  stream.file = file.get();
-  archive_ptr a = open_7z(stream);
-  if (!a) return archive_fail(err_zip_open);
+  opened_7z opened;
+  if (const int err = opened.open(path)) return err;
+  struct archive* a = opened.archive.get();
 
   struct archive_entry* entry = nullptr;
-  if (const int r = next_entry(a.get(), &entry); r != ARCHIVE_OK)
+  if (const int r = next_entry(a, &entry); r != ARCHIVE_OK)
     return r == ARCHIVE_EOF ? archive_fail(err_zip_open) : r;
   char* buf = nullptr;
   size_t size = 0;
-  if (const int err = read_entry(a.get(), entry, &buf, &size)) return err;
+  if (const int err = read_entry(a, entry, &buf, &size)) return err;
   // Only an archive of exactly one entry is a valid tile.
-  if (next_entry(a.get(), &entry) != ARCHIVE_EOF) {
+  if (next_entry(a, &entry) != ARCHIVE_EOF) {
     std::free(buf);
     return archive_fail(err_zip_open);
   }
@@ -161,18 +173,15 @@ int p7z_to_mem(const std::string& path, char** begin, char** end)
 int p7z_to_file(const std::string& path, const std::string& out_folder, std::string* name, int use_name)
 {
   const std::string folder = full_path_of(out_folder);
-  sz_file_stream stream;
-  file_ptr file(std::fopen(full_path_of(path).c_str(), "rb"));
-  if (!file) return archive_fail(errno);
-  stream.file = file.get();
-  archive_ptr a = open_7z(stream);
-  if (!a) return archive_fail(err_zip_open);
+  opened_7z opened;
+  if (const int err = opened.open(path)) return err;
+  struct archive* a = opened.archive.get();
 
   const bool fixed = use_name && name;
   const std::string fixed_name = fixed ? *name : std::string();
   for (;;) {
     struct archive_entry* entry = nullptr;
-    const int r = next_entry(a.get(), &entry);
+    const int r = next_entry(a, &entry);
     if (r == ARCHIVE_EOF) return 0;
     if (r != ARCHIVE_OK) return r;
     // Folders are never created here; links and devices are not unpacked.
@@ -184,7 +193,7 @@ int p7z_to_file(const std::string& path, const std::string& out_folder, std::str
     if (name) *name = target;
     char* buf = nullptr;
     size_t size = 0;
-    if (const int err = read_entry(a.get(), entry, &buf, &size)) return err;
+    if (const int err = read_entry(a, entry, &buf, &size)) return err;
     const int err = write_whole_file(target, buf, size);
     std::free(buf);
     if (err) return err;

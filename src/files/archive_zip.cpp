@@ -13,6 +13,7 @@
 #include <mutex>
 #include <vector>
 
+#include "utl/c_file.h"
 #include "files/archive_fail_site.h"
 #include "files/archive_target.h"
 #include "files/file_error.h"
@@ -26,9 +27,6 @@ constexpr uLong unix_mode_shift = 16;
 constexpr uLong permission_bits = 0777;
 constexpr const char* mac_resource_prefix = "__MACOSX";
 
-struct file_closer {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
 
 bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -90,7 +88,7 @@ int write_file(const std::string& target, const std::vector<char>& bytes, const 
 {
   delete_file(target);
   const std::string full = full_path_of(target);
-  std::unique_ptr<FILE, file_closer> f(std::fopen(full.c_str(), "wb"));
+  c_file_ptr f(std::fopen(full.c_str(), "wb"));
   if (!f) return archive_fail(errno);
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
     return archive_fail(std::ferror(f.get()) ? 1 : err_zip_write);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "utl/ascii_case.h"
 #include "cmnd/cmnd.h"
 #include "files/paths.h"
 #include "shell/alerts.h"
@@ -27,8 +28,6 @@ constexpr extension_type extension_types[] = {
 };
 
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string lower_ascii(std::string s)
 {
   for (char& c : s) c = ascii_lower(c);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <locale>
 
+#include "utl/ascii_case.h"
 #include "files/file_ops.h"
 #include "files/package_paths.h"
 #include "shell/alerts.h"
@@ -20,8 +21,6 @@ bool is_install_relative(const std::string& path)
   if (!app_path.empty() && path.find(app_path) != std::string::npos) return false;
   return !path_escapes_folder(path);
 }
-
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void write_text_header(std::ofstream& out, int version, const std::string& copyright)
 {

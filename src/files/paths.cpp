@@ -7,12 +7,11 @@
 #include <cstring>
 #include <memory>
 
+#include "utl/ascii_case.h"
 #include "shell/app_path.h"
 #include "shell/shell_globals.h"
 
 namespace {
-
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Letter comparison without regard to ASCII case; deliberately not
 // strcasecmp, whose folding follows the process locale.

@@ -18,13 +18,6 @@ const char* const obj_type_word = "OBJ";
 std::mutex vec_mod_lock;
 std::unordered_map<std::string, obj_mod_struct*> vec_mod_index;
 
-void log_line(const std::string& text)
-{
-  std::lock_guard<std::mutex> lock(g_log_stream_lock);
-  xer << text;
-  xer.flush();
-}
-
 }  // namespace
 
 void obj_fold_path(std::string& path)
@@ -52,12 +45,12 @@ obj_mod_struct* build_obs(std::string path, int32_t, tex_load_time, tex_fail_mod
 
   xmap_class scanner(path);
   if (scanner.fd < 0 && !scanner.begin) {
-    log_line("Failed to open " + path + ": the file cannot be opened.\n");
+    xer_write("Failed to open " + path + ": the file cannot be opened.\n");
     return nullptr;
   }
   if (!scanner.check_file(text_header, obj_versions_typed, obj_type_word) &&
       !scanner.check_file(text_header, obj_versions_old)) {
-    log_line("Failed to open " + path + ": bad version.\n");
+    xer_write("Failed to open " + path + ": bad version.\n");
     return nullptr;
   }
 

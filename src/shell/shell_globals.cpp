@@ -13,6 +13,12 @@ std::ofstream cyc;
 std::ofstream dat;
 std::mutex g_log_stream_lock;
 
+void xer_write(std::string_view text)
+{
+  std::lock_guard<std::mutex> lock(g_log_stream_lock);
+  xer << text;
+}
+
 std::string app_path;
 int app_done = 0;
 int ogl_inited = 0;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "shell/shared_constants.h"
 
@@ -15,6 +16,9 @@ extern std::ofstream dat;  // "Data.txt"
 // Serialises writes to the three streams above: most come from the main
 // thread, a few from workers (loader-context failures, thread reports).
 extern std::mutex g_log_stream_lock;
+
+// Appends text to Log.txt under g_log_stream_lock, from any thread.
+void xer_write(std::string_view text);
 
 extern std::string app_path;  // the install folder, ending in "/"
 extern int app_done;          // set to 1 to end the frame loop

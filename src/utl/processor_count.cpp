@@ -11,12 +11,6 @@ namespace {
 constexpr int line_buffer_size = 512;
 constexpr char model_key[] = "model name";
 
-void log_line(const char* text)
-{
-  std::lock_guard<std::mutex> lock(g_log_stream_lock);
-  xer << text;
-}
-
 }  // namespace
 
 int UTL_count_processors() { return UTL_count_processors_in("/proc/cpuinfo"); }
@@ -31,7 +25,7 @@ int UTL_count_processors_in(const char* cpuinfo_path)
                  "support. I'll assume for right now that you have one CPU. The error that\n"
                  "I got was:\n\t%s\n",
                  std::strerror(errno));
-    log_line("Linux CPU detect failed -- /proc/cpuinfo couldn't be opened\n");
+    xer_write("Linux CPU detect failed -- /proc/cpuinfo couldn't be opened\n");
     return 1;
   }
 
@@ -49,6 +43,6 @@ int UTL_count_processors_in(const char* cpuinfo_path)
                "This is unexpected; please report it, together with the contents\n"
                "of that file. I'll assume for right now that you have one CPU.\n"
                "Multi-processor support is off for this run.\n");
-  log_line("Linux CPU detect failed -- no processors in /proc/cpuinfo\n");
+  xer_write("Linux CPU detect failed -- no processors in /proc/cpuinfo\n");
   return 1;
 }

@@ -38,12 +38,6 @@ void reset(int rule)
   plural_mode = rule;
 }
 
-void log_line(const std::string& text)
-{
-  std::lock_guard<std::mutex> lock(g_log_stream_lock);
-  xer << text;
-}
-
 bool valid_utf8(std::string_view t)
 {
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -117,11 +111,11 @@ void read_entry(std::string_view raw, int table)
   const std::string head = "ERROR: language file line '" + std::string(raw);
   const std::size_t split = raw.find(splitter);
   if (split == std::string_view::npos) {
-    log_line(head + "' missing ==== splitter.\n");
+    xer_write(head + "' missing ==== splitter.\n");
     return;
   }
   if (split + splitter.size() == raw.size()) {
-    log_line(head + "' missing right side translation.\n");
+    xer_write(head + "' missing right side translation.\n");
     return;
   }
   std::string key(raw.substr(0, split));
@@ -129,11 +123,11 @@ void read_entry(std::string_view raw, int table)
   str_unescape(key);
   str_unescape(translation);
   const char* fault = entry_fault(raw, key, translation);
-  if (fault != nullptr) log_line(head + fault);
+  if (fault != nullptr) xer_write(head + fault);
   const auto [it, stored] = dictionary[table].emplace(key, translation);
   // A line reports only its first fault; the second translation is dropped either way.
   if (!stored && fault == nullptr) {
-    log_line(head + "' is a second translation of " + key + "====" + it->second + "\n");
+    xer_write(head + "' is a second translation of " + key + "====" + it->second + "\n");
   }
 }
 
@@ -141,7 +135,7 @@ void warn_genitive_without_plural()
 {
   for (const auto& [key, genitive] : dictionary[translate_GENITIVE]) {
     if (dictionary[translate_STRING].count(key) == 0) {
-      log_line("WARNING: language file line " + key + "====" + genitive +
+      xer_write("WARNING: language file line " + key + "====" + genitive +
                " is provided in genitive but not plural case.\n");
     }
   }
@@ -170,16 +164,16 @@ void UTL_translate_load(int lang)
     return;
   }
   const lang_info& info = kLangInfo[lang];
-  log_line(std::string(" ==== CHANGING LANGUAGE TO: ") + info.button + ". ====\n");
+  xer_write(std::string(" ==== CHANGING LANGUAGE TO: ") + info.button + ". ====\n");
   reset(info.plural_rule);
 
   xmap_class file(info.file);
   if (file.begin == nullptr || file.begin == file.end) {
-    log_line(std::string("Could not find translation file: ") + info.file + "; using English.\n");
+    xer_write(std::string("Could not find translation file: ") + info.file + "; using English.\n");
     return;
   }
   if (file.check_file(ouf_type_text, translation_versions, translation_type_word) == 0) {
-    log_line(std::string("Translation file ") + info.file +
+    xer_write(std::string("Translation file ") + info.file +
              " is not version 900 or has a bad header.\n");
     return;
   }
@@ -200,7 +194,7 @@ std::string UTL_translate_string(const std::string& key, int table)
   if (found != dict.end()) return found->second;
   if (log_missing == 1 && logged.insert(key).second) {
     const std::string copy = escape_line_ends(key);
-    log_line("STRING " + copy + "====" + copy + "\n");
+    xer_write("STRING " + copy + "====" + copy + "\n");
   }
   return key;
 }
