@@ -1,10 +1,41 @@
 #pragma once
-// The one-window-at-a-time window state. Only what the shared code reads
-// so far: the identifier of the window open now.
+// The one-window-at-a-time window state: which window is open, the size of
+// the drawable and the interface scale that maps points to its pixels.
 class wins_class {
  public:
-  // 0: no window open; above 0: the open window; -1 before any was chosen.
+  // 0: no window open; above 0: the open window; -1 before any was chosen,
+  // a state in which the 2-D projection is left alone.
   int cur_win = 0;
+  int last_win = 0;  // the window opened last
+
+  // Makes window id the current one; the current id lays it out again.
+  void start_win(int id);
+
+  int full_screen = 0;  // 0 a window, 1 full screen
+  int win_dx = 1024;    // window size when not full screen, pixels
+  int win_dy = 768;
+  // The picked full-screen mode; width and height 0 are the desktop's mode.
+  int pick_dx = 0;
+  int pick_dy = 0;
+  int pick_bpp = 0;
+  int pick_hz = 0;
+  int draw_dx = 0;  // the drawable, pixels
+  int draw_dy = 0;
+  int screen_bpp = 0;
+
+  // Points times ui_scale are pixels. ui_scale_computed is what the window
+  // size asks for; ui_scale is the one in force (it or 1.0).
+  float ui_scale_computed = 1.0f;
+  float ui_scale = 1.0f;
+  // The window in points.
+  float log_l = 0.0f;
+  float log_b = 0.0f;
+  float log_r = 0.0f;
+  float log_t = 0.0f;
+  float x_center_off = 0.0f;  // points left of a centred 1024-point (or panel-wide) area
+  float y_above_768 = 0.0f;   // points the logical height exceeds 768
+  float pix_center_x = 0.0f;  // half the window width, pixels
+  float fixed_384 = 384.0f;
 };
 
 extern wins_class wins;

@@ -67,6 +67,12 @@ struct UTL_geoid {
   void exec_shift(int new_west, int new_south, scenery_shift_t kind);
   void add_listener(UTL_geoid_listener* listener);
 
+  // Selects planet 0 (Earth) or 1 (Mars); when it differs from the planet
+  // loaded, switches everything that depends on it, reading the planet's
+  // navigation data when nav is nonzero. Main thread, global frame. Any
+  // other planet index is fatal.
+  void set_geoid_to_planet(int planet_index, int nav);
+
   float get_max_tile_vis_mtr(float view_height) const;
   bool want_files_for_region() const;
   void reset_files_for_region();

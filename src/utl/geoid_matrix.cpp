@@ -1,6 +1,6 @@
 #include "utl/geoid.h"
 
-#include "ogl/matrix_ops.h"
+#include "ogl/ogl_matrix_utils.h"
 
 void UTL_geoid_make_matrixd(const UTL_geoid& to, const UTL_geoid& from, double m[16])
 {

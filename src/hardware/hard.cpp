@@ -1,0 +1,3 @@
+#include "hardware/hard.h"
+
+hard_class hard;

@@ -1,0 +1,25 @@
+#pragma once
+// The rendering options: what the OpenGL probe found and the swap-interval
+// preferences. Only the fields the OpenGL layer uses so far.
+
+class reno_class {
+ public:
+  // As returned by glGetString; owned by the driver, not copied.
+  const char* gl_vendor = nullptr;
+  const char* gl_renderer = nullptr;
+  const char* gl_version = nullptr;
+  const char* gl_extensions = nullptr;
+
+  float max_aniso = 1.0f;       // 1.0 unless anisotropic filtering exists
+  int num_tex_units = 0;        // fixed-function texture units
+  int num_tex_image_units = 0;  // texture image units of the shaders
+  int num_tex_coords = 0;       // texture coordinate sets
+
+  int use_vsync1 = 0;  // "_use_vsync1"
+  int use_vsync2 = 0;  // "_use_vsync2"
+
+  int alias_req = 0;  // "_alias_req": the anti-aliasing level asked for
+  int alias_got = 0;  // the level the visual gave: 0 none, 1 to 4 for 2 to 16 samples
+};
+
+inline reno_class reno;

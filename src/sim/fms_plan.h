@@ -1,0 +1,30 @@
+#pragma once
+// The flight plans of the two flight-management units.
+#include <cstdint>
+
+inline constexpr int fms_entry_count = 500;
+inline constexpr int fms_text_size = 150;
+inline constexpr int fms_plan_count = 2;
+
+class xfms_class {
+ public:
+  float fms_alt[fms_entry_count];
+  char fms_id[fms_entry_count][fms_text_size];
+  char fms_name[fms_entry_count][fms_text_size];
+  std::int32_t fms_type[fms_entry_count];
+  std::int32_t fms_found_type[fms_entry_count];
+  std::int32_t fms_ref[fms_entry_count];  // index into the table of its kind
+  float fms_lat[fms_entry_count];
+  float fms_lon[fms_entry_count];
+  float fms_ele[fms_entry_count];
+  std::int32_t load_plan_request;
+  std::int32_t save_plan_request;
+  std::int32_t dest_entry;
+  std::int32_t disp_entry;
+
+  // Every entry empty, then entry 1 an airport with index 1, flown to and
+  // shown: the plan holds no index into navigation tables that changed.
+  void clear_plan();
+};
+
+extern xfms_class xfms[fms_plan_count];

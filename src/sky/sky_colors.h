@@ -1,0 +1,16 @@
+#pragma once
+// The sky colours, sun glow and reflections of the planet flown on.
+#include "utl/geoid.h"
+
+inline constexpr int sky_set_earth = 0;
+inline constexpr int sky_set_mars = 1;
+
+class skyc_class {
+ public:
+  // Picks the image sets of the world frame's planet.
+  void conditions_init() { image_set = geoid.planet == 1 ? sky_set_mars : sky_set_earth; }
+
+  int image_set = -1;  // the set picked last; -1 before the first pick
+};
+
+inline skyc_class skyc;

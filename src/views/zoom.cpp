@@ -1,0 +1,6 @@
+#include "views/zoom.h"
+
+zoom_class zoom;
+
+// No view depends on the drawable size yet.
+void zoom_class::reset_view_per_res_change() {}

@@ -1,0 +1,3 @@
+#include "world/colr.h"
+
+colr_class colr;

@@ -1,0 +1,216 @@
+// Drawing text for real: render into a pixel buffer and read it back.
+#include <gtest/gtest.h>
+// After gtest: X11's None and Bool macros clash with its templates.
+#include <GL/gl.h>
+#include <GL/glx.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "font_test_support.h"
+#include "ogl/gl_state.h"
+#include "ogl/ogl_colors.h"
+#include "ogl/ogl_number.h"
+#include "ogl/ogl_string.h"
+#include "ogl/ogl_text_plates.h"
+#include "ogl/ogl_text_measure.h"
+#include "render/reno.h"
+#include "tex/tman.h"
+
+namespace {
+
+constexpr int view_w = 256;
+constexpr int view_h = 64;
+constexpr int text_col = 60;  // above the tinted panel colours
+
+// A context on an unmapped double-buffered window, read from its back
+// buffer: Mesa's software renderer under Xvfb fails flushing a pixel buffer
+// of an alpha configuration, a window's back buffer stays in the client.
+class window_context {
+ public:
+  window_context()
+  {
+    dpy_ = XOpenDisplay(nullptr);
+    if (dpy_ == nullptr) return;
+    int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, None};
+    XVisualInfo* vi = glXChooseVisual(dpy_, DefaultScreen(dpy_), attributes);
+    if (vi == nullptr) return;
+    XSetWindowAttributes swa{};
+    swa.colormap = colormap_ = XCreateColormap(dpy_, RootWindow(dpy_, vi->screen), vi->visual, AllocNone);
+    win_ = XCreateWindow(dpy_, RootWindow(dpy_, vi->screen), 0, 0, view_w, view_h, 0, vi->depth, InputOutput,
+                         vi->visual, CWColormap, &swa);
+    ctx_ = glXCreateContext(dpy_, vi, nullptr, True);
+    XFree(vi);
+    if (ctx_ != nullptr && !glXMakeCurrent(dpy_, win_, ctx_)) {
+      glXDestroyContext(dpy_, ctx_);
+      ctx_ = nullptr;
+    }
+    glReadBuffer(GL_BACK);
+  }
+  ~window_context()
+  {
+    if (dpy_ == nullptr) return;
+    if (ctx_ != nullptr) {
+      glXMakeCurrent(dpy_, None, nullptr);
+      glXDestroyContext(dpy_, ctx_);
+    }
+    if (win_ != 0) XDestroyWindow(dpy_, win_);
+    if (colormap_ != 0) XFreeColormap(dpy_, colormap_);
+    XCloseDisplay(dpy_);
+  }
+  window_context(const window_context&) = delete;
+  window_context& operator=(const window_context&) = delete;
+
+  bool ok() const { return ctx_ != nullptr; }
+  std::vector<unsigned char> read_pixels(int x, int y, int w, int h) const
+  {
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+  }
+
+ private:
+  Display* dpy_ = nullptr;
+  Colormap colormap_ = 0;
+  Window win_ = 0;
+  GLXContext ctx_ = nullptr;
+};
+
+class TextDraw : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    gl = std::make_unique<window_context>();
+    if (!gl->ok()) GTEST_SKIP() << "no X display with GLX";
+    use_install_folder();
+    reno.num_tex_units = 4;
+    OGL_state_reset_for_tests();
+    // Each test has a context of its own: textures made for an earlier one
+    // are gone, so start the slots and fonts afresh.
+    tman.slots.clear();
+    TT_reset_font(tt_both);
+    // As the window's context is set up: the 2-D projection in pixels.
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, view_w, view_h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, view_w, 0, view_h, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    OGL_col_assign(text_col, 1.0f, 0.0f, 0.0f);
+  }
+
+  // The bounding box of every pixel that is not black.
+  struct box {
+    int x0 = view_w, y0 = view_h, x1 = -1, y1 = -1;
+    int count = 0;
+    bool red_only = true;
+  };
+  box inked(int row_from = 0, int row_to = view_h) const
+  {
+    const auto px = gl->read_pixels(0, 0, view_w, view_h);
+    box b;
+    for (int y = row_from; y < row_to; ++y)
+      for (int x = 0; x < view_w; ++x) {
+        const unsigned char* p = &px[(y * view_w + x) * 4];
+        if (p[0] == 0 && p[1] == 0 && p[2] == 0) continue;
+        ++b.count;
+        b.red_only = b.red_only && p[1] == 0 && p[2] == 0;
+        b.x0 = std::min(b.x0, x);
+        b.x1 = std::max(b.x1, x);
+        b.y0 = std::min(b.y0, y);
+        b.y1 = std::max(b.y1, y);
+      }
+    return b;
+  }
+
+  std::unique_ptr<window_context> gl;
+};
+
+TEST_F(TextDraw, InksTheStringsBoxInItsColourAndNothingElse)
+{
+  const float width = OGL_measure_string("Hello");
+  EXPECT_EQ(OGL_string(text_col, 20, 20, "Hello", 9999, charset_prop, just_left), 20.0f);
+
+  const box b = inked();
+  ASSERT_GT(b.count, 20);
+  EXPECT_TRUE(b.red_only);
+  // Ink from the pen to the last advance, from the baseline to cap height.
+  EXPECT_GE(b.x0, 20);
+  EXPECT_LE(b.x1, 20 + static_cast<int>(width) + 1);
+  EXPECT_GE(b.x1, 20 + static_cast<int>(width) - 3);
+  EXPECT_GE(b.y0, 20);
+  EXPECT_LE(b.y1, 20 + 11);
+
+  // The glyph texture went up once, 1024 texels wide.
+  ASSERT_TRUE(tman.tex_loaded(font_first_tex_slot + tt_sans));
+  EXPECT_EQ(tt_font[tt_sans]->tex_dirty, 0);
+  GLint w = 0;
+  GLint h = 0;
+  glBindTexture(GL_TEXTURE_2D, tman.gl_name(font_first_tex_slot + tt_sans));
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  EXPECT_EQ(w, 1024);
+  EXPECT_EQ(h, tt_font[tt_sans]->tex_rows);
+}
+
+TEST_F(TextDraw, WrappedLinesStepDownTenPixels)
+{
+  EXPECT_EQ(OGL_string(text_col, 10, 40, "ab\ncd", 500, charset_prop, just_left), 20.0f);
+  const box upper = inked(38, view_h);
+  const box lower = inked(0, 36);
+  EXPECT_GT(upper.count, 5);
+  EXPECT_GT(lower.count, 5);
+  EXPECT_LE(lower.y1, 30 + 11);
+  EXPECT_GE(lower.x0, 10);
+}
+
+TEST_F(TextDraw, RightJustifiedTextEndsAtX)
+{
+  OGL_string(text_col, 200, 20, "Right", 9999, charset_prop, just_right);
+  const box b = inked();
+  ASSERT_GT(b.count, 10);
+  EXPECT_LE(b.x1, 200);
+  EXPECT_GE(b.x1, 195);
+}
+
+TEST_F(TextDraw, NumbersDrawInTheMonospacedCells)
+{
+  OGL_number(text_col, 50, 20, 12.0f, 2, 0, charset_mono10, sf_plain, just_left);
+  const box b = inked();
+  ASSERT_GT(b.count, 10);
+  EXPECT_GE(b.x0, 50);
+  EXPECT_LE(b.x1, 70);
+}
+
+TEST_F(TextDraw, GrayStringOfNoTextStillFillsAFourByTenPlate)
+{
+  OGL_col_assign(12, 1.0f, 1.0f, 1.0f);
+  OGL_gray_string(text_col, 100, 20, "");
+  const auto px = gl->read_pixels(0, 0, view_w, view_h);
+  int gray = 0;
+  int outside = 0;
+  for (int y = 0; y < view_h; ++y)
+    for (int x = 0; x < view_w; ++x) {
+      const unsigned char* p = &px[(y * view_w + x) * 4];
+      const bool inside = x >= 98 && x < 102 && y >= 19 && y < 29;
+      if (inside && p[0] > 100 && p[0] < 156 && p[0] == p[1]) ++gray;
+      if (!inside && p[0] != 0) ++outside;
+    }
+  EXPECT_EQ(gray, 40);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(TextDraw, EmptyTextOrATabAloneDrawsNothing)
+{
+  EXPECT_EQ(OGL_string(text_col, 10, 30, "", 200, charset_prop, just_left), 30.0f);
+  // The first text of a font may render no glyph at all.
+  EXPECT_EQ(OGL_string(text_col, 10, 30, "\t", 200, charset_prop, just_left), 20.0f);
+  EXPECT_EQ(inked().count, 0);
+}
+
+}  // namespace
