@@ -1,12 +1,33 @@
 #pragma once
-// The colour table, with the night lighting the interface colours follow.
+// The colour table: the indexed colours of the interface and the panel, the
+// light falling on the cockpit, and the night lighting the colours follow.
+
+inline constexpr int colr_count = 128;
+// Indices up to this one are panel colours and take the cockpit ambient
+// colour; higher ones are interface colours and are never tinted.
+inline constexpr int colr_last_tinted = 42;
+
 class colr_class {
  public:
+  // Red, green and blue of each index, 0 to 1.
+  float rgb[colr_count][3] = {};
+  // The panel tint: one multiplier per channel for indices up to 42, each
+  // the greater of the daylight and the front-light contribution.
+  float ambient[3] = {1.0f, 1.0f, 1.0f};
+  // The outside light falling on the cockpit, 0 to 1 per channel.
+  float daylight[3] = {1.0f, 1.0f, 1.0f};
   // Red night lighting: active above 0.
   float red_tint = 0.0f;
   // Green monochrome ("sim/cockpit/electrical/night_vision_on"), used when
   // the red tint is not above 0.
   int night_vision = 0;
+
+  // Sets one index (components 0 to 1); an index outside the table is
+  // ignored.
+  void col_assign(int col, float r, float g, float b);
+  // Sets the current OpenGL colour of an index by the indexed colour rule:
+  // three components when alpha is above 0.99, else four.
+  void set_index(int col, float alpha) const;
 };
 
 extern colr_class colr;

@@ -10,7 +10,7 @@
 
 #include "font_test_support.h"
 #include "ogl/gl_state.h"
-#include "ogl/ogl_colors.h"
+#include "world/colr.h"
 #include "ogl/ogl_number.h"
 #include "ogl/ogl_string.h"
 #include "ogl/ogl_text_plates.h"
@@ -101,7 +101,7 @@ class TextDraw : public ::testing::Test {
     glLoadIdentity();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    OGL_col_assign(text_col, 1.0f, 0.0f, 0.0f);
+    colr.col_assign(text_col, 1.0f, 0.0f, 0.0f);
   }
 
   // The bounding box of every pixel that is not black.
@@ -189,7 +189,7 @@ TEST_F(TextDraw, NumbersDrawInTheMonospacedCells)
 
 TEST_F(TextDraw, GrayStringOfNoTextStillFillsAFourByTenPlate)
 {
-  OGL_col_assign(12, 1.0f, 1.0f, 1.0f);
+  colr.col_assign(12, 1.0f, 1.0f, 1.0f);
   OGL_gray_string(text_col, 100, 20, "");
   const auto px = gl->read_pixels(0, 0, view_w, view_h);
   int gray = 0;

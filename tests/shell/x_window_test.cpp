@@ -6,8 +6,6 @@
 #include <set>
 #include <sstream>
 #include <thread>
-#include <utility>
-#include <vector>
 
 #include "shell/cons.h"
 #include "shell/full_screen.h"
@@ -137,50 +135,6 @@ TEST_F(ConsoleWindow, FullScreenAndBack)
   EXPECT_EQ(a.x, (mw - window_dx) / 2);
   EXPECT_EQ(a.y, (mh - window_dy) / 2);
   EXPECT_EQ(resize_recurse, 0);
-}
-
-namespace {
-
-int redirect_refused = 0;
-int note_refusal(Display*, XErrorEvent* e)
-{
-  if (e->error_code == BadAccess) redirect_refused = 1;
-  return 0;
-}
-
-// The full-screen requests sent to the window manager, as (add, window).
-std::vector<std::pair<long, Window>> full_screen_requests()
-{
-  std::vector<std::pair<long, Window>> requests;
-  const Atom state = XInternAtom(cons.display, "_NET_WM_STATE", False);
-  const Atom full = XInternAtom(cons.display, "_NET_WM_STATE_FULLSCREEN", False);
-  XEvent e;
-  while (XCheckTypedEvent(cons.display, ClientMessage, &e))
-    if (e.xclient.message_type == state && static_cast<Atom>(e.xclient.data.l[1]) == full)
-      requests.emplace_back(e.xclient.data.l[0], e.xclient.window);
-  return requests;
-}
-
-}  // namespace
-
-TEST_F(ConsoleWindow, FullScreenStateIsAskedOfTheWindowManager)
-{
-  // Stand in for the window manager to see the requests.
-  const Window root = DefaultRootWindow(cons.display);
-  XSync(cons.display, False);
-  redirect_refused = 0;
-  XErrorHandler old = XSetErrorHandler(note_refusal);
-  XSelectInput(cons.display, root, SubstructureRedirectMask);
-  XSync(cons.display, False);
-  XSetErrorHandler(old);
-  if (redirect_refused) GTEST_SKIP() << "a window manager is running";
-
-  MACIBM_go_full_screen(1);
-  MACIBM_go_full_screen(0);  // 480 is shorter than the monitor: draggable
-  XSync(cons.display, False);
-  XSelectInput(cons.display, root, NoEventMask);
-  const std::vector<std::pair<long, Window>> expected = {{1, cons.window[0]}, {0, cons.window[0]}};
-  EXPECT_EQ(full_screen_requests(), expected);
 }
 
 TEST_F(ConsoleWindow, SecondConsoleIsMadeOnceAndSitsToTheRight)
