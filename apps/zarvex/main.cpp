@@ -1,11 +1,17 @@
+#include "shell/event_proc.h"
 #include "shell/finishup.h"
 #include "shell/macibm_init.h"
+#include "shell/shell_globals.h"
+#include "utl/dev_console.h"
 #include "world/world_init.h"
 
 int main(int argc, char** argv)
 {
   MACIBM_init(argc, argv);
+  // The console is the simulator's alone.
+  DebugConsoleRegisterCommand();
   init_world_rendering();
+  while (!app_done) MACIBM_event_proc();
   MACIBM_finishup(1);
   return 0;
 }

@@ -51,3 +51,31 @@ void OGL_setcolor(int col, float alpha)
   OGL_index_rgb(col, rgb);
   OGL_set_rgb(rgb, alpha);
 }
+
+namespace {
+
+constexpr int spectrum_stops = 7;
+constexpr float col_r[spectrum_stops] = {0.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.8f};
+constexpr float col_g[spectrum_stops] = {0.0f, 0.0f, 0.32f, 1.0f, 1.0f, 0.0f, 0.0f};
+constexpr float col_b[spectrum_stops] = {0.0f, 0.0f, 0.08f, 0.0f, 0.0f, 1.0f, 0.8f};
+
+}  // namespace
+
+void OGL_spectrum_color(float v, float rgb[3])
+{
+  constexpr int last_interval = spectrum_stops - 2;
+  v = std::clamp(v, 0.0f, 1.0f);
+  const int i = std::min(static_cast<int>(v * (spectrum_stops - 1)), last_interval);
+  const float f = (v - static_cast<float>(i) / (spectrum_stops - 1)) * (spectrum_stops - 1);
+  rgb[0] = col_r[i] * (1.0f - f) + col_r[i + 1] * f;
+  rgb[1] = col_g[i] * (1.0f - f) + col_g[i + 1] * f;
+  rgb[2] = col_b[i] * (1.0f - f) + col_b[i + 1] * f;
+  OGL_night_filter(rgb);
+}
+
+void OGL_spectrum_rgb(float v)
+{
+  float rgb[3];
+  OGL_spectrum_color(v, rgb);
+  OGL_set_rgb(rgb, 1.0f);
+}

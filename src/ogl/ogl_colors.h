@@ -17,3 +17,9 @@ void OGL_set_rgb(const float rgb[3], float alpha);
 
 // Sets the current OpenGL colour of an index with that opacity.
 void OGL_setcolor(int col, float alpha);
+
+// The colour ramp black, red, orange, yellow, green, blue, violet over v
+// from 0 to 1 (v limited to that range), after the night filters.
+void OGL_spectrum_color(float v, float rgb[3]);
+// Sets that colour, opaque; draws nothing.
+void OGL_spectrum_rgb(float v);

@@ -20,6 +20,12 @@ class reno_class {
 
   int alias_req = 0;  // "_alias_req": the anti-aliasing level asked for
   int alias_got = 0;  // the level the visual gave: 0 none, 1 to 4 for 2 to 16 samples
+
+  int rendering_res = 3;  // "sim/graphics/settings/rendering_res"
+
+  // Settles the options the probe's findings decide; nothing depends on
+  // them yet.
+  void reno_init() {}
 };
 
 inline reno_class reno;

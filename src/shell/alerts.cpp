@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "shell/alert_box.h"
 #include "shell/exce_class.h"
 #include "shell/finishup.h"
 #include "shell/shell_globals.h"
@@ -90,6 +91,14 @@ void __MACIBM_alert(int back_window, const std::string& line1, const std::string
     for (const std::string& l : lines) std::cout << l << "\n\n";
     std::cout << "Sorry.\n";
     std::cout.flush();
+  }
+
+  if (!old_in_alert && ogl_inited) {
+    const bool has_text = !(line1.empty() && line2.empty() && line3.empty() && line4.empty());
+    if (has_text) {
+      MACIBM_alert_reset_gl();
+      MACIBM_alert_box(back_window, lines, location, kind);
+    }
   }
 
   if (old_in_alert) {

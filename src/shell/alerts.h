@@ -19,6 +19,11 @@ void __MACIBM_alert(int back_window, const std::string& line1, const std::string
 #define MACIBM_alert(back_window, l1, l2, l3, l4, kind) \
   __MACIBM_alert((back_window), (l1), (l2), (l3), (l4), (kind), __FILE__, __LINE__)
 
+// Asks whether to save changes to `what` before it is lost: 1 "Save",
+// 2 "Don't Save", 3 cancelled ("Cancel" or Escape, offered only when
+// can_cancel is nonzero, or the box's window no longer being current).
+int MACIBM_nuke_alert(std::string what, int can_cancel);
+
 // "(file:line)" with the folders of the file removed.
 std::string MACIBM_alert_location(const char* file, int line);
 

@@ -1,52 +1,133 @@
 #include "shell/macibm_init.h"
 
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <iomanip>
 
+#include "files/case_sensitivity.h"
+#include "fm/flt.h"
+#include "obj/obj_init.h"
+#include "ogl/gl_ext.h"
+#include "ogl/ogl_back_tex.h"
+#include "ogl/ogl_viewport.h"
 #include "plugins/zvpm_loader.h"
+#include "prefs/pref_class.h"
+#include "render/reno.h"
 #include "shell/app_path.h"
+#include "shell/app_startup.h"
+#include "shell/cons.h"
+#include "shell/fixed_tables.h"
+#include "shell/full_screen.h"
+#include "shell/install_registry.h"
+#include "shell/interface_textures.h"
+#include "shell/language_settle.h"
+#include "shell/log_header.h"
 #include "shell/shell_globals.h"
+#include "shell/show_init.h"
 #include "shell/thread_wrapper.h"
+#include "tex/tman.h"
+#include "ui/wins.h"
 #include "utl/cmdline.h"
 #include "utl/debug_log.h"
 #include "utl/debug_support.h"
 #include "utl/profiler.h"
 #include "utl/remote_cmd.h"
 #include "utl/stats.h"
+#include "utl/translate_lang.h"
 #include "utl/xmap.h"
+#include "veh/veh.h"
 
-void MACIBM_init(int argc, char** argv)
+namespace {
+
+void open_output_files()
 {
-  UTL_debug_init();
-  zarvex_log_start();
-  xmap_class::set_granularity(static_cast<int>(sysconf(_SC_PAGESIZE)));
-
-  MACIBM_set_app_path(&app_path, 0);
-  if (!app_path.empty()) {
-    const std::string folder = app_path.substr(0, app_path.size() - 1);
-    if (chdir(folder.c_str()) != 0) {
-      // Relative paths then resolve against the folder we were started in.
-    }
-  }
-
   for (auto [stream, name] : {std::pair{&dat, "Data.txt"}, {&cyc, "Cycle Dump.txt"}, {&xer, "Log.txt"}}) {
     stream->open(name, std::ios::out | std::ios::trunc);
     *stream << std::fixed;
   }
+}
 
-  xer << "log.txt for " << version_string << "\n\n";
-  xer << "\nVelmora folder:'" << app_path << "', case sensitive=1\n\n";
-  xer.flush();
+void enter_install_folder()
+{
+  MACIBM_set_app_path(&app_path, 0);
+  // On failure relative paths resolve against the folder we were started in.
+  if (!app_path.empty() && chdir(app_path.substr(0, app_path.size() - 1).c_str()) != 0) return;
+}
 
+void give_screen_start_values()
+{
+  wins.win_dx = 1024;
+  wins.win_dy = 768;
+  reno.rendering_res = 3;
+  reno.alias_req = 0;
+  mnw.language = -1;
+  mnw.language = UTL_get_default_language();
+}
+
+void fill_aircraft_slots()
+{
+  veh.resize(veh_slots);
+  flt.resize(flt_slots);
+  for (int i = 0; i < veh_slots; ++i) {
+    veh[i].veh_clear(i);
+    flt[i].flt_clear(i);
+  }
+}
+
+void start_plugins()
+{
+  MACIBM_show_init("Will init plugins.");
+  char path[path_buffer_size];
+  C_to_C(app_path.c_str(), path);
+  ZVPInitializePlugins(path);
+}
+
+}  // namespace
+
+void MACIBM_init(int argc, char** argv)
+{
+  const app_startup_parts& parts = APP_startup_parts();
+
+  UTL_debug_init();
+  zarvex_log_start();
+  XInitThreads();
+  xmap_class::set_granularity(static_cast<int>(sysconf(_SC_PAGESIZE)));
+  enter_install_folder();
+  open_output_files();
+  MACIBM_register_install(app_path, xer);
+  MACIBM_write_log_header(xer, parts.build_name, app_path, g_case_sensitive);
   cmdline.init_unix(argc, argv);
   THREAD_init();
-  MACIBM_fill_tables();
+  give_screen_start_values();
+  pref.IO_set(pref_screen_res, 0);
+  MACIBM_setres(1);
+  cons.cons_make(0);
+  cons.num_cons(1 + cons.sec_mon_inuse);
+  OGL_pix_specs(0);
+  glExt.init_extensions();
+  reno.reno_init();
+  tman.TEX_init();
   THREAD_make_workers();
-  ZVPInitializePlugins(app_path.c_str());
-  // Counters are published once the plug-in host could take them.
+  if (parts.objects_and_aircraft) {
+    OBJ_init();
+    fill_aircraft_slots();
+  }
+  MACIBM_fill_randrat();
+  MACIBM_reseed_rand();
+  MACIBM_fill_trig_tables();
+  MACIBM_load_interface_textures();
+  wins.start_win(-1);
+  // With no window chosen the background is the start-up picture, which the
+  // progress screens below draw behind their texts.
+  OGL_make_back_tex();
+  OGL_pix_specs(0);
+  ogl_inited = 1;
+  MACIBM_settle_language();
+  if (parts.plugins_and_sound) start_plugins();
   UTL_stat::init_stats();
   UTL_remote_cmd::init_remote_cmds();
   UTL_profiler_init();
   cmdline.set_datarefs();
+  MACIBM_show_init("Starting application.");
 }

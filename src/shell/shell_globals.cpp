@@ -82,22 +82,6 @@ stg_record::stg_record()
   for (const auto& [dst, src] : start_paths) C_to_C(src, dst);
 }
 
-void MACIBM_fill_tables()
-{
-  srand(1);
-  for (float& r : randrat)
-    r = static_cast<float>(static_cast<double>(rand()) / 2147483648.0 * 0.9999);
-  timeval tv{};
-  gettimeofday(&tv, nullptr);
-  srand(static_cast<unsigned>(tv.tv_sec * 1000000 + tv.tv_usec));
-
-  for (int d = 0; d <= 360; ++d) {
-    const double rad = d * M_PI / 180.0;
-    lookup_sin[d] = static_cast<float>(std::sin(rad));
-    lookup_cos[d] = static_cast<float>(std::cos(rad));
-  }
-}
-
 void C_to_C(const char* src, char dst[path_buffer_size])
 {
   if (src == nullptr || src[0] == 0) {

@@ -63,10 +63,6 @@ extern stg_record stg;
 extern magv_class magv;
 extern plg_record plg;
 
-// Fills randrat (seeded with 1, the same every run), then reseeds the C
-// library generator from the time of day for int_rand; fills the sine and
-// cosine tables.
-void MACIBM_fill_tables();
 
 // Copies src into a 500-character buffer; a text of 500 characters or more
 // raises a t_crash alert. A null source gives the empty text.

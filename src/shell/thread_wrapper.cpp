@@ -8,6 +8,7 @@
 
 #include "ogl/gl_ext.h"
 #include "shell/alerts.h"
+#include "shell/cons.h"
 #include "shell/shell_globals.h"
 #include "utl/cmdline.h"
 #include "utl/message_queue.h"
@@ -34,6 +35,8 @@ struct launch_record {
   UTL_thread_func func;
   void* arg;
   UTL_message_queue<void*>* start_q;
+  int wants_gl;            // cleared by the new thread when its context cannot be made current
+  GLXContext loader_ctx;
 };
 
 // Ending a thread unwinds its stack with an exception object the library
@@ -42,6 +45,7 @@ struct launch_record {
 __attribute__((no_sanitize("null"))) void* THREAD_launch(void* record_ptr)
 {
   auto* record = static_cast<launch_record*>(record_ptr);
+  if (record->wants_gl && !MACIBM_set_context_loader(record->loader_ctx)) record->wants_gl = 0;
   const UTL_thread_func func = record->func;
   void* const arg = record->arg;
   UTL_message_queue_write(record->start_q, static_cast<void*>(nullptr));
@@ -108,15 +112,24 @@ int THREAD_is_inited() { return threads_inited; }
 int THREAD_is_main_thread() { return pthread_equal(UTL_get_current_thread(), main_thread) ? 1 : 0; }
 
 void THREAD_create(UTL_thread_func func, void* arg, unsigned long* id, unsigned long* id_copy1,
-                   unsigned long* id_copy2, int /*wants_gl*/)
+                   unsigned long* id_copy2, int wants_gl)
 {
-  // A loading context would come from the window layer, which cannot make
-  // one yet: the thread starts without one whatever it asked for, and
-  // threaded OpenGL stays as the probe left it.
+  GLXContext loader_ctx = nullptr;
+  if (!glExt.threaded_avail) {
+    wants_gl = 0;
+  } else if (wants_gl) {
+    loader_ctx = cons.cons_make_loader();
+    if (!loader_ctx) {
+      glExt.threaded_ogl_failed();
+      wants_gl = 0;
+    }
+  }
   const std::unique_ptr<UTL_message_queue<void*>> start_q(new UTL_message_queue<void*>);
-  launch_record record{func, arg, start_q.get()};
+  launch_record record{func, arg, start_q.get(), wants_gl, loader_ctx};
   UTL_thread_create(THREAD_launch, &record, id, id_copy1, id_copy2);
   UTL_message_queue_read(start_q.get(), -1);
+  // The new thread has written the flag before its start signal.
+  if (wants_gl && !record.wants_gl) glExt.threaded_ogl_failed();
 }
 
 void THREAD_send_exception(const exce_class& e)

@@ -20,7 +20,9 @@ int THREAD_is_main_thread();
 
 // Starts `func(arg)` on a new thread and returns once the thread has taken
 // its start parameters; the three out-slots then hold its identifier.
-// `wants_gl` asks for a loading context shared with the main one.
+// `wants_gl` asks for a loading context shared with the main one, made on
+// the creating thread and current on the new one; when either fails,
+// threaded OpenGL is switched off and the thread runs without.
 void THREAD_create(UTL_thread_func func, void* arg, unsigned long* id, unsigned long* id_copy1,
                    unsigned long* id_copy2, int wants_gl);
 

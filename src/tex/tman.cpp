@@ -45,8 +45,8 @@ GLenum colour_code_format(int flags)
   }
 }
 
-// Creates or replaces the texture from the scratch image.
-void upload_scratch(tman_slot& s)
+// Creates or replaces the slot's texture from tightly packed pixels.
+void upload_pixels(tman_slot& s, const unsigned char* pixels, int width, int height)
 {
   const GLenum format = colour_code_format(s.flags);
   if (format == 0)
@@ -63,8 +63,8 @@ void upload_scratch(tman_slot& s)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, (s.flags & flag_clamp) ? GL_CLAMP_TO_EDGE : GL_REPEAT);
   // Scratch rows are tightly packed whatever their width.
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), scratch_dx, scratch_dy, 0, format,
-               GL_UNSIGNED_BYTE, scratch_array);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
+               pixels);
 }
 
 }  // namespace
@@ -85,7 +85,23 @@ int tman_class::load_texture(tex_fail_mode fail_mode, int slot, int flags, tex_l
   s.load_time = load_time;
   s.path = path;
   if (!names_scratch_image(path)) return 0;
-  upload_scratch(s);
+  upload_pixels(s, scratch_array, scratch_dx, scratch_dy);
+  return slot;
+}
+
+void tman_class::TEX_init() { slots.clear(); }
+
+int tman_class::load_texture_mem_idx(int slot, int flags, const unsigned char* pixels, int width, int height,
+                                     const std::string& name)
+{
+  if (slot < 0 || slot > tman_last_numbered_slot)
+    MACIBM_alert(0, "Trying to bind too low or high a manual_ref!", name, "value:", value_text(slot), t_crash);
+  tman_slot& s = slots[slot];
+  s.fail_mode = tex_fail_quiet;
+  s.flags = flags;
+  s.load_time = tex_load_now;
+  s.path = name;
+  upload_pixels(s, pixels, width, height);
   return slot;
 }
 

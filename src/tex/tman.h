@@ -2,6 +2,7 @@
 // The texture registry: textures are known by slot number. So far the
 // numbered slots record what they were asked to hold, images in the
 // scratch buffer upload at once, and a slot binds to a texture unit.
+#include <atomic>
 #include <map>
 #include <string>
 
@@ -29,6 +30,14 @@ class tman_class {
   int load_texture(tex_fail_mode fail_mode, int slot, int flags, tex_load_time load_time,
                    const std::string& path);
 
+  // Empties every slot; start-up calls it once the scratch buffer exists.
+  void TEX_init();
+
+  // Uploads 8-bit RGBA pixels (rows tightly packed, bottom row first) into
+  // the slot under the name; the other flag bits apply as for load_texture.
+  int load_texture_mem_idx(int slot, int flags, const unsigned char* pixels, int width, int height,
+                           const std::string& name);
+
   // Binds the slot's texture to a texture unit with an environment mode
   // (0: GL_MODULATE). A slot without a texture is a crash alert.
   void bind_ref(int slot, int unit, int mode);
@@ -39,7 +48,19 @@ class tman_class {
   // The OpenGL texture name of a slot, 0 when it has none.
   unsigned gl_name(int slot) const;
 
+  // Texture failures not yet reported, one record per kind: loaders on any
+  // thread set them, the interface step reports and mutes them.
+  int has_scene_load_fail() const { return scene_load_fail.load(); }
+  int has_plane_load_fail() const { return plane_load_fail.load(); }
+  int has_instl_load_fail() const { return instl_load_fail.load(); }
+  void mute_scene_load_fail() { scene_load_fail = 0; }
+  void mute_plane_load_fail() { plane_load_fail = 0; }
+  void mute_instl_load_fail() { instl_load_fail = 0; }
+
   std::map<int, tman_slot> slots;
+  std::atomic<int> scene_load_fail{0};
+  std::atomic<int> plane_load_fail{0};
+  std::atomic<int> instl_load_fail{0};
 };
 
 extern tman_class tman;

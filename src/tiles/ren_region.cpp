@@ -3,3 +3,6 @@
 REN_region master_region;
 
 void REN_region::clear_pending_degrees(int) {}
+
+// No tile is loaded in the background yet.
+void REN_region::load_dsf_per_frame() {}

@@ -5,6 +5,8 @@ class REN_region {
   // Finishes a tile read running on the pool and, with a nonzero argument,
   // reads every tile still queued. No tile is read yet, so nothing waits.
   void clear_pending_degrees(int load_rest);
+  // The per-frame step of background tile loading.
+  void load_dsf_per_frame();
 };
 
 extern REN_region master_region;

@@ -1,12 +1,27 @@
 #pragma once
 // The one-window-at-a-time window state: which window is open, the size of
 // the drawable and the interface scale that maps points to its pixels.
+#include <string>
+
 class wins_class {
  public:
   // 0: no window open; above 0: the open window; -1 before any was chosen,
   // a state in which the 2-D projection is left alone.
   int cur_win = 0;
   int last_win = 0;  // the window opened last
+  int mouse_win = 0;  // the window under the pointer; 0 on the second console
+
+  // The current 2-D drawing origin, points: the open window's box while a
+  // window is open. Subtracted from the pointer position.
+  float org_x = 0.0f;
+  float org_y = 0.0f;
+  // The open window's box, points.
+  float box_dx = 0.0f;
+  float box_dy = 0.0f;
+  // Nonzero while a modal window is open; the frame pump then skips the
+  // program's own update.
+  int modal = 0;
+  std::string title;  // the open window's title, translated
 
   // Makes window id the current one; the current id lays it out again.
   void start_win(int id);

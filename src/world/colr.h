@@ -10,7 +10,8 @@ inline constexpr int colr_last_tinted = 42;
 class colr_class {
  public:
   // Red, green and blue of each index, 0 to 1.
-  float rgb[colr_count][3] = {};
+  // Index 0 starts white, so textures drawn in it show unchanged.
+  float rgb[colr_count][3] = {{1.0f, 1.0f, 1.0f}};
   // The panel tint: one multiplier per channel for indices up to 42, each
   // the greater of the daylight and the front-light contribution.
   float ambient[3] = {1.0f, 1.0f, 1.0f};

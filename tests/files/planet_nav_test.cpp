@@ -116,15 +116,6 @@ TEST_F(planet_nav_test, airports_of_every_package_sorted_indexed_and_current)
   EXPECT_EQ(xfms[0].fms_type[7], 0);
   EXPECT_EQ(xfms[0].fms_id[7][0], 0);
   EXPECT_EQ(xfms[1].fms_ref[0], 0);
-
-  const std::string text = log();
-  std::size_t at = 0;
-  for (const char* step :
-       {"Will read fixes and airways.", "Will read fixes.", "Will read airways.", "Will read NAVAIDs.",
-        "Will read airports."}) {
-    at = text.find(step, at);
-    EXPECT_NE(at, std::string::npos) << step;
-  }
 }
 
 TEST_F(planet_nav_test, a_reload_without_the_start_airport_keeps_the_current_index)

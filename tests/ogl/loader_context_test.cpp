@@ -11,6 +11,7 @@
 #include "ogl/gl_ext.h"
 #include "ogl/gl_ext_probe.h"
 #include "shell/shell_globals.h"
+#include "support/gl_full_quad.h"
 #include "support/gl_test_context.h"
 #include "support/temp_dir.h"
 #include "utl/cmdline.h"
@@ -92,22 +93,9 @@ TEST_F(gl_test, TextureFromLoaderContextDrawsInMainContext)
 
   // Draw the shared texture over the whole buffer in the main context.
   EXPECT_TRUE(glIsTexture(r.texture));
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, r.texture);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0); glVertex2f(-1, -1);
-  glTexCoord2f(1, 0); glVertex2f(1, -1);
-  glTexCoord2f(1, 1); glVertex2f(1, 1);
-  glTexCoord2f(0, 1); glVertex2f(-1, 1);
-  glEnd();
-  glDisable(GL_TEXTURE_2D);
+  draw_texture_over_viewport(r.texture);
   glDeleteTextures(1, &r.texture);
 
   const int w = gl->width(), h = gl->height();

@@ -10,13 +10,13 @@
 
 #include "font_test_support.h"
 #include "ogl/gl_state.h"
-#include "world/colr.h"
 #include "ogl/ogl_number.h"
 #include "ogl/ogl_string.h"
 #include "ogl/ogl_text_plates.h"
 #include "ogl/ogl_text_measure.h"
 #include "render/reno.h"
 #include "tex/tman.h"
+#include "world/colr.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "shell/full_screen.h"
-#include "support/app_window_hooks.h"
 #include "ui/wins.h"
 
 namespace {

@@ -218,6 +218,7 @@ TEST_F(ThreadLayer, OtherKindsAreNotForwarded)
 
 TEST_F(ThreadLayer, TaskThrowingOnAWorkerEndsThatWorkerAndIsReported)
 {
+  glExt.threaded_avail = 0;  // no window here, so no loading contexts for the workers
   watchdog dog("throwing pool task");
   alert_catcher catcher;
   UTL_threadpool pool(1);
@@ -237,6 +238,7 @@ TEST_F(ThreadLayer, TaskThrowingOnAWorkerEndsThatWorkerAndIsReported)
 
 TEST_F(ThreadLayer, SwarmWaitReportsAWorkerThatDied)
 {
+  glExt.threaded_avail = 0;  // no window here, so no loading contexts for the workers
   watchdog dog("swarm with a dead worker");
   alert_catcher catcher;
   UTL_threadpool pool(1);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "render/reno.h"
-#include "support/app_window_hooks.h"
 #include "shell/cons.h"
 #include "shell/x_window.h"
 #include "ui/wins.h"

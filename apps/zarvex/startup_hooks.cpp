@@ -1,0 +1,7 @@
+#include "shell/app_startup.h"
+
+const app_startup_parts& APP_startup_parts()
+{
+  static const app_startup_parts parts{"Zarvex ", true, true};
+  return parts;
+}

@@ -1,0 +1,3 @@
+#include "hardware/hardware_out.h"
+
+void close_hardware_out() {}

@@ -1,0 +1,35 @@
+#pragma once
+// The data output: per data group, which outputs it goes to, and the UDP
+// send buffer of DATA records.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr int dout_groups = 200;
+// One DATA record: the group index (int32) and eight float32 values, in the
+// machine's byte order.
+inline constexpr std::size_t dout_record_bytes = 36;
+inline constexpr int dout_values_per_record = 8;
+
+// Output modes of io_data.
+inline constexpr int dout_mode_udp = 1;
+inline constexpr int dout_mode_disk = 2;
+inline constexpr int dout_mode_graph = 4;
+
+class dout_class {
+ public:
+  // Computes the group's values and hands them to the output of the mode,
+  // as row `row` of this frame's pass; nothing when that output is off.
+  void io_data(int mode, int group, int row);
+
+  std::array<int, dout_groups> data_to_internet{};
+  std::array<int, dout_groups> data_to_disk{};
+  std::array<int, dout_groups> data_to_graph{};
+  int output_internet = 1;   // "internet"
+  int output_disk = 1;       // "disk file"
+  int output_graphical = 1;  // "graphical"
+
+  std::array<std::uint8_t, dout_groups * dout_record_bytes> send_buffer{};
+};
+
+extern dout_class dout;

@@ -1,0 +1,25 @@
+#pragma once
+// Fetching one file over HTTP per numbered slot, on a thread of its own, so
+// the frame only polls. A slot keeps the result of its request: asking
+// again for the same host, path and file reports it; a different request
+// starts a new transfer in the slot.
+#include <string>
+
+// What net_check-style polls return.
+inline constexpr int http_fetch_running = 0;
+inline constexpr int http_fetch_done = 1;    // the file is written completely
+inline constexpr int http_fetch_failed = 2;  // timeout, refused, HTTP error or short body (logged)
+
+// Starts (first call) or polls the transfer of host + path into
+// local_file. host has no scheme and no trailing "/" and may end in
+// ":port"; path begins with "/". A request breaking that is a t_crash alert.
+int http_fetch_check(int slot, const std::string& host, const std::string& path, const std::string& local_file);
+
+// The slot's transfer so far: total_len is the length the server announced,
+// -1 when it sent none; 0 before the answer's headers (and for a slot with
+// no transfer).
+struct http_fetch_progress {
+  long long total_len = 0;
+  long long received = 0;
+};
+http_fetch_progress http_fetch_get_progress(int slot);

@@ -1,0 +1,5 @@
+#include "obj/obj_init.h"
+
+void OBJ_init() {}
+
+void OBJ_done() {}

@@ -1,0 +1,41 @@
+#pragma once
+// The picture behind the 2-D screens: the start-up picture while the window
+// id is -1, afterwards the 2-D panel picture of the cockpit slot in use.
+// It is held as sixteen 512 x 512 tile textures (slots 1027 to 1042) that
+// form a 2048 x 2048 canvas; tile (row r, column c) is slot 1027 + 4r + c,
+// row 0 at the bottom.
+
+inline constexpr int back_tile_first_slot = 1027;
+inline constexpr int back_tile_px = 512;
+inline constexpr int back_tiles_across = 4;
+inline constexpr int back_canvas_px = back_tile_px * back_tiles_across;
+
+// Width and height of the rectangle the picture is drawn into, and the
+// colour index that tints it (0, or 61 for a panel with a light-weight
+// picture).
+extern int back_dx;
+extern int back_dy;
+extern int back_colr;
+
+// Fills the whole screen with the plain background colour, index 43.
+void OGL_plot_back_col();
+
+// Rebuilds the tiles and back_dx, back_dy, back_colr from the source the
+// current window id selects. Main thread, or a worker with a loader
+// context. A missing start-up picture is an exit alert.
+void OGL_make_back_tex();
+
+// Draws the picture; nonzero depth_only draws only the depth of its opaque
+// texels, at the near end of the depth range, with colour writes off.
+// Main thread.
+void OGL_plot_back_tex(int depth_only);
+
+// Where the picture goes, in 2-D screen coordinates.
+struct back_tex_rect {
+  float left, right, bottom, top;
+  bool fill_first;  // the plain background colour goes down first
+};
+// win_id: the current window id; screen_w, screen_h: the screen in points;
+// x0: the panel's centring offset; pan_x, pan_y: the 2-D panel's scroll.
+back_tex_rect OGL_back_tex_rect(int win_id, float screen_w, float screen_h, float x0, float pan_x, float pan_y,
+                                int dx, int dy);

@@ -1,0 +1,10 @@
+#include "sound/soun.h"
+
+soun_class soun;
+
+// No device is opened yet, so there is nothing to play or close.
+void soun_class::SOUND_set(int, float, float) {}
+
+void soun_class::SOUND_done() { sound_started = 0; }
+
+void soun_class::SPEECH_done() { speech_started = 0; }

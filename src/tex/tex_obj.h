@@ -1,0 +1,8 @@
+#pragma once
+// One OpenGL texture of the texture layer.
+class TEX_obj {
+ public:
+  // Main thread: deletes the texture names other threads released since
+  // the last call.
+  static void delete_some_texes();
+};

@@ -1,0 +1,5 @@
+#pragma once
+// The start-up picture "intro.png".
+#include "png_write.h"
+
+rgba_picture draw_intro();
