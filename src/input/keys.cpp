@@ -112,3 +112,5 @@ int keys_class::handle_key(int vkey, int flags)
 }
 
 void keys_class::run_repeat_keys() {}
+
+void keys_class::keys_io(int) {}

@@ -23,6 +23,10 @@ class keys_class {
   int handle_key_raw(XKeyEvent* event);
   // The last stage of dispatch: the developer console, then the bindings.
   int handle_key(int vkey, int flags);
+  // Reads (0) or writes (1) the key bindings, "Zarvex Keys.prf" in the
+  // preferences folder. The bindings arrive with the command system; until
+  // then there is nothing to read or write.
+  void keys_io(int mode);
   // Once per frame: the held action of every binding that is down.
   void run_repeat_keys();
 

@@ -1,7 +1,13 @@
 #include "net/http.h"
 
+#include "net/http_fetch.h"
+
 http_class http;
 
-// There is no transfer machinery yet: every request fails at once, which
-// callers treat like a server that cannot be reached.
-int http_class::net_check(int, const std::string&, const std::string&, const std::string&) { return http_failed; }
+// An empty host is a switched-off check: it fails at once, as a server that
+// cannot be reached does.
+int http_class::net_check(int slot, const std::string& host, const std::string& path, const std::string& local_file)
+{
+  if (host.empty()) return http_failed;
+  return http_fetch_check(slot, host, path, local_file);
+}

@@ -112,7 +112,7 @@ std::string ABOUT_step(about_state& st)
   const std::string list_file = prefs_file(server_list_name);
   const std::string zip_file = prefs_file(installer_name);
 
-  if (!st.version_str_found && http.net_check(list_slot, update_host, update_list_path, list_file) == http_done) {
+  if (!st.version_str_found && http.net_check(list_slot, stg.update_host, update_list_path, list_file) == http_done) {
     update_installer beta, final_inst;
     UPD_read_server_list(list_file, st, beta, final_inst);
     UPD_evaluate(st, beta, final_inst, app_version_number, update_site_name);

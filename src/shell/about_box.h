@@ -6,9 +6,9 @@
 
 #include "shell/update_list.h"
 
-// The update server (no scheme, no trailing "/"), the list's path on it,
+// The list's path on the update server (the server is the setting
+// stg.update_host: no scheme, no trailing "/"),
 // the web-site name shown to the user and the home page.
-inline constexpr const char* update_host = "update.zarvex.example";
 inline constexpr const char* update_list_path = "/_lookup_10_/server_list_10.txt";
 inline constexpr const char* update_site_name = "www.zarvex.example";
 inline constexpr const char* home_page_url = "https://www.zarvex.example/";

@@ -6,6 +6,7 @@
 #include "files/nav_file_io.h"
 #include "files/navaid_file.h"
 #include "hardware/hardware_out.h"
+#include "input/keys.h"
 #include "obj/obj_init.h"
 #include "plugins/zvpm_bridge.h"
 #include "plugins/zvpm_host_calls.h"
@@ -42,6 +43,7 @@ void save_settings()
   pref.IO_set(pref_main, 1);
   pref.IO_set(pref_calibration, 1);
   pref.IO_sta(pref_binary, 1, "");
+  keys.keys_io(1);
 }
 
 void close_windows()

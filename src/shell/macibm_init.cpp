@@ -7,6 +7,7 @@
 
 #include "files/case_sensitivity.h"
 #include "fm/flt.h"
+#include "input/keys.h"
 #include "obj/obj_init.h"
 #include "ogl/gl_ext.h"
 #include "ogl/ogl_back_tex.h"
@@ -21,12 +22,15 @@
 #include "shell/full_screen.h"
 #include "shell/install_registry.h"
 #include "shell/interface_textures.h"
+#include "shell/lang_menus.h"
 #include "shell/language_settle.h"
 #include "shell/log_header.h"
 #include "shell/shell_globals.h"
 #include "shell/show_init.h"
 #include "shell/thread_wrapper.h"
+#include "sound/soun.h"
 #include "tex/tman.h"
+#include "ui/mbar.h"
 #include "ui/wins.h"
 #include "utl/cmdline.h"
 #include "utl/debug_log.h"
@@ -83,6 +87,12 @@ void start_plugins()
   ZVPInitializePlugins(path);
 }
 
+void start_sound_and_speech()
+{
+  soun.has_sound = soun.sound_on = soun.SOUND_init();
+  soun.has_speech_synth = soun.speech_on = soun.SPEECH_init();
+}
+
 }  // namespace
 
 void MACIBM_init(int argc, char** argv)
@@ -117,6 +127,7 @@ void MACIBM_init(int argc, char** argv)
   MACIBM_reseed_rand();
   MACIBM_fill_trig_tables();
   MACIBM_load_interface_textures();
+  mbar.mbar_nuke_menus(1);
   wins.start_win(-1);
   // With no window chosen the background is the start-up picture, which the
   // progress screens below draw behind their texts.
@@ -129,5 +140,8 @@ void MACIBM_init(int argc, char** argv)
   UTL_remote_cmd::init_remote_cmds();
   UTL_profiler_init();
   cmdline.set_datarefs();
+  keys.keys_io(0);
+  MACIBM_setupforlang();
+  if (parts.plugins_and_sound) start_sound_and_speech();
   MACIBM_show_init("Starting application.");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The shell's plain settings and state records. Only fields that have a
 // name outside the code (a data reference or a preference key) or a start
 // value live here; the subsystems that use further fields add them.
@@ -84,6 +85,10 @@ struct stg_record {
   float for_psi_true = 0.0f;     // "_for_psi_true"
   float for_alt_ft = 10000.0f;   // "_for_alt_ft"
   float for_v_rat = 1.0f;        // "_for_v_rat"
+
+  // Where the version list is fetched from: a setting, so an install can
+  // point at its own mirror or switch the check off with an empty name.
+  std::string update_host = "update.zarvex.example";
 
   int num_acf = 4;               // "_num_acf"
   int save_acf_sel = 0;          // "_save_acf_sel"

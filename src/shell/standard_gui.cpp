@@ -7,6 +7,7 @@
 #include "shell/frame_parts.h"
 #include "shell/mouse_help.h"
 #include "shell/shared_constants.h"
+#include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
 #include "shell/update_list.h"
 #include "tex/tman.h"
@@ -58,7 +59,7 @@ void check_for_update()
   static int version_final = -1;
   if (updated) return;
   const std::string local = prefs_path + server_list_name;
-  if (http.net_check(update_list_slot, update_host, update_list_path, local) != http_done) return;
+  if (http.net_check(update_list_slot, stg.update_host, update_list_path, local) != http_done) return;
   updated = 1;
   if (GUI_list_offers_update(local, version_final)) MACIBM_about();
 }

@@ -8,3 +8,7 @@ void soun_class::SOUND_set(int, float, float) {}
 void soun_class::SOUND_done() { sound_started = 0; }
 
 void soun_class::SPEECH_done() { speech_started = 0; }
+
+int soun_class::SOUND_init() { return 0; }
+
+int soun_class::SPEECH_init() { return 0; }

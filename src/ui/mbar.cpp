@@ -10,3 +10,5 @@ int mbar_class::mbar_in_any_menu() { return 0; }
 void mbar_class::mbar_draw_menu_bar() {}
 
 void mbar_class::mbar_draw_menus() {}
+
+void mbar_class::mbar_nuke_menus(int) { popup_id = 0; }

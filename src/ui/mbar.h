@@ -10,6 +10,9 @@ class mbar_class {
   // Draw the bar, then the open menus, on top of the frame.
   void mbar_draw_menu_bar();
   void mbar_draw_menus();
+  // Removes every menu so the next build starts afresh; the menus are
+  // built from the menu files when the language is set.
+  void mbar_nuke_menus(int all);
 
   float top_shift = 0.0f;  // pixels the bar has moved since start
   int popup_id = 0;        // the open pop-up list, 0 none
