@@ -5,4 +5,8 @@ class TEX_obj {
   // Main thread: deletes the texture names other threads released since
   // the last call.
   static void delete_some_texes();
+
+  // The OpenGL pixel format of the loaded pixels (GL_RGBA, an S3TC
+  // format, ...); 0 while nothing is loaded.
+  unsigned gl_format = 0;
 };

@@ -1,0 +1,44 @@
+#include "ogl/ogl_scissors.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "ui/wins.h"
+
+namespace {
+
+int positive_span(float from, float to) { return to > from ? static_cast<int>(to - from) : 0; }
+
+}  // namespace
+
+ogl_scissor_box OGL_scissor_pixels(float left, float bottom, float width, float height, float org_x, float org_y,
+                                   const float* clip, float scale)
+{
+  left += org_x;
+  bottom += org_y;
+  float right = left + width, top = bottom + height;
+  if (clip) {
+    left = std::max(left, clip[0]);
+    bottom = std::max(bottom, clip[1]);
+    right = std::min(right, clip[2]);
+    top = std::min(top, clip[3]);
+  }
+  left *= scale;
+  bottom *= scale;
+  right *= scale;
+  top *= scale;
+  return {static_cast<int>(left), static_cast<int>(bottom), positive_span(left, right), positive_span(bottom, top)};
+}
+
+void OGL_scissors(float left, float bottom, float width, float height)
+{
+  float clip[4];
+  const bool clipped = APP_instrument_clip_box(clip);
+  const ogl_scissor_box b =
+      OGL_scissor_pixels(left, bottom, width, height, wins.org_x, wins.org_y, clipped ? clip : nullptr, wins.ui_scale);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(b.left, b.bottom, b.width, b.height);
+}
+
+void OGL_scissors_end() { glDisable(GL_SCISSOR_TEST); }
