@@ -11,15 +11,12 @@
 
 namespace {
 
-class VertexStream : public gl_test, public ::testing::WithParamInterface<stream_storage_option> {
+class VertexStream : public gl_probed_test, public ::testing::WithParamInterface<stream_storage_option> {
  protected:
   void SetUp() override
   {
-    gl_test::SetUp();
+    gl_probed_test::SetUp();
     if (!gl) return;
-    saved = glExt;
-    glExt.init_extensions();
-    OGL_state_reset_for_tests();
     glViewport(0, 0, gl->width(), gl->height());
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -34,10 +31,8 @@ class VertexStream : public gl_test, public ::testing::WithParamInterface<stream
     if (gl) {
       OGL_setclientstate(0, 0, 0);
       glDisableClientState(GL_VERTEX_ARRAY);
-      OGL_state_reset_for_tests();
-      glExt = saved;
     }
-    gl_test::TearDown();
+    gl_probed_test::TearDown();
   }
 
   // x, y, red, green, blue, alpha: the rain-drop layout without texture.
@@ -64,7 +59,6 @@ class VertexStream : public gl_test, public ::testing::WithParamInterface<stream
     EXPECT_EQ(p[2], b) << x << "," << y;
   }
 
-  OGL_extensions saved;
 };
 
 // Three quads in batches of four vertices, one more vertex than fits in

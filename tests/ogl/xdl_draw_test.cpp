@@ -15,15 +15,12 @@
 
 namespace {
 
-class xdl_gl : public gl_test, public ::testing::WithParamInterface<xdl_storage_option> {
+class xdl_gl : public gl_probed_test, public ::testing::WithParamInterface<xdl_storage_option> {
  protected:
   void SetUp() override
   {
-    gl_test::SetUp();
+    gl_probed_test::SetUp();
     if (!gl) return;
-    saved = glExt;
-    glExt.init_extensions();
-    OGL_state_reset_for_tests();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
@@ -32,15 +29,6 @@ class xdl_gl : public gl_test, public ::testing::WithParamInterface<xdl_storage_
     glClear(GL_COLOR_BUFFER_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
   }
-  void TearDown() override
-  {
-    if (gl) {
-      OGL_state_reset_for_tests();
-      glExt = saved;
-    }
-    gl_test::TearDown();
-  }
-  OGL_extensions saved;
 };
 
 // Left half red (a strip, 4 vertices), right half green (a fan), colours
@@ -122,6 +110,7 @@ TEST_F(xdl_gl, FailedMapIsCrashAlert)
 {
   xdl* list = build_halves(xdl_storage_vram);
   xdl_finalize_group(list->group);
+  const auto real_map = glExt.glMapBufferARB;
   glExt.glMapBufferARB = [](GLenum, GLenum) -> void* { return nullptr; };
   alert_catcher catcher;
   try {
@@ -131,7 +120,7 @@ TEST_F(xdl_gl, FailedMapIsCrashAlert)
     EXPECT_EQ(f.message.kind, t_crash);
     EXPECT_EQ(f.message.lines[0], "Zarvex has run out of video card memory.");
   }
-  glExt.glMapBufferARB = saved.glMapBufferARB;
+  glExt.glMapBufferARB = real_map;
   xdl_destroy(list);
 }
 

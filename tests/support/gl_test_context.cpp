@@ -1,5 +1,8 @@
 #include "support/gl_test_context.h"
 
+#include "ogl/gl_ext.h"
+#include "ogl/gl_state.h"
+
 gl_test_context::gl_test_context(int width, int height) : width_(width), height_(height)
 {
   // Loader-context tests use the connection from a second thread.
@@ -66,4 +69,27 @@ void gl_test::SetUp()
     gl.reset();
     GTEST_SKIP() << "no X display with GLX (run under xvfb-run -a)";
   }
+}
+
+namespace {
+// What glExt held before a probed test; tests run one per process.
+OGL_extensions probed_test_saved_ext;
+}  // namespace
+
+void gl_probed_test::SetUp()
+{
+  gl_test::SetUp();
+  if (!gl) return;
+  probed_test_saved_ext = glExt;
+  glExt.init_extensions();
+  OGL_state_reset_for_tests();
+}
+
+void gl_probed_test::TearDown()
+{
+  if (gl) {
+    OGL_state_reset_for_tests();
+    glExt = probed_test_saved_ext;
+  }
+  gl_test::TearDown();
 }

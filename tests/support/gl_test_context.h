@@ -63,3 +63,11 @@ class gl_test : public ::testing::Test {
 
   std::unique_ptr<gl_test_context> gl;
 };
+
+// Fixture: as gl_test, with the capability probe run on the context and the
+// cached GL state starting empty; both are put back after the test.
+class gl_probed_test : public gl_test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
