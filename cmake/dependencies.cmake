@@ -9,6 +9,12 @@ pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(XRANDR REQUIRED IMPORTED_TARGET xrandr)
 pkg_check_modules(LIBARCHIVE REQUIRED IMPORTED_TARGET libarchive)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+# Debian's libsquish.pc has an empty prefix, so the library is found directly.
+find_path(SQUISH_INCLUDE_DIR squish.h REQUIRED)
+find_library(SQUISH_LIBRARY squish REQUIRED)
+add_library(Squish::Squish UNKNOWN IMPORTED)
+set_target_properties(Squish::Squish PROPERTIES
+  IMPORTED_LOCATION ${SQUISH_LIBRARY} INTERFACE_INCLUDE_DIRECTORIES ${SQUISH_INCLUDE_DIR})
 find_package(Freetype REQUIRED)
 pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
 find_package(LAPACK REQUIRED)

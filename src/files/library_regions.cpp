@@ -77,7 +77,7 @@ void read_region_bitmap(library_reader& r)
 
   unsigned char* pixels = nullptr;
   TEX_image_desc desc;
-  if (!TEX_load_any_ext(r.package_path + path, pixels, GL_ALPHA, 0, png_alpha_keep, desc)) {
+  if (!TEX_load_any_ext(r.package_path + path, pixels, GL_ALPHA, 0, png_alpha_keep, 0, desc)) {
     DSF_NonFatalError(r.lib_path, "Unable to load bitmap file '%s' for REGION_BITMAP command - will skip.",
                       path.c_str());
     return;

@@ -55,9 +55,10 @@ void __DSF_NonFatalError(const char* src_file, int src_line, const char* path, i
     __MACIBM_alert(wins.cur_win, head_line, scenery_packages[package], "The scenery may not look correct.",
                    see_log_line, t_warn, src_file, src_line);
 
+  // Appended piece by piece: GCC 12 warns falsely on ":" + std::string at -O2.
   std::string line = file_path;
-  if (line_num >= 0) line += ":" + std::to_string(line_num);
-  line += ":" + format_message(fmt, args) + "\n";
+  if (line_num >= 0) line.append(":").append(std::to_string(line_num));
+  line.append(":").append(format_message(fmt, args)).append("\n");
 
   std::lock_guard<std::mutex> lock(g_log_stream_lock);
   xer.flush();

@@ -58,7 +58,7 @@ std::uint32_t* pack_start_up_picture()
   const std::string path = app_path + bmp_path + start_up_picture;
   unsigned char* pixels = scratch_array;
   TEX_image_desc desc;
-  if (!TEX_load_any(path, pixels, GL_RGBA, back_canvas_px, png_alpha_keep, desc)) {
+  if (!TEX_load_any(path, pixels, GL_RGBA, back_canvas_px, png_alpha_keep, 0, desc)) {
     MACIBM_alert(0, "Trying to load a texture that you do not have!",
                  "This smacks of a mis-installed copy of Zarvex!",
                  "Please get a new download from the Zarvex web site. The missing file is:", path, t_exit);

@@ -49,7 +49,7 @@ void OGL_terrain_shader_optimize(OGL_terrain_shader& r, int check_alpha)
   if (gBypassOptimizer.value != 0.0f) return;
   if (check_alpha && r.texture_mode >= 0 && r.texture_mode <= last_alpha_tested_texture_mode) {
     // A request without a base texture has no alpha to test either.
-    if (!r.base_tex || !format_has_alpha(r.base_tex->gl_format)) r.alpha_mode = 0;
+    if (!r.base_tex || !format_has_alpha(r.base_tex->mode)) r.alpha_mode = 0;
   }
   if (r.nite_level == 0.0f) r.nite_mode = 0;
   if (r.alpha_mode == 0 && r.nite_mode != 2 && r.border_mode == 0) r.blend_mode = blend_opaque;

@@ -23,6 +23,10 @@ class reno_class {
 
   int rendering_res = 3;  // "sim/graphics/settings/rendering_res"
 
+  int tex_res = 5;       // "_tex_res": texture resolution, 0 (1/32) to 5 (full)
+  int aniso_filter = 1;  // "_aniso_filter": the anisotropy textures ask for
+  int comp_texes = 0;    // "reno/comp_texes": let the driver compress textures
+
   // Settles the options the probe's findings decide; nothing depends on
   // them yet.
   void reno_init() {}

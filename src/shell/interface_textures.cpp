@@ -60,7 +60,7 @@ void MACIBM_load_interface_textures()
   xmap_class scanner(path);
   unsigned char* decoded = nullptr;
   TEX_image_desc desc;
-  const int ok = scanner.begin ? TEX_load_png(path, scanner, decoded, GL_RGBA, 0, png_alpha_keep, desc) : 0;
+  const int ok = scanner.begin ? TEX_load_png(path, scanner, decoded, GL_RGBA, 0, 0, png_alpha_keep, 0, desc) : 0;
   std::unique_ptr<unsigned char, void (*)(void*)> owned(decoded, &std::free);
   const long size = ok ? 4L * desc.width * desc.height : 0;
   // The scratch buffer is the image's home; a larger picture is refused

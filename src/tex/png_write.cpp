@@ -11,6 +11,7 @@
 #include "files/paths.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
+#include "world/colr.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int encode(png_structp png, png_infop info, std::FILE* file, const TEX_image_des
   png_set_compression_window_bits(png, png_window_bits);
   png_set_compression_method(png, png_deflate_method);
   png_set_compression_buffer_size(png, png_compression_buffer);
+  png_set_gAMA(png, info, 1.0 / colr.gamma);
   png_set_IHDR(png, info, static_cast<png_uint_32>(desc.width), static_cast<png_uint_32>(desc.height), 8,
                color_type_for(bpp), PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);

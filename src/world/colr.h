@@ -9,6 +9,15 @@ inline constexpr int colr_last_tinted = 42;
 
 class colr_class {
  public:
+  colr_class() { rebuild_gamma(); }
+
+  // The display gamma setting.
+  float gamma = 1.8f;
+  // Map an 8-bit channel of an image made for display gamma 1.8 (or 2.2)
+  // to the current display gamma; built by rebuild_gamma.
+  unsigned char gamma_18[256] = {};
+  unsigned char gamma_22[256] = {};
+
   // Red, green and blue of each index, 0 to 1.
   // Index 0 starts white, so textures drawn in it show unchanged.
   float rgb[colr_count][3] = {{1.0f, 1.0f, 1.0f}};
@@ -23,6 +32,8 @@ class colr_class {
   // the red tint is not above 0.
   int night_vision = 0;
 
+  // Rebuilds the two gamma ramps from the gamma setting.
+  void rebuild_gamma();
   // Sets one index (components 0 to 1); an index outside the table is
   // ignored.
   void col_assign(int col, float r, float g, float b);

@@ -13,17 +13,13 @@
 
 namespace {
 
-TEX_obj rgb_dxt1 = [] {
-  TEX_obj t;
-  t.gl_format = GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
-  return t;
-}();
-TEX_obj rgba_dxt1 = [] {
-  TEX_obj t;
-  t.gl_format = GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
-  return t;
-}();
-TEX_obj decal;
+// A texture that only carries a stored format.
+struct format_tex : TEX_obj {
+  explicit format_tex(unsigned format) : TEX_obj(0, 0, "", 1, tex_fail_quiet) { mode = format; }
+};
+format_tex rgb_dxt1(GL_COMPRESSED_RGB_S3TC_DXT1_EXT);
+format_tex rgba_dxt1(GL_COMPRESSED_RGBA_S3TC_DXT1_EXT);
+format_tex decal(GL_RGBA);
 
 // A blended request with every extra on, on the given base texture.
 OGL_terrain_shader full_request(TEX_obj* base, int texture_mode = 3)

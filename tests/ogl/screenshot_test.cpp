@@ -116,7 +116,7 @@ TEST(Screenshot, WritesNumberedPngsEqualToTheFramePixels)
   const std::vector<unsigned char> rgba = gl.read_pixels(0, 0, w, h);
   unsigned char* pixels = nullptr;
   TEX_image_desc desc;
-  ASSERT_NE(TEX_load_any(folder.dir.str() + "shot Trainer_1.png", pixels, GL_RGB, 0, png_alpha_keep, desc), 0);
+  ASSERT_NE(TEX_load_any(folder.dir.str() + "shot Trainer_1.png", pixels, GL_RGB, 0, png_alpha_keep, 0, desc), 0);
   ASSERT_EQ(desc.width, w);
   ASSERT_EQ(desc.height, h);
   int mismatches = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ogl/gl_ext.h"
 #include "ogl/gl_state.h"
 #include "render/reno.h"
 #include "shell/fixed_tables.h"
@@ -26,6 +27,7 @@ class gl_2d_test : public ::testing::Test {
     }
     MACIBM_fill_trig_tables();
     reno.num_tex_units = 4;
+    glExt.tex_clamp_avail = 1;  // clamped textures repeat their edge, as on every driver the program runs on
     OGL_state_reset_for_tests();
     tman.slots.clear();
     colr = colr_class{};

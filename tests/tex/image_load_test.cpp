@@ -19,7 +19,7 @@ class image_load : public install_folder_test {
   {
     std::free(pixels);
     pixels = nullptr;
-    return TEX_load_any_ext(path, pixels, format, 0, mode, desc);
+    return TEX_load_any_ext(path, pixels, format, 0, mode, 0, desc);
   }
   unsigned char* pixels = nullptr;
   TEX_image_desc desc;
@@ -86,8 +86,8 @@ TEST_F(image_load, unreadable_files_are_not_loaded)
   put("cut.png", png.substr(0, png.size() - 20));
   put("short.png", "\x89PNG");
   put("text.png", "just some text, not a picture");
-  put("deep.bmp", "BM" + std::string(26, '\0') + "\x20" + std::string(40, '\0'));
-  for (const char* name : {"cut.png", "short.png", "text.png", "deep.bmp", "missing.png"}) {
+  put("seven.bmp", std::string("BM\x36\0\0\0\0", 7));
+  for (const char* name : {"cut.png", "short.png", "text.png", "seven.bmp", "missing.png"}) {
     EXPECT_FALSE(load(name)) << name;
     EXPECT_EQ(pixels, nullptr) << name;
   }

@@ -40,7 +40,7 @@ class interface_sheet_file : public ::testing::Test {
   void SetUp() override
   {
     const std::string path = std::string(ZV_INSTALL_DIR) + "/Resources/bitmaps/interface.png";
-    ASSERT_NE(TEX_load_any(path, pixels, GL_RGBA, 0, png_alpha_keep, desc), 0)
+    ASSERT_NE(TEX_load_any(path, pixels, GL_RGBA, 0, png_alpha_keep, 0, desc), 0)
         << path << " (build the interface_art target first)";
   }
   ~interface_sheet_file() override { std::free(pixels); }

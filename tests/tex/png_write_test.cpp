@@ -59,7 +59,7 @@ TEST_F(PngWrite, PaddedRowsWriteTheSameUprightPicture)
 
   unsigned char* back = nullptr;
   TEX_image_desc got;
-  ASSERT_NE(TEX_load_any(dir.str() + "packed.png", back, GL_RGBA, 0, png_alpha_keep, got), 0);
+  ASSERT_NE(TEX_load_any(dir.str() + "packed.png", back, GL_RGBA, 0, png_alpha_keep, 0, got), 0);
   EXPECT_EQ(std::vector<unsigned char>(back, back + packed.size()), packed);
   std::free(back);
 }
@@ -70,7 +70,7 @@ TEST_F(PngWrite, ScratchBufferIsWrittenAsRgb)
   ASSERT_EQ(write_png_to_disk("scratch.png", 2, 2, 3), 1);
   unsigned char* back = nullptr;
   TEX_image_desc got;
-  ASSERT_NE(TEX_load_any(dir.str() + "scratch.png", back, GL_RGB, 0, png_alpha_choose, got), 0);
+  ASSERT_NE(TEX_load_any(dir.str() + "scratch.png", back, GL_RGB, 0, png_alpha_choose, 0, got), 0);
   EXPECT_EQ(got.format, static_cast<uint32_t>(GL_RGB));
   EXPECT_EQ(std::vector<unsigned char>(back, back + 12), std::vector<unsigned char>(scratch_array, scratch_array + 12));
   std::free(back);

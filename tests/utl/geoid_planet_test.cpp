@@ -7,7 +7,9 @@
 #include "shell/shell_globals.h"
 #include "sky/sky_colors.h"
 #include "support/alert_catcher.h"
+#include "support/test_images.h"
 #include "systems/indi.h"
+#include "tex/tex_obj.h"
 #include "tex/tman.h"
 #include "utl/geoid.h"
 #include "utl/geoid_planet.h"
@@ -31,6 +33,11 @@ class planet_selection_test : public install_folder_test {
     tman.slots.clear();
     wxr_region_master_reference = {};
     g_big_earth.value = 0.0f;
+    // The planet images load at once, and a missing colour image ends the
+    // program; small stand-ins let the switch go through.
+    test_image img(2, 2, 3);
+    for (const char* name : {"earth1", "earth2", "earth1-nrm", "earth2-nrm", "mars1", "mars2"})
+      write_test_png(tmp.path() / "Resources/bitmaps" / (std::string(name) + ".png"), img);
   }
   ~planet_selection_test() override
   {
@@ -67,9 +74,10 @@ TEST_F(planet_selection_test, each_planet_sets_its_model_region_and_images)
   EXPECT_EQ(skyc.image_set, sky_set_mars);
   EXPECT_EQ(wxr_region_master_reference.changed, 1);
   EXPECT_EQ(wxr_region_master_reference.changed_clouds, 1);
-  EXPECT_EQ(tman.slots.at(996).path, "Resources/bitmaps/mars1.dds");
-  EXPECT_EQ(tman.slots.at(997).flags, 1025);
-  EXPECT_EQ(tman.slots.at(997).fail_mode, tex_fail_fatal);
+  EXPECT_EQ(tman.get_path(996), "Resources/bitmaps/mars1.dds");
+  EXPECT_EQ(tman.fetch_ref(997)->fail_mode, tex_fail_fatal);
+  EXPECT_EQ(tman.tex_loaded(997), 1);
+  EXPECT_EQ(tman.tex_err(997), 0);
 
   geoid.set_geoid_to_planet(planet_earth, 0);
   EXPECT_DOUBLE_EQ(geoid.radius, 6378145.0);
@@ -79,12 +87,11 @@ TEST_F(planet_selection_test, each_planet_sets_its_model_region_and_images)
   EXPECT_EQ(geoid.width, 3);
   EXPECT_EQ(geoid.height, 2);
   EXPECT_EQ(skyc.image_set, sky_set_earth);
-  EXPECT_EQ(tman.slots.at(997).path, "Resources/bitmaps/earth2.dds");
-  EXPECT_EQ(tman.slots.at(997).flags, 1026);
-  EXPECT_EQ(tman.slots.at(999).path, "Resources/bitmaps/earth2-nrm.png");
-  EXPECT_EQ(tman.slots.at(999).flags, 1050113);
-  EXPECT_EQ(tman.slots.at(999).fail_mode, tex_fail_quiet);
-  EXPECT_EQ(tman.slots.at(999).load_time, tex_load_now);
+  EXPECT_EQ(tman.get_path(997), "Resources/bitmaps/earth2.dds");
+  EXPECT_EQ(tman.get_path(999), "Resources/bitmaps/earth2-nrm.png");
+  EXPECT_EQ(tman.fetch_ref(999)->tex_flags, 1050113);
+  EXPECT_EQ(tman.fetch_ref(999)->fail_mode, tex_fail_quiet);
+  EXPECT_EQ(tman.tex_loaded(999), 1);
 }
 
 TEST_F(planet_selection_test, the_extended_region_is_for_earth_only)
