@@ -11,6 +11,7 @@
 #include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
 #include "tex/tex_bind.h"
+#include "tex/tex_flags.h"
 #include "tex/tman.h"
 #include "utl/message_queue.h"
 #include "utl/threadpool.h"
@@ -21,8 +22,6 @@ std::atomic<int> total_texes_ctr{0};
 std::atomic<int> loaded_texes_ctr{0};
 // Names released off the main thread, deleted by the main thread.
 std::unique_ptr<UTL_message_queue<unsigned>> sKillQueue;
-
-constexpr int flag_3d = 0x10;
 
 bool is_pow2(int v) { return v > 0 && (v & (v - 1)) == 0; }
 

@@ -20,6 +20,7 @@
 #include "tex/pixel_ops.h"
 #include "tex/tex_app_hooks.h"
 #include "tex/tex_bind.h"
+#include "tex/tex_flags.h"
 #include "tex/tex_obj.h"
 #include "tex/tman.h"
 #include "utl/message_queue.h"
@@ -29,24 +30,6 @@
 
 namespace {
 
-constexpr int flags_max = 0x3FFFFF;
-constexpr int flag_3d = 0x10;
-constexpr int flag_mipmap = 0x20;
-constexpr int flag_nearest = 0x40;
-constexpr int flag_aniso_1 = 0x80;
-constexpr int flag_aniso_4 = 0x100;
-constexpr int flag_no_compress = 0x200;
-constexpr int flag_clamp = 0x400;
-constexpr int flag_clamp_s = 0x800;
-constexpr int flag_float16 = 0x1000;
-constexpr int flag_int16 = 0x2000;
-constexpr int flag_sized8 = 0x4000;
-constexpr int flags_npot_quiet = 0x8000 | 0x10000;
-constexpr int flag_double_res = 0x20000;
-constexpr int flag_half_res = 0x40000;
-constexpr int flag_full_res = 0x80000;
-constexpr int flag_no_gamma = 0x100000;
-constexpr int flag_gradient = 0x200000;
 
 constexpr int largest_picture = 2048;
 constexpr unsigned char png_signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

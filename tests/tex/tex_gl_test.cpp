@@ -1,6 +1,7 @@
 // Textures under a real GL context: the binding cache, a PNG loaded through
 // the manager and drawn, the placeholder, and a load on a worker thread
 // with its own shared context whose released name dies on the main thread.
+#include "support/gl_full_quad.h"
 #include "support/gl_test_context.h"
 
 #include <GL/glext.h>
@@ -95,16 +96,7 @@ class tex_gl_test : public gl_probed_test {
     glEnable(GL_TEXTURE_2D);
     glColor4f(1, 1, 1, 1);
     tman.bind_ref(slot, 0, 0);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(-1, -1);
-    glTexCoord2f(1, 0);
-    glVertex2f(1, -1);
-    glTexCoord2f(1, 1);
-    glVertex2f(1, 1);
-    glTexCoord2f(0, 1);
-    glVertex2f(-1, 1);
-    glEnd();
+    draw_full_viewport_quad();
     glFinish();
   }
   rgba at(float fx, float fy) const
