@@ -1,8 +1,5 @@
 // Drawing text for real: render into a pixel buffer and read it back.
-#include <gtest/gtest.h>
-// After gtest: X11's None and Bool macros clash with its templates.
 #include <GL/gl.h>
-#include <GL/glx.h>
 
 #include <algorithm>
 #include <memory>
@@ -15,6 +12,7 @@
 #include "ogl/ogl_text_plates.h"
 #include "ogl/ogl_text_measure.h"
 #include "render/reno.h"
+#include "support/gl_test_context.h"
 #include "tex/tman.h"
 #include "world/colr.h"
 
@@ -24,65 +22,11 @@ constexpr int view_w = 256;
 constexpr int view_h = 64;
 constexpr int text_col = 60;  // above the tinted panel colours
 
-// A context on an unmapped double-buffered window, read from its back
-// buffer: Mesa's software renderer under Xvfb fails flushing a pixel buffer
-// of an alpha configuration, a window's back buffer stays in the client.
-class window_context {
- public:
-  window_context()
-  {
-    dpy_ = XOpenDisplay(nullptr);
-    if (dpy_ == nullptr) return;
-    int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, None};
-    XVisualInfo* vi = glXChooseVisual(dpy_, DefaultScreen(dpy_), attributes);
-    if (vi == nullptr) return;
-    XSetWindowAttributes swa{};
-    swa.colormap = colormap_ = XCreateColormap(dpy_, RootWindow(dpy_, vi->screen), vi->visual, AllocNone);
-    win_ = XCreateWindow(dpy_, RootWindow(dpy_, vi->screen), 0, 0, view_w, view_h, 0, vi->depth, InputOutput,
-                         vi->visual, CWColormap, &swa);
-    ctx_ = glXCreateContext(dpy_, vi, nullptr, True);
-    XFree(vi);
-    if (ctx_ != nullptr && !glXMakeCurrent(dpy_, win_, ctx_)) {
-      glXDestroyContext(dpy_, ctx_);
-      ctx_ = nullptr;
-    }
-    glReadBuffer(GL_BACK);
-  }
-  ~window_context()
-  {
-    if (dpy_ == nullptr) return;
-    if (ctx_ != nullptr) {
-      glXMakeCurrent(dpy_, None, nullptr);
-      glXDestroyContext(dpy_, ctx_);
-    }
-    if (win_ != 0) XDestroyWindow(dpy_, win_);
-    if (colormap_ != 0) XFreeColormap(dpy_, colormap_);
-    XCloseDisplay(dpy_);
-  }
-  window_context(const window_context&) = delete;
-  window_context& operator=(const window_context&) = delete;
-
-  bool ok() const { return ctx_ != nullptr; }
-  std::vector<unsigned char> read_pixels(int x, int y, int w, int h) const
-  {
-    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return rgba;
-  }
-
- private:
-  Display* dpy_ = nullptr;
-  Colormap colormap_ = 0;
-  Window win_ = 0;
-  GLXContext ctx_ = nullptr;
-};
-
 class TextDraw : public ::testing::Test {
  protected:
   void SetUp() override
   {
-    gl = std::make_unique<window_context>();
+    gl = std::make_unique<gl_test_context>(view_w, view_h);
     if (!gl->ok()) GTEST_SKIP() << "no X display with GLX";
     use_install_folder();
     reno.num_tex_units = 4;
@@ -128,7 +72,7 @@ class TextDraw : public ::testing::Test {
     return b;
   }
 
-  std::unique_ptr<window_context> gl;
+  std::unique_ptr<gl_test_context> gl;
 };
 
 TEST_F(TextDraw, InksTheStringsBoxInItsColourAndNothingElse)
