@@ -18,6 +18,7 @@ cmnd_class::cmnd_class()
   descriptions.resize(n);
   flags.resize(n);
   held_count.assign(n, 0);
+  actions.resize(n);
   for (size_t i = 0; i < n; ++i) {
     names[i] = default_commands[i].name;
     paths[i] = default_commands[i].path;
@@ -41,6 +42,7 @@ int32_t cmnd_class::add_cmd(const std::string& path, const std::string& descript
   descriptions.push_back(description);
   flags.push_back(added_cmd_flags);
   held_count.push_back(0);
+  actions.emplace_back();
   return index;
 }
 
@@ -56,3 +58,26 @@ void cmnd_class::get_cmds_in_path(const std::string& prefix, std::vector<std::st
     if (listed.insert(entry).second) out.push_back(std::move(entry));
   }
 }
+
+void cmnd_class::set_actions(int32_t index, cmnd_actions a)
+{
+  if (index >= 0 && index < count()) actions[static_cast<size_t>(index)] = std::move(a);
+}
+
+namespace {
+
+void run(const std::vector<cmnd_actions>& actions, int32_t index, std::function<void()> cmnd_actions::*which)
+{
+  if (index < 0 || static_cast<size_t>(index) >= actions.size()) return;
+  // A copy: the action may add commands, which moves the table.
+  const std::function<void()> action = actions[static_cast<size_t>(index)].*which;
+  if (action) action();
+}
+
+}  // namespace
+
+void cmnd_class::app_press_one(int32_t index) { run(actions, index, &cmnd_actions::press); }
+
+void cmnd_class::app_press_always(int32_t index) { run(actions, index, &cmnd_actions::hold); }
+
+void cmnd_class::app_release_one(int32_t index) { run(actions, index, &cmnd_actions::release); }

@@ -4,8 +4,17 @@
 // process runs. Index 0 is "sim/none/none", which also stands for "no such
 // command".
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+// What a command does when pressed, each frame while held, and when
+// released; an empty action does nothing.
+struct cmnd_actions {
+  std::function<void()> press;
+  std::function<void()> hold;
+  std::function<void()> release;
+};
 
 class cmnd_class {
  public:
@@ -23,12 +32,27 @@ class cmnd_class {
 
   int count() const { return static_cast<int>(paths.size()); }
 
+  // Gives the command at index its actions; an index out of range is
+  // ignored.
+  void set_actions(int32_t index, cmnd_actions a);
+  // Run the command's press, hold or release action; an index out of
+  // range does nothing.
+  void app_press_one(int32_t index);
+  void app_press_always(int32_t index);
+  void app_release_one(int32_t index);
+
+  // Seconds the current command has been held; 0 before a single press.
+  float hold_time = 0.0f;
+  // What a hold action applies in this frame.
+  float hold_step = 0.0f;
+
   // Index-aligned, one entry per command.
   std::vector<std::string> names;
   std::vector<std::string> paths;
   std::vector<std::string> descriptions;
   std::vector<int32_t> flags;
-  std::vector<int32_t> held_count;
+  std::vector<int32_t> held_count;  // the press count per command
+  std::vector<cmnd_actions> actions;
 };
 
 extern cmnd_class cmnd;

@@ -7,6 +7,7 @@
 #include "shell/cons.h"
 #include "shell/shell_globals.h"
 #include "shell/x_input.h"
+#include "ui/focus_ring.h"
 #include "ui/wins.h"
 #include "utl/dev_console.h"
 
@@ -82,6 +83,8 @@ int keys_class::dispatch(key_event k)
 
   const char ch7 = static_cast<char>(k.ch > 0 ? (k.ch & 0x7F) : 0);
   if (ZVPKeyPressHook(ch7, k.flags, static_cast<char>(k.vkey)) == 0) return 0;
+  // A key the focused widget takes is typed into it, not run as a binding.
+  if (BTN_dispatch_to_focus(k.ch, k.vkey, k.flags)) return 1;
 
   if (!(k.flags & key_flag_up)) {
     if (k.vkey == vkey_return || k.vkey == vkey_enter) return_hit = 1;

@@ -3,6 +3,13 @@
 inet_class inet;
 
 // No socket is opened yet: nothing arrives and nothing leaves.
+void inet_class::inet_init() {}
+
 void inet_class::inet_listen() {}
 
 void inet_class::inet_send(const char*, const void*, std::size_t, int) {}
+
+bool inet_class::is_active(int connection) const
+{
+  return connection >= 0 && connection < inet_connections && in_use[static_cast<std::size_t>(connection)] != 0;
+}

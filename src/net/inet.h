@@ -12,13 +12,24 @@ inline constexpr int inet_tablet_count = 4;
 class inet_class {
  public:
   // Reads every waiting datagram and dispatches it by its label.
+  // Opens the message channel at start-up.
+  void inet_init();
   void inet_listen();
   // Sends one message with a 4-byte label to the address of a connection.
   void inet_send(const char* label, const void* payload, std::size_t length, int connection);
+  // Whether the connection index has an address configured to send to;
+  // false for an index outside the table.
+  bool is_active(int connection) const;
 
+  // "sim/network/dataout/is_external_visual" and the nineteen integers
+  // after it: while any is set, received snapshots leave the failures alone,
+  // and while any but the first is set, the aircraft count too.
+  std::array<int, 20> is_external_visual{};
   std::array<int, inet_connections> in_use{};  // "_snd_use_ip": the entry is enabled
   float network_data_rate = 20.0f;  // data output messages per second
   float disk_data_rate = 10.0f;     // data output rows per second
+  int multiplayer_rate = 20;        // "multiplayer transmissions per second"
+  int external_visual_rate = 20;    // "external visual/cockpit transmissions per second"
 };
 
 extern inet_class inet;

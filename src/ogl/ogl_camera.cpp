@@ -185,6 +185,13 @@ void xcam_class::CalcBillboardGround(float right[3], float up[3])
   normalize_if_nonzero(up);
 }
 
+void xcam_class::CalcDepthAxis(float axis[3])
+{
+  reread_stale_modelview();
+  for (int i = 0; i < 3; ++i)
+    axis[i] = modelview[4 * i + 2];
+}
+
 void xcam_class::mtr_to_pix(const float point[3], float pixel[2], const float* viewport) const
 {
   float e[4];

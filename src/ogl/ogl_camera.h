@@ -48,6 +48,8 @@ class xcam_class {
   void CalcBillboardCamera(float right[3], float up[3]);
   // Facing the camera but with a level right axis.
   void CalcBillboardGround(float right[3], float up[3]);
+  // The camera's depth axis (eye-space z) in the world frame.
+  void CalcDepthAxis(float axis[3]);
   // A world point in interface points of the current 2-D drawing frame.
   // viewport: x, y, width, height in pixels, or null for OpenGL's current.
   void mtr_to_pix(const float point[3], float pixel[2], const float* viewport) const;

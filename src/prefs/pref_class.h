@@ -15,6 +15,8 @@ class pref_class {
   // Reads or writes a binary preference file; kind 13 with an empty name
   // is "Zarvex Binary.prf".
   void IO_sta(int kind, int mode, const char* name);
+
+  int replay_mode = 0;  // "sim/operation/prefs/replay_mode": a replay plays
 };
 
 extern pref_class pref;

@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "shell/shell_globals.h"
-#include "ui/menu_file.h"
+#include "ui/mbar.h"
 #include "utl/translate.h"
 
 extern char** environ;
@@ -20,7 +20,7 @@ constexpr const char* url_opener = "xdg-open";
 
 void MACIBM_setupforlang()
 {
-  MENU_read_file(rsrc_path, menu_file_name);
+  mbar.mbar_read_menus(rsrc_path, menu_file_name);
   if (mnw.language != 0)
     UTL_translate_load(mnw.language);
   else

@@ -10,7 +10,6 @@
 #include "input/keys.h"
 #include "obj/obj_init.h"
 #include "ogl/gl_ext.h"
-#include "ogl/ogl_back_tex.h"
 #include "ogl/ogl_viewport.h"
 #include "plugins/zvpm_loader.h"
 #include "prefs/pref_class.h"
@@ -128,10 +127,9 @@ void MACIBM_init(int argc, char** argv)
   MACIBM_fill_trig_tables();
   MACIBM_load_interface_textures();
   mbar.mbar_nuke_menus(1);
-  wins.start_win(-1);
   // With no window chosen the background is the start-up picture, which the
   // progress screens below draw behind their texts.
-  OGL_make_back_tex();
+  wins.start_win(-1);
   OGL_pix_specs(0);
   ogl_inited = 1;
   MACIBM_settle_language();

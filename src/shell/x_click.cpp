@@ -37,8 +37,10 @@ bool MACIBM_release_keeps_menu(float now)
 
 void MACIBM_handle_click()
 {
-  // The menu bar has no menus to open yet; any click closes an open pop-up
+  // The menu bar sees every press first; any press closes an open pop-up
   // list.
+  mbar.mbar_select_an_item_click();
+  mbar.popup_owner = 0;
   mbar.popup_id = 0;
   if (!closes_from_corner(wins.cur_win)) return;
   if (MACIBM_in_close_corner(mnw.mouse_x, mnw.mouse_y, wins.box_dx, wins.box_dy)) MACIBM_close_win();
@@ -47,8 +49,9 @@ void MACIBM_handle_click()
 void MACIBM_handle_release()
 {
   // A quick click that opened a menu leaves it open; otherwise the menu
-  // bar, once it has menus, chooses the item under the pointer.
+  // bar chooses the item under the pointer.
   if (MACIBM_release_keeps_menu(xtim.real_elapsed_time)) return;
+  mbar.mbar_select_an_item_release();
 }
 
 void MACIBM_close_win()

@@ -5,3 +5,5 @@
 qtim_class qtim;
 
 void qtim_class::mov_per_frame() { OGL_sbuff(); }
+
+void qtim_class::mov_stop_thread() {}

@@ -4,6 +4,8 @@
 class qtim_class {
  public:
   void mov_per_frame();
+  // Stops the recording thread; there is none on this platform.
+  void mov_stop_thread();
 };
 
 extern qtim_class qtim;

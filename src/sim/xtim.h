@@ -14,6 +14,8 @@ class xtim_class {
   // The smoothed real frame time times the simulation speed, clamped.
   float frame_period = 0.0f;
   float sim_speed = 1.0f;
+  float ground_speed = 1.0f;     // "sim/time/ground_speed" multiplier
+  float local_date_days = 0.0f;  // "sim/time/local_date_days", day of the year
   int first_frame = 0;  // set when a flight starts, cleared after its first update
   // 1 in a frame in which the period has elapsed since the last tick: of
   // the running time (0.1 s, 0.05 s) and of the real time (0.025 s).

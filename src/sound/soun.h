@@ -16,6 +16,8 @@ class soun_class {
   void SOUND_done();
   // Clears the speech-started flag.
   void SPEECH_done();
+  // Stops every sound that is playing.
+  void SOUND_stop_all();
 
   int sound_started = 0;
   int speech_started = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The widget boxes collected for the open window.
+// The open window's two close boxes, at its top corners.
 
-// Forgets the widget boxes and the focus state of the open window (the
-// shell passes 1).
-void BTN_zap_boxes(int all);
+// Draws the left box and, unless the button went down inside the left one
+// in this frame, the right one (lit: the pressed look). 1 when the button
+// went down inside either in this frame, else 0.
+int BTN_zap_boxes(int lit);

@@ -1,39 +1,38 @@
 #include "ui/btn_window.h"
 
-#include "ogl/ogl_draw.h"
-#include "ogl/ogl_string.h"
+#include "ui/btn_element.h"
 #include "ui/btn_frame.h"
 #include "ui/wins.h"
 
 namespace {
-
-constexpr int col_plate = 12;
-constexpr int col_edge = 56;
-constexpr int col_strip = 52;
-constexpr int col_title = 61;
-constexpr float panel_margin = 10.0f;
-
+constexpr int frame_closable = 14;
+constexpr int frame_plain = 15;
+constexpr int kind_tabs = 1;
+constexpr int kind_bare = 24;
+constexpr int tab_strip_style = 1;
+constexpr float tab_strip_below_top = 50.0f;
+constexpr float margin = 10.0f;
+constexpr float title_reserve = 28.0f;
 }  // namespace
 
-void BTN_fillwin(int fill, int strip_high)
+void BTN_fillwin(int closable, int kind)
 {
   const float w = wins.box_dx, h = wins.box_dy;
-  if (fill) OGL_fillrect(col_plate, 1.0f, 0.0f, 0.0f, w, h);
-  OGL_framerect(col_edge, 1.0f, 0.0f, 0.0f, w, h);
-  if (strip_high <= 0) return;
-  const float sh = static_cast<float>(strip_high);
-  OGL_fillrect(col_strip, 0.3f, 0.0f, h - sh, w, sh);
-  OGL_string(col_title, w * 0.5f, h - sh + 8.0f, wins.title, 0.0f, charset_prop, just_center);
+  BTN_frame2(closable ? frame_closable : frame_plain, 0.0f, 0.0f, w, h, wins.title, 1.0f);
+  if (kind == kind_tabs)
+    BTN_frame1(tab_strip_style, w * 0.5f, h - tab_strip_below_top, w, col_element);
+  else if (kind != kind_bare)
+    BTN_frame2(kind, margin, margin, w - 2.0f * margin, h - 4.0f * margin, "", 1.0f);
 }
 
-void BTN_subwin(int /*id*/, int frame_kind, float left, float bottom, float right, float top,
-                const std::string& title, float* out_x, float* out_y)
+void BTN_subwin(float top_reserve, int style, float x, float y, float width, float height, const std::string& title,
+                float* next_x, float* next_y)
 {
-  const float l = left < 0.0f ? panel_margin : left;
-  const float b = bottom < 0.0f ? 35.0f : bottom;
-  const float r = right < 0.0f ? wins.box_dx - panel_margin : right;
-  const float t = top < 0.0f ? wins.box_dy - 24.0f - panel_margin : top;
-  if (r > l && t > b) BTN_frame2(frame_kind, l, b, r - l, t - b, title, 1.0f);
-  if (out_x) *out_x = l;
-  if (out_y) *out_y = b;
+  if (x < 0.0f) x = margin;
+  if (y < 0.0f) y = margin;
+  if (width < 0.0f) width = wins.box_dx - margin - x;
+  if (height < 0.0f) height = wins.box_dy - title_reserve - y - top_reserve;
+  BTN_frame2(style, x, y, width, height, title, 1.0f);
+  if (next_x) *next_x = x + width + margin;
+  if (next_y) *next_y = y + height + margin;
 }

@@ -1,15 +1,25 @@
 #pragma once
-// The background and panels of the open window's box, drawn before its
-// widgets.
+// Layout of the open window: its frame and title, sub-boxes, tabs and the
+// heading dial. Positions are layout units from the window's lower-left
+// corner.
 #include <string>
 
-// The box's background plate and, with a title strip height above 0, the
-// strip at its top with the window's title.
-void BTN_fillwin(int fill, int strip_high);
+// The window frame (style 14 with close boxes when closable, else 15) with
+// the window's title; kind 1 adds the tab strip, 24 nothing, any other kind
+// an inner frame of that style.
+void BTN_fillwin(int closable, int kind);
 
-// A panel of that frame style (16 the alert's, 18 the version window's)
-// inside the box. Negative placement values take the defaults
-// (10 points from the left, right and top edges; bottom 35 above the box's
-// bottom edge). Its lower-left corner goes to *out_x, *out_y.
-void BTN_subwin(int id, int frame_kind, float left, float bottom, float right, float top, const std::string& title,
-                float* out_x, float* out_y);
+// A titled sub-box of a frame style; negative x or y become 10, a negative
+// width or height reaches the window's edge (less top_reserve at the top).
+// The next free position, x + width + 10 and y + height + 10, goes to
+// *next_x, *next_y when they are not null.
+void BTN_subwin(float top_reserve, int style, float x, float y, float width, float height, const std::string& title,
+                float* next_x, float* next_y);
+
+// Tab index of tab row row; a click stores value into *selection. 1 in the
+// frame in which it is clicked.
+int BTN_tab(int index, int row, int* selection, int value, const std::string& label);
+
+// A heading dial at (x, y): dragging within 30 units sets *heading, degrees
+// 0 to 360.
+void plot_dir(float x, float y, float* heading, int lit);

@@ -1,6 +1,8 @@
 #pragma once
-// The one-window-at-a-time window state: which window is open, the size of
-// the drawable and the interface scale that maps points to its pixels.
+// The window record: which one main window is up (at most one at a time),
+// where it lies, the size of the drawable and the interface scale that maps
+// points to its pixels. Windows open, switch and close only through
+// start_win.
 #include <string>
 
 class wins_class {
@@ -23,7 +25,10 @@ class wins_class {
   int modal = 0;
   std::string title;  // the open window's title, translated
 
-  // Makes window id the current one; the current id lays it out again.
+  // Opens window id in place of whatever is up (0 closes): runs the leave
+  // and enter actions, sets title and size, centres the window and resets
+  // the input state that must not leak into the next window. The current
+  // id again re-lays-out the open window.
   void start_win(int id);
 
   int full_screen = 0;  // 0 a window, 1 full screen

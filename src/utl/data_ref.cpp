@@ -81,6 +81,8 @@ void data_ref::set(double value) const
     zvpmSetDataf(handle, static_cast<float>(value));
   } else if (types & zvpm_type_int) {
     zvpmSetDatai(handle, to_int(value));
+  } else if (index < 0) {
+    // An array without an element named: there is nothing to write.
   } else if (types & zvpm_type_float_array) {
     float v = static_cast<float>(value);
     zvpmSetDatavf(handle, &v, index, 1);

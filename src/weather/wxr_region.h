@@ -1,13 +1,65 @@
 #pragma once
-// The weather region: the weather settings around the user aircraft.
+// The weather region: the weather settings around the user aircraft, a
+// grid of cells plus the cell at the aircraft, and region-wide values.
+#include <array>
 #include <cstdint>
+
+// One weather cell. Lengths in metres MSL unless named otherwise.
+struct wxr_cell {
+  float visibility_sm = 50.0f;  // statute miles
+  // Per-layer values the cloud code keeps ahead of the cloud bases.
+  std::array<float, 3> layer_code = {3.0f, 3.0f, 2.0f};
+  std::array<float, 3> cloud_base_msl_m = {3048.0f, 5486.4f, 7315.2f};
+  std::array<float, 3> cloud_tops_msl_m = {4267.2f, 6096.0f, 7315.2f};
+  float wind_turbulence_percent = 0.0f;
+  std::array<float, 3> wind_altitude_msl_m = {609.6f, 2438.4f, 5486.4f};
+  // Per-layer values the wind code keeps between altitudes and speeds.
+  std::array<float, 3> wind_layer_extra = {0.0f, 0.0f, 0.0f};
+  std::array<float, 3> wind_speed_kt = {5.0f, 5.0f, 5.0f};
+  std::array<float, 3> shear_speed_kt = {10.0f, 10.0f, 10.0f};
+  std::array<float, 3> shear_direction_degt = {30.0f, 30.0f, 30.0f};
+  std::array<float, 3> turbulence = {0.0f, 0.0f, 0.0f};
+  float dewpoi_sealevel_c = 0.0f;
+  float temperature_sealevel_c = 15.0f;
+  float pressure_sealevel_pa = 101325.0f;
+  float rho_sea_level = 1.225f;  // kg/m^3
+  float rain_percent = 0.0f;
+  float thunderstorm_percent = 0.0f;
+  float thermal_percent = 0.0f;
+  std::int32_t runway_friction = 0;
+  float thermal_rate_ms = 500.0f;
+  float thermal_altitude_msl_m = 10000.0f;
+  float wave_dir = 0.0f;
+  float wave_amplitude = 1.2192f;
+  float wave_length = 12.192f;
+  float wave_speed = 1.2192f;
+};
+
+inline constexpr int wxr_grid_size = 17;
 
 class wxr_region_class {
  public:
+  wxr_region_class() = default;
+  // The start-up state: every cell at the defaults for the planet
+  // (0 Earth), a random seed of its own.
+  explicit wxr_region_class(std::int32_t planet);
+
+  std::array<wxr_cell, wxr_grid_size * wxr_grid_size> cells{};
+  wxr_cell current{};  // the cell at the aircraft, which the data references read
+
+  std::int32_t use_real_weather = 0;  // "sim/weather/use_real_weather_bool"
+  std::int32_t seed = 0;
+  // Region values the weather code owns.
+  std::array<float, 7> region_half = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+  std::array<float, 8> region_zero{};
+
   // Set after the weather changed underneath the region; the weather's
   // per-frame step rebuilds from them and clears them.
   std::int32_t changed = 0;
   std::int32_t changed_clouds = 0;
 };
 
+// The reference copy the weather code and its data references read.
 inline wxr_region_class wxr_region_master_reference;
+// The copy the weather display keeps for cloud work on worker threads.
+inline wxr_region_class wxr_region_threaded_access;

@@ -9,7 +9,8 @@ inline constexpr int colr_last_tinted = 42;
 
 class colr_class {
  public:
-  colr_class() { rebuild_gamma(); }
+  // Sets the default colour of every slot and builds the gamma ramps.
+  colr_class();
 
   // The display gamma setting.
   float gamma = 1.8f;
@@ -19,8 +20,10 @@ class colr_class {
   unsigned char gamma_22[256] = {};
 
   // Red, green and blue of each index, 0 to 1.
-  // Index 0 starts white, so textures drawn in it show unchanged.
-  float rgb[colr_count][3] = {{1.0f, 1.0f, 1.0f}};
+  // Slots 0 to 42 are cockpit colours, 43 to 56 the interface colours
+  // taken from the interface image, 61 the (white) tint of interface
+  // images; slots from 119 up are spare and start black.
+  float rgb[colr_count][3] = {};
   // The panel tint: one multiplier per channel for indices up to 42, each
   // the greater of the daylight and the front-light contribution.
   float ambient[3] = {1.0f, 1.0f, 1.0f};

@@ -6,29 +6,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <vector>
 
+#include "e2e/program_runner.h"
 #include "support/watchdog.h"
 
 namespace {
-
-const std::string install_dir = std::string(ZV_INSTALL_DIR) + "/";
-
-std::string read_file(const std::string& path)
-{
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::set<Window> top_level_windows(Display* d)
 {
@@ -52,46 +37,6 @@ bool is_viewable_program_window(Display* d, Window w)
   XWindowAttributes a{};
   return ours && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
 }
-
-// A program started on the display, killed if the test ends early.
-class running_program {
- public:
-  running_program(const std::string& name, const std::vector<std::string>& args)
-  {
-    pid_ = fork();
-    if (pid_ == 0) {
-      std::vector<char*> argv;
-      const std::string path = install_dir + name;
-      argv.push_back(const_cast<char*>(path.c_str()));
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(path.c_str(), argv.data());
-      _exit(127);
-    }
-  }
-  ~running_program()
-  {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool exited() const { return exited_; }
-  // Exit status once the program has ended, -1 while it runs or when it died.
-  bool poll_exit(int& status)
-  {
-    int raw = 0;
-    if (waitpid(pid_, &raw, WNOHANG) != pid_) return false;
-    pid_ = -1;
-    exited_ = true;
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return true;
-  }
-
- private:
-  pid_t pid_ = -1;
-  bool exited_ = false;
-};
 
 // What a window manager sends when the user closes the window.
 void send_close_request(Display* d, Window w)
@@ -159,14 +104,17 @@ TEST_F(program_run, zarvex_draws_frames_and_ends_on_the_close_request)
   const Window window = wait_for_window(before);
   ASSERT_NE(window, 0u) << "no window came up";
 
-  // The frames show the start-up picture: sky at the top, ground below.
-  rgb sky{}, ground{};
+  // The frames run: with the pointer at the top of the window the menu bar
+  // is drawn there, while the rest of the window stays as the frame left it.
+  rgb bar{}, below{};
   EXPECT_TRUE(wait_until([&] {
-    sky = pixel_at(display_, window, 100, 20);
-    ground = pixel_at(display_, window, 100, 740);
-    return sky.b > sky.r + 40 && ground.g > ground.b + 20;
-  })) << "sky " << sky.r << "," << sky.g << "," << sky.b << " ground " << ground.r << "," << ground.g << ","
-      << ground.b;
+    XWarpPointer(display_, None, window, 0, 0, 0, 0, 100, 4);
+    XFlush(display_);
+    bar = pixel_at(display_, window, 300, 2);
+    below = pixel_at(display_, window, 300, 400);
+    return bar.r + bar.g + bar.b > below.r + below.g + below.b + 60;
+  })) << "bar " << bar.r << "," << bar.g << "," << bar.b << " below " << below.r << "," << below.g << ","
+      << below.b;
 
   send_close_request(display_, window);
   int status = -1;

@@ -94,7 +94,7 @@ TEST_F(ReplaySampling, FullRecorderDropsItsOldestBatch)
   stg.num_acf = 20;
   shot_struct shot;
   for (int k = 0; k < 2500; ++k) {
-    shot.head[0] = static_cast<float>(k) * 0.001f;
+    shot.flts[0] = static_cast<float>(k) * 0.001f;
     snap[0].append(shot);
   }
   replay_sample_aircraft();

@@ -1,0 +1,13 @@
+#include "ui/btn_app_hooks.h"
+
+namespace {
+constexpr int col_item = 47;
+}  // namespace
+
+// Only the main view and the modal boxes and dialogs have no close boxes.
+bool APP_window_has_close_boxes(int win) { return !(win == 0 || (win >= 994 && win <= 999)); }
+
+int APP_textlist_item_colour(int, int) { return col_item; }
+
+// The editors draw every field as a window field.
+bool APP_text_field_always_framed() { return true; }

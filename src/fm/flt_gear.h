@@ -1,0 +1,18 @@
+#pragma once
+// The state of one landing gear and of its gear part.
+
+struct flt_gear {
+  float tire_rotation_speed = 0.0f;  // rad/s
+  float ratio_a = 0.0f;
+  float ratio_b = 0.0f;
+  float tire_rotation_angle = 0.0f;  // degrees, 0 to 360
+  float steer_angle = 0.0f;          // degrees, signed
+};
+
+struct flt_gear_part {
+  float deflection[3] = {};  // signed, up to the design length
+  float value[3] = {};       // 0 to 100
+  int state = 0;
+  float load = 0.0f;         // 0 to 10
+  float ratio = 0.0f;
+};

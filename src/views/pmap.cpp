@@ -1,0 +1,3 @@
+#include "views/pmap.h"
+
+pmap_class pmap;

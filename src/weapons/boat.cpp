@@ -1,0 +1,3 @@
+#include "weapons/boat.h"
+
+std::array<boat_class, boat_count> boat{};

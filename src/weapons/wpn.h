@@ -1,0 +1,20 @@
+#pragma once
+// One weapon carried at a station of an aircraft.
+#include <string>
+
+inline constexpr int wpn_stations = 25;
+
+class wpn_class {
+ public:
+  int loaded = 0;     // the weapon's drawing object is loaded
+  int in_flight = 0;  // fired and flying
+  int bul_rounds = 0;  // "sim/weapons/bul_rounds"
+  std::string file_path;  // the weapon file read into this station
+
+  // With write 0, reads the weapon file at path into this station.
+  void IO_wpn(int write, int slot, int station, const std::string& path, int flags);
+  // Loads the weapon's drawing object again.
+  void reload_wpn(int slot);
+  // Releases the drawing object; the weapon is then not loaded.
+  void unload_wpn();
+};

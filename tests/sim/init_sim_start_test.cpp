@@ -1,0 +1,113 @@
+// The parts of the start-up sequence that run without a window: the start
+// options, the start-airport lookup and the weather regions' first state.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "apt/apt_tables.h"
+#include "placement/reset_flt.h"
+#include "prefs/stls.h"
+#include "shell/shell_globals.h"
+#include "sim/init_sim.h"
+#include "utl/cmdline.h"
+#include "veh/veh.h"
+#include "weather/wxr_region.h"
+
+namespace {
+
+vec_apt_struct airport(const char* id)
+{
+  vec_apt_struct a;
+  std::strncpy(a.icao, id, apt_icao_size - 1);
+  a.apt_type = apt_type_land;
+  return a;
+}
+
+class init_sim_test : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    saved_apts_ = vec_apt;
+    vec_apt = {airport("KSEA"), airport("KB"), airport("EGLL"), airport("EGLL")};
+    reset_flt = reset_flt_class();
+    stg.current_apt = 77;
+    cmdline.clear();
+  }
+  void TearDown() override
+  {
+    vec_apt = saved_apts_;
+    cmdline.clear();
+  }
+
+  std::vector<vec_apt_struct> saved_apts_;
+};
+
+TEST_F(init_sim_test, StartAirportMatchesOnTheFirstFourCharacters)
+{
+  const struct {
+    const char* id;
+    int index;
+  } cases[] = {
+      {"KSEA", 0}, {"KSEAX", 0}, {"KB", 1}, {"EGLL", 2}, {"KBF", -1}, {"KSE", -1}, {"", -1}, {"ZZZZ", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(init_sim_find_apt(c.id), c.index) << c.id;
+}
+
+TEST_F(init_sim_test, AircraftIsPlacedOnlyAtAKnownAirport)
+{
+  reset_flt.sel_1 = 3;
+  stls.start_apt = "EGLL";
+  init_sim_place_at_start_apt();
+  EXPECT_EQ(stg.current_apt, 2);
+  EXPECT_EQ(reset_flt.apt_index, 2);
+  EXPECT_EQ(reset_flt.sel_1, 3);
+
+  reset_flt = reset_flt_class();
+  stg.current_apt = 77;
+  stls.start_apt = "NOPE";
+  init_sim_place_at_start_apt();
+  EXPECT_EQ(stg.current_apt, 77);
+  EXPECT_EQ(reset_flt.apt_index, 0);
+}
+
+TEST_F(init_sim_test, StartOptionsReplaceAircraftAndAirport)
+{
+  veh.resize(veh_slots);
+  veh[0].acf_path_rel = "Aircraft/A/a.acf";
+  stls.start_apt = "KSEA";
+  init_sim_apply_start_options();
+  EXPECT_EQ(veh[0].acf_path_rel, "Aircraft/A/a.acf");
+  EXPECT_EQ(stls.start_apt, "KSEA");
+
+  const char* argv[] = {"Zarvex", "--load_acf=Aircraft/B/b.acf", "--load_apt=EGLL"};
+  cmdline.init_unix(3, argv);
+  init_sim_apply_start_options();
+  EXPECT_EQ(veh[0].acf_path_rel, "Aircraft/B/b.acf");
+  EXPECT_EQ(stls.start_apt, "EGLL");
+}
+
+TEST(WeatherRegionStart, DefaultsFollowThePlanet)
+{
+  const struct {
+    int planet;
+    float temp_c, pressure_pa, rho;
+  } cases[] = {{0, 15.0f, 101325.0f, 1.225f}, {1, -60.0f, 920.0f, 0.01505f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.planet);
+    const wxr_region_class r(c.planet);
+    for (const wxr_cell* cell : {&r.current, &r.cells.front(), &r.cells.back()}) {
+      EXPECT_EQ(cell->temperature_sealevel_c, c.temp_c);
+      EXPECT_EQ(cell->pressure_sealevel_pa, c.pressure_pa);
+      EXPECT_EQ(cell->rho_sea_level, c.rho);
+      EXPECT_EQ(cell->visibility_sm, 50.0f);
+      EXPECT_EQ(cell->cloud_base_msl_m[1], 5486.4f);
+      EXPECT_EQ(cell->wave_length, 12.192f);
+    }
+    EXPECT_EQ(r.use_real_weather, 0);
+    EXPECT_GE(r.seed, 0);
+    EXPECT_LE(r.seed, 255 * 255 * 255);
+  }
+}
+
+}  // namespace

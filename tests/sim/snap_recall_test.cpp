@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "prefs/stls.h"
+#include "sim/snap.h"
+#include "sim/snap_io.h"
+#include "snap_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using SnapRecall = snap_fixture;
+
+shot_struct saved(int slot)
+{
+  shot_struct s;
+  snap[static_cast<std::size_t>(slot)].snap_save(slot, s, snap_use_send);
+  return s;
+}
+
+}  // namespace
+
+TEST_F(SnapRecall, ANewAircraftPathIsLoaded)
+{
+  place(3, 0.0, 100.0, 0.0);
+  veh[3].acf_path_rel = "Aircraft/Other/other.acf";
+  shot_struct s = saved(3);
+  veh[3].acf_path_rel = "Aircraft/Mine/mine.acf";
+  EXPECT_TRUE(snap[3].snap_recall(3, s, s, 0.5f, snap_use_record));
+  EXPECT_EQ(veh[3].acf_path_rel, "Aircraft/Other/other.acf");
+  EXPECT_EQ(veh[3].load_count, 1);
+}
+
+TEST_F(SnapRecall, PathsOutsideTheInstallFolderAreNeverLoaded)
+{
+  temp_dir dir;
+  xer.open(dir.path() / "Log.txt", std::ios::trunc);
+  place(3, 0.0, 100.0, 0.0);
+  for (const char* bad : {"/etc/passwd", "Aircraft/../../secret.acf", "..", "C:\\x.acf", "Aircraft\\..\\..\\x.acf"}) {
+    SCOPED_TRACE(bad);
+    shot_struct s = saved(3);
+    std::strcpy(s.acf_path, bad);
+    std::strcpy(s.wpn_name[0], "../w.wpn");
+    snap[3].snap_recall(3, s, s, 0.5f, snap_use_network);
+    EXPECT_EQ(veh[3].acf_path_rel, "");
+    EXPECT_EQ(veh[3].load_count, 0);
+    EXPECT_EQ(veh[3].wpn[0].file_path, "");
+  }
+  xer.close();
+  std::ifstream in(dir.path() / "Log.txt");
+  std::stringstream log;
+  log << in.rdbuf();
+  const std::string text = log.str();
+  const std::string line = "outside the install folder";
+  ASSERT_NE(text.find(line), std::string::npos);
+  EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos);
+  EXPECT_TRUE(snap_path_is_safe("Aircraft/a..b/x.acf"));
+}
+
+TEST_F(SnapRecall, FolderSuffixIsAddedForTheUsersAircraft)
+{
+  place(0, 0.0, 100.0, 0.0);
+  veh[0].acf_path_rel = "Aircraft/Cub/cub.acf";
+  shot_struct s = saved(0);
+  veh[0].acf_path_rel = "";
+  stls.fol_name_mod = "_net";
+  snap[0].snap_recall(0, s, s, 0.5f, snap_use_record);
+  stls.fol_name_mod.clear();
+  EXPECT_EQ(veh[0].acf_path_rel, "Aircraft/Cub_net/cub.acf");
+}
+
+TEST_F(SnapRecall, WeaponStations)
+{
+  place(3, 0.0, 100.0, 0.0);
+  shot_struct s = saved(3);
+  std::strcpy(s.wpn_name[1], "Weapons/gun.wpn");
+  std::strcpy(s.wpn_name[2], "firing weapon");
+  veh[3].wpn[2].loaded = 1;
+  snap[3].snap_recall(3, s, s, 0.5f, snap_use_record);
+  EXPECT_EQ(veh[3].wpn[0].loaded, 0);  // "inactive weapon" into an unloaded station
+  EXPECT_EQ(veh[3].wpn[1].loaded, 1);
+  EXPECT_EQ(veh[3].wpn_attach[1].path, "Weapons/gun.wpn");
+  EXPECT_EQ(veh[3].wpn[2].in_flight, 1);
+}
+
+TEST_F(SnapRecall, ANetworkAircraftGlidesFromNearAndJumpsFromFar)
+{
+  place(3, 0.0, 100.0, 0.0);
+  shot_struct s = saved(3);
+  snap[3].snap_recall(3, s, s, 0.5f, snap_use_network);
+  EXPECT_EQ(flt[3].update_source, flt_kind_network);
+  shot_struct rec;
+  snap[3].append(rec);
+
+  flt[3].local_x = 250.0;  // the record says 0: steer back
+  flt[3].local_vx = 0.0f;
+  snap[3].snap_recall(3, s, s, 0.5f, snap_use_network);
+  EXPECT_NEAR(flt[3].local_x, 250.0, 1e-6);
+  EXPECT_NEAR(flt[3].local_vx, -125.0f, 0.01f);
+  EXPECT_EQ(snap[3].size(), 1);
+
+  flt[3].local_x = 350.0;
+  snap[3].snap_recall(3, s, s, 0.5f, snap_use_network);
+  EXPECT_NEAR(flt[3].local_x, 0.0, 1e-3);
+  EXPECT_EQ(snap[3].size(), 0);
+}
+
+TEST_F(SnapRecall, ALocalAircraftGetsItsAttitudeDerived)
+{
+  place(3, 0.0, 100.0, 0.0, 90.0f);
+  shot_struct s = saved(3);
+  flt[3].psi = 0.0f;
+  snap[3].snap_recall(3, s, s, 0.5f, snap_use_record);
+  EXPECT_NEAR(flt[3].psi, 90.0f, 1e-4f);
+  EXPECT_NEAR(flt[3].sh, 1.0f, 1e-6f);
+  EXPECT_NEAR(flt[3].q[0], std::cos(0.25 * 3.14159265), 1e-5);
+  EXPECT_EQ(flt[3].psi_was, flt[3].psi);
+}
