@@ -1,3 +1,4 @@
+#include "cmnd/menu_commands.h"
 #include "cmnd/quit_command.h"
 #include "hardware/g1000_link.h"
 #include "ogl/ogl_back_tex.h"
@@ -7,6 +8,7 @@
 #include "shell/shell_globals.h"
 #include "sim/fps_test.h"
 #include "sim/init_sim.h"
+#include "sim/load_sitmov.h"
 #include "sim/qtim.h"
 #include "sim/test_bscript.h"
 #include "ui/wins.h"
@@ -22,6 +24,11 @@ void read_test_options()
   if (cmdline.has_option("--fps_test")) g_fps_test = utl_atoi(cmdline.get_option("--fps_test").c_str());
   if (cmdline.has_option("--fps_test_pics"))
     g_pic_interval = static_cast<float>(utl_atof(cmdline.get_option("--fps_test_pics").c_str()));
+}
+
+void start_replay_option()
+{
+  if (cmdline.has_option("--load_smo")) load_smo_start(cmdline.get_option("--load_smo"));
 }
 
 void run_frames()
@@ -40,11 +47,13 @@ int main(int argc, char** argv)
   // The simulator's own commands exist before the key bindings are read.
   DebugConsoleRegisterCommand();
   CMND_register_quit();
+  CMND_register_menu_commands();
   try {
     init_sim(argc, argv);
     wins.cur_win = 0;
     OGL_make_back_tex();
     read_test_options();
+    start_replay_option();
     start_g1000_g430_thread();
     run_frames();
   } catch (const exce_class& e) {

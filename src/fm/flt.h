@@ -50,6 +50,9 @@ class flt_class {
   float vect_rat = 0.0f, swdi = 0.0f, dihed_rat = 0.0f, incid_rat = 0.0f;
   float wing_retraction_ratio = 0.0f;
   float parkbrake = 0.0f, l_brake_add = 0.0f, r_brake_add = 0.0f;
+  // "_team": aircraft of different teams chase one another instead of
+  // following ATC.
+  int team = 0;
   int rotor_brake = 0;               // "sim/cockpit2/switches/rotor_brake"
   float rotor_brake_ratio = 0.0f;
   float rotor_ratios[9] = {};        // signed

@@ -10,6 +10,7 @@ inline constexpr int dout_groups = 200;
 // machine's byte order.
 inline constexpr std::size_t dout_record_bytes = 36;
 inline constexpr int dout_values_per_record = 8;
+inline constexpr int dout_part_switches = 4;
 
 // Output modes of io_data.
 inline constexpr int dout_mode_udp = 1;
@@ -25,6 +26,10 @@ class dout_class {
   std::array<int, dout_groups> data_to_internet{};
   std::array<int, dout_groups> data_to_disk{};
   std::array<int, dout_groups> data_to_graph{};
+  std::array<int, dout_groups> data_to_screen{};  // "_Breal": shown in the cockpit in flight
+  // "_Psumm0" to "3": detail switches of the cockpit display for rotors,
+  // propellers, wings and stabs.
+  std::array<int, dout_part_switches> dump_parts_props{};
   int output_internet = 1;   // "internet"
   int output_disk = 1;       // "disk file"
   int output_graphical = 1;  // "graphical"

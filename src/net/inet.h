@@ -8,6 +8,8 @@ inline constexpr int inet_connections = 76;
 inline constexpr int inet_data_receiver = 64;  // the data output window's receiver
 inline constexpr int inet_first_tablet = 70;   // four tablet instrument-panel apps
 inline constexpr int inet_tablet_count = 4;
+inline constexpr int inet_ip_text_size = 16;   // 15 characters and the ending zero
+inline constexpr int inet_port_text_size = 6;  // 5 characters and the ending zero
 
 class inet_class {
  public:
@@ -29,7 +31,13 @@ class inet_class {
   float network_data_rate = 20.0f;  // data output messages per second
   float disk_data_rate = 10.0f;     // data output rows per second
   int multiplayer_rate = 20;        // "multiplayer transmissions per second"
-  int external_visual_rate = 20;    // "external visual/cockpit transmissions per second"
+  int external_visual_rate = 40;    // "external visual/cockpit transmissions per second"
+  int rcv_port = 49000;  // "_rcv_port": the UDP port received on
+  int snd_port = 49001;  // "_snd_port": the UDP port sent from
+  int flr_port = 49002;  // "_flr_port": the port of the tablet app
+  // "_snd_ip_str" and "_snd_pt_str": address and port text per entry.
+  char snd_ip_str[inet_connections][inet_ip_text_size] = {};
+  char snd_pt_str[inet_connections][inet_port_text_size] = {};
 };
 
 extern inet_class inet;

@@ -12,6 +12,20 @@ class reset_flt_class {
   // traffic spawner's consent for the user aircraft.
   void init_flt_p_apt(int plane, int start_kind, int apt_index, int sel_1, int sel_2, bool skip_atc_check);
 
+  // Starts a new flight for the slot at a position, true heading (degrees)
+  // and speed (metres per second).
+  void init_flt_p_latlonele(int slot, double lat, double lon, double ele_mtr, float psi_true,
+                            float speed, bool flag);
+
+  // The last placement by position, kept until flights are placed.
+  struct latlonele_call {
+    int slot = -1;
+    double lat = 0.0, lon = 0.0, ele_mtr = 0.0;
+    float psi_true = 0.0f, speed = 0.0f;
+    bool flag = false;
+  };
+  latlonele_call last_latlonele;
+
   std::int32_t apt_index = 0;
   std::int32_t sel_1 = 0;  // runway or ramp selection
   std::int32_t sel_2 = 0;

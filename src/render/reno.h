@@ -27,6 +27,21 @@ class reno_class {
   int aniso_filter = 1;  // "_aniso_filter": the anisotropy textures ask for
   int comp_texes = 0;    // "reno/comp_texes": let the driver compress textures
 
+  int diff_FOV = 0;   // "_diff_FOV": the vertical field of view is not proportional
+  int proj_cyl = 0;   // "_proj_cyl": project onto a cylinder
+  int proj_dome = 0;  // "_proj_dome": project onto a dome
+  // Projector bow and distortion of the left, right, bottom and top edges.
+  float bow_lft = 0.0f, bow_rgt = 0.0f, bow_bot = 0.0f, bow_top = 0.0f;
+  float dis_lft = 0.0f, dis_rgt = 0.0f, dis_bot = 0.0f, dis_top = 0.0f;
+  // Width of the fade to black at each corner, for blending projectors.
+  float gradient_width_tl = 0.0f, gradient_width_bl = 0.0f;
+  float gradient_width_tr = 0.0f, gradient_width_br = 0.0f;
+  // Image corner offsets.
+  float bl_dx = 0.0f, tl_dx = 0.0f, br_dx = 0.0f, tr_dx = 0.0f;
+  float bl_dy = 0.0f, tl_dy = 0.0f, br_dy = 0.0f, tr_dy = 0.0f;
+  // 0 panel view, 1 full-screen view without HUD, 2 locked to the panel view.
+  int master_view_setting = 0;
+
   // Settles the options the probe's findings decide; nothing depends on
   // them yet.
   void reno_init() {}

@@ -44,7 +44,7 @@ void frame_data_output(int recording)
   const bool inet_due = inet_deadline.due(now, xtim.smoothed_frame_period, inet.network_data_rate);
 
   if (recording) {
-    if (xtim.tick_0_05 && dout.output_graphical) fill_rows(dout_mode_graph, dout.data_to_graph);
+    if (xtim.sim_tick[tick_0_05s] && dout.output_graphical) fill_rows(dout_mode_graph, dout.data_to_graph);
     if (disk_due && dout.output_disk && fill_rows(dout_mode_disk, dout.data_to_disk) > 0) {
       std::lock_guard<std::mutex> lock(g_log_stream_lock);
       dat << "\n";
@@ -56,5 +56,5 @@ void frame_data_output(int recording)
   // The tablets do not wait for the UDP rate. With the "internet" output
   // off no row is filled, so they get no message rather than stale rows.
   for (int k = inet_first_tablet; k < inet_first_tablet + inet_tablet_count; ++k)
-    if (inet.in_use[static_cast<std::size_t>(k)] && xtim.tick_0_025_real && dout.output_internet) send_data(k);
+    if (inet.in_use[static_cast<std::size_t>(k)] && xtim.real_tick[tick_0_025s] && dout.output_internet) send_data(k);
 }

@@ -24,7 +24,12 @@ struct mnw_record {
   int mouse_button2 = 0;
   int key_went_down = 0;  // cleared every frame
   float mouse_move_time = 0.0f;
-  float click_time = 0.0f;
+  float click_time = 0.0f;  // real time of the latest press
+  // Derived from the press and release each frame by xtim_update.
+  int mouse_held_quarter = 0;   // held over a quarter second
+  int mouse_held_second = 0;    // held over a second
+  int mouse_double_click = 0;   // pressed within a quarter second of the previous press
+  int mouse_quick_release = 0;  // released within a quarter second of the press
   int key_is_down = 0;
   int has_joystick = 0;  // "sim/joystick/has_joystick"
 
@@ -43,6 +48,9 @@ struct mnw_record {
   int dump_timer_data = 0;  // frame stage timing to Log.txt
   int map_selection = -1;   // the map window's selected entry, -1 none
   int prefs_found = 0;      // "_prefs_found"
+  // 0 while no replay mode is in force, else the index of the replay
+  // command that set it.
+  int replay_state = 0;
 };
 
 // Render state and statistics.
@@ -105,7 +113,7 @@ struct stg_record {
   int warn_oVfe = 0;             // "_warn_oVfe"
   int warn_oVle = 0;             // "_warn_oVle"
   int fms_per_frame = 1;         // "_fms_per_frame"
-  int metric_temp = 0;           // "_metric_temp " (the key ends in a blank)
+  int metric_temp = 0;           // "_metric_temp"
   int metric_press = 0;          // "_metric_press"
   int thermo_metric_units = 0;   // "_thermo_metric_units"
   int shut_down_tailwind_ils = 0;  // "_shut_down_tailwind_ils"
@@ -114,6 +122,7 @@ struct stg_record {
   int show_hotspots = 0;         // "_show_hotspots"
   int show_descrips = 0;         // "_show_descrips"
   int ai_flies_aircraft = 0;     // "sim/operation/prefs/ai_flies_aircraft"
+  int auto_view_change = 0;      // the view changes by itself now and then
   float test_float = 0.0f;       // "sim/test/test_float"
 
   int current_apt = 0;     // index into the airport table

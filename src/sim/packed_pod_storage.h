@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <vector>
 
 #include "sim/sparse_vector.h"
@@ -20,6 +21,27 @@ class packed_pod_storage {
   {
     for (std::size_t l = 0; l < FloatLanes; ++l) float_lanes[l].push_back(floats[l]);
     for (std::size_t l = 0; l < ByteLanes; ++l) byte_lanes[l].push_back(bytes[l]);
+  }
+
+  // Appends n records at once: record i's floats at floats + i * float_stride,
+  // its bytes at bytes + i * byte_stride. Lane by lane, so each lane's
+  // state stays in cache for the whole batch.
+  void push_back_strided(Index n, const Float* floats, std::size_t float_stride, const Byte* bytes,
+                         std::size_t byte_stride)
+  {
+    for (std::size_t l = 0; l < FloatLanes; ++l)
+      for (Index i = 0; i < n; ++i) float_lanes[l].push_back(floats[static_cast<std::size_t>(i) * float_stride + l]);
+    for (std::size_t l = 0; l < ByteLanes; ++l) byte_lanes[l].push_back_strided(bytes + l, n, byte_stride);
+  }
+
+  // Records first to first + n - 1 out at strides, the mirror of
+  // push_back_strided; the range must lie below size().
+  void get_strided(Index first, Index n, Float* floats, std::size_t float_stride, Byte* bytes,
+                   std::size_t byte_stride) const
+  {
+    for (std::size_t l = 0; l < FloatLanes; ++l)
+      for (Index i = 0; i < n; ++i) floats[static_cast<std::size_t>(i) * float_stride + l] = float_lanes[l][first + i];
+    for (std::size_t l = 0; l < ByteLanes; ++l) byte_lanes[l].copy_out(first, n, bytes + l, byte_stride);
   }
 
   // Drops the n oldest samples (at least one) from every lane at once.
@@ -43,6 +65,13 @@ class packed_pod_storage {
   {
     for (std::size_t l = 0; l < FloatLanes; ++l) floats[l] = float_lanes[l][k];
     for (std::size_t l = 0; l < ByteLanes; ++l) bytes[l] = byte_lanes[l][k];
+  }
+
+  // get() for a caller that may hold a stale index.
+  void fetch_at(Index k, Float* floats, Byte* bytes) const
+  {
+    if (k >= size()) throw std::out_of_range("packed_pod_storage::fetch_at");
+    get(k, floats, bytes);
   }
 
   Float float_at(std::size_t lane, Index k) const { return float_lanes[lane][k]; }

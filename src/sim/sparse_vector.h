@@ -23,30 +23,47 @@ class sparse_vector {
     }
     const Index samples = count - runs.back().first;
     const Index stored = static_cast<Index>(bytes.size()) - runs.back().second;
-    if (stored == 1) {
-      if (b == bytes.back()) {
-        ++count;  // the constant run grows
-      } else {
-        if (samples > 1) runs.emplace_back(count, static_cast<Index>(bytes.size()));
-        bytes.push_back(b);  // a single sample turns literal
-        ++count;
+    const bool equal = b == bytes.back();
+    if (samples == 1) {
+      if (!equal) bytes.push_back(b);  // one stored byte: constant; two: literal
+    } else if (stored < samples) {
+      // A constant run keeps growing until the byte changes.
+      if (!equal) {
+        runs.emplace_back(count, static_cast<Index>(bytes.size()));
+        bytes.push_back(b);
       }
-      return;
+    } else if (!equal) {
+      bytes.push_back(b);
+    } else {
+      // Two equal bytes end a literal run: its last stored byte becomes the
+      // one byte of a constant run covering it and the new sample.
+      runs.emplace_back(count - 1, static_cast<Index>(bytes.size() - 1));
     }
-    const std::size_t n = bytes.size();
-    if (b == bytes[n - 1] && b == bytes[n - 2]) {
-      // Three equal bytes in a row: they become a constant run.
-      if (samples == 2) {
-        bytes.pop_back();
-      } else {
-        runs.emplace_back(count - 2, static_cast<Index>(n - 2));
-        bytes.pop_back();
-      }
-      ++count;
-      return;
-    }
-    bytes.push_back(b);
     ++count;
+  }
+
+  // Appends n samples read from src at a stride.
+  void push_back_strided(const Byte* src, Index n, std::size_t stride)
+  {
+    for (Index i = 0; i < n; ++i) push_back(src[static_cast<std::size_t>(i) * stride]);
+  }
+
+  // Copies samples first to first + n - 1 to dst at a stride, walking the
+  // runs once instead of searching them per sample.
+  void copy_out(Index first, Index n, Byte* dst, std::size_t stride) const
+  {
+    if (n == 0) return;
+    std::size_t r = run_of(first);
+    Index i = first;
+    const Index last = first + n;
+    while (i < last) {
+      const Index run_end = r + 1 < runs.size() ? runs[r + 1].first : count;
+      const Index stop = run_end < last ? run_end : last;
+      const bool same = constant(r);
+      for (; i < stop; ++i, dst += stride)
+        *dst = same ? bytes[runs[r].second] : bytes[runs[r].second + (i - runs[r].first)];
+      ++r;
+    }
   }
 
   Byte operator[](Index i) const

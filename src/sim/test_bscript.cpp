@@ -41,7 +41,7 @@ line_end run_cmnd(float)
   bscript.TXT_str_scan_space(&path);
   // Index 0 is the registry's "no such command".
   const int32_t cmd = cmnd.get_cmnd_by_name(path);
-  if (cmd > 0) CMND_keystroke(cmd, xtim.smoothed_frame_period);
+  if (cmd > 0) CMND_keystroke(cmd);
   return line_end::go_on;
 }
 

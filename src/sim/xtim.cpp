@@ -1,31 +1,70 @@
 #include "sim/xtim.h"
 
-#include <chrono>
+#include <cmath>
+#include <cstddef>
 
-#include "shell/shell_globals.h"
+#include "fm/flt.h"
+#include "utl/translate.h"
 
 xtim_class xtim;
 
 namespace {
 
-std::int64_t now_us()
-{
-  using namespace std::chrono;
-  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
+constexpr const char* month_keys[13] = {"Jan ", "Feb ", "Mar ", "Apr ", "May ", "Jun ", "Jul ",
+                                        "Aug ", "Sep ", "Oct ", "Nov ", "Dec ", "Jan "};
+
+// Half away from zero.
+int round_half_out(float x) { return x >= 0.0f ? static_cast<int>(x + 0.5f) : static_cast<int>(x - 0.5f); }
 
 }  // namespace
 
-void xtim_class::profile_chart(const std::string& stage, int end_of_frame)
+float wrap_day(float t)
 {
-  const std::int64_t now = now_us();
-  if (mnw.dump_timer_data) {
-    const std::int64_t since = last_mark_us ? now - last_mark_us : 0;
-    std::string line = stage + ": " + std::to_string(since) + " us\n";
-    if (end_of_frame && frame_start_us)
-      line += "frame: " + std::to_string(now - frame_start_us) + " us\n";
-    xer_write(line);
+  while (t < 0.0f) t += xtim_seconds_per_day;
+  while (t > xtim_seconds_per_day) t -= xtim_seconds_per_day;
+  return t;
+}
+
+std::string month_name(int m)
+{
+  if (m < 0 || m > 12) return {};
+  return UTL_translate_string(month_keys[m]);
+}
+
+int xtim_class::zone_hours() const
+{
+  const float lon = flt.empty() ? 0.0f : flt[0].lon;
+  return round_half_out(lon / 15.0f + gmt_correction_hours);
+}
+
+float xtim_class::zulu_from_locl() const
+{
+  return wrap_day(local_time_sec - 3600.0f * static_cast<float>(zone_hours()));
+}
+
+float xtim_class::locl_from_zulu() const
+{
+  return wrap_day(zulu_time_sec + 3600.0f * static_cast<float>(zone_hours()));
+}
+
+void xtim_class::current_month_day(int& month, int& day) const
+{
+  const float d = local_date_days;
+  if (d < static_cast<float>(xtim_days_in_month[0])) {
+    month = 0;
+    day = static_cast<int>(d + 1.0f);
+    return;
   }
-  last_mark_us = now;
-  if (end_of_frame || !frame_start_us) frame_start_us = now;
+  int before = 0;  // days before month m
+  int m = 0;
+  while (m < 12 && d >= static_cast<float>(before + xtim_days_in_month[m])) before += xtim_days_in_month[m++];
+  month = m;
+  day = static_cast<int>(d - static_cast<float>(before) + 1.0f);
+}
+
+void xtim_class::xtim_hrs_min_sec(float t, float& h, float& m, float& s)
+{
+  h = std::trunc(t / 3600.0f);
+  m = std::trunc(t / 60.0f) - 60.0f * h;
+  s = t - 3600.0f * h - 60.0f * m;
 }

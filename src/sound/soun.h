@@ -1,7 +1,10 @@
 #pragma once
 // The sound record: whether sound and speech were started.
 
+#include <string>
+
 inline constexpr int sound_slot_click = 122;  // "click.wav"
+inline constexpr int soun_volume_count = 7;
 
 class soun_class {
  public:
@@ -22,9 +25,15 @@ class soun_class {
   int sound_started = 0;
   int speech_started = 0;
   int has_sound = 0;         // "sim/operation/sound/has_sound"
-  int sound_on = 0;          // "sim/operation/sound/sound_on"
+  int sound_on = 0;          // "sim/operation/sound/sound_on", "_sound_on"
   int has_speech_synth = 0;  // "sim/operation/sound/has_speech_synth"
-  int speech_on = 0;         // "sim/operation/sound/speech_on"
+  int speech_on = 0;         // "sim/operation/sound/speech_on", "_voice_on"
+  int text_out = 0;          // "_text_out": ATC text output
+  int warn_bb = 0;           // "_warn_bb": the aural warning voice of aircraft so equipped
+  std::string sound_driver;  // "_sound_driver": the output device to open; empty, the default one
+  // "_volume_rat0" to "6": engines, propellers, ground contact, weather,
+  // warning systems, com radio, avionics fan.
+  float volume_rat[soun_volume_count] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 extern soun_class soun;

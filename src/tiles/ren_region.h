@@ -7,6 +7,9 @@ class REN_region {
   void clear_pending_degrees(int load_rest);
   // The per-frame step of background tile loading.
   void load_dsf_per_frame();
+  // Starts loading the tiles a point at local (x, z) needs; with wait
+  // nonzero works until they are all loaded.
+  void reg_preload_all(float x, float z, int wait, int flag);
 };
 
 extern REN_region master_region;

@@ -31,6 +31,16 @@ class zoom_class {
   double view_the = 0.0;
   double view_psi_2 = 0.0;
   double view_the_2 = 0.0;
+
+  // Field of view and view offsets in degrees ("_FOVx", "_FOVy",
+  // "_off_lat_deg", "_off_vrt_deg", "_off_phi_deg"); the offsets serve
+  // wrap-around views over several computers and monitors on their side.
+  double FOVx = 45.0;
+  double FOVy = 33.75;
+  double off_lat_deg = 0.0;
+  double off_vrt_deg = 0.0;
+  double off_phi_deg = 0.0;
+  int cin_verite = 0;  // "_cin_verite": cinema-verite camera
 };
 
 extern zoom_class zoom;

@@ -57,6 +57,21 @@ class wxr_region_class {
   // per-frame step rebuilds from them and clears them.
   std::int32_t changed = 0;
   std::int32_t changed_clouds = 0;
+
+  // Settings of the rendering-options and weather windows, kept in the
+  // preferences under "_" and the same names.
+  float cloud_pref_alpha = 1.0f;  // opacity of cloud puffs
+  float cloud_pref_number = 1.0f;  // number of cloud puffs
+  float cloud_pref_radius = 1.0f;  // size of cloud puffs
+  // 0 uniform, 1 random, 2 painted with the mouse, 3 real weather from the
+  // net, 4 from the master machine.
+  std::int32_t wxr_init_type = 0;
+  float coverage_rat = 0.5f;  // random weather sliders
+  float intensity_rat = 0.5f;
+  float temperature_rat = 0.5f;
+  float cell_size_rat = 0.5f;
+  float random_rat = 0.5f;
+  std::int32_t rwx_download_selected = 0;  // fetch "METAR.rwx" from the net
 };
 
 // The reference copy the weather code and its data references read.

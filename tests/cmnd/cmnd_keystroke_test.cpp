@@ -8,16 +8,9 @@
 #include "cmnd/cmnd_keystroke.h"
 #include "cmnd/quit_command.h"
 #include "shell/shell_globals.h"
+#include "sim/xtim.h"
 
 namespace {
-
-TEST(CmndKeystroke, HoldMultiplierGrowsAfterOneSecondUpToFour)
-{
-  const struct {
-    float held, multiplier;
-  } cases[] = {{0.0f, 1.0f}, {0.05f, 1.0f}, {1.0f, 1.0f}, {1.5f, 2.5f}, {2.0f, 4.0f}, {30.0f, 4.0f}};
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(CMND_hold_multiplier(c.held), c.multiplier) << c.held;
-}
 
 TEST(CmndKeystroke, PressOnceLeavesTheCommandPressed)
 {
@@ -25,28 +18,41 @@ TEST(CmndKeystroke, PressOnceLeavesTheCommandPressed)
   const int32_t cmd = cmnd.add_cmd("test/keystroke/press", "Press.");
   cmnd.set_actions(cmd, {[&] { calls.push_back("press"); }, [&] { calls.push_back("hold"); },
                          [&] { calls.push_back("release"); }});
-  cmnd.hold_time = 3.0f;
+  cmnd.hold_seconds = 3.0f;
   CMND_press_once(cmd);
   EXPECT_EQ(calls, std::vector<std::string>{"press"});
   EXPECT_EQ(cmnd.held_count[cmd], 1);
-  EXPECT_EQ(cmnd.hold_time, 0.0f);
+  EXPECT_EQ(cmnd.hold_seconds, 0.0f);
 
   // Out of range: nothing runs, nothing is counted.
   CMND_press_once(cmnd.count());
-  CMND_keystroke(-1, 0.1f);
+  CMND_keystroke(-1);
   EXPECT_EQ(calls.size(), 1u);
 }
 
-TEST(QuitCommand, IsAddedOnceAndItsPressEndsTheFrameLoop)
+TEST(CmndKeystroke, StrokeIsPressOneHoldAndRelease)
 {
+  std::vector<std::string> calls;
+  const int32_t cmd = cmnd.add_cmd("test/keystroke/stroke", "Stroke.");
+  cmnd.set_actions(cmd, {[&] { calls.push_back("press " + std::to_string(cmnd.held_count[cmd])); },
+                         [&] { calls.push_back("hold " + std::to_string(cmnd.hold_step)); },
+                         [&] { calls.push_back("release " + std::to_string(cmnd.held_count[cmd])); }});
+  xtim.smoothed_frame_period = 0.05f;
+  CMND_keystroke(cmd);
+  EXPECT_EQ(calls, (std::vector<std::string>{"press 1", "hold " + std::to_string(0.05f), "release 0"}));
+  EXPECT_EQ(cmnd.hold_seconds, 0.0f);
+}
+
+TEST(QuitCommand, AttachesToTheTableAndItsPressEndsTheFrameLoop)
+{
+  const int count = cmnd.count();
   const int32_t quit = CMND_register_quit();
-  EXPECT_GT(quit, 0);
+  EXPECT_EQ(quit, 3);
   EXPECT_EQ(CMND_register_quit(), quit);
-  EXPECT_EQ(cmnd.get_cmnd_by_name("sim/operation/quit"), quit);
-  EXPECT_EQ(cmnd.descriptions[quit], "Quit the simulation.");
+  EXPECT_EQ(cmnd.count(), count);
 
   app_done = 0;
-  CMND_keystroke(quit, 0.02f);
+  CMND_keystroke(quit);
   EXPECT_EQ(app_done, 1);
   EXPECT_EQ(cmnd.held_count[quit], 0);
   app_done = 0;

@@ -24,6 +24,9 @@ TEST(Finishup, OrderlyStopsTheThreadLayerAndClosesTheLogLast)
 {
   temp_dir dir;
   cmdline.clear();
+  // An orderly end saves the preferences into the install folder's output folder.
+  app_path = dir.str();
+  std::filesystem::create_directories(dir.path() / "Output");
   xer.open(dir.path() / "Log.txt", std::ios::trunc);
   THREAD_init();
   MACIBM_finishup(1);

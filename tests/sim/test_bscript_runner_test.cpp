@@ -117,12 +117,12 @@ TEST_F(bscript_test, CmndRunsPressHoldAndReleaseInOneFrame)
   cmnd.set_actions(cmd, {[&] { calls.push_back("press " + std::to_string(cmnd.held_count[cmd])); },
                          [&] { calls.push_back("hold " + std::to_string(cmnd.hold_step)); },
                          [&] { calls.push_back("release " + std::to_string(cmnd.held_count[cmd])); }});
-  cmnd.hold_time = 7.0f;
+  cmnd.hold_seconds = 7.0f;
   open_script("CMND test/bscript/stroke\nCMND test/bscript/stroke\n");
   frame(0.0f);
   const std::string hold = "hold " + std::to_string(0.05f);
   EXPECT_EQ(calls, (std::vector<std::string>{"press 1", hold, "release 0", "press 1", hold, "release 0"}));
-  EXPECT_EQ(cmnd.hold_time, 0.0f);
+  EXPECT_EQ(cmnd.hold_seconds, 0.0f);
 }
 
 TEST_F(bscript_test, LookPlacesTheCameraAndItsTarget)

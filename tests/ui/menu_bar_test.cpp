@@ -223,7 +223,7 @@ TEST_F(MenuBarEvents, PressDragReleaseChoosesOnRelease)
   EXPECT_EQ(mbar.open_menu, 0);
   mouse_on(mbar.menus[0].items[0]);
   release();
-  EXPECT_EQ(g_last_menu_id, 300);
+  EXPECT_EQ(g_last_menu_id, 302);
   EXPECT_EQ(mbar.open_menu, -1);
 }
 

@@ -175,7 +175,7 @@ TEST_F(MenuModel, ViewItemsAreCheckedForTheViewInForce)
   zoom.view_type = 12;
   const struct {
     int menu, item, check;
-  } cases[] = {{1, 0, 0}, {1, 1, 1}, {0, 0, -1}};  // 1800 forward, 1801 with HUD, 300 has no check mark
+  } cases[] = {{1, 0, 0}, {1, 1, 1}, {0, 0, -1}};  // 1800 forward, 1801 with HUD, 302 has no check mark
   for (const auto& c : cases) {
     int check = -1;
     std::string key;

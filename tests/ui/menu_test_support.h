@@ -12,7 +12,7 @@
 // Two menus of the bar and a submenu hanging from item 1 of menu 0.
 inline constexpr const char* kTestMenus =
     "I\n1 Version\n"
-    "0 File\n300 Open Situation\n0 -\n312 Quit\n1 Recent\n-\n"
+    "0 File\n302 Open Situation\n0 -\n312 Quit\n1 Recent\n-\n"
     "0 View\n1800 Forward\n1801 Chase\n-\n"
     "2 Sub\n777 Deep item\n-\n";
 

@@ -1,0 +1,3 @@
+#include "failures/fail.h"
+
+fail_class fail;

@@ -1,0 +1,47 @@
+#include "render/ren_settings.h"
+
+#include <array>
+
+namespace {
+
+struct ren_setting {
+  const char* name;
+  int default_level;
+  int level;
+};
+
+// Every setting starts at level 0 until the settings file gives the levels
+// and their effects.
+std::array<ren_setting, ren_setting_count> settings = {{
+    {"renopt_view_ind", 0, 0},       {"renopt_gload", 0, 0},          {"renopt_planet", 0, 0},
+    {"renopt_fire_ball", 0, 0},      {"renopt_deer_birds", 0, 0},     {"renopt_boats", 0, 0},
+    {"renopt_aurora", 0, 0},         {"renopt_for_05", 0, 0},         {"renopt_obj_06", 0, 0},
+    {"renopt_vec_03", 0, 0},         {"renopt_car_05", 0, 0},         {"renopt_lod_50", 0, 0},
+    {"renopt_apt_03", 0, 0},         {"renopt_wat_05", 0, 0},         {"renopt_comp_texes", 0, 0},
+    {"renopt_sloped_runways", 0, 0}, {"renopt_volume_fog", 0, 0},     {"renopt_per_pix_liting", 0, 0},
+    {"renopt_HDR", 0, 0},            {"renopt_shadows_06", 0, 0},     {"renopt_scattering", 0, 0},
+    {"renopt_def_antial", 0, 0},     {"renopt_bump_maps", 0, 0},      {"renopt_detail_textures", 0, 0},
+}};
+
+}  // namespace
+
+void REN_get_all_settings(std::map<std::string, int>& out)
+{
+  out.clear();
+  for (const ren_setting& s : settings) out[s.name] = s.level;
+}
+
+void REN_read_prefs(const std::map<std::string, int>& in)
+{
+  for (ren_setting& s : settings) {
+    const auto found = in.find(s.name);
+    s.level = found == in.end() ? s.default_level : found->second;
+  }
+}
+
+int REN_setting_level(const std::string& name)
+{
+  for (const ren_setting& s : settings)
+    if (name == s.name) return s.level;
+  return -1;
+}

@@ -1,0 +1,3 @@
+#include "windows/fwin.h"
+
+fwin_class fwin;

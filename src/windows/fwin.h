@@ -1,0 +1,16 @@
+#pragma once
+// The floating settings windows drawn over the simulation, each open while
+// its flag is set.
+#include <array>
+#include <cstdint>
+
+// Slots: 0 to 2 the artificial-stability tuning pages, 3 control
+// deflections, 4 bouncers, 5 weapons, 6 projector, 7 sky colours.
+inline constexpr int fwin_count = 8;
+
+class fwin_class {
+ public:
+  std::array<std::int32_t, fwin_count> open{};
+};
+
+extern fwin_class fwin;
