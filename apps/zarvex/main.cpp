@@ -1,3 +1,4 @@
+#include "cmnd/builtin_actions.h"
 #include "cmnd/menu_commands.h"
 #include "cmnd/quit_command.h"
 #include "hardware/g1000_link.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
   DebugConsoleRegisterCommand();
   CMND_register_quit();
   CMND_register_menu_commands();
+  CMND_register_builtin_actions();
   try {
     init_sim(argc, argv);
     wins.cur_win = 0;

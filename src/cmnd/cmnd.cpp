@@ -153,6 +153,21 @@ void cmnd_class::set_actions(int32_t index, cmnd_actions a)
   if (is_command(index)) actions[static_cast<size_t>(index)] = std::move(a);
 }
 
+void cmnd_class::set_press(int32_t index, std::function<void()> action)
+{
+  if (is_command(index)) actions[static_cast<size_t>(index)].press = std::move(action);
+}
+
+void cmnd_class::set_hold(int32_t index, std::function<void()> action)
+{
+  if (is_command(index)) actions[static_cast<size_t>(index)].hold = std::move(action);
+}
+
+void cmnd_class::set_release(int32_t index, std::function<void()> action)
+{
+  if (is_command(index)) actions[static_cast<size_t>(index)].release = std::move(action);
+}
+
 void cmnd_class::begin_cmnd(int32_t index)
 {
   if (!is_command(index)) return;
@@ -185,6 +200,10 @@ int32_t cmnd_class::run_phase(int32_t index, std::function<void()> cmnd_actions:
     // A copy: the action may add commands, which moves the table.
     const std::function<void()> act = actions[static_cast<size_t>(index)].*action;
     if (act) act();
+  }
+  if (skip_after_call) {
+    skip_after_call = false;
+    return 0;
   }
   return ZVPCommandHook(index, down, up, 0);
 }

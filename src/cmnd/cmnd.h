@@ -59,6 +59,15 @@ class cmnd_class {
   // Gives the command at index its built-in actions; an index out of range
   // is ignored.
   void set_actions(int32_t index, cmnd_actions a);
+  // Give one phase its action, leaving the other phases as they are, so
+  // that each family of actions can be registered on its own.
+  void set_press(int32_t index, std::function<void()> action);
+  void set_hold(int32_t index, std::function<void()> action);
+  void set_release(int32_t index, std::function<void()> action);
+
+  // Set by the few press actions that return without telling the plug-in
+  // hook afterwards; the phase handler then returns 0 and clears it.
+  bool skip_after_call = false;
 
   // What every source of commands calls: a press, once per frame while
   // held, and a release. Indexes the registry did not hand out do nothing.

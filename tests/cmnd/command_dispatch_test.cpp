@@ -143,3 +143,22 @@ TEST(PlaneFocus, StartsAtTheUsersAircraftAndKeepsWhatIsSet)
 }
 
 }  // namespace
+
+TEST_F(CommandDispatch, OnePhaseCanBeReplacedWithoutLosingTheOthers)
+{
+  reg.set_press(cmd, [this] { log.push_back("other press"); });
+  reg.app_press_one(cmd);
+  reg.app_press_always(cmd);
+  EXPECT_EQ(log, (std::vector<std::string>{"other press", "hold"}));
+}
+
+TEST_F(CommandDispatch, AnActionCanSkipTheAfterCall)
+{
+  reg.set_press(cmd, [this] { reg.skip_after_call = true; });
+  after_answer = 7;
+  EXPECT_EQ(reg.app_press_one(cmd), 0);
+  EXPECT_EQ(hook_calls, (std::vector<hook_call>{{cmd, 1, 0, 1}}));
+  EXPECT_EQ(reg.app_press_one(cmd), 0);  // the action asks again
+  reg.set_press(cmd, {});
+  EXPECT_EQ(reg.app_press_one(cmd), 7);
+}

@@ -1,0 +1,3 @@
+#include "cmnd/builtin_actions.h"
+
+void CMND_register_press_flight_controls() {}
