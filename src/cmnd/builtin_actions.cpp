@@ -4,6 +4,7 @@ void CMND_register_builtin_actions()
 {
   CMND_register_release_actions();
   CMND_register_hold_actions();
+  CMND_register_hold_engines();
   CMND_register_press_operation();
   CMND_register_press_flight_controls();
   CMND_register_press_engines();

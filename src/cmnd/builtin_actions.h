@@ -8,6 +8,7 @@ void CMND_register_builtin_actions();
 
 void CMND_register_release_actions();
 void CMND_register_hold_actions();
+void CMND_register_hold_engines();  // throttles, mixtures, propellers, starters, cowl flaps, fuel pumps
 void CMND_register_press_operation();        // operation, general, replay, view, map
 void CMND_register_press_flight_controls();  // trim, gear, brakes, flaps
 void CMND_register_press_engines();          // engines, ignition, FADEC, starters, fuel

@@ -1,0 +1,3 @@
+#include "cmnd/builtin_actions.h"
+
+void CMND_register_hold_engines() {}
