@@ -1,5 +1,6 @@
 #include "ui/wins_table.h"
 
+#include "sim/qtim.h"
 #include "ui/wins.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr window_row kWindows[] = {
     {8, "Aircraft & Situations", 1024, 768, nullptr},
     {9, "Sound", 620, 438, nullptr},
     {10, "Rendering Options", 1020, 766, nullptr},
-    {11, "Movie Options", 700, 500, nullptr},
+    {11, "Movie Options", 700, 500, [] { qtim.qtim_wind(); }},
     {12, "Flight Data Recorder", 1024, 768, nullptr},
     {13, "Joystick & Equipment", 1024, 768, nullptr},
     {14, "Operations & Warnings", 530, 600, nullptr},

@@ -250,8 +250,7 @@ void WordWrapLine(float width, const std::string& text, std::vector<std::string>
 
 int32_t DebugConsoleRegisterCommand()
 {
-  const int32_t cmd = cmnd.get_cmnd_by_name(dev_console_cmnd_path);
-  return cmd != 0 ? cmd : cmnd.add_cmd(dev_console_cmnd_path, "Toggle dev console.");
+  return cmnd.find_or_add(dev_console_cmnd_path, "Toggle dev console.");
 }
 
 void DebugConsoleToggle() { gShowDevCon = !gShowDevCon; }
