@@ -1,6 +1,4 @@
 #include "cmnd/builtin_actions.h"
-#include "cmnd/menu_commands.h"
-#include "cmnd/quit_command.h"
 #include "hardware/g1000_link.h"
 #include "ogl/ogl_back_tex.h"
 #include "shell/event_proc.h"
@@ -47,8 +45,6 @@ int main(int argc, char** argv)
 {
   // The simulator's own commands exist before the key bindings are read.
   DebugConsoleRegisterCommand();
-  CMND_register_quit();
-  CMND_register_menu_commands();
   CMND_register_builtin_actions();
   try {
     init_sim(argc, argv);

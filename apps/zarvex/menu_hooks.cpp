@@ -116,6 +116,8 @@ constexpr int menu_save_movie = 303;
 constexpr int menu_open_aircraft = 600;
 constexpr int menu_livery = 601;
 constexpr int menu_random_position = 904;
+constexpr int menu_text_file_toggle = 2107;
+constexpr int menu_checklist_toggle = 2110;
 
 void save_file(file_kind kind)
 {
@@ -230,4 +232,6 @@ void mbar_class::mbar_get_check_cmnd(int menu, int item, int* check, std::string
   for (const view_item& v : kViewItems)
     if (v.id == id) *check = zoom.view_type == v.view_type ? 1 : 0;
   if (id == dev_console_item) *check = gShowDevCon ? 1 : 0;
+  if (id == menu_text_file_toggle) *check = chec.text_loaded && chec.text_shown ? 1 : 0;
+  if (id == menu_checklist_toggle) *check = chec.list_loaded && chec.list_shown ? 1 : 0;
 }

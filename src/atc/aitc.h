@@ -1,9 +1,29 @@
 #pragma once
 // The spoken ATC services.
 
+// An aircraft that ATC handles.
+struct atc_aircraft {};
+
+// The user's aircraft as ATC knows it; null while ATC does not know it.
+inline atc_aircraft* gUsersAircraft = nullptr;
+
 class aitc_class {
  public:
   int spoken_on = 0;  // the spoken-services flag carried by flight snapshots
+
+  // The pilot's ATC menu: shown or not, a word cleared whenever it is
+  // shown afresh, and the selected entry as two indices.
+  int menu_shown = 0;
+  int menu_word = 0;
+  int menu_sel_1 = 0;
+  int menu_sel_2 = 0;
+
+  // The push-to-talk key for ATC, held by "sim/operation/contact_atc".
+  int talk_key_down = 0;
+
+  // Carries out the menu entry selected; the menu's entries come with the
+  // ATC services, so there is nothing to carry out yet.
+  void aitc_options(int) {}
 };
 
 inline aitc_class aitc;

@@ -8,6 +8,8 @@
 #include "failures/failure_states.h"
 #include "fm/flt_engine.h"
 #include "fm/flt_gear.h"
+#include "weapons/wepn.h"
+#include "systems/fuel.h"
 
 inline constexpr int flt_slots = 20;
 inline constexpr int flt_engines = 8;
@@ -16,6 +18,19 @@ inline constexpr int flt_tanks = 9;
 inline constexpr int flt_buses = 6;
 inline constexpr int flt_sliders = 24;
 inline constexpr int flt_anti_ice_switches = 10;
+// Entries of flt_class::anti_ice ("sim/cockpit2/ice/...").
+enum flt_anti_ice : int {
+  flt_ice_all_on = 0,           // "ice_all_on", the master
+  flt_ice_inlet_heat_on = 1,    // "ice_inlet_heat_on"; inlet heat 1 follows
+  flt_ice_prop_heat_on = 3,     // "ice_prop_heat_on"
+  flt_ice_window_heat_on = 4,   // "ice_window_heat_on"
+  flt_ice_pitot_heat_on_pilot = 5,
+  flt_ice_pitot_heat_on_copilot = 6,
+  flt_ice_AOA_heat_on = 7,      // "ice_AOA_heat_on"
+  flt_ice_surfce_heat_on = 8,   // left surface
+  flt_ice_surfce_heat_right_on = 9,
+};
+inline constexpr int flt_landing_light_switches = 16;
 inline constexpr int flt_kind_empty = 0;
 inline constexpr int flt_kind_network = 4;
 
@@ -47,9 +62,23 @@ class flt_class {
   float flap_handle_deploy_ratio = 0.0f;
   float flaprat = 0.0f, flap2rat = 0.0f;
   float sbrkrqst = 0.0f, sbrkrat = 0.0f;
+  // Thrust-vector, wing-sweep, dihedral and incidence ratios
+  // ("sim/cockpit2/controls/thrust_vector_ratio", "wingsweep_ratio",
+  // "dihedral_ratio", "incidence_ratio").
   float vect_rat = 0.0f, swdi = 0.0f, dihed_rat = 0.0f, incid_rat = 0.0f;
   float wing_retraction_ratio = 0.0f;
   float parkbrake = 0.0f, l_brake_add = 0.0f, r_brake_add = 0.0f;
+  // Toe brakes held by a command this frame; the flight update and the
+  // joystick reader consume them.
+  int l_toe_brake_held = 0, r_toe_brake_held = 0;
+  int auto_brake_engaged = 0;
+  float displace_rat = 1.0f;  // "sim/flightmodel/misc/displace_rat"
+  int trim_interrupt = 0;     // 1 stops the pitch, roll and yaw trims from moving
+  // Firewall shut-off valves, 1 closed.
+  int firewall_closed_lft = 0, firewall_closed_rgt = 0;
+  int gear_emer_on = 0;        // emergency gear extension switch
+  int nosewheel_steer_on = 0;  // "sim/cockpit2/controls/nosewheel_steer_on"
+  int parachute_flares = 0;    // parachute flares left
   // "_team": aircraft of different teams chase one another instead of
   // following ATC.
   int team = 0;
@@ -66,6 +95,12 @@ class flt_class {
   float indicated_airspeed = 0.0f;   // knots, "sim/flightmodel/position/indicated_airspeed"
   float h_ind = 0.0f;                // indicated altitude, feet, "sim/flightmodel/misc/h_ind"
   float vh_ind_fpm = 0.0f;           // "sim/flightmodel/position/vh_ind_fpm"
+  float calibrated_airspeed = 0.0f;  // knots
+  float barometer_sealevel_pa = 101325.0f;  // sea-level pressure at the aircraft, "sim/weather/barometer_sealevel_inhg" in inHg
+  // Forces on the pitch, roll and pedal controls and the two brakes, pounds
+  // ("sim/flightmodel/misc/act_frc_ptch_lb" and siblings).
+  float act_frc_ptch_lb = 0.0f, act_frc_roll_lb = 0.0f, act_frc_hdng_lb = 0.0f;
+  float act_frc_lbrk_lb = 0.0f, act_frc_rbrk_lb = 0.0f;
   // Side and normal forces of propulsion, aerodynamics and gear, newtons
   // ("sim/flightmodel/forces/fside_prop"... "fnrml_gear").
   float fside_prop = 0.0f, fside_aero = 0.0f, fside_gear = 0.0f;
@@ -74,6 +109,7 @@ class flt_class {
   float m_jettison = 0.0f;  // kg
   float m_fixed = 0.0f;
   float m_fuel[flt_tanks] = {};
+  float cgz_ref_to_default = 0.0f;  // "sim/flightmodel/misc/cgz_ref_to_default", metres
 
   std::array<flt_engine, flt_engines> engn{};
   float gen_amp[flt_engines] = {};             // "sim/flightmodel/engine/ENGN_gen_amp"
@@ -81,6 +117,7 @@ class flt_class {
   float battery_volts_indicated[flt_engines] = {};
   float bus_volts[flt_buses] = {};
   float custom_slider_ratio[flt_sliders] = {};
+  int custom_slider_on[flt_sliders] = {};  // "sim/cockpit2/switches/custom_slider_on"
   float precip_ratio = 0.0f;        // "sim/weather/precipitation_on_aircraft_ratio"
   float precip_after[3] = {};       // wipers and rain effect ratios
   float nav_light = 0.0f;
@@ -95,18 +132,35 @@ class flt_class {
 
   int gear_handle_down = 0;
   int onground_any = 0, onground_all = 0;
-  int battery_on[2] = {};
-  int generator_on[4] = {};
+  int battery_on[flt_engines] = {};       // "sim/cockpit2/electrical/battery_on"
+  int generator_on[flt_engines] = {};     // "sim/cockpit2/electrical/generator_on"
+  int generator_tripped[flt_engines] = {};  // cleared by a generator reset
+  int APU_generator_on = 0;  // "sim/cockpit2/electrical/APU_generator_on"
   int inverter_on[2] = {};
   int avionics_on = 0, cross_tie = 0, gpu_on = 0;
+  // APU_switch: "sim/cockpit2/electrical/APU_starter_switch", 0 off, 1 on,
+  // 2 start. arresting_gear: the tail hook ("sim/cockpit2/switches/tailhook_deploy");
+  // canopy_req: "sim/cockpit2/switches/canopy_open"; smoking: "sim/flightmodel/failures/smoking".
   int dump_all = 0, dump_water = 0, yaw_damper_on = 0, APU_switch = 0;
   int arresting_gear = 0, canopy_req = 0;
   int stallwarning = 0, smoking = 0, transponder_id = 0;
   int anti_ice[flt_anti_ice_switches] = {};
   int guns_armed = 0, rockets_armed = 0, missiles_armed = 0, bombs_armed = 0;
-  int auto_reverse_on = 0, auto_feather_mode = 0;
+  int auto_reverse_on = 0;
+  int auto_feather_mode = 0;  // "sim/cockpit2/switches/prop_feather_mode": 0 off, 1 armed, 2 test
+  int prop_sync_on = 0;       // "sim/cockpit2/switches/prop_sync_on"
+  float landing_lights_switch[flt_landing_light_switches] = {};  // "sim/cockpit2/switches/landing_lights_switch"
+  int taxi_light_on = 0;         // "sim/cockpit2/switches/taxi_light_on"
+  int navigation_lights_on = 0;  // "sim/cockpit2/switches/navigation_lights_on"
+  int fasten_seat_belts = 0;     // "sim/cockpit2/switches/fasten_seat_belts": 0, 1, 2
+  int no_smoking = 0;            // "sim/cockpit2/switches/no_smoking"
+  float alternate_static_air_ratio = 0.0f;  // "sim/cockpit2/switches/alternate_static_air_ratio"
+  int ice_detect_on = 0;         // "sim/cockpit2/ice/ice_detect_on"
+  int brake_heat_on = 0;
+  int master_warning_silenced = 0;  // the horn stays quiet until the warning ends
 
-  int bleed_air_mode = 0;
+  int bleed_air_mode = 0;  // "sim/cockpit2/pressurization/actuators/bleed_air_mode"
+  float pressure_test_timeout = 0.0f;  // "sim/cockpit/pressure/pressure_test_timeout", running time
   float cabin_vvi_set_m_msec = 0.0f, cabin_vvi_actual_m_msec = 0.0f;
   float cabin_altitude_set_m_msl = 0.0f, cabin_altitude_actual_m_msl = 0.0f;
   float wind_now_x_msc = 0.0f, wind_now_y_msc = 0.0f, wind_now_z_msc = 0.0f;
@@ -118,8 +172,22 @@ class flt_class {
   int wpn_sel_console = 0;
   int chaff_now = 0, flare_now = 0, wpn_panel_after = 0;
   int com_freq[4] = {};  // com 1, com 1 standby, com 2, com 2 standby, 10 kHz units
-  int transponder_code = 0;
+  int transponder_code = 0;  // "sim/cockpit2/radios/actuators/transponder_code", four octal digits as decimal
+  // "sim/cockpit/radios/transponder_mode": 0 off, 1 standby, 2 on, 3 altitude, 4 test, 5 ground.
+  int transponder_mode = 0;
+  float transponder_reply_sec = 0.0f;  // the reply light's timer, seconds
+  int HUD_on = 0;   // "sim/cockpit2/switches/HUD_on"
+  int sw_intr = 0;  // inhibit switch word, set by the "intr" network message
   int plane_target_index = 0;  // "sim/cockpit/weapons/plane_target_index"
+  int plane_targetable[flt_slots] = {};  // per slot: may be targeted, set each frame by the flight model
+  int master_arm = 0;
+  float chaff_time_left = 0.0f;  // "sim/cockpit/weapons/chaff_time_left", seconds still to dispense
+  float flare_time_left = 0.0f;  // "sim/cockpit/weapons/flare_time_left"
+  wepn_class wepn;               // the armament panel
+  // How the aircraft was placed (the start types of the placement); the
+  // tow and launch aircraft wait in 24 and 25 until "sim/general/action".
+  int start_type = 0;
+  int cycle_dump_request = 0;  // 1 asks the flight model to dump its next cycle
 
   std::int32_t kind_stamp = 0;  // packed as its four bytes
   // What moves the aircraft: 0 not initialised, 4 incoming network data,
@@ -129,6 +197,7 @@ class flt_class {
   int kind_flag = 0;
 
   failure_states fail{};
+  fuel_class fuel{};
 
   // Weapon triggers held by a key ("sim/weapons/fire_guns",
   // "sim/weapons/fire_air_to_air", "sim/weapons/fire_air_to_ground",
@@ -144,6 +213,33 @@ class flt_class {
 
   // Resets the flight state of the slot to that of an empty slot.
   void flt_clear(int slot);
+  // Loads an aircraft from a random category folder into this slot's
+  // design and starts it with the load kind; 0 when no aircraft file was
+  // found, and the slot then stays empty.
+  int get_random_plane(int load_kind);
+  // Engine levers of aircraft slot acf, engine (or propeller) e. Each keeps
+  // the value within its range: throttle and mixture 0..1, propeller speed
+  // the design's governor range, blade pitch the propeller's pitch range.
+  // A slot or engine out of range is left alone.
+  static void set_thro(int acf, int e, float ratio);
+  static void set_mixt(int acf, int e, float ratio);
+  static void set_prop(int acf, int e, float rad_sec);
+  static void set_ptch(int acf, int e, float deg);
+  // Engages engine e's starter for this frame and the next, and sets what
+  // the design's starter also engages; called every frame a start is held.
+  static void hit_starter(int acf, int e);
+  // Cuts what the design's starter engages: mixture, magnetos, igniters.
+  static void hit_shut_down(int acf, int e);
+  // Moves the rotor rpm trim of aircraft acf one frame's worth, dir +1 or -1.
+  static void move_rrpm_trim(int acf, float dir);
+  // Set the pitch, roll or yaw trim unless the trims are blocked; nonzero
+  // when blocked.
+  int set_ptch_trim(float v);
+  int set_roll_trim(float v);
+  int set_hdng_trim(float v);
+  // Moves the handle of kind (10 the flaps) one detent, +1 down or -1 up.
+  void del_flap_slat(int kind, int direction);
+
   // Nonzero when failure i of this aircraft is active.
   int broken(int, int i, int) const { return fail.broken(i); }
 };

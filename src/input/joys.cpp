@@ -10,6 +10,9 @@ constexpr float raw_high_start = -9.9e9f;
 
 joys_class joys;
 
+// No device is read yet, so the controls keep what the commands set.
+void joys_class::joys_get() {}
+
 joys_class::joys_class()
 {
   for (int i = 0; i < joy_pfc_axes; ++i) PFC_axis_min[i] = PFC_axis_cen[i] = PFC_axis_max[i] = pfc_axis_start;

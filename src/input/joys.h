@@ -20,6 +20,9 @@ class joys_class {
  public:
   joys_class();
 
+  // Reads the joysticks and keys into the controls of the frame.
+  void joys_get();
+
   int require_fr = 0;   // "_require_fr": certified use needs a good frame rate
   int require_joy = 0;  // "_require_joy": certified use needs joysticks
   float joy_null = 0.0f;  // "_joy_null": the least stick movement that deflects the controls
@@ -45,6 +48,9 @@ class joys_class {
   int eq_pfc_ice_inlet = 0;
   int eq_pfc_ice_all = 0;
   int eq_pfc_fuel_cutoff = 0;
+  // "sim/joystick/eq_ped_nobrk": rudder pedals are in use; the rudder
+  // commands set it.
+  int eq_ped_nobrk = 0;
 
   // Raw console readings at the low end, centre and high end of each axis.
   float PFC_axis_min[joy_pfc_axes];

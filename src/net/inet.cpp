@@ -7,7 +7,10 @@ void inet_class::inet_init() {}
 
 void inet_class::inet_listen() {}
 
-void inet_class::inet_send(const char*, const void*, std::size_t, int) {}
+void inet_class::inet_send(const char* label, const void* payload, std::size_t length, int connection)
+{
+  if (send_tap) send_tap(label, payload, length, connection);
+}
 
 bool inet_class::is_active(int connection) const
 {

@@ -3,6 +3,7 @@
 // output rates.
 #include <array>
 #include <cstddef>
+#include <string>
 
 inline constexpr int inet_connections = 76;
 inline constexpr int inet_data_receiver = 64;  // the data output window's receiver
@@ -10,6 +11,7 @@ inline constexpr int inet_first_tablet = 70;   // four tablet instrument-panel a
 inline constexpr int inet_tablet_count = 4;
 inline constexpr int inet_ip_text_size = 16;   // 15 characters and the ending zero
 inline constexpr int inet_port_text_size = 6;  // 5 characters and the ending zero
+inline constexpr int inet_chat_text_size = 151;  // 150 characters and the ending zero
 
 class inet_class {
  public:
@@ -19,9 +21,20 @@ class inet_class {
   void inet_listen();
   // Sends one message with a 4-byte label to the address of a connection.
   void inet_send(const char* label, const void* payload, std::size_t length, int connection);
+  // Dispatches one received datagram from the IPv4 address from_ip: the
+  // 4-byte label, the index byte under which the sender knows this
+  // machine, then the payload. "STAT" and "ZOOM" are taken only at their
+  // exact length and only from an enabled connection of the role they
+  // claim; anything else is ignored with one line in the log.
+  void inet_receive(const std::string& from_ip, const unsigned char* datagram, std::size_t length);
   // Whether the connection index has an address configured to send to;
   // false for an index outside the table.
   bool is_active(int connection) const;
+
+  // When set, is shown every message handed to inet_send, enabled
+  // connection or not, so the traffic can be watched without a socket.
+  using send_tap_f = void (*)(const char* label, const void* payload, std::size_t length, int connection);
+  send_tap_f send_tap = nullptr;
 
   // "sim/network/dataout/is_external_visual" and the nineteen integers
   // after it: while any is set, received snapshots leave the failures alone,
@@ -38,6 +51,7 @@ class inet_class {
   // "_snd_ip_str" and "_snd_pt_str": address and port text per entry.
   char snd_ip_str[inet_connections][inet_ip_text_size] = {};
   char snd_pt_str[inet_connections][inet_port_text_size] = {};
+  char chat_text[inet_chat_text_size] = {};  // the network text message being typed
 };
 
 extern inet_class inet;

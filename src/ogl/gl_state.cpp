@@ -40,6 +40,9 @@ struct state_caches {
   int old_normals = 0, old_colors = 0;
   int old_texes[max_cached_units] = {};
   GLuint last_vbo = 0, last_vbo_ind = 0;
+  // The window code starts with culling on and no polygon offset.
+  float poly_offset = 0.0f;
+  int two_sided = 0;
 };
 
 state_caches c;
@@ -186,6 +189,27 @@ void OGL_delete_vbos(GLsizei count, const GLuint* names)
     if (names[i] == c.last_vbo) c.last_vbo = 0;
     if (names[i] == c.last_vbo_ind) c.last_vbo_ind = 0;
   }
+}
+
+void OGL_set_polygon_offset(float amount)
+{
+  if (amount == c.poly_offset) return;
+  if (amount == 0.0f) {
+    glPolygonOffset(0.0f, 0.0f);
+    switch_cap(GL_POLYGON_OFFSET_FILL, false);
+  } else {
+    glPolygonOffset(-amount, -amount);
+    switch_cap(GL_POLYGON_OFFSET_FILL, true);
+  }
+  c.poly_offset = amount;
+}
+
+void OGL_set_two_sided(int on)
+{
+  const int want = on ? 1 : 0;
+  if (want == c.two_sided) return;
+  switch_cap(GL_CULL_FACE, want == 0);
+  c.two_sided = want;
 }
 
 void OGL_state_reset_for_tests() { c = state_caches{}; }

@@ -32,6 +32,13 @@ void OGL_bind_vbo_ind(GLuint name);
 // glGenBuffers, so a cached name would make the next bind of it a no-op.
 void OGL_delete_vbos(GLsizei count, const GLuint* names);
 
+// The depth offset of polygons drawn on top of others (decals): above 0
+// pulls them towards the viewer, 0 switches polygon-offset fill off.
+void OGL_set_polygon_offset(float amount);
+// Nonzero draws both sides of polygons (back-face culling off); 0 culls
+// back faces again.
+void OGL_set_two_sided(int on);
+
 // The OpenGL calls the caches make. Tests replace them to count calls;
 // the defaults call OpenGL (buffer calls go through glExt).
 struct ogl_state_calls {

@@ -15,3 +15,5 @@ void reset_flt_class::init_flt_p_latlonele(int slot, double lat, double lon, dou
 {
   last_latlonele = {slot, lat, lon, ele_mtr, psi_true, speed, flag};
 }
+
+void reset_flt_class::init_flt_p_any(int slot, int start_kind) { last_any = {slot, start_kind}; }

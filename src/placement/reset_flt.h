@@ -17,6 +17,10 @@ class reset_flt_class {
   void init_flt_p_latlonele(int slot, double lat, double lon, double ele_mtr, float psi_true,
                             float speed, bool flag);
 
+  // Starts a new flight for the slot in the way start_kind names (a repeat
+  // of the last reset, the default airport, ...).
+  void init_flt_p_any(int slot, int start_kind);
+
   // The last placement by position, kept until flights are placed.
   struct latlonele_call {
     int slot = -1;
@@ -25,6 +29,12 @@ class reset_flt_class {
     bool flag = false;
   };
   latlonele_call last_latlonele;
+  // The last placement by kind, kept likewise.
+  struct any_call {
+    int slot = -1;
+    int start_kind = 0;
+  };
+  any_call last_any;
 
   std::int32_t apt_index = 0;
   std::int32_t sel_1 = 0;  // runway or ramp selection

@@ -102,6 +102,7 @@ void copy_owned(sta_block& b, bool to_block)
       owner = field;
   };
   i32(b.start_pos, reset_flt.sel_1);
+  i32(b.reverse, reset_flt.sel_2);
   f32(b.zulu_time_sec, xtim.zulu_time_sec);
   f32(b.local_date_days, xtim.local_date_days);
   copy_weather(wxr_region_master_reference.current, b, to_block);
@@ -148,9 +149,11 @@ sta_block sta_gather()
   // slots 4 to 6, ...) come from the last block read.
   sta_block b = sta_carried;
   b.apt_id.fill(0);
-  const int apt = reset_flt.apt_index;
+  // The airport flown from now is where the next start goes.
+  const int apt = stg.current_apt;
   const std::string id = apt >= 0 && static_cast<std::size_t>(apt) < vec_apt.size()
-                             ? std::string(vec_apt[static_cast<std::size_t>(apt)].icao)
+                             ? std::string(vec_apt[static_cast<std::size_t>(apt)].icao,
+                                           strnlen(vec_apt[static_cast<std::size_t>(apt)].icao, apt_icao_size))
                              : stls.start_apt;
   std::memcpy(b.apt_id.data(), id.data(), std::min(id.size(), b.apt_id.size() - 1));
   b.planet = geoid.planet;

@@ -32,7 +32,7 @@ constexpr std::size_t sta_header_bytes = 5;
 constexpr std::size_t sta_extension_bytes = 3;
 // Records moved between the file and the column store at a time: enough to
 // make the lane-by-lane copy cheap, small enough to stay in cache.
-constexpr unsigned record_batch = 64;
+constexpr unsigned record_batch = 256;
 const std::string binary_pref_name = "Zarvex Binary.prf";
 const std::string temp_suffix = ".tmp";
 
@@ -110,7 +110,7 @@ std::string stored_name(std::string path)
 int write_file(int type, const std::string& path)
 {
   if (type != pref_binary && type != pref_situation && type != pref_replay) {
-    MACIBM_alert(0, "Bad sit-mov i-o type!", "", "", "", t_exit);
+    MACIBM_alert(0, "Bad sit-mov i-o type!", "", "", "", t_crash);
     return 0;
   }
   const std::string final_path = stored_name(path);
@@ -132,8 +132,9 @@ int write_file(int type, const std::string& path)
   out.close();
   if (written && !out.fail() && std::rename(full_path_of(temp_path).c_str(), full_path_of(final_path).c_str()) == 0)
     return 1;
-  xer_write("Could not write " + final_path + "; the old file is kept.\n");
   delete_file(temp_path);
+  MACIBM_alert(0, "I could not save the file!", final_path, "The disk may be full or the folder read-only.",
+               "The file that was there before is kept.", t_warn);
   return 0;
 }
 
@@ -168,7 +169,9 @@ int read_file(int type, const std::string& path)
   std::vector<slot_records> slots;
   if (type != pref_binary) {
     for (int p = 0; p < handled_slots(b.num_acf); ++p) {
-      const std::int32_t count = r.i32();
+      // A file that ends right before a count holds no more records: the
+      // slot is emptied. A count or record cut in its middle is damage.
+      const std::int32_t count = r.left() == 0 ? 0 : r.i32();
       if (!r.ok() || (count > 0 && static_cast<std::size_t>(count) > r.left() / shot_bytes)) {
         xer_write("Refused " + path + ": aircraft " + std::to_string(p) + " has fewer records than its count.\n");
         return 0;

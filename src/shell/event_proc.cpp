@@ -131,7 +131,7 @@ void MACIBM_event_proc()
     const int recording = what.aircraft_recording_data_now();
     if (recording) replay_sample_aircraft();
     frame_data_output(recording);
-    if (test.selection >= 0 && xtim.sim_tick[tick_0_1s]) test.grab_test(test.selection, 1);
+    TEST_sample_per_frame();
   }
   xtim.profile_chart("finish", 1);
 }

@@ -51,6 +51,9 @@ struct mnw_record {
   // 0 while no replay mode is in force, else the index of the replay
   // command that set it.
   int replay_state = 0;
+  int chat_typing = 0;  // 1 while the user types a network text message
+  // The aircraft slot the user places by clicking the map, -1 for none.
+  int map_place_slot = -1;
 };
 
 // Render state and statistics.
@@ -66,6 +69,8 @@ struct ren_record {
   float plugin_ground_center[3] = {};          // "sim/flightmodel/ground/plugin_ground_center"
   float plugin_ground_slope_normal[3] = {};    // ".../plugin_ground_slope_normal"
   float plugin_ground_terrain_velocity[3] = {};  // ".../plugin_ground_terrain_velocity"
+  int glider_tow_linked = 0;  // the glider hangs on the tow line
+  int winch_linked = 0;       // the glider hangs on the winch cable
 };
 
 // Settings kept in the main preference file, under the keys given.
@@ -124,6 +129,7 @@ struct stg_record {
   int ai_flies_aircraft = 0;     // "sim/operation/prefs/ai_flies_aircraft"
   int auto_view_change = 0;      // the view changes by itself now and then
   float test_float = 0.0f;       // "sim/test/test_float"
+  int test_data_ref = 0;         // the data-reference test switch
 
   int current_apt = 0;     // index into the airport table
   int navaids_edited = 0;  // set by the map window, read at shut-down

@@ -1,10 +1,16 @@
 #pragma once
 // The flight plans of the two flight-management units.
 #include <cstdint>
+#include <string>
+
+#include "shell/shared_constants.h"
 
 inline constexpr int fms_entry_count = 500;
 inline constexpr int fms_text_size = 150;
 inline constexpr int fms_plan_count = 2;
+inline constexpr int fms_file_version = 3;
+// Where flight-plan files live; the file dialog starts there.
+inline const std::string fms_plans_path = out_path + "FMS plans/";
 
 class xfms_class {
  public:
@@ -25,6 +31,17 @@ class xfms_class {
   // Every entry empty, then entry 1 an airport with index 1, flown to and
   // shown: the plan holds no index into navigation tables that changed.
   void clear_plan();
+
+  // Mode 0 reads the flight-plan file at path (relative to the install
+  // folder) into this plan, mode 1 writes this plan to it. A file outside
+  // the plans folder, one that cannot be written, or one that is missing,
+  // has the wrong header, is cut short or holds a malformed entry, is
+  // reported with an alert and changes nothing.
+  void io_a_plan(int mode, const std::string& path);
 };
+
+// Whether a path names a file inside the plans folder (sub-folders allowed,
+// no climbing out of it).
+bool fms_path_in_plans_folder(const std::string& path);
 
 extern xfms_class xfms[fms_plan_count];

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "cmnd/cmnd.h"
-#include "cmnd/menu_commands.h"
+#include "cmnd/replay_commands.h"
 #include "fm/flt.h"
 #include "net/inet.h"
 #include "plugins/zvpm_host_calls.h"
@@ -80,7 +80,7 @@ int load_smo_start(const std::string& path)
 {
   const int loaded = load_sitmov(menu_load_movie, pref_replay, path);
   if (loaded) {
-    mnw.replay_state = cmnd.get_cmnd_by_name(replay_play_cmnd_path);
+    mnw.replay_state = cmnd_rep_play_rfwd;
     g_has_fps_test_movie = snap[0].snap_hi_time();
   } else {
     xer_write("ERROR: I could not load the situation file: " + path + "\n");

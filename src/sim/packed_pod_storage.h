@@ -10,7 +10,7 @@
 
 #include "sim/sparse_vector.h"
 
-template <class Index, class Float, std::size_t FloatLanes, class Byte, std::size_t ByteLanes>
+template <class Index, class Float, class Byte, std::size_t FloatLanes, std::size_t ByteLanes>
 class packed_pod_storage {
  public:
   packed_pod_storage() : byte_lanes(ByteLanes) {}
@@ -44,10 +44,11 @@ class packed_pod_storage {
     for (std::size_t l = 0; l < ByteLanes; ++l) byte_lanes[l].copy_out(first, n, bytes + l, byte_stride);
   }
 
-  // Drops the n oldest samples (at least one) from every lane at once.
+  // Drops the n oldest samples from every lane at once; n above size()
+  // empties the store.
   void pop_front_n(Index n)
   {
-    n = std::min(std::max(n, Index{1}), size());
+    n = std::min(n, size());
     for (auto& lane : float_lanes)
       lane.erase(lane.begin(), lane.begin() + static_cast<std::ptrdiff_t>(n));
     for (auto& lane : byte_lanes) lane.pop_front_n(n);

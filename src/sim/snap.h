@@ -38,7 +38,7 @@ class snap_class {
   unsigned gear_mask = 0;
   int flap_byte = 0;
 
-  packed_pod_storage<unsigned, float, snap_float_lanes, unsigned char, snap_byte_lanes> items;
+  packed_pod_storage<unsigned, float, unsigned char, snap_float_lanes, snap_byte_lanes> items;
   std::vector<snap_event> marks;
   std::vector<snap_event> sounds;
   std::vector<snap_event> speech;

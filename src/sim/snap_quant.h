@@ -25,7 +25,7 @@ void flt_to_sho(float* v, shot_struct* earlier, const shot_struct* later, float 
 
 // The codes themselves: x = v / range (signed: 0.5 + 0.5 v / range); below
 // 0 or not a number gives 0, above 1 the top code; bytes truncate, shorts
-// round. Inline, as packing runs them some 550 times per record.
+// round halves up. Inline, as packing runs them some 550 times per record.
 inline unsigned char snap_byte_code(float v, float range, int sign)
 {
   const float x = sign ? 0.5f + 0.5f * v / range : v / range;
@@ -34,12 +34,14 @@ inline unsigned char snap_byte_code(float v, float range, int sign)
   return static_cast<unsigned char>(x * 255.0f);
 }
 
+// The signed ratio is taken in extended precision before it becomes a
+// float, and the code is the nearest integer to the exact product.
 inline unsigned short snap_short_code(float v, float range, int sign)
 {
-  const float x = sign ? 0.5f + 0.5f * v / range : v / range;
+  const float x = sign ? static_cast<float>(0.5L + 0.5L * (static_cast<long double>(v) / range)) : v / range;
   if (!(x >= 0.0f)) return 0;
   if (x > 1.0f) return 65535;
-  return static_cast<unsigned short>(x * 65535.0f + 0.5f);
+  return static_cast<unsigned short>(static_cast<double>(x) * 65535.0 + 0.5);
 }
 
 // Angles brought into [0, 360] and [-180, 180] by whole turns.

@@ -42,10 +42,69 @@ class sparse_vector {
     ++count;
   }
 
-  // Appends n samples read from src at a stride.
+  // Appends n samples read from src at a stride: the same runs as n calls
+  // of push_back, with the lane's state held in locals and each kind of
+  // run scanned by its own tight loop.
   void push_back_strided(const Byte* src, Index n, std::size_t stride)
   {
-    for (Index i = 0; i < n; ++i) push_back(src[static_cast<std::size_t>(i) * stride]);
+    if (n == 0) return;
+    Index i = 0;
+    if (count == 0) {
+      push_back(src[0]);
+      i = 1;
+    }
+    // Room for the worst case, a stored byte per sample; the unused tail
+    // is cut off at the end.
+    std::size_t stored = bytes.size();
+    bytes.resize(stored + (n - i));
+    Byte* out = bytes.data();
+    Byte last = out[stored - 1];
+    Index c = count;
+    const Index run_len = c - runs.back().first;
+    const std::size_t run_stored = stored - runs.back().second;
+    enum { single, constant_run, literal_run } kind =
+        run_len == 1 ? single : run_stored < run_len ? constant_run : literal_run;
+    while (i < n) {
+      if (kind == constant_run) {
+        const Index from = i;
+        while (i < n && src[static_cast<std::size_t>(i) * stride] == last) ++i;
+        c += i - from;
+        if (i == n) break;
+        last = src[static_cast<std::size_t>(i) * stride];
+        runs.emplace_back(c, static_cast<Index>(stored));
+        out[stored++] = last;
+        ++c;
+        ++i;
+        kind = single;
+      } else if (kind == single) {
+        const Byte v = src[static_cast<std::size_t>(i) * stride];
+        ++c;
+        ++i;
+        if (v == last) {
+          kind = constant_run;
+        } else {
+          out[stored++] = v;
+          last = v;
+          kind = literal_run;
+        }
+      } else {
+        const Index from = i;
+        for (Byte v; i < n && (v = src[static_cast<std::size_t>(i) * stride]) != last; ++i) {
+          out[stored++] = v;
+          last = v;
+        }
+        c += i - from;
+        if (i == n) break;
+        // A repeated byte: the literal run's last stored byte becomes the
+        // one byte of a constant run.
+        runs.emplace_back(c - 1, static_cast<Index>(stored - 1));
+        ++c;
+        ++i;
+        kind = constant_run;
+      }
+    }
+    bytes.resize(stored);
+    count = c;
   }
 
   // Copies samples first to first + n - 1 to dst at a stride, walking the
@@ -59,9 +118,15 @@ class sparse_vector {
     while (i < last) {
       const Index run_end = r + 1 < runs.size() ? runs[r + 1].first : count;
       const Index stop = run_end < last ? run_end : last;
-      const bool same = constant(r);
-      for (; i < stop; ++i, dst += stride)
-        *dst = same ? bytes[runs[r].second] : bytes[runs[r].second + (i - runs[r].first)];
+      // Locals, since stores through a byte pointer could alias the runs.
+      const Byte* p = bytes.data() + runs[r].second;
+      if (constant(r)) {
+        const Byte v = *p;
+        for (; i < stop; ++i, dst += stride) *dst = v;
+      } else {
+        p += i - runs[r].first;
+        for (; i < stop; ++i, dst += stride) *dst = *p++;
+      }
       ++r;
     }
   }
@@ -109,6 +174,11 @@ class sparse_vector {
   }
 
   std::size_t stored_bytes() const { return bytes.capacity() + runs.capacity() * sizeof(runs[0]); }
+
+  // The stored form: the bytes of all runs, and per run its first sample
+  // and the position of its first stored byte.
+  const std::vector<Byte>& values() const { return bytes; }
+  const std::vector<std::pair<Index, Index>>& run_list() const { return runs; }
 
  private:
   std::size_t run_of(Index i) const

@@ -92,6 +92,11 @@ class xtim_class {
   void current_month_day(int& month, int& day) const;
   static void xtim_hrs_min_sec(float t, float& h, float& m, float& s);
 
+  // The date and time window (window 5): sliders for the local time of day
+  // and the day of the year, clock tracking and the time-zone correction.
+  // The zulu time follows the local time on every frame it is open.
+  void xtim_wind();
+
   // Frame profiler: with the timer dump of mnw on, writes the stage and its
   // time since the stopwatch's last reading to Log.txt, and with
   // end_of_line the frame's total and the line end.

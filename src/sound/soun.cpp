@@ -1,5 +1,7 @@
 #include "sound/soun.h"
 
+#include "prefs/stls.h"
+
 soun_class soun;
 
 // No device is opened yet, so there is nothing to play or close.
@@ -12,3 +14,5 @@ void soun_class::SPEECH_done() { speech_started = 0; }
 int soun_class::SOUND_init() { return 0; }
 
 int soun_class::SPEECH_init() { return 0; }
+
+void soun_class::SPEECH_speakstring(const std::string& text, int) { stls.spoken_text = text; }

@@ -4,6 +4,8 @@
 #include <string>
 
 inline constexpr int sound_slot_click = 122;  // "click.wav"
+inline constexpr int sound_slot_autopilot_disco = 80;  // "autopilot_disco.wav"
+inline constexpr int sound_slot_autopilot_fail = 81;   // "autopilot_fail.wav"
 inline constexpr int soun_volume_count = 7;
 
 class soun_class {
@@ -19,6 +21,9 @@ class soun_class {
   void SOUND_done();
   // Clears the speech-started flag.
   void SPEECH_done();
+  // Makes text the current spoken text (kept in stls); with no speech on
+  // this platform nothing is heard, and the second argument is unused.
+  void SPEECH_speakstring(const std::string& text, int);
   // Stops every sound that is playing.
   void SOUND_stop_all();
 

@@ -5,8 +5,10 @@ inline constexpr int indi_attitude_sets = 6;  // AHRS, electric, vacuum; pilot a
 
 class indi_class {
  public:
-  float baro_set_in_hg_pilot = 0.0f;    // barometer setting, inches of mercury
+  // "sim/cockpit2/gauges/actuators/barometer_setting_in_hg_pilot", inches of mercury.
+  float baro_set_in_hg_pilot = 0.0f;
   float baro_set_in_hg_copilot = 0.0f;
+  float ah_adjust_deg_pilot = 0.0f;  // "sim/cockpit2/gauges/actuators/artificial_horizon_adjust_deg_pilot"
 
   float compass_heading_deg_mag = 0.0f;  // "sim/cockpit2/gauges/indicators/compass_heading_deg_mag"
   float slip_deg = 0.0f;                 // "sim/cockpit2/gauges/indicators/slip_deg"
@@ -24,6 +26,7 @@ class indi_class {
   float wind_speed_kts = 0.0f;           // "sim/cockpit2/gauges/indicators/wind_speed_kts"
   float suction_ratio[2] = {};           // "sim/cockpit2/gauges/indicators/suction_1_ratio", "_2_"
   float vacuum_after_suction[6] = {};    // six further vacuum-system values, in [0, 2]
+  int timer_mode = 0;                    // clock display, "sim/cockpit2/clock_timer/timer_mode": 0 GMT, 1 local, 2 date, 3 timer
 };
 
 inline indi_class indi;

@@ -1,19 +1,38 @@
 #pragma once
 // The user aircraft's autopilot.
 
+// Modes passed to otto_class::set_mode.
+enum otto_mode : int {
+  ott_rol = 0,    // wing leveler
+  ott_hdg = 1,    // heading
+  ott_nav = 2,    // NAV
+  ott_pit = 3,    // pitch sync
+  ott_vvi = 4,    // vertical speed
+  ott_spd = 5,    // level change
+  ott_alt = 6,    // altitude hold
+  ott_ter = 7,    // terrain following
+  ott_gls = 8,    // glide slope
+  ott_vnv = 9,    // VNAV
+  ott_TOGA = 10,  // take-off/go-around
+  ott_ree = 11,   // re-entry
+};
+
 class otto_class {
  public:
-  int autopilot_mode = 0;      // "sim/cockpit/autopilot/autopilot_mode"
-  int heading_mode = 0;        // "sim/cockpit/autopilot/heading_mode"
-  int altitude_mode = 0;       // "sim/cockpit2/autopilot/altitude_mode"
-  float heading_mag = 0.0f;    // "sim/cockpit/autopilot/heading_mag"
-  float heading_mag2 = 0.0f;   // "sim/cockpit/autopilot/heading_mag2"
-  float airspeed = 0.0f;       // "sim/cockpit/autopilot/airspeed"
-  float vertical_velocity = 0.0f;  // "sim/cockpit/autopilot/vertical_velocity"
-  float altitude = 0.0f;       // "sim/cockpit/autopilot/altitude", feet
+  // "sim/cockpit/autopilot/autopilot_mode", "sim/cockpit2/autopilot/flight_director_mode":
+  // 0 off, 1 flight director, 2 flight director and servos.
+  int autopilot_mode = 0;
+  int heading_mode = 0;        // lateral mode, "sim/cockpit2/autopilot/heading_mode"
+  int altitude_mode = 0;       // vertical mode, "sim/cockpit2/autopilot/altitude_mode"
+  // "sim/cockpit/autopilot/heading_mag", "sim/cockpit2/autopilot/heading_dial_deg_mag_pilot".
+  float heading_mag = 0.0f;
+  float heading_mag2 = 0.0f;   // "sim/cockpit/autopilot/heading_mag2", the copilot's heading dial
+  float airspeed = 0.0f;       // "sim/cockpit/autopilot/airspeed", "sim/cockpit2/autopilot/airspeed_dial_kts_mach"
+  float vertical_velocity = 0.0f;  // "sim/cockpit/autopilot/vertical_velocity", "sim/cockpit2/autopilot/vvi_dial_fpm"
+  float altitude = 0.0f;       // "sim/cockpit/autopilot/altitude", "sim/cockpit2/autopilot/altitude_dial_ft"
   float current_altitude = 0.0f;  // "sim/cockpit/autopilot/current_altitude", feet
-  float flight_director_pitch = 0.0f;  // "sim/cockpit/autopilot/flight_director_pitch"
-  float flight_director_roll = 0.0f;   // "sim/cockpit/autopilot/flight_director_roll"
+  float flight_director_pitch = 0.0f;  // "sim/cockpit2/autopilot/flight_director_pitch_deg"
+  float flight_director_roll = 0.0f;   // "sim/cockpit2/autopilot/flight_director_roll_deg"
   int servos_on = 0;           // "sim/cockpit2/autopilot/servos_on"
   int airspeed_is_mach = 0;    // "sim/cockpit/autopilot/airspeed_is_mach"
   int autothrottle_enabled = 0;  // "sim/cockpit2/autopilot/autothrottle_enabled"
@@ -23,6 +42,23 @@ class otto_class {
   int backcourse_on = 0;       // "sim/cockpit/autopilot/backcourse_on"
   int flag_a = 0;
   int flag_b = 0;
+  int autopilot_source = 0;    // "sim/cockpit2/autopilot/autopilot_source": 0 pilot, 1 copilot side
+  int vnav_armed = 0;          // "sim/cockpit2/autopilot/vnav_armed"
+  int approach_armed = 0;      // glide-path capture armed
+  int fms_on = 0;              // coupled to the flight-management unit
+  int control_wheel_steering = 0;  // its release clears it
+  int mode_word = 0;           // a further mode word, cleared with the modes
+  float sync_hold_pitch_deg = 0.0f;  // "sim/cockpit2/autopilot/sync_hold_pitch_deg"
+  float sync_hold_roll_deg = 0.0f;   // "sim/cockpit2/autopilot/sync_hold_roll_deg"
+  int bank_limit_on = 0;       // bank-limit switch
+  int soft_ride_on = 0;        // soft-ride switch
+  int pitch_button_held = 0;   // a nose up or down command was pressed; its release clears it
+  // The disconnect warning sounds for 5 s after this running time; -999 none.
+  float disconnect_time = -999.0f;
+  int disconnect_count = 0;
+
+  // Changes the lateral or vertical mode with the autopilot's side effects.
+  void set_mode(otto_mode mode);
 };
 
 inline otto_class otto;

@@ -10,6 +10,11 @@ class REN_region {
   // Starts loading the tiles a point at local (x, z) needs; with wait
   // nonzero works until they are all loaded.
   void reg_preload_all(float x, float z, int wait, int flag);
+  // Start and end of the frame's scenery work around local (x, z): what
+  // to load next and what to let go; flag 1 when the map, not the
+  // aircraft, is the centre.
+  void start_processing_per_frame(float x, float z, int flag);
+  void end_processing_per_frame();
 };
 
 extern REN_region master_region;

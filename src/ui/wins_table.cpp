@@ -1,7 +1,9 @@
 #include "ui/wins_table.h"
 
 #include "sim/qtim.h"
+#include "sim/xtim.h"
 #include "ui/wins.h"
+#include "windows/data_io_wind.h"
 
 namespace {
 
@@ -11,10 +13,10 @@ constexpr float whole = 0.0f;
 // entry gets its drawing function when that subsystem brings its window.
 constexpr window_row kWindows[] = {
     {1, "Select Airport", 631, 753, nullptr},
-    {2, "Data Input & Output", 1024, 768, nullptr},
+    {2, "Data Input & Output", 1024, 768, [] { data_io_wind(); }},
     {3, "Net Connections", 1024, 768, nullptr},
     {4, "Weather", whole, whole, nullptr},
-    {5, "Date & Time", 572, 268, nullptr},
+    {5, "Date & Time", 572, 268, [] { xtim.xtim_wind(); }},
     {6, "Weight & Balance & Fuel", 1024, 768, nullptr},
     {7, "System Failures", 1024, 768, nullptr},
     {8, "Aircraft & Situations", 1024, 768, nullptr},

@@ -15,6 +15,14 @@ class zoom_class {
   int cockpit_array_index = 0;
   int view_type = 0;        // 0 forward with panel, 12 to 24 the other views
   int view_cmnd_index = 0;  // the view command last applied
+  int hold_angle = 0;       // the 3-D cockpit keeps its current look angle
+  // Set once the pilot ejects, with the ejected pilot's position in the
+  // local frame (metres), velocity (m/s) and heading, pitch and roll
+  // (degrees); cleared when the view gives the pilot up.
+  int ejected = 0;
+  double eject_pos[3] = {};
+  double eject_vel[3] = {};
+  double eject_att[3] = {};
   int show_path = 0;        // "sim/cockpit/misc/show_path", 0 to 7
 
   // The camera in the local frame, metres ("sim/graphics/view/view_x",
@@ -25,6 +33,24 @@ class zoom_class {
   double target_x = 0.0;
   double target_y = 0.0;
   double target_z = 0.0;
+  // The camera's velocity, m/s: the views that fly freely move by it.
+  double cam_vx = 0.0;
+  double cam_vy = 0.0;
+  double cam_vz = 0.0;
+  // What the view commands ask for, which the view update eases towards:
+  // distance (metres), heading and pitch (degrees) of the outside views,
+  // heading and pitch of the 3-D cockpit view, and the zoom factor.
+  double cmd_dist = 0.0;
+  double cmd_psi = 0.0;
+  double cmd_the = 0.0;
+  double cmd_psi_3d = 0.0;
+  double cmd_the_3d = 0.0;
+  double cmd_zoom = 1.0;
+  // The pilot's eye point, metres ("sim/aircraft/view/acf_peX", "acf_peY",
+  // "acf_peZ").
+  double acf_peX = 0.0;
+  double acf_peY = 0.0;
+  double acf_peZ = 0.0;
   // The view direction in degrees; the view update keeps a second copy of
   // each that it eases from.
   double view_psi = 0.0;

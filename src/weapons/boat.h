@@ -10,6 +10,9 @@ class boat_class {
   float y = 0.0f;
   float z = 0.0f;
   float psi = 0.0f;  // heading, degrees
+
+  // Moves every boat by one frame.
+  static void boat_per_frame();
 };
 
 extern std::array<boat_class, boat_count> boat;

@@ -8,6 +8,8 @@ class wpn_class {
  public:
   int loaded = 0;     // the weapon's drawing object is loaded
   int in_flight = 0;  // fired and flying
+  int released = 0;   // has left the aircraft
+  int wpn_type = 0;   // the weapon kind: 3 gun, 4 rockets, 8 to 10 air-to-air, 14 to 22 air-to-ground, ...
   int bul_rounds = 0;  // "sim/weapons/bul_rounds"
   std::string file_path;  // the weapon file read into this station
 

@@ -57,6 +57,9 @@ class wxr_region_class {
   // per-frame step rebuilds from them and clears them.
   std::int32_t changed = 0;
   std::int32_t changed_clouds = 0;
+  // Set when the region's weather was regenerated; the next "STAT" carries
+  // it to the networked machines, which then rebuild theirs.
+  std::int32_t regenerated = 0;
 
   // Settings of the rendering-options and weather windows, kept in the
   // preferences under "_" and the same names.

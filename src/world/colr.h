@@ -34,6 +34,7 @@ class colr_class {
   // Green monochrome ("sim/cockpit/electrical/night_vision_on"), used when
   // the red tint is not above 0.
   int night_vision = 0;
+  int sunglasses = 0;  // "sim/cockpit/electrical/sunglasses_on"
   // The highlight pulse, 0.6 to 1.0, written every frame with slots 93 to 98.
   float pulse_brightness = 1.0f;
 

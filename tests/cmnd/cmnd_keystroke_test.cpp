@@ -6,7 +6,7 @@
 
 #include "cmnd/cmnd.h"
 #include "cmnd/cmnd_keystroke.h"
-#include "cmnd/quit_command.h"
+#include "cmnd/builtin_actions.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 
@@ -43,13 +43,11 @@ TEST(CmndKeystroke, StrokeIsPressOneHoldAndRelease)
   EXPECT_EQ(cmnd.hold_seconds, 0.0f);
 }
 
-TEST(QuitCommand, AttachesToTheTableAndItsPressEndsTheFrameLoop)
+TEST(QuitCommand, AStrokeOfTheTablesQuitEndsTheFrameLoop)
 {
-  const int count = cmnd.count();
-  const int32_t quit = CMND_register_quit();
+  CMND_register_press_operation();
+  const int32_t quit = cmnd.get_cmnd_by_name("sim/operation/quit");
   EXPECT_EQ(quit, 3);
-  EXPECT_EQ(CMND_register_quit(), quit);
-  EXPECT_EQ(cmnd.count(), count);
 
   app_done = 0;
   CMND_keystroke(quit);

@@ -21,7 +21,7 @@ TEST_F(Goodway, SetsStartTimeAndRadiosOnceThenIsDeleted)
   EXPECT_EQ(pref.IO_sta(pref_situation, 0, "Output/situations/none.sit"), 0);
   EXPECT_EQ(stls.start_apt, "KBOS");
   EXPECT_EQ(reset_flt.sel_1, 3);
-  EXPECT_EQ(sta_carried.reverse, -1);
+  EXPECT_EQ(reset_flt.sel_2, -1);
   EXPECT_FLOAT_EQ(xtim.zulu_time_sec, 43200.25f);
   EXPECT_FLOAT_EQ(xtim.local_date_days, 120.0f);
   EXPECT_EQ(navi.nav_freq[0], 11130);

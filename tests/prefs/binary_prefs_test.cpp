@@ -1,6 +1,8 @@
 #include <cmath>
 #include <limits>
 
+#include "apt/apt_tables.h"
+#include "placement/reset_flt.h"
 #include "prefs/goodway.h"
 #include "sta_fixture.h"
 #include "systems/navi.h"
@@ -152,6 +154,48 @@ TEST_F(BinaryPrefs, AFailedWriteKeepsTheOldFile)
   stg.num_acf = 9;
   EXPECT_EQ(pref.IO_sta(pref_binary, 1, ""), 0);
   EXPECT_EQ(bytes_of(binary_file), old);
+}
+
+// A disk that fills up after the file was opened: the write is reported as
+// failed, the old file stays and no temporary file is left.
+TEST_F(BinaryPrefs, AWriteThatFailsPartWayIsReported)
+{
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_EQ(pref.IO_sta(pref_binary, 1, ""), 1);
+  const std::vector<unsigned char> old = bytes_of(binary_file);
+  std::filesystem::create_symlink("/dev/full", full(binary_file + ".tmp"));
+  stg.num_acf = 9;
+  EXPECT_EQ(pref.IO_sta(pref_binary, 1, ""), 0);
+  EXPECT_EQ(bytes_of(binary_file), old);
+  EXPECT_FALSE(std::filesystem::is_symlink(full(binary_file + ".tmp")));
+  ASSERT_FALSE(alerts.alerts().empty());
+  EXPECT_EQ(alerts.alerts().back().kind, t_warn);
+}
+
+// The airport flown from is where the next start goes; the start position
+// and the reverse flag go to the next placement.
+TEST_F(BinaryPrefs, TheCurrentAirportAndStartChoiceComeBackAsTheNextStart)
+{
+  const std::vector<vec_apt_struct> saved = vec_apt;
+  vec_apt.assign(2, vec_apt_struct{});
+  std::memcpy(vec_apt[0].icao, "KSEA", 4);
+  std::memcpy(vec_apt[1].icao, "KBOS", 4);
+  stg.current_apt = 1;
+  reset_flt.sel_1 = 2;
+  reset_flt.sel_2 = 1;
+  ASSERT_EQ(pref.IO_sta(pref_binary, 1, ""), 1);
+  const std::vector<unsigned char> b = bytes_of(binary_file);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[5])), "KBOS");
+  EXPECT_EQ(le32_at(b, 505), 2);
+  EXPECT_EQ(le32_at(b, 509), 1);
+
+  reset_flt.sel_1 = reset_flt.sel_2 = 0;
+  ASSERT_EQ(pref.IO_sta(pref_binary, 0, ""), 1);
+  EXPECT_EQ(stls.start_apt, "KBOS");
+  EXPECT_EQ(reset_flt.sel_1, 2);
+  EXPECT_EQ(reset_flt.sel_2, 1);
+  vec_apt = saved;
+  stg.current_apt = 0;
 }
 
 }  // namespace

@@ -62,12 +62,11 @@ TEST_F(Situation, BadAircraftBlocksAreRefusedAndChangeNothing)
     std::vector<unsigned char> bytes;
   };
   const std::vector<bad_case> cases = {
-      {"cut after the state block", {good.begin(), good.begin() + 973}},
       {"cut inside a count", {good.begin(), good.begin() + 975}},
       {"cut inside a record", {good.begin(), good.end() - 1}},
       {"count beyond the bytes", with_i32(973, 3)},
       {"huge count", with_i32(second_count, 0x7fffffff)},
-      {"20 aircraft but two blocks", with_i32(969, 20)},
+      {"21 aircraft", with_i32(969, 21)},
   };
   record(0, 4);
   stg.num_acf = 3;
@@ -79,6 +78,27 @@ TEST_F(Situation, BadAircraftBlocksAreRefusedAndChangeNothing)
     EXPECT_EQ(state_bytes(), before);
     EXPECT_EQ(snap[0].size(), 7);
     EXPECT_EQ(snap[1].size(), 3);
+  }
+}
+
+// Counts past the end of the file read as 0: the state block is applied
+// and every handled slot is emptied.
+TEST_F(Situation, AFileEndingAfterItsStateBlockEmptiesEverySlot)
+{
+  stg.num_acf = 2;
+  record(0, 3);
+  ASSERT_EQ(pref.IO_sta(pref_situation, 1, sit_file.c_str()), 1);
+  const std::vector<unsigned char> full_file = bytes_of(sit_file);
+  for (std::size_t cut : {std::size_t{973}, std::size_t{973 + 4 + 2476}}) {
+    SCOPED_TRACE(cut);
+    put_bytes(sit_file, {full_file.begin(), full_file.begin() + static_cast<std::ptrdiff_t>(cut)});
+    record(0, 2);
+    record(1, 2);
+    stg.num_acf = 1;
+    ASSERT_EQ(pref.IO_sta(pref_situation, 0, sit_file.c_str()), 1);
+    EXPECT_EQ(stg.num_acf, 2);
+    EXPECT_EQ(snap[0].size(), cut == 973 ? 0 : 1);
+    EXPECT_EQ(snap[1].size(), 0);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "placement/reset_flt.h"
 #include "prefs_fixture.h"
 #include "prefs/sta_block.h"
 #include "prefs/sta_bytes.h"
@@ -28,6 +29,7 @@ class sta_test : public prefs_test {
   void SetUp() override
   {
     prefs_test::SetUp();
+    saved_start_apt = stls.start_apt;
     std::filesystem::create_directories(dir.path() / out_path / "situations");
     for (snap_class& s : snap) s.zero_path();
     sta_carried = sta_block{};
@@ -36,7 +38,15 @@ class sta_test : public prefs_test {
     geoid.radius = 6378145.0;
     geoid.gm = 3.9860e14f;
     stls.start_apt = "KSEA";
+    stg.current_apt = 0;
+    reset_flt.sel_1 = reset_flt.sel_2 = 0;
   }
+  void TearDown() override
+  {
+    stls.start_apt = saved_start_apt;
+    prefs_test::TearDown();
+  }
+  std::string saved_start_apt;
 
   // A record whose bytes all depend on the slot and the sample, with the
   // time stamp 10 + k / 10 seconds.

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "cmnd/cmnd.h"
-#include "cmnd/menu_commands.h"
+#include "cmnd/replay_commands.h"
 #include "sim/app_handlemenu.h"
 #include "sim/fps_test.h"
 #include "sim/load_sitmov.h"
@@ -24,7 +24,6 @@ class LoadSitmov : public snap_fixture {
   void SetUp() override
   {
     snap_fixture::SetUp();
-    CMND_register_menu_commands();
     inet.in_use.fill(0);
     mnw = mnw_record{};
     g_has_fps_test_movie = 0.0f;
@@ -35,7 +34,7 @@ class LoadSitmov : public snap_fixture {
     flt[0].ele = 40000.0f;
     flt[0].update_source = 1;
     view = cmnd.get_cmnd_by_name("sim/view/forward_with_panel");
-    toggle = cmnd.get_cmnd_by_name(replay_toggle_cmnd_path);
+    toggle = cmnd_replay_toggle;
   }
   void TearDown() override { mnw = mnw_record{}; }
 

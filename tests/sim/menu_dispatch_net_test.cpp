@@ -7,7 +7,6 @@
 #include <string>
 
 #include "cmnd/cmnd.h"
-#include "cmnd/menu_commands.h"
 #include "shell/shell_globals.h"
 #include "sim/app_handlemenu.h"
 #include "sim/menu_net.h"
@@ -55,7 +54,6 @@ TEST(MenuNet, ParsesOnlyWholeDecimalIds)
 
 TEST(MenuNet, AnIdFromTheNetworkActsLikeTheMenuItem)
 {
-  CMND_register_menu_commands();
   const int32_t chase = cmnd.get_cmnd_by_name("sim/view/chase");
   ASSERT_NE(chase, 0);
   const std::vector<int32_t> before = cmnd.held_count;

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "cmnd/cmnd.h"
-#include "cmnd/menu_commands.h"
-#include "cmnd/quit_command.h"
+#include "cmnd/builtin_actions.h"
 #include "placement/reset_flt.h"
+#include "plugins/zvpm_command_hook.h"
+#include "shell/modal_frame.h"
 #include "shell/shell_globals.h"
 #include "sim/app_handlemenu.h"
 #include "sim/chec.h"
+#include "ui/btn_opensave.h"
 #include "ui/mbar.h"
 #include "ui/wins.h"
 #include "utl/dev_console.h"
@@ -25,8 +27,7 @@ class MenuDispatch : public ::testing::Test {
  protected:
   void SetUp() override
   {
-    CMND_register_quit();
-    CMND_register_menu_commands();
+    CMND_register_press_operation();
     wins = wins_class{};
     wins.draw_dx = 1280;
     wins.draw_dy = 1024;
@@ -44,6 +45,7 @@ class MenuDispatch : public ::testing::Test {
   }
   void TearDown() override
   {
+    zvpmCommandHook = nullptr;
     wins = wins_class{};
     mbar = mbar_class{};
     pmap = pmap_class{};
@@ -60,7 +62,7 @@ struct observed {
   int ai_flies, auto_view;
   std::array<int32_t, fwin_count> fwin_open;
   bool console;
-  int chec_request;
+  bool chec_loaded;
   int placed_slot;
   int done;
   bool operator==(const observed&) const = default;
@@ -69,7 +71,7 @@ struct observed {
 observed observe()
 {
   return {wins.cur_win, cmnd.held_count, stg.ai_flies_aircraft, stg.auto_view_change, fwin.open,
-          gShowDevCon, chec.last_request, reset_flt.last_latlonele.slot, app_done};
+          gShowDevCon, chec.text_loaded || chec.list_loaded, reset_flt.last_latlonele.slot, app_done};
 }
 
 }  // namespace
@@ -98,6 +100,9 @@ TEST_F(MenuDispatch, WindowItemsOpenTheirWindow)
 
 TEST_F(MenuDispatch, CommandItemsPressTheirCommandOnce)
 {
+  // Only the presses are counted here: the hook holds the actions back
+  // (the screenshot would read a window this test does not have).
+  zvpmCommandHook = [](int, int, int, int before) { return before ? 0 : 1; };
   const struct {
     int id;
     const char* path;
@@ -163,12 +168,22 @@ TEST_F(MenuDispatch, IdsWithoutAnActionChangeNothing)
   }
 }
 
-TEST_F(MenuDispatch, TextFileAndChecklistItemsAskForTheirList)
+TEST_F(MenuDispatch, TextFileAndChecklistItemsOpenTheFileDialog)
 {
-  APP_handlemenu(2106);
-  EXPECT_EQ(chec.last_request, 2106);
-  APP_handlemenu(2109);
-  EXPECT_EQ(chec.last_request, 2109);
+  for (int id : {2106, 2109}) {
+    SCOPED_TRACE(id);
+    int dialog = 0;
+    // The user closes the dialog at once.
+    MACIBM_set_modal_frame([&] {
+      dialog = wins.cur_win;
+      wins.start_win(0);
+    });
+    chec.items[0] = "old";
+    APP_handlemenu(id);
+    MACIBM_set_modal_frame({});
+    EXPECT_EQ(dialog, opensave_open);
+    EXPECT_EQ(chec.items[0], "");
+  }
 }
 
 TEST_F(MenuDispatch, RandomPositionPlacesTheUserInsideTheRegion)

@@ -33,6 +33,10 @@ TEST(SnapQuant, PackingCodes)
       {nan_value, 30.0f, 1, 0, 0},
       {180.0f, 360.0f, 0, 127, 32768},
       {-90.0f, 180.0f, 1, 63, 16384},
+      {400.0f, 360.0f, 0, 255, 65535},
+      {-10.0f, 360.0f, 0, 0, 0},
+      {90.0f, 180.0f, 1, 191, 49151},
+      {0.13299f, 1.0f, 0, 33, 8715},  // 8715.49997 exactly, 8715.5 in float
   };
   for (const code_case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.v << " over " << c.range << " sign " << c.sign);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "sim/packed_pod_storage.h"
@@ -47,6 +49,53 @@ TEST(SparseVectorRuns, TrimmingKeepsTheRemainingRuns)
   EXPECT_EQ(lane[0], 4);
 }
 
+// The stored form itself: constant runs store one byte, literal runs one
+// per sample, and trimming renumbers runs and stored bytes from 0.
+TEST(SparseVectorRuns, StoredRunsAndValues)
+{
+  using runs_t = std::vector<std::pair<unsigned, unsigned>>;
+  using bytes_t = std::vector<unsigned char>;
+  lane_t lane = lane_of({5, 5, 5, 7, 8, 8, 8});
+  EXPECT_EQ(lane.run_list(), (runs_t{{0, 0}, {3, 1}, {4, 2}}));
+  EXPECT_EQ(lane.values(), (bytes_t{5, 7, 8}));
+
+  const lane_t tail = lane_of({1, 2, 3, 3});
+  EXPECT_EQ(tail.run_list(), (runs_t{{0, 0}, {2, 2}}));
+  EXPECT_EQ(tail.values(), (bytes_t{1, 2, 3}));
+
+  lane.pop_front_n(2);
+  EXPECT_EQ(lane.run_list(), (runs_t{{0, 0}, {1, 1}, {2, 2}}));
+  EXPECT_EQ(lane.values(), (bytes_t{5, 7, 8}));
+
+  lane_t literal = lane_of({1, 2, 3, 4, 4});  // literal 1 2 3, constant 4
+  literal.pop_front_n(2);
+  EXPECT_EQ(literal.run_list(), (runs_t{{0, 0}, {1, 1}}));
+  EXPECT_EQ(literal.values(), (bytes_t{3, 4}));
+}
+
+// The bulk append used by file loading must build exactly the runs that
+// one push_back per sample builds, whatever state a batch starts in.
+TEST(SparseVectorRuns, StridedAppendBuildsTheSameRuns)
+{
+  std::vector<unsigned char> bytes;
+  for (int i = 0; i < 2000; ++i) {
+    const int phase = (i / 37) % 4;
+    bytes.push_back(static_cast<unsigned char>(phase == 0 ? 3 : phase == 1 ? i % 5 : phase == 2 ? i / 3 : i * 11));
+  }
+  const lane_t one_by_one = lane_of(bytes);
+  for (unsigned batch : {1u, 2u, 3u, 7u, 64u, 2000u}) {
+    SCOPED_TRACE(batch);
+    std::vector<unsigned char> strided(2 * bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) strided[2 * i] = bytes[i];
+    lane_t lane;
+    for (unsigned at = 0; at < bytes.size(); at += batch)
+      lane.push_back_strided(strided.data() + 2 * at, std::min<unsigned>(batch, 2000 - at), 2);
+    EXPECT_EQ(lane.size(), one_by_one.size());
+    EXPECT_EQ(lane.run_list(), one_by_one.run_list());
+    EXPECT_EQ(lane.values(), one_by_one.values());
+  }
+}
+
 TEST(SparseVectorRuns, CopyOutMatchesElementAccess)
 {
   std::vector<unsigned char> bytes;
@@ -59,7 +108,7 @@ TEST(SparseVectorRuns, CopyOutMatchesElementAccess)
 
 TEST(SparseVectorRuns, FetchAtRefusesAnIndexPastTheEnd)
 {
-  packed_pod_storage<unsigned, float, 2, unsigned char, 3> store;
+  packed_pod_storage<unsigned, float, unsigned char, 2, 3> store;
   const float f[2] = {1.0f, 2.0f};
   const unsigned char b[3] = {1, 2, 3};
   store.push_back(f, b);
@@ -68,6 +117,10 @@ TEST(SparseVectorRuns, FetchAtRefusesAnIndexPastTheEnd)
   store.fetch_at(0, fo, bo);
   EXPECT_EQ(bo[2], 3);
   EXPECT_THROW(store.fetch_at(1, fo, bo), std::out_of_range);
+  store.pop_front_n(0);
+  EXPECT_EQ(store.size(), 1u);
+  store.pop_front_n(1);
+  EXPECT_EQ(store.size(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "net/inet.h"
+#include "net/inet_roles.h"
+#include "shell/shell_globals.h"
+#include "sim/stat.h"
+
+namespace {
+
+constexpr std::size_t label_bytes = 4;
+constexpr std::size_t head_bytes = label_bytes + 1;  // the label and the index byte
+
+bool has_label(const unsigned char* datagram, std::size_t length, const char* label)
+{
+  return length >= label_bytes && std::memcmp(datagram, label, label_bytes) == 0;
+}
+
+// Where this machine keeps a machine that sends it "STAT" under `index`:
+// a player that has it as a player is one of its players, a master that
+// has it as an extra visual is its master, and an instructor console that
+// has it as a master is one of its consoles. None for any other index.
+std::optional<inet_range> stat_sender_role(int index)
+{
+  if (inet_players.holds(index)) return inet_players;
+  if (inet_visuals.holds(index)) return inet_my_master;
+  if (inet_masters.holds(index)) return inet_consoles;
+  return std::nullopt;
+}
+
+bool from_enabled_entry(const inet_class& net, const std::string& ip, inet_range role)
+{
+  for (int c = role.first; c <= role.last; ++c) {
+    if (!net.is_active(c)) continue;
+    const char* entry = net.snd_ip_str[c];
+    if (ip == std::string(entry, strnlen(entry, inet_ip_text_size))) return true;
+  }
+  return false;
+}
+
+void ignore(const char* label, const std::string& ip, const std::string& why)
+{
+  xer_write(std::string("Ignored a ") + label + " message from " + ip + ": " + why + ".\n");
+}
+
+// Whether a shared-state message may be taken: its exact length and a
+// sender that is an enabled connection of the role it claims.
+bool accept(const inet_class& net, const char* label, const std::string& ip, std::size_t length,
+            std::size_t payload_bytes, std::optional<inet_range> role)
+{
+  if (length != head_bytes + payload_bytes) {
+    ignore(label, ip,
+           std::to_string(length < head_bytes ? 0 : length - head_bytes) + " bytes instead of " +
+               std::to_string(payload_bytes));
+    return false;
+  }
+  if (!role) {
+    ignore(label, ip, "no connection sends it under that index");
+    return false;
+  }
+  if (!from_enabled_entry(net, ip, *role)) {
+    ignore(label, ip, "not an enabled connection of the role it claims");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void inet_class::inet_receive(const std::string& from_ip, const unsigned char* datagram, std::size_t length)
+{
+  if (has_label(datagram, length, stat_label)) {
+    const int index = length > label_bytes ? datagram[label_bytes] : -1;
+    if (!accept(*this, stat_label, from_ip, length, stat_bytes, stat_sender_role(index))) return;
+    std::memcpy(net_stat.bytes.data(), datagram + head_bytes, stat_bytes);
+    net_stat.io_stat(1, index);
+  } else if (has_label(datagram, length, zoom_label)) {
+    const int index = length > label_bytes ? datagram[label_bytes] : -1;
+    // Only a master sends the view state, to the visual it has at 19 to 38.
+    const std::optional<inet_range> role =
+        inet_visuals.holds(index) ? std::optional<inet_range>(inet_my_master) : std::nullopt;
+    if (!accept(*this, zoom_label, from_ip, length, zoom_bytes, role)) return;
+    std::memcpy(net_zoom.data(), datagram + head_bytes, zoom_bytes);
+    net_stat.io_zoom(1, index);
+  }
+}

@@ -1,0 +1,3 @@
+#include "panel/panel_previews.h"
+
+void save_panel_textures() {}

@@ -1,0 +1,4 @@
+#include "render/ren_water.h"
+
+// There is no water surface yet, so no wave moves.
+void REN_do_water_per_frame() {}

@@ -1,0 +1,20 @@
+#include <algorithm>
+#include <cmath>
+
+#include "fm/flt.h"
+#include "veh/veh.h"
+
+namespace {
+inline constexpr int flap_kind_flaps = 10;
+}
+
+void flt_class::del_flap_slat(int kind, int direction)
+{
+  if (kind != flap_kind_flaps || flt.empty()) return;
+  const auto slot = this - flt.data();
+  if (slot < 0 || static_cast<std::size_t>(slot) >= flt.size() || static_cast<std::size_t>(slot) >= veh.size()) return;
+  // A design without detents moves in one step from up to down.
+  const float detents = static_cast<float>(std::max(veh[static_cast<std::size_t>(slot)].acf_flap_detents, 1));
+  const float notch = std::round(flaprqst * detents) + static_cast<float>(direction);
+  flaprqst = std::clamp(notch, 0.0f, detents) / detents;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The weather as it is shown: the cloud and precipitation state derived
+// from the weather region each frame.
+
+class wxr_display_class {
+ public:
+  // Follows the weather region by one frame.
+  void wxr_display_math_per_frame();
+};
+
+extern wxr_display_class wxr_display;
