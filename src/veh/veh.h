@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "veh/veh_plain_block.h"
 #include "weapons/wpn.h"
+
+class io_pmap_class;
 
 inline constexpr int veh_slots = 20;
 inline constexpr int veh_tanks = 9;
@@ -20,8 +23,16 @@ struct veh_wpn_attach {
   std::string path;
 };
 
-class veh_class {
+class veh_class : public veh_plain_block {
  public:
+  // Carries the whole stored design through the property map, in the map's
+  // direction: the whole-aircraft keys under "acf/", then the part lists.
+  void IO_pmap(io_pmap_class& map);
+  void io_aircraft_keys(io_pmap_class& map);   // identity, limits, views, engines, systems
+  void io_control_keys(io_pmap_class& map);    // instruments, flight controls, stability
+  void io_equipment_keys(io_pmap_class& map);  // lights, forces, gear, mass, stores, texts
+  void io_part_lists(io_pmap_class& map);      // the part vectors, without the "acf/" prefix
+
   // Releases what the design loaded and leaves an empty design for the slot.
   void veh_clear(int slot);
   // Loads the aircraft file named by acf_path_rel into the slot.
