@@ -20,8 +20,8 @@ inline veh_class& focus_veh() { return veh[static_cast<std::size_t>(fp)]; }
 inline flt_engine& focus_engine(int e) { return focus_flt().engn[static_cast<std::size_t>(e)]; }
 
 // The design's counts, kept within the records there are.
-inline int focus_engine_count() { return focus_valid() ? std::clamp(focus_veh().acf_num_engines, 0, flt_engines) : 0; }
-inline int focus_prop_count() { return focus_valid() ? std::clamp(focus_veh().acf_num_props, 0, flt_engines) : 0; }
+inline int focus_engine_count() { return focus_valid() ? std::clamp(focus_veh().acf_num_engn, 0, flt_engines) : 0; }
+inline int focus_prop_count() { return focus_valid() ? std::clamp(focus_veh().acf_num_prop, 0, flt_engines) : 0; }
 inline int focus_thrustpoint_count()
 {
   return focus_valid() ? std::clamp(focus_veh().acf_num_thrustpoints(), 0, flt_engines) : 0;

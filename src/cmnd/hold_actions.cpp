@@ -66,7 +66,7 @@ void register_hold_clock()
 void register_hold_propulsion()
 {
   on_hold("sim/engines/thrust_reverse_hold", [] {
-    if (!focus_valid() || !focus_veh().acf_revthrust_eq) return;
+    if (!focus_valid() || !focus_veh().acf_rev_thrust_EQ) return;
     for (int e = 0; e < focus_thrustpoint_count(); ++e) {
       focus_engine(e).propmode = propmode_reverse;
       focus_engine(e).thro = 1.0f;

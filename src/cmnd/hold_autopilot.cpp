@@ -25,7 +25,7 @@ inline constexpr float disconnect_hold_sec = 2.0f;
 // The receivers of "DISC", in the order it is sent to them.
 inline constexpr int disconnect_slots[] = {65, 66, 67, 68};
 
-float vne() { return focus_valid() ? focus_veh().acf_Vne : 0.0f; }
+float vne() { return focus_valid() ? focus_veh().acf_Vne_kts : 0.0f; }
 
 void disconnect_step()
 {
@@ -54,7 +54,7 @@ void nose(float d)
       otto.vertical_velocity = dial_clamp(otto.vertical_velocity + 100.0f * d * t, -vvi_dial_max, vvi_dial_max);
       break;
     case ott_alt:
-      if (!focus_valid() || !focus_veh().ptch_but_adjusts_alt_hold) break;
+      if (!focus_valid() || !focus_veh().acf_ptch_but_adjusts_alt_hold) break;
       otto.vertical_velocity =
           dial_clamp(otto.vertical_velocity + 100.0f * d * t, -vvi_dial_max_alt_hold, vvi_dial_max_alt_hold);
       otto.current_altitude = otto.autopilot_source == 1 ? indi.altitude_ft_copilot : indi.altitude_ft_pilot;

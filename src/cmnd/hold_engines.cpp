@@ -44,17 +44,19 @@ float step() { return cmnd.hold_step; }
 void prop_step(int p, float dir)
 {
   const veh_class& v = focus_veh();
+  if (p < 0 || static_cast<std::size_t>(p) >= v.prop.size()) return;
+  const veh_prop_class& prop = v.prop[static_cast<std::size_t>(p)];
   const flt_engine& n = focus_engine(p);
-  switch (v.acf_prop_type[p]) {
+  switch (prop.prop_type) {
     case prop_constant_speed:
     case prop_tip_mach:
     case prop_vtol_cyclic:
-      flt_class::set_prop(fp, p, n.prop + dir * lever_rate * step() * (v.acf_RSC_redline_prp - v.acf_RSC_mingov_prp));
+      flt_class::set_prop(fp, p, n.prop + dir * lever_rate * step() * (v.acf_RSC_redline_PROP - v.acf_RSC_mingov_PROP));
       break;
     case prop_manual_pitch:
       flt_class::set_ptch(fp, p, n.point_pitch_deg - dir * manual_pitch_rate * step());
-      if (dir > 0.0f && n.point_pitch_deg > v.acf_max_pitch[p] - manual_pitch_margin)
-        focus_engine(p).point_pitch_deg = v.acf_max_pitch[p] - manual_pitch_margin;
+      if (dir > 0.0f && n.point_pitch_deg > prop.max_pitch - manual_pitch_margin)
+        focus_engine(p).point_pitch_deg = prop.max_pitch - manual_pitch_margin;
       break;
     case prop_main_rotor:
       flt_class::set_ptch(fp, p, n.point_pitch_deg - dir * rotor_pitch_rate * step());

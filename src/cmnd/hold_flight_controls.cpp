@@ -36,7 +36,7 @@ void morph(flt_class& f, const veh_class& v, float dir)
 {
   for (float* r : {&f.swdi, &f.dihed_rat, &f.incid_rat, &f.wing_retraction_ratio})
     *r = dial_clamp(*r + dir * hold_move(morph_rate), 0.0f, 1.0f);
-  f.vect_rat = dial_clamp(f.vect_rat + dir * hold_move(v.vect_rate), 0.0f, 1.0f);
+  f.vect_rat = dial_clamp(f.vect_rat + dir * hold_move(v.acf_vect_rate), 0.0f, 1.0f);
 }
 
 void register_controls()
@@ -46,15 +46,15 @@ void register_controls()
     // Infinite flaps keep the request a fixed nudge ahead of the handle.
     on_hold_focus(plus ? "sim/flight_controls/flaps_down" : "sim/flight_controls/flaps_up",
                   [dir](flt_class& f, const veh_class& v) {
-                    if (v.flaps_are_infinite)
+                    if (v.acf_flaps_are_infinite)
                       f.flaprqst = dial_clamp(f.flap_handle_deploy_ratio + dir * flap_nudge, 0.0f, 1.0f);
                   });
     on_hold_focus(plus ? "sim/flight_controls/vector_sweep_aft" : "sim/flight_controls/vector_sweep_forward",
                   [dir](flt_class& f, const veh_class& v) { morph(f, v, dir); });
     on_hold_focus(plus ? "sim/flight_controls/blimp_lift_up" : "sim/flight_controls/blimp_lift_down",
                   [dir](flt_class& f, const veh_class& v) {
-                    f.displace_rat = dial_clamp(f.displace_rat + dir * hold_move(displace_rate), 1.0f - v.disp_rat,
-                                                1.0f + v.disp_rat);
+                    f.displace_rat = dial_clamp(f.displace_rat + dir * hold_move(displace_rate), 1.0f - v.acf_disp_rat,
+                                                1.0f + v.acf_disp_rat);
                   });
   }
   on_hold_focus("sim/flight_controls/left_brake", [](flt_class& f, const veh_class&) { f.l_toe_brake_held = 1; });
@@ -105,10 +105,10 @@ void register_landing_light_aim()
     float dir;
   };
   static constexpr aim_rec aims[] = {
-      {"sim/lights/landing_light_left", &veh_class::spot_lite_psi_off, -1.0f},
-      {"sim/lights/landing_light_right", &veh_class::spot_lite_psi_off, 1.0f},
-      {"sim/lights/landing_light_up", &veh_class::spot_lite_the_off, 1.0f},
-      {"sim/lights/landing_light_down", &veh_class::spot_lite_the_off, -1.0f},
+      {"sim/lights/landing_light_left", &veh_class::acf_spot_lite_psi_off, -1.0f},
+      {"sim/lights/landing_light_right", &veh_class::acf_spot_lite_psi_off, 1.0f},
+      {"sim/lights/landing_light_up", &veh_class::acf_spot_lite_the_off, 1.0f},
+      {"sim/lights/landing_light_down", &veh_class::acf_spot_lite_the_off, -1.0f},
   };
   for (const aim_rec& r : aims) {
     on_hold_focus(r.path, [r](flt_class&, veh_class& v) {
@@ -116,8 +116,8 @@ void register_landing_light_aim()
     });
   }
   on_hold_focus("sim/lights/landing_light_center", [](flt_class&, veh_class& v) {
-    v.spot_lite_psi_off = 0.0f;
-    v.spot_lite_the_off = 0.0f;
+    v.acf_spot_lite_psi_off = 0.0f;
+    v.acf_spot_lite_the_off = 0.0f;
   });
 }
 

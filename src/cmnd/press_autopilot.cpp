@@ -46,7 +46,7 @@ int design_flag(int veh_class::*key)
   const veh_class* v = focused_design();
   return v ? v->*key : 0;
 }
-float never_exceed() { return focused_design() ? focused_design()->acf_Vne : 0.0f; }
+float never_exceed() { return focused_design() ? focused_design()->acf_Vne_kts : 0.0f; }
 
 void clear_disconnect_warning()
 {
@@ -81,7 +81,7 @@ void clear_modes()
 void sync_bars()
 {
   if (veh.empty()) return;
-  const int type = veh[0].otto_ah_source_type;
+  const int type = veh[0].acf_otto_ah_source_type;
   if (type < ah_source_ahrs || type > ah_source_vacuum) return;
   const int side = otto.autopilot_source == 1 ? 1 : 0;
   const float* shown = indi.attitude[(type - ah_source_ahrs) * 2 + side];
@@ -93,7 +93,7 @@ bool user_has_yaw_damper()
 {
   if (veh.empty()) return false;
   const veh_class& v = veh[0];
-  return v.ASlo_psidot_k != 0.0f || v.AShi_beta_k != 0.0f || v.AShi_betadot_k != 0.0f;
+  return v.acf_ASlo_psidot_k != 0.0f || v.acf_AShi_beta_k != 0.0f || v.acf_AShi_betadot_k != 0.0f;
 }
 
 void change_fdir(int next)
@@ -142,7 +142,7 @@ void control_wheel_steer()
 void engage_for_approach()
 {
   if (otto.autopilot_mode != fdir_off) return;
-  const bool has_fd = design_flag(&veh_class::has_SC_fd) || design_flag(&veh_class::has_DC_fd);
+  const bool has_fd = design_flag(&veh_class::acf_has_SC_fd) || design_flag(&veh_class::acf_has_DC_fd);
   change_fdir(has_fd ? fdir_on : fdir_servos);
 }
 
@@ -192,7 +192,7 @@ void altitude_arm()
 {
   if (otto.altitude_mode == ott_gls) return;
   toggle(otto.altitude_hold_armed);
-  if (otto.altitude_hold_armed && design_flag(&veh_class::go_to_pitch_mode_on_alt_arm) &&
+  if (otto.altitude_hold_armed && design_flag(&veh_class::acf_go_to_pitch_mode_on_alt_arm) &&
       otto.altitude_mode == ott_alt)
     otto.set_mode(ott_pit);
 }
@@ -241,7 +241,7 @@ void nose(int dir)
           dial_snap(otto.sync_hold_pitch_deg, 0.5f * static_cast<float>(dir), sync_pitch_min, sync_pitch_max);
       break;
     case ott_alt:
-      if (design_flag(&veh_class::ptch_but_adjusts_alt_hold)) otto.vertical_velocity = 0.0f;
+      if (design_flag(&veh_class::acf_ptch_but_adjusts_alt_hold)) otto.vertical_velocity = 0.0f;
       break;
     default:
       break;
@@ -260,7 +260,7 @@ void register_fdir()
   });
   press("sim/autopilot/servos_on", [] { change_fdir(fdir_servos); });
   press("sim/autopilot/servos_toggle", [] {
-    if (design_flag(&veh_class::fdir_needed_to_engage_servo) && otto.autopilot_mode == fdir_off) return;
+    if (design_flag(&veh_class::acf_fdir_needed_to_engage_servo) && otto.autopilot_mode == fdir_off) return;
     change_fdir(otto.autopilot_mode == fdir_servos ? fdir_on : fdir_servos);
   });
   press("sim/autopilot/fdir_servos_up_one",

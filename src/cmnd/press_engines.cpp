@@ -172,10 +172,10 @@ void CMND_register_press_engines()
   for (const all_engines_rec& r : all_engines) press_engines(r.path, 0, r.act);
 
   press_aircraft("sim/engines/beta_toggle", [](flt_class& f, const veh_class& v) {
-    if (v.acf_has_beta) flip_prop_mode(f, mode_beta);
+    if (v.acf_beta_prop_EQ) flip_prop_mode(f, mode_beta);
   });
   press_aircraft("sim/engines/thrust_reverse_toggle", [](flt_class& f, const veh_class& v) {
-    if (v.acf_revthrust_eq) flip_prop_mode(f, mode_reverse);
+    if (v.acf_rev_thrust_EQ) flip_prop_mode(f, mode_reverse);
   });
   cmnd.set_press(CMND_builtin_index("sim/engines/clutch_toggle"), [] { update_dashbool(inst_but_clutch, 0); });
 

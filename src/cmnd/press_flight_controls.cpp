@@ -50,7 +50,7 @@ void move_rudder(flt_class& f, float delta)
   joys.eq_ped_nobrk = 1;
 }
 
-float sbrk_low(const veh_class& v) { return v.sbrk_on_td_EQ ? sbrk_armed : 0.0f; }
+float sbrk_low(const veh_class& v) { return v.acf_sbrk_on_td_EQ ? sbrk_armed : 0.0f; }
 
 // A vector of the aircraft's body frame (x right, y up, z aft) in the
 // local frame: rolled, pitched, then turned to the heading.
@@ -67,7 +67,7 @@ void eject(flt_class& f, const veh_class& v, int32_t free_camera)
 {
   if (zoom.ejected) return;
   zoom.ejected = 1;
-  const std::array<double, 3> eye = body_to_local(f, v.acf_peX, v.acf_peY, v.acf_peZ);
+  const std::array<double, 3> eye = body_to_local(f, v.acf_pe_xyz[0], v.acf_pe_xyz[1], v.acf_pe_xyz[2]);
   const std::array<double, 3> push = body_to_local(f, 0.0, eject_push, 0.0);
   const double pos[3] = {f.local_x, f.local_y, f.local_z};
   const double vel[3] = {f.local_vx, f.local_vy, f.local_vz};
@@ -83,7 +83,7 @@ void eject(flt_class& f, const veh_class& v, int32_t free_camera)
 void register_trim_and_rudder()
 {
   on_press_flt("sim/flight_controls/pitch_trim_takeoff",
-               [](flt_class& f, const veh_class& v) { f.set_ptch_trim(v.takeoff_trim_11); });
+               [](flt_class& f, const veh_class& v) { f.set_ptch_trim(v.acf_takeoff_trim_11); });
   on_press_flt("sim/flight_controls/rudder_trim_center", [](flt_class& f, const veh_class&) { f.set_hdng_trim(0.0f); });
   on_press_flt("sim/flight_controls/aileron_trim_center", [](flt_class& f, const veh_class&) { f.set_roll_trim(0.0f); });
   on_press_flt("sim/flight_controls/rudder_lft", [](flt_class& f, const veh_class&) { move_rudder(f, -rudder_step); });
@@ -98,10 +98,10 @@ void register_flaps_and_gear()
 {
   // Infinite flaps move only while held.
   on_press_flt("sim/flight_controls/flaps_up", [](flt_class& f, const veh_class& v) {
-    if (!v.flaps_are_infinite) f.del_flap_slat(flap_kind_flaps, -1);
+    if (!v.acf_flaps_are_infinite) f.del_flap_slat(flap_kind_flaps, -1);
   });
   on_press_flt("sim/flight_controls/flaps_down", [](flt_class& f, const veh_class& v) {
-    if (!v.flaps_are_infinite) f.del_flap_slat(flap_kind_flaps, 1);
+    if (!v.acf_flaps_are_infinite) f.del_flap_slat(flap_kind_flaps, 1);
   });
   // The gear goes through the handle, so it sounds and fails as a click does.
   on_press_flt("sim/flight_controls/landing_gear_down", [](flt_class& f, const veh_class&) {

@@ -49,22 +49,24 @@ void select_weapon(int direction)
   if (f == nullptr) return;
   const veh_class* v = focused_veh();
   f->wepn.wpn_reset_panel();
-  if (v != nullptr)
-    for (int type : v->panel_inst_type)
-      if (wpn_is_selector(type)) {
-        int a = -1, b = -1;
-        f->wepn.wpn_build_panel(type, direction, &a, &b);
-        // The panel chose: plug-ins are not told the command was handled.
-        cmnd.skip_after_call = true;
-        return;
-      }
+  // The 2-D panel's records come first, up to the first 3-D one.
+  const std::size_t panel_2d =
+      v ? std::min(v->panl.size(), static_cast<std::size_t>(std::max(v->panel_inst_3d, 0))) : 0;
+  for (std::size_t i = 0; i < panel_2d; ++i)
+    if (const int type = v->panl[i].ins_type; wpn_is_selector(type)) {
+      int a = -1, b = -1;
+      f->wepn.wpn_build_panel(type, direction, &a, &b);
+      // The panel chose: plug-ins are not told the command was handled.
+      cmnd.skip_after_call = true;
+      return;
+    }
 
-  const std::size_t slots = v ? std::min({static_cast<std::size_t>(weapon_slots), v->wpn.size(), v->wpn_attach.size()}) : 0;
+  const std::size_t slots = v ? std::min({static_cast<std::size_t>(weapon_slots), v->wpn.size(), v->wpna.size()}) : 0;
   std::vector<std::string> names;
   for (std::size_t s = 0; s < slots; ++s) {
     const wpn_class& w = v->wpn[s];
     if (!on_aircraft(w) || !listed_type(w.wpn_type)) continue;
-    const std::string& name = v->wpn_attach[s].path;
+    const std::string& name = v->wpna[s].v10_att_file_stl;
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
 
@@ -73,7 +75,7 @@ void select_weapon(int direction)
   list_name_index = wrap(list_name_index + direction, 0, static_cast<int>(names.size()) - 1);
   const std::string& wanted = names[static_cast<std::size_t>(list_name_index)];
   for (std::size_t s = 0; s < slots; ++s)
-    if (on_aircraft(v->wpn[s]) && v->wpn_attach[s].path == wanted) {
+    if (on_aircraft(v->wpn[s]) && v->wpna[s].v10_att_file_stl == wanted) {
       f->wpn_sel_console = static_cast<int>(s);
       return;
     }

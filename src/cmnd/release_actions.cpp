@@ -32,7 +32,7 @@ void on_release_flt(const char* path, void (*action)(flt_class&))
 
 void release_thrust_reverse()
 {
-  if (!focus_valid() || !focus_veh().acf_revthrust_eq) return;
+  if (!focus_valid() || !focus_veh().acf_rev_thrust_EQ) return;
   for (int e = 0; e < focus_thrustpoint_count(); ++e) {
     focus_engine(e).thro = 0.0f;
     focus_engine(e).propmode = propmode_normal;

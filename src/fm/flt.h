@@ -34,8 +34,18 @@ inline constexpr int flt_landing_light_switches = 16;
 inline constexpr int flt_kind_empty = 0;
 inline constexpr int flt_kind_network = 4;
 
+class veh_class;
+
+// Radio power selectors: two rows of seven. Row 0: nav 1, nav 2, ADF 1,
+// ADF 2, GPS, a spare place, DME; row 1 begins with com 1 and com 2.
+inline constexpr int flt_radio_power_rows = 2;
+inline constexpr int flt_radio_power_places = 7;
+
 class flt_class {
  public:
+  veh_class* veh_link = nullptr;  // the design of the same slot
+  int slot = 0;
+  int is_user = 0;  // 1 for slot 0
   float lat = 0.0f;  // degrees
   float lon = 0.0f;  // degrees
   float ele = 0.0f;  // metres above mean sea level
@@ -172,7 +182,9 @@ class flt_class {
   int wpn_sel_console = 0;
   int chaff_now = 0, flare_now = 0, wpn_panel_after = 0;
   int com_freq[4] = {};  // com 1, com 1 standby, com 2, com 2 standby, 10 kHz units
+  int radio_power[flt_radio_power_rows][flt_radio_power_places] = {};
   int transponder_code = 0;  // "sim/cockpit2/radios/actuators/transponder_code", four octal digits as decimal
+  int transponder_code_2 = 0;  // the second transponder code field
   // "sim/cockpit/radios/transponder_mode": 0 off, 1 standby, 2 on, 3 altitude, 4 test, 5 ground.
   int transponder_mode = 0;
   float transponder_reply_sec = 0.0f;  // the reply light's timer, seconds
@@ -211,7 +223,10 @@ class flt_class {
   int fire_gnd_was = 0;
   int fire_any_was = 0;
 
-  // Resets the flight state of the slot to that of an empty slot.
+  // Returns the flight state to its initial state and binds it to the slot
+  // and its design; who drives the slot (kind_stamp, update_source,
+  // kind_detail) is kept. Radios get their power-up settings: both coms on
+  // 121.00 MHz, transponder 1200.
   void flt_clear(int slot);
   // Loads an aircraft from a random category folder into this slot's
   // design and starts it with the load kind; 0 when no aircraft file was
@@ -242,6 +257,9 @@ class flt_class {
 
   // Nonzero when failure i of this aircraft is active.
   int broken(int, int i, int) const { return fail.broken(i); }
+  // Nonzero when wing element or part i (0 to 94) of the linked design is
+  // there now: it exists and no failure took it off.
+  int has_this_wing_now(int i) const;
 };
 
 extern std::vector<flt_class> flt;

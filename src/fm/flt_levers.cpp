@@ -46,7 +46,7 @@ void flt_class::set_prop(int acf, int e, float rad_sec)
 {
   flt_engine* n = lever_engine(acf, e);
   const veh_class* v = lever_design(acf);
-  if (n && v) n->prop = limit(rad_sec, v->acf_RSC_mingov_prp, v->acf_RSC_redline_prp);
+  if (n && v) n->prop = limit(rad_sec, v->acf_RSC_mingov_PROP, v->acf_RSC_redline_PROP);
 }
 
 void flt_class::set_ptch(int acf, int e, float deg)
@@ -55,11 +55,13 @@ void flt_class::set_ptch(int acf, int e, float deg)
   const veh_class* v = lever_design(acf);
   if (!n || !v) return;
   const std::size_t p = static_cast<std::size_t>(e);
-  float lo = v->acf_min_pitch[p];
-  float hi = v->acf_max_pitch[p];
+  if (p >= v->prop.size()) return;
+  const veh_prop_class& prop = v->prop[p];
+  float lo = prop.min_pitch;
+  float hi = prop.max_pitch;
   // A failed governor pins the blade whatever is asked; coarse wins.
   const flt_class& f = flt[static_cast<std::size_t>(acf)];
-  if (f.broken(1, fail_prop_fine + e, 0)) deg = lo = hi = v->acf_min_pitch[p];
-  if (f.broken(1, fail_prop_coarse + e, 0)) deg = lo = hi = v->acf_max_pitch[p];
+  if (f.broken(1, fail_prop_fine + e, 0)) deg = lo = hi = prop.min_pitch;
+  if (f.broken(1, fail_prop_coarse + e, 0)) deg = lo = hi = prop.max_pitch;
   n->point_pitch_deg = limit(deg, lo, hi);
 }

@@ -6,7 +6,6 @@
 #include <iomanip>
 
 #include "files/case_sensitivity.h"
-#include "fm/flt.h"
 #include "input/keys.h"
 #include "obj/obj_init.h"
 #include "ogl/gl_ext.h"
@@ -39,7 +38,7 @@
 #include "utl/stats.h"
 #include "utl/translate_lang.h"
 #include "utl/xmap.h"
-#include "veh/veh.h"
+#include "veh/veh_slots.h"
 
 namespace {
 
@@ -66,16 +65,6 @@ void give_screen_start_values()
   reno.alias_req = 0;
   mnw.language = -1;
   mnw.language = UTL_get_default_language();
-}
-
-void fill_aircraft_slots()
-{
-  veh.resize(veh_slots);
-  flt.resize(flt_slots);
-  for (int i = 0; i < veh_slots; ++i) {
-    veh[i].veh_clear(i);
-    flt[i].flt_clear(i);
-  }
 }
 
 void start_plugins()
@@ -120,7 +109,7 @@ void MACIBM_init(int argc, char** argv)
   THREAD_make_workers();
   if (parts.objects_and_aircraft) {
     OBJ_init();
-    fill_aircraft_slots();
+    veh_make_slots();
   }
   MACIBM_fill_randrat();
   MACIBM_reseed_rand();

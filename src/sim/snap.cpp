@@ -46,13 +46,15 @@ void snap_class::snap_save(int slot, shot_struct& shot, int use)
     xer_write("Acf path too long! Can not send across the net!\n");
   }
   copy_text(shot.acf_path, shot_path_size, v.acf_path_rel);
-  for (int w = 0; w < shot_wpn_names; ++w) {
+  // A file may leave fewer attachment records than stations.
+  const int stations = static_cast<int>(std::min({static_cast<std::size_t>(shot_wpn_names), v.wpn.size(), v.wpna.size()}));
+  for (int w = 0; w < stations; ++w) {
     const wpn_class& wpn = v.wpn[static_cast<std::size_t>(w)];
     // A weapon path that does not fit its field is left empty, which the
     // recall takes as "leave this station alone".
     const std::string name = !wpn.loaded    ? inactive_weapon
                              : wpn.in_flight ? firing_weapon
-                                             : v.wpn_attach[static_cast<std::size_t>(w)].path;
+                                             : v.wpna[static_cast<std::size_t>(w)].v10_att_file_stl;
     copy_text(shot.wpn_name[w], shot_wpn_name_size, name);
   }
   snap_io(slot, &shot, &shot, 0.0f, 0, use);

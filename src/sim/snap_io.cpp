@@ -281,9 +281,9 @@ void failures_io(int io, shot_struct* rec, flt_class& f)
 void engine_group(snap_pass& s, flt_class& f, veh_class& v, int e, float engine_range)
 {
   flt_engine& n = f.engn[static_cast<std::size_t>(e)];
-  s.B(n.oil_press_psi, v.acf_max_OILP);
-  s.B(n.oil_temp_c, v.acf_max_OILT);
-  s.B(n.fuel_press_raw, v.acf_max_FUELP);
+  s.B(n.oil_press_psi, v.acf_nom_oilP);
+  s.B(n.oil_temp_c, v.acf_max_oilT);
+  s.B(n.fuel_press_raw, v.acf_nom_fuelP);
   float since_start = n.starter_stamp - xtim.total_running_time;
   s.B(since_start, 1.0f, 1);
   if (!s.packing()) n.starter_stamp = xtim.total_running_time + since_start;
@@ -324,7 +324,7 @@ void gear_group(snap_pass& s, flt_class& f, veh_class& v, int g)
   s.F(r.tire_rotation_speed);
   s.B(r.tire_rotation_angle, 360.0f);
   s.B(r.steer_angle, 90.0f, 1);
-  for (float& d : part.deflection) s.B(d, v.acf_size_z_after, 1);
+  for (float& d : part.deflection) s.B(d, v.acf_size_tot, 1);
   for (float& d : part.value) s.B(d, 100.0f);
   s.RB(part.state);
   s.B(part.load, 10.0f);
@@ -557,11 +557,11 @@ bool snap_io(int p, shot_struct* earlier, shot_struct* later, float frac, int io
   s.F(indi.altitude_ft_copilot, user);
   s.F(f.m_jettison);
   s.F(f.m_fixed);
-  s.F(v.jett_after);
-  s.F(v.acf_m_fuel_tot);
-  s.F(v.acf_max_OILT);
-  s.F(v.acf_max_OILP);
-  s.F(v.acf_max_FUELP);
+  s.F(v.acf_total_S);
+  s.F(v.acf_m_fuel_max_tot);
+  s.F(v.acf_max_oilT);
+  s.F(v.acf_nom_oilP);
+  s.F(v.acf_nom_fuelP);
   s.F(v.acf_fmax_vac_after);
 
   s.S(xtim.local_date_days, 365);
@@ -620,16 +620,16 @@ bool snap_io(int p, shot_struct* earlier, shot_struct* later, float frac, int io
   for (float* t : {&v.acf_min_trim_ailn, &v.acf_max_trim_ailn, &v.acf_min_trim_elev,
                    &v.acf_max_trim_elev, &v.acf_min_trim_rudd, &v.acf_max_trim_rudd})
     s.B(*t, 30.0f, 1, false, pack_only);
-  const float engine_range =
-      v.acf_prop_gear_rat[0] <= 1.0f ? 350.0f : 350.0f * v.acf_prop_gear_rat[0];
-  for (float* a : {&v.acf_RSC_mingreen_eng, &v.acf_RSC_maxgreen_eng, &v.acf_RSC_redline_eng})
+  const float gear_rat = v.prop.empty() ? 0.0f : v.prop[0].prop_gear_rat;
+  const float engine_range = gear_rat <= 1.0f ? 350.0f : 350.0f * gear_rat;
+  for (float* a : {&v.acf_RSC_mingreen_ENGN, &v.acf_RSC_maxgreen_ENGN, &v.acf_RSC_redline_ENGN})
     s.B(*a, engine_range, 0, false, pack_only);
-  for (float* a : {&v.green_lo_MP, &v.green_hi_MP, &v.red_hi_MP}) s.B(*a, 50.0f, 0, false, pack_only);
-  for (float* a : {&v.red_lo_oilP, &v.green_lo_oilP, &v.green_hi_oilP, &v.red_hi_oilP})
-    s.B(*a, v.acf_max_OILP, 0, false, pack_only);
-  for (float* a : {&v.green_lo_oilT, &v.green_hi_oilT, &v.red_hi_oilT})
-    s.B(*a, v.acf_max_OILT, 0, false, pack_only);
-  for (float* a : {&v.green_lo_CHT, &v.green_hi_CHT, &v.red_hi_CHT}) s.B(*a, 500.0f, 0, false, pack_only);
+  for (float* a : {&v.acf_green_lo_MP, &v.acf_green_hi_MP, &v.acf_red_hi_MP}) s.B(*a, 50.0f, 0, false, pack_only);
+  for (float* a : {&v.acf_red_lo_oilP, &v.acf_green_lo_oilP, &v.acf_green_hi_oilP, &v.acf_red_hi_oilP})
+    s.B(*a, v.acf_nom_oilP, 0, false, pack_only);
+  for (float* a : {&v.acf_green_lo_oilT, &v.acf_green_hi_oilT, &v.acf_red_hi_oilT})
+    s.B(*a, v.acf_max_oilT, 0, false, pack_only);
+  for (float* a : {&v.acf_green_lo_CHT, &v.acf_green_hi_CHT, &v.acf_red_hi_CHT}) s.B(*a, 500.0f, 0, false, pack_only);
 
   for (int e = 0; e < 4; ++e) engine_group(s, f, v, e, engine_range);
   for (int g = 0; g < 5; ++g) gear_group(s, f, v, g);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -76,9 +77,11 @@ void derive_attitude(flt_class& f)
 
 void recall_weapons(int slot, veh_class& v, const shot_struct& lo)
 {
-  for (int w = 0; w < shot_wpn_names; ++w) {
+  // A file may leave fewer attachment records than stations.
+  const int stations = static_cast<int>(std::min({static_cast<std::size_t>(shot_wpn_names), v.wpn.size(), v.wpna.size()}));
+  for (int w = 0; w < stations; ++w) {
     wpn_class& wpn = v.wpn[static_cast<std::size_t>(w)];
-    std::string& stored = v.wpn_attach[static_cast<std::size_t>(w)].path;
+    std::string& stored = v.wpna[static_cast<std::size_t>(w)].v10_att_file_stl;
     const char* name = lo.wpn_name[w];
     if (!*name) continue;
     if (std::strcmp(name, inactive_weapon) == 0) {

@@ -41,7 +41,7 @@ void draw_livery_window(veh_class& v, int count)
   for (int i = 0; i <= count; ++i) {
     const std::string label = i == 0 ? UTL_translate_string("|-default paint")
                                      : UTL_translate_string("|-: ") + v.livery_file_names[i - 1];
-    BTN_is_int(x, y, &v.livery_selected, i, label);
+    BTN_is_int(x, y, &v.acf_livery_req, i, label);
     y -= row_dy;
     if (y < lowest_y) {
       x += column_dx;

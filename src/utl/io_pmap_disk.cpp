@@ -18,14 +18,32 @@ bool is_blank_or_eoln(char c) { return txt_is_blank(c) || txt_is_eoln(c); }
 
 void io_pmap_class::write_to_disk(std::ostream& out) const
 {
+  // Lines are gathered and handed to the stream in large blocks: a design
+  // has tens of thousands of them.
+  constexpr std::size_t block_size = 1 << 16;
+  std::string block;
+  block.reserve(block_size + 256);
   for (const auto& [key, value] : props) {
     if (value.empty()) continue;
-    // A value may hold line breaks; on disk it must stay on its one line.
-    std::string text = value;
-    replace_all(text, "\r", "\\r");
-    replace_all(text, "\n", "\\n");
-    out << "P " << key << " " << text << "\n";
+    block += "P ";
+    block += key;
+    block += ' ';
+    if (value.find_first_of("\r\n") == std::string::npos) {
+      block += value;
+    } else {
+      // A value may hold line breaks; on disk it must stay on its one line.
+      std::string text = value;
+      replace_all(text, "\r", "\\r");
+      replace_all(text, "\n", "\\n");
+      block += text;
+    }
+    block += '\n';
+    if (block.size() >= block_size) {
+      out.write(block.data(), static_cast<std::streamsize>(block.size()));
+      block.clear();
+    }
   }
+  out.write(block.data(), static_cast<std::streamsize>(block.size()));
 }
 
 int io_pmap_class::read_from_disk(xmap_class& file, const std::string& end_word)
@@ -58,8 +76,15 @@ int io_pmap_class::read_from_disk(xmap_class& file, const std::string& end_word)
     std::string value(value_begin, p);
     while (p < e && is_blank_or_eoln(*p)) ++p;
 
-    replace_all(value, "\\r", "\r");
-    replace_all(value, "\\n", "\n");
-    props[std::move(key)] = std::move(value);
+    if (value.find('\\') != std::string::npos) {
+      replace_all(value, "\\r", "\r");
+      replace_all(value, "\\n", "\n");
+    }
+    // A file written by write_to_disk lists its keys in map order, so each
+    // new key goes in at the end without a search.
+    if (props.empty() || props.rbegin()->first < key)
+      props.emplace_hint(props.end(), std::move(key), std::move(value));
+    else
+      props[std::move(key)] = std::move(value);
   }
 }

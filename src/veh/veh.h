@@ -1,15 +1,24 @@
 #pragma once
 // The aircraft designs, one per aircraft slot.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "obj/obj_ref.h"
+#include "ogl/ogl_texture_atlas.h"
+#include "tex/tex_ref.h"
+#include "utl/data_ref.h"
+#include "veh/safe_string.h"
+#include "veh/veh_parts.h"
 #include "veh/veh_plain_block.h"
 #include "weapons/wpn.h"
 
+class flt_class;
+class xmap_class;
 class io_pmap_class;
+class OGL_framebuffer;
 
 inline constexpr int veh_slots = 20;
-inline constexpr int veh_tanks = 9;
 inline constexpr int veh_gears = 10;
 inline constexpr int veh_engines = 8;
 
@@ -18,10 +27,17 @@ inline constexpr int veh_engines = 8;
 inline constexpr int veh_versions_9[] = {900, 901, 902, 920, 940, 941, 1000, 1001, 0};
 inline constexpr int veh_top_block_bytes = 2092;
 
-// Where a weapon is attached; its first member is the weapon file path.
-struct veh_wpn_attach {
-  std::string path;
-};
+// The number of records of each part list after a clear.
+inline constexpr int veh_cgpts = 8;
+inline constexpr int veh_props = 8;
+inline constexpr int veh_wings = 56;  // propeller blades 0 to 7, then the surfaces
+inline constexpr int veh_parts = 95;  // one per part index
+inline constexpr int veh_doors = 20;
+inline constexpr int veh_sbrks = 4;
+inline constexpr int veh_slids = 24;
+inline constexpr int veh_atts = 24;  // weapon attachments and attached objects each
+inline constexpr int veh_paint_texes = 4;
+inline constexpr int veh_spotlights = 3;
 
 class veh_class : public veh_plain_block {
  public:
@@ -33,81 +49,69 @@ class veh_class : public veh_plain_block {
   void io_equipment_keys(io_pmap_class& map);  // lights, forces, gear, mass, stores, texts
   void io_part_lists(io_pmap_class& map);      // the part vectors, without the "acf/" prefix
 
-  // Releases what the design loaded and leaves an empty design for the slot.
+  // Returns the design to its empty state and binds it to the slot: the
+  // plain block zeroed, the part lists at their cleared sizes, the loaded
+  // textures and objects released. Texts, lights, the file path and the
+  // data references stay until the file reader replaces them.
   void veh_clear(int slot);
+  // Gun rounds carried at weapon stations 0 to 23.
+  int bullets_on_board() const;
+  // Whether wing element i exists: blades 0 to 7 below the propeller
+  // count, every other element when its part is in use.
+  bool has_this_wing_new(int i) const;
+  // Whether engine or propeller i exists, by search kind: 0 either, 1 a
+  // propeller, 2 an engine, 3 an engine that turns a propeller, 4 a piston,
+  // 5 a jet, 6 a rocket. Any other kind is a programming error (fatal).
+  bool has_this_thru_new(int i, int kind) const;
+  // Writes the standard paint-kit rectangles (layout 0, the only one) into
+  // the tires, gear, doors, speed brakes, carried weapons and parts.
+  void set_base_st(int layout);
   // Loads the aircraft file named by acf_path_rel into the slot.
   void load_veh(int kind, int flag);
 
-  int slot = -1;  // the aircraft slot this design belongs to
-  std::string acf_path_rel;  // the aircraft file, relative to the install folder
+  // The aircraft file named by acf_path_rel: mode 0 clears the design and
+  // reads the file (the text form or an old binary one) and completes the
+  // design, 1 on an accepted header, 0 otherwise; mode 1 writes the design
+  // in the current text form (result 0); any other mode does nothing (0).
+  int IO_veh(int mode);
+  // The writer of IO_veh: true when the whole file was written and put in
+  // place of the old one; otherwise the old file is kept and an alert says so.
+  bool write_veh();
+  // Converts the old design that the mirror pv9 holds into this design.
+  void copy_9_10();
+  // Steps that complete a design after every accepted read, in IO_veh's order.
+  void metric_veh();                   // into SI units
+  void IO_coc();                       // the cockpit objects
+  void load_airfoils();                // the airfoils of every wing in use
+  void load_weapons();                 // weapon stations 0 to 23 from "_wpna"
+  void load_attached_objects();        // the objects of "_obja"
+  void acft_HWR_frame_HWR_SIM_load();  // derived values and geometry
+  void make_tip_lights();              // lights that old files implied
+  int check_veh();                     // the design checks: 1 when all pass
+  // Logs one minor design problem ("***Error with airplane") and clears
+  // is_valid; format and arguments as for printf.
+  void __VEH_NonFatalError(const char* source_file, int source_line, const char* format, ...)
+      __attribute__((format(printf, 4, 5)));
+
+  // Texts of any length; a clear keeps them until the file reader replaces them.
+  std::string acf_callsign;                            // call sign for ATC
+  safe_string acf_part_descrip[veh_parts];             // one per part index
+  safe_string acf_ann_wav_file[veh_annunciators];      // sound of each annunciator; empty for none
+
+  // The loaded object of each "_obja" entry, in the same order; none until
+  // the file reader loads them.
+  std::array<obj_ref, veh_atts> obja_obj;
+
 
   float acf_est_Vs = 0.0f;  // "sim/aircraft/view/acf_est_Vs", estimated stall speed
-  float acf_Vne = 0.0f;     // "sim/aircraft/view/acf_Vne", never-exceed speed, knots
-  // Autopilot and flight-director design properties.
-  int fdir_needed_to_engage_servo = 0;  // "_fdir_needed_to_engage_servo"
-  int has_SC_fd = 0;                    // "_has_SC_fd": single-cue flight director
-  int has_DC_fd = 0;                    // "_has_DC_fd": double-cue flight director
-  int go_to_pitch_mode_on_alt_arm = 0;  // "_go_to_pitch_mode_on_alt_arm"
-  int ptch_but_adjusts_alt_hold = 0;    // "_ptch_but_adjusts_alt_hold"
-  int otto_ah_source_type = 0;          // "_otto_ah_source_type": 10 AHRS, 11 electric, 12 vacuum
-  // Yaw-damper gains ("_ASlo_psidot_k", "_AShi_beta_k", "_AShi_betadot_k").
-  float ASlo_psidot_k = 0.0f;
-  float AShi_beta_k = 0.0f;
-  float AShi_betadot_k = 0.0f;
-  float acf_size_x = 0.0f;        // half span, metres
-  float acf_size_z_after = 0.0f;  // the length declared after acf_size_z
-  float acf_tank_rat[veh_tanks] = {};
   float acf_min_trim_ailn = 0.0f, acf_max_trim_ailn = 0.0f;
   float acf_min_trim_elev = 0.0f, acf_max_trim_elev = 0.0f;
   float acf_min_trim_rudd = 0.0f, acf_max_trim_rudd = 0.0f;
-  float acf_RSC_mingreen_eng = 0.0f, acf_RSC_maxgreen_eng = 0.0f, acf_RSC_redline_eng = 0.0f;
-  float green_lo_MP = 0.0f, green_hi_MP = 0.0f, red_hi_MP = 0.0f;
-  float red_lo_oilP = 0.0f, green_lo_oilP = 0.0f, green_hi_oilP = 0.0f, red_hi_oilP = 0.0f;
-  float green_lo_oilT = 0.0f, green_hi_oilT = 0.0f, red_hi_oilT = 0.0f;
-  float green_lo_CHT = 0.0f, green_hi_CHT = 0.0f, red_hi_CHT = 0.0f;
-  float acf_max_OILT = 0.0f, acf_max_OILP = 0.0f, acf_max_FUELP = 0.0f;
   float acf_fmax_vac_after = 0.0f;  // the torque scale
-  float acf_m_fuel_tot = 0.0f;
-  int acf_flap_detents = 0;
-  int flaps_are_infinite = 0;   // "_flaps_are_infinite": the flaps move while held, no detents
-  int sbrk_on_td_EQ = 0;        // "_sbrk_on_td_EQ": speed brakes can be armed to deploy on touchdown
-  float takeoff_trim_11 = 0.0f;  // "_takeoff_trim_11": pitch trim for take-off, -1..1
-  float vect_rate = 0.0f;       // "_vect_rate": thrust-vector travel, ratio per second
-  float disp_rat = 0.0f;        // "_disp_rat": how far the displacement ratio may leave 1
-  // Landing-light aim to the side and up, degrees ("_spot_lite_psi_off",
-  // "_spot_lite_the_off").
-  float spot_lite_psi_off = 0.0f;
-  float spot_lite_the_off = 0.0f;
-  // The pilot's eye point in the body frame, metres
-  // ("sim/aircraft/view/acf_peX", "acf_peY", "acf_peZ").
-  float acf_peX = 0.0f, acf_peY = 0.0f, acf_peZ = 0.0f;
-  float acf_prop_gear_rat[veh_engines] = {};
-  int acf_num_engines = 0;  // "sim/aircraft/engine/acf_num_engines"
-  int acf_num_props = 0;    // "_num_prop"
   // "sim/aircraft/overflow/acf_num_thrustpoints": every engine and propeller.
-  int acf_num_thrustpoints() const { return acf_num_engines > acf_num_props ? acf_num_engines : acf_num_props; }
-  int acf_revthrust_eq = 0;  // "sim/aircraft/prop/acf_revthrust_eq"
-  int acf_has_beta = 0;      // "sim/aircraft/overflow/acf_has_beta"
-  float acf_RSC_mingov_prp = 0.0f;   // "sim/aircraft/controls/acf_RSC_mingov_prp", rad/s
-  float acf_RSC_redline_prp = 0.0f;  // "sim/aircraft/controls/acf_RSC_redline_prp", rad/s
-  // Per propeller: "sim/aircraft/prop/acf_prop_type" (0 fixed, 1 constant
-  // speed, 2 manual pitch, 3 main rotor, 4 constant tip Mach, 5 tail rotor,
-  // 6 lift fan, 7 VTOL cyclic) and the blade pitch range, degrees.
-  int acf_prop_type[veh_engines] = {};
-  float acf_min_pitch[veh_engines] = {};  // "sim/aircraft/prop/acf_min_pitch"
-  float acf_max_pitch[veh_engines] = {};  // "sim/aircraft/prop/acf_max_pitch"
-  // What a starter hit also sets and a shut-down cuts: mixture, magnetos,
-  // igniter arming, igniters ("_starter_engages_fuel" ... "_igniter_on").
-  int starter_engages_fuel = 0;
-  int starter_engages_ignition = 0;
-  int starter_engages_igniter_arm = 0;
-  int starter_engages_igniter_on = 0;
-  float acf_tank_xyz[veh_tanks][3] = {};  // "_tank_xyz", metres; x < 0 left
+  int acf_num_thrustpoints() const { return acf_num_engn > acf_num_prop ? acf_num_engn : acf_num_prop; }
   float acf_gear_deploy[veh_gears] = {};
-  int nose_gear_index = 0;  // the gear record that is the nose gear
   int glossy_after = 0;   // between acf_is_glossy and acf_livery_index
-  float jett_after = 0.0f;  // between jett_len and chaff_max
-  int livery_selected = 0;   // edited by the livery window; 0 the default paint
   int acf_livery_index = 0;  // the livery loaded ("sim/aircraft/view/acf_livery_index")
   // Entries of the "liveries" folder beside the aircraft file; livery i >= 1
   // is entry i - 1.
@@ -116,10 +120,57 @@ class veh_class : public veh_plain_block {
   // Lists the liveries again; their number.
   int grab_liveries();
 
+  // The part lists, each under its property name ("_cgpt" ... "_obja",
+  // "_lite"), sized as a clear leaves them; a file may resize them.
+  std::vector<cgpt_class> cgpt = std::vector<cgpt_class>(veh_cgpts);
+  std::vector<veh_engn_class> engn = std::vector<veh_engn_class>(veh_engines);
+  std::vector<veh_prop_class> prop = std::vector<veh_prop_class>(veh_props);
+  std::vector<veh_wing_class> wing = std::vector<veh_wing_class>(veh_wings);
+  std::vector<veh_part_class> part = std::vector<veh_part_class>(veh_parts);
+  std::vector<veh_gear_class> gear = std::vector<veh_gear_class>(veh_gears);
+  std::vector<veh_door_class> door = std::vector<veh_door_class>(veh_doors);
+  std::vector<veh_door_class> sbrk = std::vector<veh_door_class>(veh_sbrks);
+  std::vector<veh_slid_class> slid = std::vector<veh_slid_class>(veh_slids);
+  std::vector<veh_att_class> wpna = std::vector<veh_att_class>(veh_atts);  // weapon attachments
+  std::vector<veh_att_class> obja = std::vector<veh_att_class>(veh_atts);  // attached objects
+  std::vector<veh_panl_class> panl;  // panel instrument records, 2-D panel first
+  int panel_inst_3d = 0;  // "_panel_inst_3d": the first 3-D record, the number of 2-D records
+  std::vector<veh_lite_class> lite;
+  veh_lite_equip_class lite_equip;  // "_lite_equip"
+  // Weapon stations; 0 to 23 carry the weapons of "_wpna" 0 to 23.
   std::vector<wpn_class> wpn = std::vector<wpn_class>(wpn_stations);
-  std::vector<veh_wpn_attach> wpn_attach = std::vector<veh_wpn_attach>(wpn_stations);
-  std::vector<int> panel_inst_type;  // the type of each instrument of the 2-D panel, in panel order
+  std::string acf_path_rel;  // the aircraft file, relative to the install folder
   int load_count = 0;  // loads since the slot was cleared
+
+  // Run-time state, never stored in the aircraft file. Declared last so
+  // that it goes first when a design is destroyed.
+  int is_valid = 0;    // 1 after a clear; 0 once a minor design problem was reported
+  int needs_save = 0;  // the editor changed the design since it was read or saved
+  int slot = -1;       // the aircraft slot this design belongs to
+  int is_user = 0;     // 1 for slot 0
+  flt_class* flt_link = nullptr;  // the flight state of the same slot
+  std::array<tex_ref, veh_paint_texes> paint_tex;  // paint, lit paint, second paint, second lit paint
+  obj_ref cockpit_obj_inn;  // the 3-D cockpit drawn from the inside view
+  obj_ref cockpit_obj_out;  // the 3-D cockpit drawn with the aircraft from outside
+  float shadow_proj[16] = {};  // the shadow render's 4 x 4 projection
+  // Made by the first shadow render after a clear; the design only points at it.
+  OGL_framebuffer* shadow_fbo = nullptr;
+  int shadow_needs_render = 0;
+  float bound_sphere[4] = {0.0f, 0.0f, 0.0f, -1.0f};  // centre x, y, z and radius; radius -1 without geometry
+  // The three cockpit spotlight data references: names and bound handles.
+  std::string spot_dref_name[veh_spotlights];
+  data_ref spot_dref[veh_spotlights];
+  OGL_texture_atlas tex_atlas;
+
+ private:
+  // The steps of IO_veh's read.
+  int read_veh();
+  int IO_veh_9(xmap_class& file, int version);
+  void read_text_sections(xmap_class& file);
+  void complete_after_read();
+  // Binds the spotlight data references from their names; the editor
+  // (keep false) only checks them and keeps none.
+  void bind_spot_drefs(bool keep);
 };
 
 extern std::vector<veh_class> veh;

@@ -2,6 +2,8 @@
 // One weapon carried at a station of an aircraft.
 #include <string>
 
+#include "veh/veh_part.h"
+
 inline constexpr int wpn_stations = 25;
 
 class wpn_class {
@@ -12,6 +14,7 @@ class wpn_class {
   int wpn_type = 0;   // the weapon kind: 3 gun, 4 rockets, 8 to 10 air-to-air, 14 to 22 air-to-ground, ...
   int bul_rounds = 0;  // "sim/weapons/bul_rounds"
   std::string file_path;  // the weapon file read into this station
+  veh_part_class body;  // the weapon's body, painted like an aircraft part
 
   // With write 0, reads the weapon file at path into this station.
   void IO_wpn(int write, int slot, int station, const std::string& path, int flags);

@@ -16,10 +16,10 @@ struct range_case {
 
 TEST_F(engine_setters, EachSetterKeepsItsRange)
 {
-  veh[0].acf_RSC_mingov_prp = 100.0f;
-  veh[0].acf_RSC_redline_prp = 300.0f;
-  veh[0].acf_min_pitch[1] = -10.0f;
-  veh[0].acf_max_pitch[1] = 40.0f;
+  veh[0].acf_RSC_mingov_PROP = 100.0f;
+  veh[0].acf_RSC_redline_PROP = 300.0f;
+  veh[0].prop[1].min_pitch = -10.0f;
+  veh[0].prop[1].max_pitch = 40.0f;
   const range_case cases[] = {
       {-20.0f, 0.0f, 100.0f, -10.0f},
       {0.5f, 0.5f, 100.0f, 0.5f},
@@ -42,8 +42,8 @@ TEST_F(engine_setters, EachSetterKeepsItsRange)
 
 TEST_F(engine_setters, FailedGovernorPinsTheBlade)
 {
-  veh[0].acf_min_pitch[2] = -10.0f;
-  veh[0].acf_max_pitch[2] = 40.0f;
+  veh[0].prop[2].min_pitch = -10.0f;
+  veh[0].prop[2].max_pitch = 40.0f;
   flt[0].fail.state[398 + 2] = fail_state_failed;  // fail-to-fine of propeller 2
   flt_class::set_ptch(0, 2, 20.0f);
   EXPECT_EQ(engine(2).point_pitch_deg, -10.0f);
@@ -52,7 +52,7 @@ TEST_F(engine_setters, FailedGovernorPinsTheBlade)
   EXPECT_EQ(engine(2).point_pitch_deg, 40.0f);
   flt_class::set_ptch(0, 1, 20.0f);  // other propellers still follow
   EXPECT_EQ(engine(1).point_pitch_deg, 0.0f);
-  veh[0].acf_max_pitch[1] = 40.0f;
+  veh[0].prop[1].max_pitch = 40.0f;
   flt_class::set_ptch(0, 1, 20.0f);
   EXPECT_EQ(engine(1).point_pitch_deg, 20.0f);
 }
@@ -76,8 +76,8 @@ TEST_F(engine_setters, BadSlotOrEngineIsIgnored)
 
 TEST_F(engine_setters, StarterEngagesWhatTheDesignAsks)
 {
-  veh[0].starter_engages_ignition = 1;
-  veh[0].starter_engages_igniter_arm = 1;
+  veh[0].acf_starter_engages_ignition = 1;
+  veh[0].acf_starter_engages_igniter_arm = 1;
   engine(0).mixt = 0.3f;
   flt_class::hit_starter(0, 0);
   EXPECT_FLOAT_EQ(engine(0).starter_stamp, 100.0f + 2.0f * 0.02f);
@@ -86,8 +86,8 @@ TEST_F(engine_setters, StarterEngagesWhatTheDesignAsks)
   EXPECT_EQ(engine(0).igniter_on, 0);
   EXPECT_EQ(engine(0).mixt, 0.3f);
 
-  veh[0].starter_engages_fuel = 1;
-  veh[0].starter_engages_igniter_on = 1;
+  veh[0].acf_starter_engages_fuel = 1;
+  veh[0].acf_starter_engages_igniter_on = 1;
   flt_class::hit_starter(0, 0);
   EXPECT_EQ(engine(0).mixt, 1.0f);
   EXPECT_EQ(engine(0).igniter_on, 1);

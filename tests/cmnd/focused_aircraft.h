@@ -56,8 +56,8 @@ class focused_aircraft : public ::testing::Test {
   // A design with this many engines, and as many propellers.
   void engines(int n)
   {
-    veh[0].acf_num_engines = n;
-    veh[0].acf_num_props = n;
+    veh[0].acf_num_engn = n;
+    veh[0].acf_num_prop = n;
   }
 
   static void press(const char* path) { cmnd.app_press_one(CMND_builtin_index(path)); }

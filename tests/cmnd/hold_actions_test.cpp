@@ -22,8 +22,8 @@ TEST_F(HoldActions, OneFrameMovesEachControlByItsRate)
   };
   flt_class& f = user();
   veh_class& v = design();
-  v.disp_rat = 0.5f;
-  v.vect_rate = 1.0f;
+  v.acf_disp_rat = 0.5f;
+  v.acf_vect_rate = 1.0f;
   const rate_case cases[] = {
       {"sim/autopilot/heading_down", &otto.heading_mag, 100.0f, 99.8f},
       {"sim/instruments/panel_bright_down", &navi.cockpit_lights, 0.5f, 0.496f},
@@ -34,8 +34,8 @@ TEST_F(HoldActions, OneFrameMovesEachControlByItsRate)
       {"sim/radios/copilot_obs1_down", &navi.obs_course[1][0], 90.0f, 89.7f},
       {"sim/flight_controls/blimp_lift_up", &f.displace_rat, 1.0f, 1.001f},
       {"sim/flight_controls/vector_sweep_forward", &f.vect_rat, 0.5f, 0.48f},
-      {"sim/lights/landing_light_left", &v.spot_lite_psi_off, 0.0f, -0.2f},
-      {"sim/lights/landing_light_up", &v.spot_lite_the_off, 0.0f, 0.2f},
+      {"sim/lights/landing_light_left", &v.acf_spot_lite_psi_off, 0.0f, -0.2f},
+      {"sim/lights/landing_light_up", &v.acf_spot_lite_the_off, 0.0f, 0.2f},
       {"sim/operation/time_up", &xtim.zulu_time_sec, 1000.0f, 1012.0f},
       {"sim/operation/time_down_lots", &xtim.zulu_time_sec, 1000.0f, 880.0f},
   };
@@ -54,14 +54,14 @@ TEST_F(HoldActions, ControlsStopAtTheirLimits)
     float start;
     float expected;
   };
-  design().disp_rat = 0.2f;
+  design().acf_disp_rat = 0.2f;
   const limit_case cases[] = {
       {"sim/instruments/panel_bright_down", &navi.cockpit_lights, 0.101f, 0.1f},
       {"sim/instruments/barometer_up", &indi.baro_set_in_hg_pilot, 34.999f, 35.0f},
       {"sim/instruments/ah_ref_down", &indi.ah_adjust_deg_pilot, 9.99f, 10.0f},
       {"sim/instruments/dh_ref_down", &navi.radio_altimeter_minimum, 1.0f, 0.0f},
       {"sim/flight_controls/blimp_lift_down", &user().displace_rat, 0.8005f, 0.8f},
-      {"sim/lights/landing_light_right", &design().spot_lite_psi_off, 89.9f, 90.0f},
+      {"sim/lights/landing_light_right", &design().acf_spot_lite_psi_off, 89.9f, 90.0f},
       {"sim/autopilot/vertical_speed_down", &otto.vertical_velocity, -2999.0f, -3000.0f},
       {"sim/autopilot/nose_up_pitch_mode", &otto.sync_hold_pitch_deg, 19.99f, 20.0f},
   };
@@ -137,7 +137,7 @@ TEST_F(HoldActions, InfiniteFlapsLeadTheHandleOnlyOnSuchDesigns)
   held("sim/flight_controls/flaps_down");
   EXPECT_EQ(user().flaprqst, 0.0f);
 
-  design().flaps_are_infinite = 1;
+  design().acf_flaps_are_infinite = 1;
   held("sim/flight_controls/flaps_down", 30);  // not scaled by the hold
   EXPECT_FLOAT_EQ(user().flaprqst, 0.51f);
   user().flap_handle_deploy_ratio = 0.0f;
@@ -193,10 +193,10 @@ TEST_F(HoldActions, FlagsHeldEveryFrame)
   held("sim/autopilot/servos_fdir_yawd_trim_off");
   EXPECT_EQ(user().trim_interrupt, 1);
 
-  design().acf_num_engines = 2;
+  design().acf_num_engn = 2;
   held("sim/engines/thrust_reverse_hold");
   EXPECT_EQ(user().engn[0].propmode, 0);  // no reversers
-  design().acf_revthrust_eq = 1;
+  design().acf_rev_thrust_EQ = 1;
   held("sim/engines/thrust_reverse_hold");
   EXPECT_EQ(user().engn[1].propmode, 3);
   EXPECT_EQ(user().engn[1].thro, 1.0f);
@@ -245,7 +245,7 @@ TEST_F(HoldActions, NoseCommandsFollowSimulatedTimeWithoutAcceleration)
 
 TEST_F(HoldActions, NoseCommandsAdjustWhatTheVerticalModeHolds)
 {
-  design().acf_Vne = 200.0f;
+  design().acf_Vne_kts = 200.0f;
   otto.altitude_mode = 5;
   otto.airspeed = 199.99f;
   held("sim/autopilot/nose_up");
@@ -265,7 +265,7 @@ TEST_F(HoldActions, NoseCommandsAdjustWhatTheVerticalModeHolds)
   held("sim/autopilot/nose_up");
   EXPECT_EQ(otto.vertical_velocity, 0.0f);
   EXPECT_EQ(otto.current_altitude, 0.0f);
-  design().ptch_but_adjusts_alt_hold = 1;
+  design().acf_ptch_but_adjusts_alt_hold = 1;
   otto.vertical_velocity = 499.0f;
   held("sim/autopilot/nose_up");
   EXPECT_EQ(otto.vertical_velocity, 500.0f);

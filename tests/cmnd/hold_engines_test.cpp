@@ -72,12 +72,12 @@ TEST_F(hold_engines, PropellerStepsByType)
     SCOPED_TRACE(testing::Message() << c.path << " type " << c.type << " from " << c.before);
     reset();
     engines(2);
-    veh[0].acf_RSC_mingov_prp = 100.0f;
-    veh[0].acf_RSC_redline_prp = 300.0f;
+    veh[0].acf_RSC_mingov_PROP = 100.0f;
+    veh[0].acf_RSC_redline_PROP = 300.0f;
     for (int p = 0; p < 2; ++p) {
-      veh[0].acf_prop_type[p] = c.type;
-      veh[0].acf_min_pitch[p] = -5.0f;
-      veh[0].acf_max_pitch[p] = 30.0f;
+      veh[0].prop[p].prop_type = c.type;
+      veh[0].prop[p].min_pitch = -5.0f;
+      veh[0].prop[p].max_pitch = 30.0f;
       engine(p).prop = engine(p).point_pitch_deg = c.before;
     }
     hold(c.path, c.step);
@@ -90,11 +90,11 @@ TEST_F(hold_engines, PropellerStepsByType)
 
 TEST_F(hold_engines, PropellerCommandsWalkThePropellers)
 {
-  veh[0].acf_num_engines = 1;
-  veh[0].acf_num_props = 2;
+  veh[0].acf_num_engn = 1;
+  veh[0].acf_num_prop = 2;
   for (int p = 0; p < 3; ++p) {
-    veh[0].acf_prop_type[p] = 3;
-    veh[0].acf_max_pitch[p] = 20.0f;
+    veh[0].prop[p].prop_type = 3;
+    veh[0].prop[p].max_pitch = 20.0f;
   }
   hold("sim/engines/prop_down", 0.2f);
   EXPECT_FLOAT_EQ(engine(0).point_pitch_deg, 1.0f);
@@ -123,7 +123,7 @@ TEST_F(hold_engines, HookHearsThePerPropellerCommand)
 TEST_F(hold_engines, StartersCowlFlapsAndPrime)
 {
   engines(2);
-  veh[0].starter_engages_fuel = 1;
+  veh[0].acf_starter_engages_fuel = 1;
   hold("sim/starters/engage_starter_2", 0.02f);
   EXPECT_FLOAT_EQ(engine(1).starter_stamp, 100.04f);
   EXPECT_EQ(engine(1).mixt, 1.0f);

@@ -59,7 +59,7 @@ TEST_F(press_autopilot, FlightDirectorLevels)
     SCOPED_TRACE(std::string(c.path) + " from " + std::to_string(c.before));
     reset();
     busy_autopilot(c.before);
-    veh[0].fdir_needed_to_engage_servo = c.fdir_needed_for_servos ? 1 : 0;
+    veh[0].acf_fdir_needed_to_engage_servo = c.fdir_needed_for_servos ? 1 : 0;
     press(c.path);
     EXPECT_EQ(otto.autopilot_mode, c.after);
     EXPECT_EQ(modes_cleared(), c.cleared);
@@ -71,7 +71,7 @@ TEST_F(press_autopilot, FlightDirectorLevels)
 
 TEST_F(press_autopilot, SwitchingOnSyncsTheBarsToTheNamedAttitudeSource)
 {
-  veh[0].otto_ah_source_type = 11;  // electric gyro
+  veh[0].acf_otto_ah_source_type = 11;  // electric gyro
   otto.autopilot_source = 1;
   indi.attitude[3][1] = 4.0f;  // electric copilot pitch
   indi.attitude[3][2] = -7.0f;
@@ -80,7 +80,7 @@ TEST_F(press_autopilot, SwitchingOnSyncsTheBarsToTheNamedAttitudeSource)
   EXPECT_EQ(otto.flight_director_roll, -7.0f);
 
   reset();
-  veh[0].otto_ah_source_type = 0;
+  veh[0].acf_otto_ah_source_type = 0;
   indi.attitude[0][1] = 4.0f;
   press("sim/autopilot/fdir_on");
   EXPECT_EQ(otto.flight_director_pitch, 0.0f);
@@ -94,7 +94,7 @@ TEST_F(press_autopilot, YawDamperFollowsServosOnTheUserAircraft)
 
   reset();
   fp = 1;
-  veh[0].AShi_beta_k = 0.5f;
+  veh[0].acf_AShi_beta_k = 0.5f;
   press("sim/autopilot/servos_on");
   EXPECT_EQ(flt[0].yaw_damper_on, 1);
   EXPECT_EQ(flt[1].yaw_damper_on, 0);
@@ -151,7 +151,7 @@ TEST_F(press_autopilot, ApproachSwitchesAnIdleAutopilotOn)
   press("sim/autopilot/approach");
   EXPECT_EQ(otto.autopilot_mode, 2) << "no flight director in the design";
   reset();
-  veh[0].has_DC_fd = 1;
+  veh[0].acf_has_DC_fd = 1;
   press("sim/autopilot/approach");
   EXPECT_EQ(otto.autopilot_mode, 1);
   EXPECT_EQ(otto.approach_armed, 1);
@@ -174,7 +174,7 @@ TEST_F(press_autopilot, ModeRequestsAndTheirConditions)
   otto.altitude_mode = ott_gls;
   press("sim/autopilot/altitude_arm");
   EXPECT_EQ(otto.altitude_hold_armed, 0) << "not on the glide slope";
-  veh[0].go_to_pitch_mode_on_alt_arm = 1;
+  veh[0].acf_go_to_pitch_mode_on_alt_arm = 1;
   otto.altitude_mode = ott_alt;
   press("sim/autopilot/altitude_arm");
   EXPECT_EQ(otto.altitude_hold_armed, 1);
@@ -231,7 +231,7 @@ TEST_F(press_autopilot, DialSteps)
   for (const dial_case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " from " + std::to_string(c.before));
     reset();
-    veh[0].acf_Vne = 250.0f;
+    veh[0].acf_Vne_kts = 250.0f;
     c.dial() = c.before;
     press(c.path);
     EXPECT_FLOAT_EQ(c.dial(), c.after);
@@ -271,8 +271,8 @@ TEST_F(press_autopilot, NoseCommandsMoveWhatTheVerticalModeHolds)
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " in mode " + std::to_string(c.mode));
     reset();
-    veh[0].acf_Vne = 250.0f;
-    veh[0].ptch_but_adjusts_alt_hold = c.ptch_but_adjusts_alt_hold ? 1 : 0;
+    veh[0].acf_Vne_kts = 250.0f;
+    veh[0].acf_ptch_but_adjusts_alt_hold = c.ptch_but_adjusts_alt_hold ? 1 : 0;
     otto.altitude_mode = c.mode;
     c.dial() = c.before;
     press(c.path);

@@ -84,7 +84,7 @@ TEST_F(press_engines, CommandsForEnginesTheDesignLacksDoNothing)
       "sim/fadec/fadec_#_on", "sim/engines/fire_ext_#_on", "sim/electrical/generator_#_on",
       "sim/altair/alternate_air_on_#", "sim/altair/alternate_air_backup_on_#", "sim/fuel/fuel_pump_#_on",
   };
-  veh[0].starter_engages_fuel = 1;
+  veh[0].acf_starter_engages_fuel = 1;
   for (const char* pattern : patterns)
     for (int n = 2; n <= 8; ++n) {
       std::string path = pattern;
@@ -128,7 +128,7 @@ TEST_F(press_engines, AllEngineCommandsWalkEveryEngine)
 TEST_F(press_engines, ShutDownCutsWhatTheStarterEngages)
 {
   engines(2);
-  veh[0].starter_engages_ignition = 1;
+  veh[0].acf_starter_engages_ignition = 1;
   for (flt_engine& n : flt[0].engn) {
     n.mixt = 0.8f;
     n.ignition_on = 3;
@@ -143,8 +143,8 @@ TEST_F(press_engines, ShutDownCutsWhatTheStarterEngages)
 
 TEST_F(press_engines, BetaAndReverseFlipEveryThrustPointOnlyWhenFitted)
 {
-  veh[0].acf_num_engines = 2;
-  veh[0].acf_num_props = 3;
+  veh[0].acf_num_engn = 2;
+  veh[0].acf_num_prop = 3;
   for (flt_engine& n : flt[0].engn) {
     n.thro = 0.7f;
     n.propmode = 1;
@@ -154,7 +154,7 @@ TEST_F(press_engines, BetaAndReverseFlipEveryThrustPointOnlyWhenFitted)
   EXPECT_EQ(engine(0).propmode, 1);
   EXPECT_EQ(engine(0).thro, 0.7f);
 
-  veh[0].acf_has_beta = 1;
+  veh[0].acf_beta_prop_EQ = 1;
   press("sim/engines/beta_toggle");
   for (int e = 0; e < 3; ++e) {
     EXPECT_EQ(engine(e).propmode, 2);
@@ -164,7 +164,7 @@ TEST_F(press_engines, BetaAndReverseFlipEveryThrustPointOnlyWhenFitted)
   press("sim/engines/beta_toggle");
   EXPECT_EQ(engine(2).propmode, 1);
 
-  veh[0].acf_revthrust_eq = 1;
+  veh[0].acf_rev_thrust_EQ = 1;
   press("sim/engines/thrust_reverse_toggle");
   EXPECT_EQ(engine(2).propmode, 3);
   press("sim/engines/thrust_reverse_toggle");
@@ -220,7 +220,7 @@ TEST_F(press_engines, FuelTransferSelectors)
 
 TEST_F(press_engines, CommandsActOnTheFocusedSlot)
 {
-  veh[3].acf_num_engines = 1;
+  veh[3].acf_num_engn = 1;
   fp = 3;
   press("sim/magnetos/magnetos_both_1");
   fp = 0;

@@ -37,7 +37,7 @@ TEST_F(PressFlightControls, SpeedBrakesArmOnlyOnDesignsThatDeployOnTouchdown)
       {"sim/flight_controls/speed_brakes_toggle", 0, 0.6f, 0.0f},
   };
   for (const sbrk_case& c : cases) {
-    design().sbrk_on_td_EQ = c.armable;
+    design().acf_sbrk_on_td_EQ = c.armable;
     user().sbrkrqst = c.start;
     press(c.path);
     EXPECT_EQ(user().sbrkrqst, c.expected) << c.path << " from " << c.start;
@@ -89,7 +89,7 @@ TEST_F(PressFlightControls, FlapsStepADetentUnlessTheyAreInfinite)
   press("sim/flight_controls/flaps_up");
   EXPECT_EQ(user().flaprqst, 0.0f);
 
-  design().flaps_are_infinite = 1;
+  design().acf_flaps_are_infinite = 1;
   press("sim/flight_controls/flaps_down");
   EXPECT_EQ(user().flaprqst, 0.0f);
 }
@@ -126,7 +126,7 @@ TEST_F(PressFlightControls, SwitchesAndToggles)
 
 TEST_F(PressFlightControls, TakeOffTrimAndCentringGoThroughTheTrimSetters)
 {
-  design().takeoff_trim_11 = 0.3f;
+  design().acf_takeoff_trim_11 = 0.3f;
   user().ail_trim = 0.2f;
   press("sim/flight_controls/pitch_trim_takeoff");
   press("sim/flight_controls/aileron_trim_center");
@@ -165,7 +165,7 @@ TEST_F(PressFlightControls, EjectThrowsThePilotUpOutOfTheAircraftOnce)
   f.cp = 1.0f, f.sp = 0.0f;
   f.local_x = 100.0, f.local_y = 50.0, f.local_z = -20.0;
   f.local_vx = 60.0f;
-  design().acf_peX = 0.0f, design().acf_peY = 1.0f, design().acf_peZ = -2.0f;  // above and ahead
+  design().acf_pe_xyz[0] = 0.0f, design().acf_pe_xyz[1] = 1.0f, design().acf_pe_xyz[2] = -2.0f;  // above and ahead
 
   press("sim/flight_controls/eject");
   EXPECT_EQ(zoom.ejected, 1);

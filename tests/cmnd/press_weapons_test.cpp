@@ -21,9 +21,16 @@ class PressWeapons : public press_test {
     v.wpn[s].wpn_type = type;
     v.wpn[s].released = released;
     v.wpn[s].in_flight = in_flight;
-    v.wpn_attach[s].path = name;
+    v.wpna[s].v10_att_file_stl = name;
   }
   int selected() const { return flt[static_cast<std::size_t>(fp)].wpn_sel_console; }
+  // A 2-D panel of instruments of these types on the user's design.
+  static void panel_types(const std::vector<int>& types)
+  {
+    veh[0].panl.assign(types.size(), veh_panl_class());
+    for (std::size_t i = 0; i < types.size(); ++i) veh[0].panl[i].ins_type = types[i];
+    veh[0].panel_inst_3d = static_cast<int>(types.size());
+  }
 };
 
 TEST_F(PressWeapons, TriggersArmAndDispensersSetTheFocusedAircraft)
@@ -44,7 +51,7 @@ TEST_F(PressWeapons, TriggersArmAndDispensersSetTheFocusedAircraft)
 
 TEST_F(PressWeapons, AnArmamentPanelStepsItselfAndThePluginsHearNothingAfter)
 {
-  veh[0].panel_inst_type = {5, 12, 775};
+  panel_types({5, 12, 775});
   load(3, 8, "Weapons/aim9.wpn");
   flt[0].wpn_sel_console = 7;
   const int32_t up = index_of("sim/weapons/weapon_select_up");
@@ -53,7 +60,7 @@ TEST_F(PressWeapons, AnArmamentPanelStepsItselfAndThePluginsHearNothingAfter)
   EXPECT_FALSE(told_after(up));
   EXPECT_FALSE(cmnd.skip_after_call);
 
-  veh[0].panel_inst_type = {5, 12, 101};  // no selector among them
+  panel_types({5, 12, 101});  // no selector among them
   press(up);
   EXPECT_EQ(selected(), 3);
   EXPECT_TRUE(told_after(up));

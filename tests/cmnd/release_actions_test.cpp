@@ -70,7 +70,7 @@ TEST_F(ReleaseActions, BrakesGlancesAndTheApuStarterFallBack)
 
 TEST_F(ReleaseActions, ThrustReverseEndsOnlyOnAircraftWithReversers)
 {
-  design().acf_num_engines = 4;
+  design().acf_num_engn = 4;
   for (flt_engine& e : user().engn) {
     e.thro = 1.0f;
     e.propmode = 3;
@@ -79,7 +79,7 @@ TEST_F(ReleaseActions, ThrustReverseEndsOnlyOnAircraftWithReversers)
   EXPECT_EQ(user().engn[0].thro, 1.0f);
   EXPECT_EQ(user().engn[0].propmode, 3);
 
-  design().acf_revthrust_eq = 1;
+  design().acf_rev_thrust_EQ = 1;
   release("sim/engines/thrust_reverse_hold");
   for (int e = 0; e < 4; ++e) {
     EXPECT_EQ(user().engn[static_cast<std::size_t>(e)].thro, 0.0f);
@@ -90,7 +90,7 @@ TEST_F(ReleaseActions, ThrustReverseEndsOnlyOnAircraftWithReversers)
 
 TEST_F(ReleaseActions, PrimingAnEngineTheDesignLacksChangesNothing)
 {
-  design().acf_num_engines = 2;
+  design().acf_num_engn = 2;
   for (flt_engine& e : user().engn) e.fuel_pump_on = 1;
   release("sim/fuel/fuel_pump_3_prime");
   for (const flt_engine& e : user().engn) EXPECT_EQ(e.fuel_pump_on, 1);

@@ -82,7 +82,7 @@ TEST_F(SnapRecall, WeaponStations)
   snap[3].snap_recall(3, s, s, 0.5f, snap_use_record);
   EXPECT_EQ(veh[3].wpn[0].loaded, 0);  // "inactive weapon" into an unloaded station
   EXPECT_EQ(veh[3].wpn[1].loaded, 1);
-  EXPECT_EQ(veh[3].wpn_attach[1].path, "Weapons/gun.wpn");
+  EXPECT_EQ(veh[3].wpna[1].v10_att_file_stl, "Weapons/gun.wpn");
   EXPECT_EQ(veh[3].wpn[2].in_flight, 1);
 }
 

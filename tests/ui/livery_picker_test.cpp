@@ -42,7 +42,7 @@ TEST_F(LiveryPicker, ClickingALiveryRecordsItUntilTheWindowCloses)
   // Rows from (30, 610) down by 20: default paint, Blue, Green.
   play({click(30.0f, 572.0f), click(30.0f, 572.0f), keys({XK_Escape})});
   BTN_select_livery();
-  EXPECT_EQ(veh[0].livery_selected, 2);
+  EXPECT_EQ(veh[0].acf_livery_req, 2);
   EXPECT_EQ(veh[0].acf_livery_index, 0);  // loading it is the aircraft's next update
   EXPECT_EQ(wins.cur_win, 0);
   EXPECT_EQ(frames, 4);
@@ -52,7 +52,7 @@ TEST_F(LiveryPicker, ClickingALiveryRecordsItUntilTheWindowCloses)
   veh[0].acf_path_rel = "Aircraft/Other/plane.acf";
   play({click(30.0f, 610.0f), click(30.0f, 592.0f), keys({XK_Escape})});
   BTN_select_livery();
-  EXPECT_EQ(veh[0].livery_selected, 0);
+  EXPECT_EQ(veh[0].acf_livery_req, 0);
 }
 
 }  // namespace

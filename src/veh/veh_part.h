@@ -1,0 +1,52 @@
+#pragma once
+// A shaped part of the airframe ("_part"), one per part index 0 to 94; its
+// shape is a grid of cross-sections of points.
+class io_pmap_class;
+
+inline constexpr int part_sections = 20;  // cross-sections of a shape
+inline constexpr int part_points = 18;    // points per cross-section
+
+class veh_part_class {
+ public:
+  unsigned char part_specs_eq = 0;  // the part exists
+  unsigned char part_specs_invis = 0;
+  unsigned char part_specs_unused1 = 0;
+  unsigned char part_specs_unused2 = 0;
+  float part_x = 0.0f;  // ft
+  float part_psi = 0.0f;
+  float aero_x_os = 0.0f;
+  float area_frnt = 0.0f;
+  int patt_prt = 0;  // the part this one is attached to
+  float part_y = 0.0f;
+  float part_the = 0.0f;
+  float aero_y_os = 0.0f;
+  float area_side = 0.0f;
+  int patt_con = 0;
+  float part_z = 0.0f;
+  float part_phi = 0.0f;
+  float aero_z_os = 0.0f;
+  float area_vert = 0.0f;
+  float patt_rat = 0.0f;
+  float part_cd = 0.0f;
+  float scon = 0.0f;
+  float damp = 0.0f;
+  int part_tex = 0;
+  float top_s1 = 0.0f;
+  float bot_s1 = 0.0f;
+  float top_t1 = 0.0f;
+  float bot_t1 = 0.0f;
+  float top_s2 = 0.0f;
+  float bot_s2 = 0.0f;
+  float top_t2 = 0.0f;
+  float bot_t2 = 0.0f;
+  float part_rad = 0.0f;
+  int s_dim = 0;  // cross-sections in use
+  int r_dim = 0;  // points per cross-section in use
+  float geo_xyz[part_sections][part_points][3] = {};
+  float nrm_xyz[part_sections][part_points][3] = {};
+  float st[part_sections][part_points][2] = {};
+  unsigned char locked[part_sections][part_points] = {};
+
+  void io(io_pmap_class& map);
+  bool operator==(const veh_part_class&) const = default;
+};
