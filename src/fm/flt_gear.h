@@ -7,6 +7,9 @@ struct flt_gear {
   float ratio_b = 0.0f;
   float tire_rotation_angle = 0.0f;  // degrees, 0 to 360
   float steer_angle = 0.0f;          // degrees, signed
+  // The gear's current turn in the aircraft frame, degrees.
+  float gear_heading_deg = 0.0f, gear_pitch_deg = 0.0f, gear_roll_deg = 0.0f;
+  float tire_vertical_deflection_mtr = 0.0f;
 };
 
 struct flt_gear_part {

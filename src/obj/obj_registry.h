@@ -15,6 +15,10 @@ struct obj_mod_struct {
   std::string path;  // the registry key, after the "/.." fold
   std::atomic<int32_t> ref_count{0};
   int32_t flags = 0;  // the load flags
+  // The livery folder its textures are looked up in first (empty: its own
+  // textures) and the texture flags they were asked for with.
+  std::string livery_folder;
+  int32_t livery_tex_flags = 0;
 };
 
 // The registered object of the path with one more reference, or the file

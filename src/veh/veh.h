@@ -86,8 +86,24 @@ class veh_class : public veh_plain_block {
   void load_weapons();                 // weapon stations 0 to 23 from "_wpna"
   void load_attached_objects();        // the objects of "_obja"
   void acft_HWR_frame_HWR_SIM_load();  // derived values and geometry
+  // Copies the airfoils, planform, variable geometry, control-surface
+  // layout and part position and texture of wing entry src onto entry dst
+  // (both 0 to 55); mirror non-zero flips the sign of the copied x.
+  void copy_foil(int src, int dst, int mirror);
+  // Builds the 3-D geometry of every part and the bounding sphere; a first
+  // argument other than 0 loads the aircraft textures first.
+  void build_veh_geo(int load_textures, int, int);
   void make_tip_lights();              // lights that old files implied
   int check_veh();                     // the design checks: 1 when all pass
+  // Engine defaults. zero_sfc: whether engine e (0 to 7) lacks a fuel
+  // consumption constant that its type uses. set_base_sfc: the standard
+  // consumption constants of an engine type, in the units the design holds
+  // (SI once metric_veh has run). set_cus_govnr and set_cus_auto: the
+  // standard governor gains and the autopilot tuning from acf_m_max.
+  bool zero_sfc(int e) const;
+  void set_base_sfc(int type);
+  void set_cus_govnr();
+  void set_cus_auto();
   // Logs one minor design problem ("***Error with airplane") and clears
   // is_valid; format and arguments as for printf.
   void __VEH_NonFatalError(const char* source_file, int source_line, const char* format, ...)
@@ -119,6 +135,9 @@ class veh_class : public veh_plain_block {
   std::vector<int> livery_file_types;
   // Lists the liveries again; their number.
   int grab_liveries();
+  // Loads the paint of acf_livery_req (0 the own paint) into paint_tex and
+  // re-textures the attached and cockpit objects; main thread.
+  void load_a_livery();
 
   // The part lists, each under its property name ("_cgpt" ... "_obja",
   // "_lite"), sized as a clear leaves them; a file may resize them.
@@ -137,6 +156,11 @@ class veh_class : public veh_plain_block {
   int panel_inst_3d = 0;  // "_panel_inst_3d": the first 3-D record, the number of 2-D records
   std::vector<veh_lite_class> lite;
   veh_lite_equip_class lite_equip;  // "_lite_equip"
+  // The wing-tip navigation lights and the tail light that an old binary
+  // file asks for (not 0: wanted); only its conversion sets them, and the
+  // tip lights are made from them after loading. Never stored.
+  int tip_nav_lite_setting = 0;
+  int tip_tail_lite_setting = 0;
   // Weapon stations; 0 to 23 carry the weapons of "_wpna" 0 to 23.
   std::vector<wpn_class> wpn = std::vector<wpn_class>(wpn_stations);
   std::string acf_path_rel;  // the aircraft file, relative to the install folder
@@ -148,6 +172,10 @@ class veh_class : public veh_plain_block {
   int needs_save = 0;  // the editor changed the design since it was read or saved
   int slot = -1;       // the aircraft slot this design belongs to
   int is_user = 0;     // 1 for slot 0
+  // 1 once metric_veh has put the design into SI units; a clear sets 0.
+  // Defaults written later follow it, so that file units never land in a
+  // converted design.
+  int is_metric = 0;
   flt_class* flt_link = nullptr;  // the flight state of the same slot
   std::array<tex_ref, veh_paint_texes> paint_tex;  // paint, lit paint, second paint, second lit paint
   obj_ref cockpit_obj_inn;  // the 3-D cockpit drawn from the inside view
@@ -162,11 +190,14 @@ class veh_class : public veh_plain_block {
   data_ref spot_dref[veh_spotlights];
   OGL_texture_atlas tex_atlas;
 
+  // Reads the sections of a text aircraft file, positioned after its
+  // header, into the design as stored, without completing it.
+  void read_text_sections(xmap_class& file);
+
  private:
   // The steps of IO_veh's read.
   int read_veh();
   int IO_veh_9(xmap_class& file, int version);
-  void read_text_sections(xmap_class& file);
   void complete_after_read();
   // Binds the spotlight data references from their names; the editor
   // (keep false) only checks them and keeps none.

@@ -31,5 +31,8 @@ class veh_att_class {
   float v10_att_phi_now = 0.0f;
 
   void io(io_pmap_class& map);
+  // Recomputes the now values from the reference ones and the current
+  // state of the part followed, on the design and flight state of the slot.
+  void update_ref_to_now_per_frame(int slot);
   bool operator==(const veh_att_class&) const = default;
 };

@@ -25,6 +25,8 @@ void veh_class::veh_clear(int for_slot)
   slot = for_slot;
   is_user = for_slot == 0 ? 1 : 0;
   is_valid = 1;
+  // A cleared design holds the file's units until the reader converts it.
+  is_metric = 0;
 
   for (tex_ref& paint : paint_tex) paint.reset();
   cockpit_obj_inn.reset();

@@ -35,3 +35,16 @@ std::string veh_companion_path(const std::string& folder, const std::string& nam
   }
   return folder + name;
 }
+
+bool veh_path_fits(const std::string& path)
+{
+  if (path.size() < veh_path_max) return true;
+  xer_write("String too long! The aircraft's companion files are not loaded: " + path + "\n");
+  return false;
+}
+
+std::string veh_path_base(const std::string& path)
+{
+  const std::size_t n = path.size();
+  return n > 4 && path[n - 4] == '.' ? path.substr(0, n - 4) : path;
+}

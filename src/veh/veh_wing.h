@@ -10,6 +10,15 @@ inline constexpr int wing_els = 10;   // elements of a surface
 inline constexpr int wing_ribs = 11;  // ribs between and around the elements
 inline constexpr int wing_pts = 20;   // rows of the element point arrays
 
+// The elements a control surface spans, derived after loading and not in
+// the file: el_start is the first element that carries the surface, el_end
+// one past the last; 10 and 0 when no element does.
+struct wing_el_span {
+  float el_start = 0.0f;
+  float el_end = 0.0f;
+  bool operator==(const wing_el_span&) const = default;
+};
+
 class veh_wing_class {
  public:
   float is_right_mult = 0.0f;  // +1 right side, -1 left side
@@ -74,6 +83,9 @@ class veh_wing_class {
   int flap2[wing_els] = {};
   int slat1[wing_els] = {};
   int slat2[wing_els] = {};
+  // The span of each surface list above but the slats.
+  wing_el_span ailn1_span, ailn2_span, elev1_span, elev2_span, rudd1_span, rudd2_span, spoi1_span, spoi2_span,
+      yawbr_span, sbrk1_span, sbrk2_span, flap1_span, flap2_span;
   float ca_xyz[wing_pts][3] = {};
   float co_xyz[wing_pts][3] = {};
   float crib_x_arm[wing_ribs] = {};  // ft, rib 0 at the root

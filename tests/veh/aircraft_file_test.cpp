@@ -16,10 +16,13 @@
 #include "support/alert_catcher.h"
 #include "support/temp_dir.h"
 #include "utl/io_pmap.h"
+#include "utl/file_header.h"
 #include "utl/stl_printf.h"
+#include "utl/xmap.h"
 #include "v9_fixture.h"
 #include "veh/veh.h"
 #include "veh/veh_companion_path.h"
+#include "veh/veh_file_format.h"
 
 namespace {
 
@@ -70,8 +73,15 @@ class AircraftFile : public ::testing::Test {
   {
     saved_app_path_ = app_path;
     app_path = dir_.str();
+    // The designs read here are not meant to fly: the design checks' alert
+    // is recorded and the read goes on, as it does in the aircraft editor.
+    MACIBM_set_alert_handler([this](const alert_message& m) { check_alerts_.push_back(m); });
   }
-  void TearDown() override { app_path = saved_app_path_; }
+  void TearDown() override
+  {
+    MACIBM_set_alert_handler({});
+    app_path = saved_app_path_;
+  }
 
   // A design of slot whose file path is path; the file's folder exists.
   std::unique_ptr<veh_class> design(int slot, const std::string& path)
@@ -97,6 +107,7 @@ class AircraftFile : public ::testing::Test {
   temp_dir dir_;
   v9_captured_log log_;
   std::string saved_app_path_;
+  std::vector<alert_message> check_alerts_;
 };
 
 TEST(CompanionPath, NamesThatLeaveTheFoldersAreRefusedWithOneLogLine)
@@ -447,8 +458,16 @@ TEST_F(AircraftFile, EveryStoredValueSurvivesAWriteAndARead)
   const io_pmap_map written = stored(*d);
   d->IO_veh(1);
 
+  // A read completes the design (units, derived values), which changes
+  // stored values on purpose; the file form itself is what must survive,
+  // so the sections are read into a cleared design without completion.
   auto e = design(0, "Aircraft/rt/a.acf");
-  ASSERT_EQ(e->IO_veh(0), 1);
+  e->veh_clear(0);
+  {
+    xmap_class file(e->acf_path_rel, 0, 0);
+    ASSERT_EQ(file.check_file(ouf_type_text, veh_versions_10, veh_file_type_word), veh_file_version);
+    e->read_text_sections(file);
+  }
   const io_pmap_map read_back = stored(*e);
   for (const auto& [key, value] : written) {
     const auto found = read_back.find(key);

@@ -1,0 +1,74 @@
+#include "design_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int body_sections = 12;
+constexpr int body_points = 16;
+constexpr double pi = 3.14159265358979323846;
+
+// Radius at a share s of the body's length.
+float body_radius(const body_shape& b, float s)
+{
+  if (s < b.nose) return b.radius * std::sqrt(std::max(0.0f, 1.0f - (1.0f - s / b.nose) * (1.0f - s / b.nose)));
+  if (s > 1.0f - b.tail) {
+    const float t = (s - (1.0f - b.tail)) / b.tail;
+    return b.radius + (b.tail_radius - b.radius) * t * t;
+  }
+  return b.radius;
+}
+
+}  // namespace
+
+void set_body(veh_class& v, int index, const body_shape& b)
+{
+  veh_part_class& p = v.part[static_cast<std::size_t>(index)];
+  p.part_specs_eq = 1;
+  p.part_x = b.x;
+  p.part_y = b.y;
+  p.part_z = b.z;
+  p.part_cd = b.cd;
+  p.s_dim = body_sections;
+  p.r_dim = body_points;
+  for (int s = 0; s < body_sections; ++s) {
+    const float share = static_cast<float>(s) / static_cast<float>(body_sections - 1);
+    const float r = body_radius(b, share);
+    for (int k = 0; k < body_points; ++k) {
+      const double a = 2.0 * pi * k / (body_points - 1);
+      p.geo_xyz[s][k][0] = static_cast<float>(r * std::sin(a));
+      p.geo_xyz[s][k][1] = static_cast<float>(r * std::cos(a));
+      p.geo_xyz[s][k][2] = share * b.length;
+    }
+  }
+}
+
+void set_wing(veh_class& v, int index, const wing_shape& w)
+{
+  const auto i = static_cast<std::size_t>(index);
+  veh_part_class& p = v.part[i];
+  p.part_specs_eq = 1;
+  p.part_x = w.x;
+  p.part_y = w.y;
+  p.part_z = w.z;
+  veh_wing_class& g = v.wing[i];
+  g.is_right_mult = w.side;
+  g.els = w.els;
+  g.Croot = w.root_chord;
+  g.Ctip = w.tip_chord;
+  g.semilen_SEG = w.semilen;
+  g.semilen_JND = w.semilen;
+  g.sweep_design = w.sweep;
+  g.dihed_design = w.dihedral;
+  for (int e = 0; e < w.els && e < wing_els; ++e) g.incidence[e] = w.incidence;
+  g.afl_file_R0 = w.root_foil;
+  g.afl_file_R1 = w.root_foil_hi;
+  g.afl_file_T0 = w.tip_foil;
+  g.afl_file_T1 = w.tip_foil_hi;
+}
+
+void mark_elements(int (&flags)[wing_els], int first, int last)
+{
+  for (int e = std::max(first, 0); e <= last && e < wing_els; ++e) flags[e] = 1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Building blocks the install aircraft share: texts, bodies of revolution
+// and lifting surfaces, all in the aircraft file's units (feet, degrees).
+#include <cstddef>
+#include <cstring>
+
+#include "veh/veh.h"
+
+// Copies text into a fixed text field, always ending it.
+template <std::size_t N>
+void set_text(char (&field)[N], const char* text)
+{
+  std::strncpy(field, text, N - 1);
+  field[N - 1] = '\0';
+}
+
+// A round body along the longitudinal axis, nose at the part's position:
+// its radius rises over the first nose share of the length and falls to
+// tail_radius over the last tail share.
+struct body_shape {
+  float x = 0.0f, y = 0.0f, z = 0.0f;  // nose position, ft
+  float length = 0.0f;                 // ft
+  float radius = 0.0f;                 // largest radius, ft
+  float nose = 0.2f;                   // share of the length
+  float tail = 0.3f;                   // share of the length
+  float tail_radius = 0.0f;            // ft
+  float cd = 0.0f;                     // drag coefficient on the frontal area
+};
+void set_body(veh_class& v, int index, const body_shape& b);
+
+// A lifting surface at part and wing index: root at the part's position.
+struct wing_shape {
+  float x = 0.0f, y = 0.0f, z = 0.0f;  // root leading edge position, ft
+  float side = 1.0f;                   // +1 right, -1 left; a vertical fin counts as right
+  int els = 6;                         // elements along the span
+  float root_chord = 0.0f, tip_chord = 0.0f, semilen = 0.0f;  // ft
+  float sweep = 0.0f, dihedral = 0.0f, incidence = 0.0f;      // deg
+  const char* root_foil = "";  // low and high Reynolds number airfoils at the root
+  const char* root_foil_hi = "";
+  const char* tip_foil = "";
+  const char* tip_foil_hi = "";
+};
+void set_wing(veh_class& v, int index, const wing_shape& w);
+
+// Marks the elements from first to last of a surface as carrying a control.
+void mark_elements(int (&flags)[wing_els], int first, int last);

@@ -1,0 +1,193 @@
+// A five-seat light helicopter with one turboshaft, two-bladed teetering
+// main rotor and two-bladed tail rotor, as the most common light turbine
+// helicopters. The figures are the published ones for this class
+// (type-certificate data sheets and flight manuals): main rotor 33.3 ft
+// across at 394 rpm, tail rotor 5.4 ft at 2,550 rpm, power turbine 100 % at
+// 6,016 rpm, 420 shp engine, maximum weight 3,200 lb, empty 1,713 lb,
+// 91 US gal of fuel (610 lb of jet fuel at 6.7 lb/gal), Vne 130 kt.
+// Positions are in feet from the nose, longitudinal arms growing aft.
+#include "design_helpers.h"
+#include "designs.h"
+#include "veh/veh_part_enums.h"
+
+namespace {
+
+constexpr int left_stab = 16, right_stab = 17, fin = 18, fuselage = 56;
+constexpr float turbine_rpm = 6016.0f;
+constexpr float main_rotor_rpm = 394.0f;
+constexpr float tail_rotor_rpm = 2550.0f;
+
+void identity_and_limits(veh_class& v)
+{
+  set_text(v.acf_tailnum, "N206ZV");
+  set_text(v.acf_author, "Zarvex");
+  set_text(v.acf_descrip, "Five-seat light turbine helicopter.");
+  set_text(v.acf_ICAO, "B06");
+  v.acf_asi_is_kts = 1;
+  v.acf_cockpit_type = 4;
+  v.acf_warn_lorot_EQ = 1;
+  v.acf_warn_hirot_EQ = 1;
+  v.acf_Vne_kts = 130.0f;
+  v.acf_Vno_kts = 110.0f;
+  v.acf_Gpos = 3.0f;
+  v.acf_Gneg = -0.5f;
+  v.acf_pe_xyz[0] = 1.0f;  // pilot on the right
+  v.acf_pe_xyz[1] = 1.5f;
+  v.acf_pe_xyz[2] = 4.0f;
+}
+
+void mass_and_fuel(veh_class& v)
+{
+  v.acf_m_empty = 1713.0f;
+  v.acf_m_max = 3200.0f;
+  v.acf_m_fuel_max_tot = 610.0f;
+  v.acf_cgZ = 9.0f;  // under the mast
+  v.acf_cgZ_fwd = 8.5f;
+  v.acf_cgZ_aft = 9.5f;
+  v.acf_cgZ_ref_ft = 9.0f;
+  v.acf_tank_rat[0] = 1.0f;
+  v.acf_tank_xyz[0][1] = 0.5f;
+  v.acf_tank_xyz[0][2] = 10.0f;
+}
+
+void engine_and_rotors(veh_class& v)
+{
+  v.acf_num_engn = 1;
+  v.acf_num_prop = 2;
+  v.engn[0].type = TRB_FRE;
+  v.engn[0].engn_mass = 160.0f;
+  v.acf_power_max_limit = 420.0f;
+  v.acf_RSC_idlespeed_ENGN = 4000.0f;
+  v.acf_RSC_mingreen_ENGN = 5900.0f;
+  v.acf_RSC_maxgreen_ENGN = turbine_rpm;
+  v.acf_RSC_redline_ENGN = 6100.0f;
+  v.acf_throt_max_fwd_nrm = 1.0f;
+  v.acf_throt_max_fwd_emr = 1.0f;
+  v.acf_govnr_EQ = 1;
+  v.acf_spool_time_jet = 4.0f;
+  v.acf_fuel_intro_time_prop = 3.0f;
+  v.acf_throt_time_prop = 3.0f;
+  v.acf_SFC_alt_lo_PRP = 0.0f;  // about 0.65 lb/shp/h at full power
+  v.acf_SFC_half_lo_PRP = 0.80f;
+  v.acf_SFC_full_lo_PRP = 0.65f;
+  v.acf_SFC_alt_hi_PRP = 10000.0f;
+  v.acf_SFC_half_hi_PRP = 0.78f;
+  v.acf_SFC_full_hi_PRP = 0.63f;
+  v.acf_ff_rat_idle_PRP = 0.15f;
+  v.acf_cyclic_def_elev = 12.0f;
+  v.acf_cyclic_def_ailn = 10.0f;
+
+  // Main rotor on the mast above the cabin; collective 0 to 15 degrees.
+  v.part[0].part_y = 7.5f;
+  v.part[0].part_z = 9.0f;
+  veh_prop_class& main = v.prop[0];
+  main.prop_type = 3;
+  main.prop_dir = 1.0f;
+  main.num_blades = 2.0f;
+  main.prop_mass = 160.0f;
+  main.prop_gear_rat = turbine_rpm / main_rotor_rpm;
+  main.min_pitch = 0.0f;
+  main.max_pitch = 15.0f;
+  main.des_rpm_prp = main_rotor_rpm;
+  main.des_kts_acf = 100.0f;
+  wing_shape blade;
+  blade.y = 7.5f;
+  blade.z = 9.0f;
+  blade.els = 6;
+  blade.root_chord = blade.tip_chord = 1.1f;
+  blade.semilen = 16.65f;
+  blade.root_foil = blade.tip_foil = "naca0012_re6.afl";
+  blade.root_foil_hi = blade.tip_foil_hi = "naca0012_re30.afl";
+  set_wing(v, 0, blade);
+
+  // Tail rotor on the left of the boom end, its disc upright.
+  v.part[1].part_x = -0.8f;
+  v.part[1].part_y = 2.5f;
+  v.part[1].part_z = 31.5f;
+  v.part[1].part_phi = 90.0f;
+  veh_prop_class& tail = v.prop[1];
+  tail.prop_type = 5;
+  tail.prop_dir = 1.0f;
+  tail.num_blades = 2.0f;
+  tail.prop_mass = 10.0f;
+  tail.prop_gear_rat = turbine_rpm / tail_rotor_rpm;
+  tail.min_pitch = -8.0f;
+  tail.max_pitch = 18.0f;
+  tail.des_rpm_prp = tail_rotor_rpm;
+  blade.y = 2.5f;
+  blade.z = 31.5f;
+  blade.els = 3;
+  blade.root_chord = blade.tip_chord = 0.45f;
+  blade.semilen = 2.7f;
+  set_wing(v, 1, blade);
+}
+
+void airframe(veh_class& v)
+{
+  body_shape hull;
+  hull.length = 32.0f;
+  hull.radius = 2.6f;
+  hull.nose = 0.12f;
+  hull.tail = 0.6f;
+  hull.tail_radius = 0.5f;
+  hull.cd = 0.3f;
+  set_body(v, fuselage, hull);
+
+  wing_shape stab;
+  stab.x = 0.3f;
+  stab.y = 0.5f;
+  stab.z = 23.5f;
+  stab.els = 2;
+  stab.root_chord = 1.6f;
+  stab.tip_chord = 1.4f;
+  stab.semilen = 3.2f;
+  stab.root_foil = stab.tip_foil = "naca0012_re6.afl";
+  stab.root_foil_hi = stab.tip_foil_hi = "naca0012_re30.afl";
+  set_wing(v, right_stab, stab);
+  stab.x = -stab.x;
+  stab.side = -1.0f;
+  set_wing(v, left_stab, stab);
+
+  wing_shape tail = stab;
+  tail.x = 0.0f;
+  tail.y = 1.0f;
+  tail.z = 30.0f;
+  tail.side = 1.0f;
+  tail.root_chord = 2.6f;
+  tail.tip_chord = 1.6f;
+  tail.semilen = 3.5f;
+  tail.sweep = 40.0f;
+  tail.dihedral = 90.0f;
+  tail.root_foil = tail.tip_foil = "naca0009_re3.afl";
+  tail.root_foil_hi = tail.tip_foil_hi = "naca0009_re20.afl";
+  set_wing(v, fin, tail);
+}
+
+// Two skids under the cabin.
+void skids(veh_class& v)
+{
+  v.acf_skid_EQ = 1;
+  v.acf_roll_co = 0.3f;
+  v.acf_brake_co = 0.5f;
+  for (int g = 0; g < 2; ++g) {
+    veh_gear_class& r = v.gear[static_cast<std::size_t>(g)];
+    r.gear_type = 1;
+    r.dep_rat = 1.0f;
+    r.gear_x = g == 0 ? -3.8f : 3.8f;
+    r.gear_y = -2.5f;
+    r.gear_z = 9.0f;
+    r.leg_len = 1.5f;
+    r.tire_radius = 0.1f;
+  }
+}
+
+}  // namespace
+
+void fill_light_helicopter(veh_class& v)
+{
+  identity_and_limits(v);
+  mass_and_fuel(v);
+  engine_and_rotors(v);
+  airframe(v);
+  skids(v);
+}
