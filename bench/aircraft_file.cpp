@@ -1,6 +1,8 @@
-// Loading and saving a text aircraft file of about 50,000 property lines:
-// a design whose light list is long enough to reach that size, read into
-// slot 1 without any drawing, and written again.
+// Loading and saving a text aircraft file of about 50,000 property lines.
+// Loading reads the install folder's default airliner, a complete design
+// that passes the design checks, into slot 1 with every step of a load
+// but no drawing; saving writes a design whose light list is long enough
+// to reach that size.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "utl/io_pmap.h"
 #include "veh/veh.h"
@@ -31,6 +34,10 @@ struct bench_folder {
     folder = std::filesystem::temp_directory_path() / ("zv_acf_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "Aircraft/Bench");
     app_path = folder.string() + "/";
+    const std::filesystem::path install(ZV_INSTALL_DIR);
+    std::filesystem::create_directories((folder / acf_path_def).parent_path());
+    std::filesystem::copy_file(install / acf_path_def, folder / acf_path_def);
+    std::filesystem::copy(install / "Airfoils", folder / "Airfoils");
   }
   ~bench_folder() { std::filesystem::remove_all(folder); }
   std::filesystem::path folder;
@@ -68,14 +75,13 @@ std::size_t property_lines(const std::filesystem::path& p)
 void BM_load_aircraft_file(benchmark::State& state)
 {
   bench_folder f;
-  big_design()->IO_veh(1);
   auto d = std::make_unique<veh_class>();
   for (auto _ : state) {
     d->veh_clear(1);
-    d->acf_path_rel = acf_file;
+    d->acf_path_rel = acf_path_def;
     if (d->IO_veh(0) != 1) state.SkipWithError("load failed");
   }
-  state.counters["property_lines"] = static_cast<double>(property_lines(f.folder / acf_file));
+  state.counters["property_lines"] = static_cast<double>(property_lines(f.folder / acf_path_def));
 }
 BENCHMARK(BM_load_aircraft_file)->Unit(benchmark::kMillisecond);
 
