@@ -18,3 +18,15 @@ bool path_escapes_folder(const std::string& relative)
   }
   return false;
 }
+
+bool path_has_parent_step(const std::string& path, const char* separators)
+{
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find_first_of(separators, start);
+    if (end == std::string::npos) end = path.size();
+    if (end - start == 2 && path.compare(start, 2, "..") == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}

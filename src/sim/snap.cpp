@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "files/package_paths.h"
 #include "net/inet.h"
 #include "shell/shell_globals.h"
 #include "sim/snap_io.h"
@@ -175,13 +176,5 @@ bool snap_path_is_safe(const char* path)
   if (!path || !*path) return false;
   const std::string p(path);
   if (p[0] == '/' || p[0] == '\\' || (p.size() > 1 && p[1] == ':')) return false;
-  std::size_t start = 0;
-  while (start <= p.size()) {
-    const std::size_t end = p.find_first_of("/\\", start);
-    const std::string part = p.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (part == "..") return false;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return true;
+  return !path_has_parent_step(p, "/\\");
 }

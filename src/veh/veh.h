@@ -35,9 +35,7 @@ inline constexpr int veh_parts = 95;  // one per part index
 inline constexpr int veh_doors = 20;
 inline constexpr int veh_sbrks = 4;
 inline constexpr int veh_slids = 24;
-inline constexpr int veh_atts = 24;  // weapon attachments and attached objects each
 inline constexpr int veh_paint_texes = 4;
-inline constexpr int veh_spotlights = 3;
 
 class veh_class : public veh_plain_block {
  public:

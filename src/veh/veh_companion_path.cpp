@@ -1,22 +1,7 @@
 #include "veh/veh_companion_path.h"
 
+#include "files/package_paths.h"
 #include "shell/shell_globals.h"
-
-namespace {
-
-bool has_parent_step(const std::string& name)
-{
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t slash = name.find('/', start);
-    if (slash == std::string::npos) slash = name.size();
-    if (name.compare(start, slash - start, "..") == 0 && slash - start == 2) return true;
-    start = slash + 1;
-  }
-  return false;
-}
-
-}  // namespace
 
 std::string veh_file_folder(const std::string& path)
 {
@@ -28,7 +13,7 @@ std::string veh_file_folder(const std::string& path)
 std::string veh_companion_path(const std::string& folder, const std::string& name)
 {
   if (name.empty()) return std::string();
-  if (name.front() == '/' || name.find_first_of("\\:") != std::string::npos || has_parent_step(name)) {
+  if (name.front() == '/' || name.find_first_of("\\:") != std::string::npos || path_has_parent_step(name)) {
     xer_write("Aircraft file names \"" + name + "\" in \"" + folder +
               "\": absolute paths, \"..\", '\\' and ':' are not allowed there; the file is not loaded.\n");
     return std::string();

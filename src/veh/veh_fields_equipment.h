@@ -7,21 +7,21 @@
 
 #include "failures/failure_states.h"
 
-inline constexpr int veh_cockpit_spots = 3;     // 3-D cockpit lights
+inline constexpr int veh_spotlights = 3;        // 3-D cockpit lights
 inline constexpr int veh_tanks = 9;             // fuel tanks
 inline constexpr int veh_elec_loads = fail_count;  // electrical loads, numbered like the failures
 inline constexpr int veh_annunciators = 183;
-inline constexpr int veh_att_objects = 24;      // attached objects with flags
+inline constexpr int veh_atts = 24;             // weapon attachments and attached objects each
 inline constexpr int veh_wipers = 4;
 inline constexpr int veh_chutes = 3;            // drag parachutes
 inline constexpr int veh_bouncers = 14;         // loose objects in the cockpit
 
 struct veh_fields_equipment {
   // 3-D cockpit lights (one element per light) and panel lights.
-  float acf_spot_angle[veh_cockpit_spots] = {};  // beam width, deg; 0 omnidirectional
-  float acf_spot_size[veh_cockpit_spots] = {};   // distance of half power
-  float acf_spot_psi[veh_cockpit_spots] = {};    // heading of a directional light, deg
-  float acf_spot_the[veh_cockpit_spots] = {};    // pitch of a directional light, deg
+  float acf_spot_angle[veh_spotlights] = {};  // beam width, deg; 0 omnidirectional
+  float acf_spot_size[veh_spotlights] = {};   // distance of half power
+  float acf_spot_psi[veh_spotlights] = {};    // heading of a directional light, deg
+  float acf_spot_the[veh_spotlights] = {};    // pitch of a directional light, deg
   float acf_spot1_3d_rgb[3] = {};
   float acf_spot1_3d_xyz[3] = {};  // ft: lateral, vertical, longitudinal
   float acf_spot2_3d_rgb[3] = {};
@@ -142,7 +142,7 @@ struct veh_fields_equipment {
   int acf_ann_triggers_warning[veh_annunciators] = {};
 
   // Attached-object flags, wipers, drag chutes, tanks and bouncers.
-  int acf_att_obj_flags[veh_att_objects] = {};
+  int acf_att_obj_flags[veh_atts] = {};
   float acf_wiper_ang1[veh_wipers] = {};
   float acf_wiper_ang2[veh_wipers] = {};
   float acf_wiper_max_cycles_second = 0.0f;

@@ -6,10 +6,10 @@ namespace {
 // Cockpit and panel lights.
 void io_lights(io_pmap_class& map, veh_fields_equipment& v)
 {
-  map.io_arr(v.acf_spot_angle, veh_cockpit_spots, "_spot_angle");
-  map.io_arr(v.acf_spot_size, veh_cockpit_spots, "_spot_size");
-  map.io_arr(v.acf_spot_psi, veh_cockpit_spots, "_spot_psi");
-  map.io_arr(v.acf_spot_the, veh_cockpit_spots, "_spot_the");
+  map.io_arr(v.acf_spot_angle, veh_spotlights, "_spot_angle");
+  map.io_arr(v.acf_spot_size, veh_spotlights, "_spot_size");
+  map.io_arr(v.acf_spot_psi, veh_spotlights, "_spot_psi");
+  map.io_arr(v.acf_spot_the, veh_spotlights, "_spot_the");
   map.io_arr(v.acf_spot1_3d_rgb, 3, "_spot1_3d_rgb");
   map.io_arr(v.acf_spot1_3d_xyz, 3, "_spot1_3d_xyz");
   map.io_arr(v.acf_spot2_3d_rgb, 3, "_spot2_3d_rgb");
@@ -181,7 +181,7 @@ void io_stores(io_pmap_class& map, veh_fields_equipment& v)
 // Attached-object flags, wipers, drag chutes, tanks and bouncers.
 void io_fixed_lists(io_pmap_class& map, veh_fields_equipment& v)
 {
-  map.io_arr(v.acf_att_obj_flags, veh_att_objects, "_att_obj_flags");
+  map.io_arr(v.acf_att_obj_flags, veh_atts, "_att_obj_flags");
   map.io_arr(v.acf_wiper_ang1, veh_wipers, "_wiper_ang1");
   map.io_arr(v.acf_wiper_ang2, veh_wipers, "_wiper_ang2");
   map.io_flt(v.acf_wiper_max_cycles_second, "_wiper_max_cycles_second");
