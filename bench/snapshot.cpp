@@ -13,7 +13,7 @@ void set_up_world()
 {
   set_up_snapshot_world();
   flt_class& f = flt[3];
-  f.update_source = 1;
+  f.update_type = 1;
   f.local_x = 1500.0;
   f.local_y = 900.0;
   f.local_z = -2500.0;

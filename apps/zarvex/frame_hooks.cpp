@@ -75,10 +75,10 @@ void fill_or_release_slots()
   for (int s = 1; s < slots; ++s) {
     flt_class& f = flt[static_cast<std::size_t>(s)];
     if (network_supplies) {
-      if (f.update_source != flt_kind_network) f.update_source = flt_kind_empty;
+      if (f.update_type != flt_kind_network) f.update_type = flt_kind_empty;
       continue;
     }
-    if (f.update_source != flt_kind_empty) continue;
+    if (f.update_type != flt_kind_empty) continue;
     veh_class& design = veh[static_cast<std::size_t>(s)];
     if (stg.save_acf_sel && !design.acf_path_rel.empty())
       design.load_veh(load_kind_computer_flown, 0);
@@ -206,7 +206,7 @@ void draw_window_area()
 void recentre()
 {
   if (wins.cur_win == window_map && mnw.map_place_slot == 0) return;
-  geoid.check_ref(flt.front().lon, flt.front().lat);
+  geoid.check_ref(flt.front().lon_deg, flt.front().lat_deg);
 }
 
 // When a replay ends, every handled aircraft goes back to its newest

@@ -17,7 +17,7 @@ inline bool focus_valid()
 }
 inline flt_class& focus_flt() { return flt[static_cast<std::size_t>(fp)]; }
 inline veh_class& focus_veh() { return veh[static_cast<std::size_t>(fp)]; }
-inline flt_engine& focus_engine(int e) { return focus_flt().engn[static_cast<std::size_t>(e)]; }
+inline flt_engn_class& focus_engine(int e) { return focus_flt().engn[static_cast<std::size_t>(e)]; }
 
 // The design's counts, kept within the records there are.
 inline int focus_engine_count() { return focus_valid() ? std::clamp(focus_veh().acf_num_engn, 0, flt_engines) : 0; }

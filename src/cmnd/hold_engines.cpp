@@ -46,7 +46,7 @@ void prop_step(int p, float dir)
   const veh_class& v = focus_veh();
   if (p < 0 || static_cast<std::size_t>(p) >= v.prop.size()) return;
   const veh_prop_class& prop = v.prop[static_cast<std::size_t>(p)];
-  const flt_engine& n = focus_engine(p);
+  const flt_engn_class& n = focus_engine(p);
   switch (prop.prop_type) {
     case prop_constant_speed:
     case prop_tip_mach:
@@ -92,11 +92,11 @@ void CMND_register_hold_engines()
   hold_prop_family("sim/engines/prop_up", "sim/engines/prop_up_#", 1.0f);
 
   hold_engines("sim/flight_controls/cowl_flaps_closed", 0, [](int e) {
-    flt_engine& n = focus_engine(e);
+    flt_engn_class& n = focus_engine(e);
     n.cowl_flap_ratio = dial_clamp(n.cowl_flap_ratio - cowl_flap_rate * step(), 0.0f, 1.0f);
   });
   hold_engines("sim/flight_controls/cowl_flaps_open", 0, [](int e) {
-    flt_engine& n = focus_engine(e);
+    flt_engn_class& n = focus_engine(e);
     n.cowl_flap_ratio = dial_clamp(n.cowl_flap_ratio + cowl_flap_rate * step(), 0.0f, 1.0f);
   });
   // The prime runs the pump while held; the release stops it.

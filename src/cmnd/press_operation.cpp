@@ -71,7 +71,7 @@ void go_to_default()
 {
   const flt_class* f = focused_flt();
   int index = 0;
-  if (get_index_from_id(apt_path_def, id_kind_airport, &index, f ? f->lat : 0.0f, f ? f->lon : 0.0f, nullptr,
+  if (get_index_from_id(apt_path_def, id_kind_airport, &index, f ? f->lat_deg : 0.0f, f ? f->lon_deg : 0.0f, nullptr,
                         nullptr, nullptr, nullptr) == id_kind_none)
     return;
   stg.current_apt = index;

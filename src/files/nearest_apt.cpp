@@ -45,8 +45,8 @@ void find_apt_lcl(int force)
     window_end = last;
   }
 
-  const float lat = flt[0].lat;
-  const float lon = flt[0].lon;
+  const float lat = flt[0].lat_deg;
+  const float lon = flt[0].lon_deg;
   // A current airport the table no longer holds loses to any candidate.
   float best = valid_apt(stg.current_apt) ? apt_sq_dist(vec_apt[stg.current_apt], lat, lon)
                                           : std::numeric_limits<float>::infinity();

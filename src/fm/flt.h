@@ -5,11 +5,24 @@
 #include <cstdint>
 #include <vector>
 
+#include "atc/natc.h"
 #include "failures/failure_states.h"
-#include "fm/flt_engine.h"
-#include "fm/flt_gear.h"
-#include "weapons/wepn.h"
+#include "fm/flt_engn.h"
+#include "fm/flt_fields_aero.h"
+#include "fm/flt_fields_bodies.h"
+#include "fm/flt_fields_controls.h"
+#include "fm/flt_fields_driver.h"
+#include "fm/flt_fields_forces.h"
+#include "fm/flt_fields_ground.h"
+#include "fm/flt_fields_user_pass.h"
+#include "fm/flt_gear_state.h"
+#include "fm/flt_part.h"
+#include "fm/flt_wing.h"
+#include "fm/fm_dice.h"
+#include "fm/fm_wind.h"
 #include "systems/fuel.h"
+#include "weapons/wepn.h"
+#include "weather/wxr_envelope.h"
 
 inline constexpr int flt_slots = 20;
 inline constexpr int flt_engines = 8;
@@ -31,6 +44,9 @@ enum flt_anti_ice : int {
   flt_ice_surfce_heat_right_on = 9,
 };
 inline constexpr int flt_landing_light_switches = 16;
+inline constexpr int flt_props = 8;
+inline constexpr int flt_wings = 56;  // flying-surface slots, 0 to 7 the propellers
+inline constexpr int flt_parts = 95;
 inline constexpr int flt_kind_empty = 0;
 inline constexpr int flt_kind_network = 4;
 
@@ -41,14 +57,43 @@ class veh_class;
 inline constexpr int flt_radio_power_rows = 2;
 inline constexpr int flt_radio_power_places = 7;
 
-class flt_class {
+// The flight state of one aircraft slot. The field groups of each stage of
+// the flight model live in the flt_fields_* bases, so every field reads as
+// the record's own (flt[p].alpha) while each stage keeps its own header.
+class flt_class : public flt_fields_driver,
+                  public flt_fields_forces,
+                  public flt_fields_aero,
+                  public flt_fields_controls,
+                  public flt_fields_ground,
+                  public flt_fields_bodies,
+                  public flt_fields_user_pass {
  public:
+  flt_class();
+
+  // ---- slot header ----
   veh_class* veh_link = nullptr;  // the design of the same slot
   int slot = 0;
-  int is_user = 0;  // 1 for slot 0
-  float lat = 0.0f;  // degrees
-  float lon = 0.0f;  // degrees
-  float ele = 0.0f;  // metres above mean sea level
+  int is_user_acf = 0;  // 1 for slot 0
+  // What moves the aircraft: 0 slot not in use, 1 the user, 2 and 3 the
+  // AI pilot (with and without a team), 4 the network; 19, 21 to 25 and
+  // 35 on slot 1 for the companion of a special start.
+  int update_type = 0;
+  int reset_request = 0;        // set by the crash handling, acted on by the re-placement
+  int destroyed_by_weapon = 0;
+  int targets[flt_slots] = {};  // 1 for each slot that is an airborne aircraft of another team
+
+  // ---- environment at the aircraft ----
+  float temperature_ambient_c = 0.0f;  // "sim/weather/temperature_ambient_c"
+  float temperature_le_c = 0.0f;       // "sim/weather/temperature_le_c"
+  float rho = 0.0f;                    // "sim/weather/rho", kg/m3
+  float sigma = 0.0f;                  // "sim/weather/sigma"
+  float speed_sound_ms = 0.0f;         // "sim/weather/speed_sound_ms"
+  float gravity_mss = 0.0f;            // "sim/weather/gravity_mss"
+  float pressure_pa = 0.0f;            // static pressure at the aircraft
+
+  float lat_deg = 0.0f;  // recomputed from the local position
+  float lon_deg = 0.0f;
+  float ele_mtr = 0.0f;  // metres above mean sea level
   double local_x = 0.0;  // "sim/flightmodel/position/local_x", metres east
   double local_y = 0.0;
   double local_z = 0.0;
@@ -56,6 +101,7 @@ class flt_class {
   float psi = 0.0f;    // true heading, degrees
   float theta = 0.0f;  // pitch, degrees
   float phi = 0.0f;    // roll, degrees
+  float true_psi = 0.0f, true_theta = 0.0f, true_phi = 0.0f;  // referred to true north and the local vertical
   float q[4] = {1.0f, 0.0f, 0.0f, 0.0f};  // "sim/flightmodel/position/q"
   float cp = 1.0f, sp = 0.0f;  // cosine and sine of pitch
   float ch = 1.0f, sh = 0.0f;  // of heading
@@ -63,12 +109,35 @@ class flt_class {
   // The attitude the position step last saw, to notice a jump.
   float psi_was = 0.0f, theta_was = 0.0f, phi_was = 0.0f;
   float local_vx = 0.0f, local_vy = 0.0f, local_vz = 0.0f;  // m/s
+  float local_ax = 0.0f, local_ay = 0.0f, local_az = 0.0f;  // m/s2
   float Prad = 0.0f, Qrad = 0.0f, Rrad = 0.0f;               // rad/s
+  float P_dot = 0.0f, Q_dot = 0.0f, R_dot = 0.0f;            // rad/s2
+
+  // ---- forces (N) and moments (N m) in aircraft axes, per source ----
+  float faxil_prop = 0.0f, faxil_aero = 0.0f, faxil_gear = 0.0f, faxil_total = 0.0f;
+  float fside_prop = 0.0f, fside_aero = 0.0f, fside_gear = 0.0f, fside_total = 0.0f;
+  float fnrml_prop = 0.0f, fnrml_aero = 0.0f, fnrml_gear = 0.0f, fnrml_total = 0.0f;
+  float L_prop = 0.0f, L_aero = 0.0f, L_gear = 0.0f, L_mass = 0.0f, L_total = 0.0f;
+  float M_prop = 0.0f, M_aero = 0.0f, M_gear = 0.0f, M_mass = 0.0f, M_total = 0.0f;
+  float N_prop = 0.0f, N_aero = 0.0f, N_gear = 0.0f, N_mass = 0.0f, N_total = 0.0f;
+  float g_axil = 0.0f, g_side = 0.0f, g_total = 0.0f;  // g_nrml below
+
+  // ---- air and body velocities ----
+  float lift_path_axis = 0.0f, drag_path_axis = 0.0f, side_path_axis = 0.0f;
+  float vx_air_on_acf = 0.0f, vy_air_on_acf = 0.0f, vz_air_on_acf = 0.0f;
+  float vx_acf_axis = 0.0f, vy_acf_axis = 0.0f, vz_acf_axis = 0.0f;
+
+  // ---- overall results ----
+  float C_m = 0.0f, C_n = 0.0f, cl_overall = 0.0f, cd_overall = 0.0f, l_o_d = 0.0f;
+  float m_total = 0.0f;  // kg
 
   float yoke_pitch_ratio = 0.0f, yoke_roll_ratio = 0.0f, yoke_heading_ratio = 0.0f;
+  float artstab_pitch_ratio = 0.0f, artstab_roll_ratio = 0.0f, artstab_heading_ratio = 0.0f;
   float FC_ptch = 0.0f, FC_roll = 0.0f, FC_hdng = 0.0f;
-  float elv_trim = 0.0f, ail_trim = 0.0f, rud_trim = 0.0f;
+  float elv_trim = 0.0f, ail_trim = 0.0f, rud_trim = 0.0f, rot_trim = 0.0f;
   float flaprqst = 0.0f;
+  float slatrat = 0.0f;
+  float swdirqst = 0.0f, dihed_rqst = 0.0f, incid_rqst = 0.0f, vectrqst = 0.0f;
   float flap_handle_deploy_ratio = 0.0f;
   float flaprat = 0.0f, flap2rat = 0.0f;
   float sbrkrqst = 0.0f, sbrkrat = 0.0f;
@@ -100,6 +169,13 @@ class flt_class {
   float g_nrml = 0.0f;
   float turnrate_roll = 0.0f, turnrate_noroll = 0.0f;
   float groundspeed = 0.0f, true_airspeed = 0.0f;  // m/s
+  float equivalent_airspeed_kt = 0.0f;
+  float vvi_fpm = 0.0f;  // vertical speed, feet per minute
+  float Qstatic = 0.0f;  // "sim/flightmodel/misc/Qstatic", dynamic pressure
+  float magpsi = 0.0f;   // "sim/flightmodel/position/magpsi"
+  float y_ground = 0.0f; // local y of the ground below the aircraft
+  float alpha_smooth = 0.0f, drift_smooth = 0.0f, theta_smooth = 0.0f;
+  float g_nrml_smooth = 0.0f, g_axil_smooth = 0.0f, thro_smooth = 0.0f;
   float hpath = 0.0f, vpath = 0.0f;  // degrees
   float y_agl = 0.0f;                // metres
   float indicated_airspeed = 0.0f;   // knots, "sim/flightmodel/position/indicated_airspeed"
@@ -111,17 +187,18 @@ class flt_class {
   // ("sim/flightmodel/misc/act_frc_ptch_lb" and siblings).
   float act_frc_ptch_lb = 0.0f, act_frc_roll_lb = 0.0f, act_frc_hdng_lb = 0.0f;
   float act_frc_lbrk_lb = 0.0f, act_frc_rbrk_lb = 0.0f;
-  // Side and normal forces of propulsion, aerodynamics and gear, newtons
-  // ("sim/flightmodel/forces/fside_prop"... "fnrml_gear").
-  float fside_prop = 0.0f, fside_aero = 0.0f, fside_gear = 0.0f;
-  float fnrml_prop = 0.0f, fnrml_aero = 0.0f, fnrml_gear = 0.0f;
 
   float m_jettison = 0.0f;  // kg
   float m_fixed = 0.0f;
   float m_fuel[flt_tanks] = {};
   float cgz_ref_to_default = 0.0f;  // "sim/flightmodel/misc/cgz_ref_to_default", metres
 
-  std::array<flt_engine, flt_engines> engn{};
+  // Per-element records. They keep their full count for the life of the
+  // record, so indexing never depends on a reset having run.
+  std::array<flt_prop_class, flt_props> prop{};
+  std::array<flt_engn_class, flt_engines> engn{};
+  std::array<flt_wing_class, flt_wings> wing{};
+  std::array<flt_part_class, flt_parts> part{};
   float gen_amp[flt_engines] = {};             // "sim/flightmodel/engine/ENGN_gen_amp"
   float bat_amp[flt_engines] = {};             // "sim/flightmodel/engine/ENGN_bat_amp"
   float battery_volts_indicated[flt_engines] = {};
@@ -137,7 +214,7 @@ class flt_class {
   int spot_after = 0;
   float landing_light[4] = {};
 
-  std::array<flt_gear, flt_gears> gear{};
+  std::array<flt_gear_class, flt_gears> gear{};
   std::array<flt_gear_part, flt_gears> gear_part{};
 
   int gear_handle_down = 0;
@@ -173,8 +250,6 @@ class flt_class {
   float pressure_test_timeout = 0.0f;  // "sim/cockpit/pressure/pressure_test_timeout", running time
   float cabin_vvi_set_m_msec = 0.0f, cabin_vvi_actual_m_msec = 0.0f;
   float cabin_altitude_set_m_msl = 0.0f, cabin_altitude_actual_m_msl = 0.0f;
-  float wind_now_x_msc = 0.0f, wind_now_y_msc = 0.0f, wind_now_z_msc = 0.0f;
-  float temperature_ambient_c = 0.0f, temperature_le_c = 0.0f;
   float window_ice = 0.0f;
   int fuel_tank_transfer = 0;
   float transponder_brightness = 0.0f;
@@ -200,16 +275,20 @@ class flt_class {
   // tow and launch aircraft wait in 24 and 25 until "sim/general/action".
   int start_type = 0;
   int cycle_dump_request = 0;  // 1 asks the flight model to dump its next cycle
+  int cycle_dump_now = 0;      // the force report runs while this is set (one frame)
+  int override_planepath = 0;            // "sim/operation/override/override_planepath"
+  int override_plane_ai_autopilot = 0;   // "sim/operation/override/override_plane_ai_autopilot"
 
   std::int32_t kind_stamp = 0;  // packed as its four bytes
-  // What moves the aircraft: 0 not initialised, 4 incoming network data,
-  // other values the local flight model.
-  int update_source = 0;
   int kind_detail = 0;
   int kind_flag = 0;
 
   failure_states fail{};
   fuel_class fuel{};
+  wxr_envelope_class wxr;  // the weather at the aircraft
+  dice_class dice;         // icing
+  wind_class wind;
+  natc_class natc;         // the ATC clearance follower
 
   // Weapon triggers held by a key ("sim/weapons/fire_guns",
   // "sim/weapons/fire_air_to_air", "sim/weapons/fire_air_to_ground",
@@ -224,7 +303,7 @@ class flt_class {
   int fire_any_was = 0;
 
   // Returns the flight state to its initial state and binds it to the slot
-  // and its design; who drives the slot (kind_stamp, update_source,
+  // and its design; who drives the slot (kind_stamp, update_type,
   // kind_detail) is kept. Radios get their power-up settings: both coms on
   // 121.00 MHz, transponder 1200.
   void flt_clear(int slot);
@@ -255,6 +334,76 @@ class flt_class {
   // Moves the handle of kind (10 the flaps) one detent, +1 down or -1 up.
   void del_flap_slat(int kind, int direction);
 
+  // ---- frame driver, pre-pass, snapshot drivers, position pass ----
+  void update_pre_thread_p_all();
+  void update_with_fullsim();
+  void update_with_plugin();
+  void update_with_net();
+  void update_with_replay();
+  void update_from_snap();
+  void update_pos_thread_p_all();
+  // A random number in 0..1 from this aircraft's own generator; the physics
+  // of every aircraft uses it instead of the shared C library generator.
+  float fm_rand();
+  // ---- end of frame driver section ----
+
+  // ---- force build-up, air, masses, integration, reports, probe ----
+  // One physics sub-step: every force and moment from zero, then the
+  // integration.
+  void update_flight();
+  // Adds a point mass m at body point (x, y, z) to the mass totals and the
+  // caller's inertia sums.
+  void inc_mass_mi(float* Jx, float* Jy, float* Jz, float x, float y, float z, float m, const char* label);
+  // Adds a force F at body point (x, y, z) along a local-frame direction to
+  // the propulsive totals.
+  void line_build_forces(float F, float x, float y, float z, float dx, float dy, float dz);
+  static void line_get_angles(float x1, float x2, float y1, float y2, float z1, float z2, float* dx, float* dy,
+                              float* dz, float* len);
+  void aero_forcerep(const char* label);
+  void gear_forcerep(const char* label);
+  void prop_forcerep(const char* label);
+  // ---- end of force build-up section ----
+
+  // ---- airflow, wing elements, coefficients ----
+  // Ground-effect ratios of all flying-surface slots.
+  void set_ground_effect_ratios();
+  // Forces of every element of surface slots 8 to 55 and the spanwise lift
+  // distribution; blown_flap_cl_inc is this step's blown-flap lift increment.
+  void add_wing_element_forces(float blown_flap_cl_inc);
+  void get_el_force(int slot, int b, int c, float sweep_deg, float dcl, float dcd, float dcm, float* lift,
+                    float* drag, float* moment, float x, float y, float z);
+  // ---- end of wing element section ----
+
+  // ---- flight controls step ----
+  void update_defs(int mode);
+  // ---- end of flight controls section ----
+
+  // ---- ground contact, gear queries, joystick, trim ----
+  // Nose-wheel steering, brakes, tire, float, tip and body contact, water
+  // rudder and anchor.
+  void add_contact_forces();
+  void update_joy_input();
+  // ---- end of ground contact section ----
+
+  // ---- bodies, engine and thruster forces, drag devices, cables ----
+  void set_blown_flap_engage();
+  // Engines (or the plug-in's prop values) and the transmissions.
+  void add_engine_forces();
+  // Maneuvering rockets, JATO and puffers.
+  void add_thruster_forces();
+  float blown_flap_lift_increment();
+  void add_body_forces();
+  // Gear drag, buoyancy, weapon forces, fuselage speedbrakes and chutes.
+  void add_drag_device_forces();
+  void add_cable_forces();
+  void add_arrest_and_catapult_forces();
+  void add_water_scoop_forces();
+  // ---- end of bodies section ----
+
+  // ---- user-aircraft pass ----
+  void update_pos_thread_p_0();
+  // ---- end of user-aircraft pass section ----
+
   // Nonzero when failure i of this aircraft is active.
   int broken(int, int i, int) const { return fail.broken(i); }
   // Nonzero when wing element or part i (0 to 94) of the linked design is
@@ -268,5 +417,5 @@ extern std::vector<flt_class> flt;
 inline bool flt_occupied(int slot)
 {
   return slot >= 0 && static_cast<std::size_t>(slot) < flt.size() &&
-         flt[static_cast<std::size_t>(slot)].update_source != flt_kind_empty;
+         flt[static_cast<std::size_t>(slot)].update_type != flt_kind_empty;
 }

@@ -10,7 +10,7 @@ inline constexpr int fail_prop_coarse = 406;  // "prop governor fail-to-coarse"
 
 // The engine record the setters write, or null for a slot or engine index
 // the caller got wrong.
-flt_engine* lever_engine(int acf, int e)
+flt_engn_class* lever_engine(int acf, int e)
 {
   if (acf < 0 || static_cast<std::size_t>(acf) >= flt.size() || e < 0 || e >= flt_engines) return nullptr;
   return &flt[static_cast<std::size_t>(acf)].engn[static_cast<std::size_t>(e)];
@@ -34,24 +34,24 @@ float limit(float v, float lo, float hi)
 
 void flt_class::set_thro(int acf, int e, float ratio)
 {
-  if (flt_engine* n = lever_engine(acf, e)) n->thro = limit(ratio, 0.0f, 1.0f);
+  if (flt_engn_class* n = lever_engine(acf, e)) n->thro = limit(ratio, 0.0f, 1.0f);
 }
 
 void flt_class::set_mixt(int acf, int e, float ratio)
 {
-  if (flt_engine* n = lever_engine(acf, e)) n->mixt = limit(ratio, 0.0f, 1.0f);
+  if (flt_engn_class* n = lever_engine(acf, e)) n->mixt = limit(ratio, 0.0f, 1.0f);
 }
 
 void flt_class::set_prop(int acf, int e, float rad_sec)
 {
-  flt_engine* n = lever_engine(acf, e);
+  flt_engn_class* n = lever_engine(acf, e);
   const veh_class* v = lever_design(acf);
   if (n && v) n->prop = limit(rad_sec, v->acf_RSC_mingov_PROP, v->acf_RSC_redline_PROP);
 }
 
 void flt_class::set_ptch(int acf, int e, float deg)
 {
-  flt_engine* n = lever_engine(acf, e);
+  flt_engn_class* n = lever_engine(acf, e);
   const veh_class* v = lever_design(acf);
   if (!n || !v) return;
   const std::size_t p = static_cast<std::size_t>(e);

@@ -18,7 +18,7 @@ void flt_class::hit_starter(int acf, int e)
 {
   if (!starter_args_ok(acf, e)) return;
   const veh_class& v = veh[static_cast<std::size_t>(acf)];
-  flt_engine& n = flt[static_cast<std::size_t>(acf)].engn[static_cast<std::size_t>(e)];
+  flt_engn_class& n = flt[static_cast<std::size_t>(acf)].engn[static_cast<std::size_t>(e)];
   if (v.acf_starter_engages_fuel) n.mixt = 1.0f;
   if (v.acf_starter_engages_ignition) n.ignition_on = 3;
   if (v.acf_starter_engages_igniter_arm) n.auto_ignite_on = 1;
@@ -31,7 +31,7 @@ void flt_class::hit_shut_down(int acf, int e)
 {
   if (!starter_args_ok(acf, e)) return;
   const veh_class& v = veh[static_cast<std::size_t>(acf)];
-  flt_engine& n = flt[static_cast<std::size_t>(acf)].engn[static_cast<std::size_t>(e)];
+  flt_engn_class& n = flt[static_cast<std::size_t>(acf)].engn[static_cast<std::size_t>(e)];
   if (v.acf_starter_engages_fuel) n.mixt = 0.0f;
   if (v.acf_starter_engages_ignition) n.ignition_on = 0;
   if (v.acf_starter_engages_igniter_arm) n.auto_ignite_on = 0;

@@ -15,7 +15,7 @@ int next_moving_slot(int slot)
 {
   const int slots = std::min(static_cast<int>(flt.size()), snap_slots);
   int next = slot + 1;
-  while (next < slots && flt[static_cast<std::size_t>(next)].update_source == 0) ++next;
+  while (next < slots && flt[static_cast<std::size_t>(next)].update_type == 0) ++next;
   return next < slots ? next : snap_slots;
 }
 

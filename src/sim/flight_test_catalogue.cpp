@@ -142,10 +142,10 @@ const test_entry test_catalogue[test_count] = {
 float TEST_read_source(test_source source)
 {
   const flt_class& f = flt[0];
-  const auto engine = [&](std::size_t e) -> const flt_engine& { return f.engn[e]; };
+  const auto engine = [&](std::size_t e) -> const flt_engn_class& { return f.engn[e]; };
   switch (source) {
     case src_CAS: return f.calibrated_airspeed;
-    case src_PALT: return (std_inhg - pa_to_inhg_offset * f.barometer_sealevel_pa) * 1000.0f + m_to_ft * f.ele;
+    case src_PALT: return (std_inhg - pa_to_inhg_offset * f.barometer_sealevel_pa) * 1000.0f + m_to_ft * f.ele_mtr;
     case src_VS: return f.vh_ind_fpm;
     case src_THR0: return engine(0).point_thrust * newtons_to_pounds;
     case src_THR1: return engine(1).point_thrust * newtons_to_pounds;

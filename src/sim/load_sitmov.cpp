@@ -52,7 +52,7 @@ int load_sitmov_apply(int menu_id)
 {
   apply_first_samples();
   if (const int told = load_sitmov_tell_students()) return told;
-  geoid.check_ref(flt[0].lon, flt[0].lat);
+  geoid.check_ref(flt[0].lon_deg, flt[0].lat_deg);
   APP_handlemenu(menu_forward_with_panel);
   if (menu_id == menu_load_movie) APP_handlemenu(menu_replay_toggle);
   return 0;
@@ -61,7 +61,7 @@ int load_sitmov_apply(int menu_id)
 pmap_placement load_sitmov_user_placement()
 {
   const flt_class& f = flt[0];
-  return {0.0f, f.lon, f.lat, f.ele, f.psi, f.groundspeed};
+  return {0.0f, f.lon_deg, f.lat_deg, f.ele_mtr, f.psi, f.groundspeed};
 }
 
 int load_sitmov_tell_students()

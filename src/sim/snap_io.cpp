@@ -280,7 +280,7 @@ void failures_io(int io, shot_struct* rec, flt_class& f)
 
 void engine_group(snap_pass& s, flt_class& f, veh_class& v, int e, float engine_range)
 {
-  flt_engine& n = f.engn[static_cast<std::size_t>(e)];
+  flt_engn_class& n = f.engn[static_cast<std::size_t>(e)];
   s.B(n.oil_press_psi, v.acf_nom_oilP);
   s.B(n.oil_temp_c, v.acf_max_oilT);
   s.B(n.fuel_press_raw, v.acf_nom_fuelP);
@@ -316,7 +316,7 @@ void engine_group(snap_pass& s, flt_class& f, veh_class& v, int e, float engine_
 
 void gear_group(snap_pass& s, flt_class& f, veh_class& v, int g)
 {
-  flt_gear& r = f.gear[static_cast<std::size_t>(g)];
+  flt_gear_class& r = f.gear[static_cast<std::size_t>(g)];
   flt_gear_part& part = f.gear_part[static_cast<std::size_t>(g)];
   s.B(v.acf_gear_deploy[g], 1.0f);
   s.B(r.ratio_a, 1.0f);
@@ -379,8 +379,8 @@ void target_io(snap_pass& s, flt_class& f)
 {
   const int t = f.plane_target_index;
   const bool valid = t >= 0 && t < flt_slots;
-  float tlon = valid ? flt[static_cast<std::size_t>(t)].lon : 0.0f;
-  float tlat = valid ? flt[static_cast<std::size_t>(t)].lat : 0.0f;
+  float tlon = valid ? flt[static_cast<std::size_t>(t)].lon_deg : 0.0f;
+  float tlat = valid ? flt[static_cast<std::size_t>(t)].lat_deg : 0.0f;
   tlon = s.F(tlon);
   tlat = s.F(tlat);
   if (s.packing()) return;
@@ -388,8 +388,8 @@ void target_io(snap_pass& s, flt_class& f)
   const int n = handled_slots();
   for (int i = 0; i < n; ++i) {
     const flt_class& o = flt[static_cast<std::size_t>(i)];
-    if (i > 0 && o.update_source == flt_kind_empty) continue;
-    const float d = (o.lat - tlat) * (o.lat - tlat) + (o.lon - tlon) * (o.lon - tlon);
+    if (i > 0 && o.update_type == flt_kind_empty) continue;
+    const float d = (o.lat_deg - tlat) * (o.lat_deg - tlat) + (o.lon_deg - tlon) * (o.lon_deg - tlon);
     if (d < best) {
       best = d;
       f.plane_target_index = i;
@@ -425,7 +425,7 @@ void other_aircraft_io(snap_pass& s)
   const flt_class& user = flt[0];
   for (int i = other_slots_first; i < flt_slots; ++i) {
     const flt_class& o = flt[static_cast<std::size_t>(i)];
-    float dlat = o.lat - user.lat, dlon = o.lon - user.lon, dele = o.ele - user.ele;
+    float dlat = o.lat_deg - user.lat_deg, dlon = o.lon_deg - user.lon_deg, dele = o.ele_mtr - user.ele_mtr;
     s.B(dlat, 0.5f, 1);
     s.B(dlon, 0.5f, 1);
     s.B(dele, 10000.0f, 1);
@@ -531,10 +531,10 @@ bool snap_io(int p, shot_struct* earlier, shot_struct* later, float frac, int io
   lon = s.D(lon);
   ele = s.D(ele);
   if (!s.packing()) {
-    f.lat = static_cast<float>(lat);
-    f.lon = static_cast<float>(lon);
-    f.ele = static_cast<float>(ele);
-    if (p == 0) geoid.check_ref(f.lon, f.lat);
+    f.lat_deg = static_cast<float>(lat);
+    f.lon_deg = static_cast<float>(lon);
+    f.ele_mtr = static_cast<float>(ele);
+    if (p == 0) geoid.check_ref(f.lon_deg, f.lat_deg);
   }
   snap_lle_to_local(lat, lon, ele, f.local_x, f.local_y, f.local_z);
 
@@ -668,9 +668,9 @@ bool snap_io(int p, shot_struct* earlier, shot_struct* later, float frac, int io
   s.B(f.precip_ratio, 1.0f);
   s.B(f.precip_after[0], 1.0f);
   s.B(f.precip_after[2], 1.0f);
-  s.B(f.wind_now_x_msc, 100.0f, 1);
-  s.B(f.wind_now_y_msc, 100.0f, 1);
-  s.B(f.wind_now_z_msc, 100.0f, 1);
+  s.B(f.wind.wind_now_x_msc, 100.0f, 1);
+  s.B(f.wind.wind_now_y_msc, 100.0f, 1);
+  s.B(f.wind.wind_now_z_msc, 100.0f, 1);
   s.B(indi.wind_heading_deg_mag, 360.0f, 0, user);
   s.B(indi.wind_speed_kts, 99.0f, 0, user);
   s.B(f.window_ice, 1.0f);

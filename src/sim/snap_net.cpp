@@ -94,9 +94,9 @@ void snap_net_ipho(unsigned char out[ipho_bytes])
   if (flt.empty()) flt.resize(flt_slots);
   const flt_class& f = flt[0];
   const float values[ipho_values] = {
-      f.lat,
-      f.lon,
-      f.ele,
+      f.lat_deg,
+      f.lon_deg,
+      f.ele_mtr,
       f.psi,
       f.theta,
       f.phi,

@@ -121,14 +121,14 @@ bool snap_class::snap_recall(int slot, shot_struct lo, shot_struct hi, float fra
     } else if (v.acf_path_rel != lo.acf_path) {
       v.acf_path_rel = lo.acf_path;
       v.load_veh(7, 1);
-    } else if (slot != 0 && f.update_source == flt_kind_empty) {
+    } else if (slot != 0 && f.update_type == flt_kind_empty) {
       v.load_veh(7, 1);
     }
   }
   recall_weapons(slot, v, lo);
 
-  if (use == snap_use_network) f.update_source = flt_kind_network;
-  if (f.update_source != flt_kind_network) {
+  if (use == snap_use_network) f.update_type = flt_kind_network;
+  if (f.update_type != flt_kind_network) {
     derive_attitude(f);
     return true;
   }

@@ -10,7 +10,7 @@ what_class what;
 
 namespace {
 
-bool slot0_follows_network() { return !flt.empty() && flt[0].update_source == flt_kind_network; }
+bool slot0_follows_network() { return !flt.empty() && flt[0].update_type == flt_kind_network; }
 
 }  // namespace
 

@@ -33,7 +33,7 @@ std::string month_name(int m)
 
 int xtim_class::zone_hours() const
 {
-  const float lon = flt.empty() ? 0.0f : flt[0].lon;
+  const float lon = flt.empty() ? 0.0f : flt[0].lon_deg;
   return round_half_out(lon / 15.0f + gmt_correction_hours);
 }
 

@@ -74,10 +74,10 @@ void UTL_geoid::add_listener(UTL_geoid_listener* listener)
 
 bool UTL_geoid::want_files_for_region() const
 {
-  return flt[0].ele < geoid_file_altitude_limit_mtr;
+  return flt[0].ele_mtr < geoid_file_altitude_limit_mtr;
 }
 
 void UTL_geoid::reset_files_for_region()
 {
-  flt[0].ele = 0.0f;
+  flt[0].ele_mtr = 0.0f;
 }

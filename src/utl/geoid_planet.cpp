@@ -68,8 +68,8 @@ void place_aircraft_at_current_airport()
   // aircraft then stays where it is.
   if (stg.current_apt < 0 || stg.current_apt >= static_cast<int>(vec_apt.size())) return;
   const vec_rwy_struct& rwy = vec_apt[stg.current_apt].runways.front();
-  flt[0].lat = static_cast<float>(rwy.ctr_lat);
-  flt[0].lon = static_cast<float>(rwy.ctr_lon);
+  flt[0].lat_deg = static_cast<float>(rwy.ctr_lat);
+  flt[0].lon_deg = static_cast<float>(rwy.ctr_lon);
 }
 
 }  // namespace

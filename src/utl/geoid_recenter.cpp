@@ -90,7 +90,7 @@ void UTL_geoid::check_ref(float lon, float lat)
   if (std::isfinite(lat) && (lat < south + m.lat || lat > north - m.lat))
     new_south = static_cast<int>(std::clamp(std::round(lat - height / 2.0), -90.0, 90.0));
 
-  const bool below_limit = flt[0].ele < geoid_file_altitude_limit_mtr;
+  const bool below_limit = flt[0].ele_mtr < geoid_file_altitude_limit_mtr;
   if (below_limit && !files_wanted)
     exec_shift(new_west, new_south, scenery_shift_refile);
   else if (new_west != west_i || new_south != south_i)

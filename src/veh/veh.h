@@ -169,7 +169,7 @@ class veh_class : public veh_plain_block {
   int is_valid = 0;    // 1 after a clear; 0 once a minor design problem was reported
   int needs_save = 0;  // the editor changed the design since it was read or saved
   int slot = -1;       // the aircraft slot this design belongs to
-  int is_user = 0;     // 1 for slot 0
+  int is_user_acf = 0;     // 1 for slot 0
   // 1 once metric_veh has put the design into SI units; a clear sets 0.
   // Defaults written later follow it, so that file units never land in a
   // converted design.

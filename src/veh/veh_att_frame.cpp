@@ -109,8 +109,8 @@ void veh_att_class::update_ref_to_now_per_frame(int slot)
     now = {v.part[p].part_x, v.part[p].part_y, v.part[p].part_z};
   } else if (v10_att_part >= first_gear_part && v10_att_part <= last_gear_part) {
     const auto g = static_cast<std::size_t>(v10_att_part - first_gear_part);
-    const flt_gear state = static_cast<std::size_t>(slot) < flt.size() ? flt[static_cast<std::size_t>(slot)].gear[g]
-                                                                       : flt_gear{};
+    const flt_gear_class state = static_cast<std::size_t>(slot) < flt.size() ? flt[static_cast<std::size_t>(slot)].gear[g]
+                                                                       : flt_gear_class{};
     if (g < v.gear.size()) {
       const veh_gear_class& gr = v.gear[g];
       auto follow_gear_turn = [&] {

@@ -23,7 +23,7 @@ void veh_class::veh_clear(int for_slot)
   const bool has_state = for_slot >= 0 && static_cast<std::size_t>(for_slot) < flt.size();
   flt_link = has_state ? &flt[static_cast<std::size_t>(for_slot)] : nullptr;
   slot = for_slot;
-  is_user = for_slot == 0 ? 1 : 0;
+  is_user_acf = for_slot == 0 ? 1 : 0;
   is_valid = 1;
   // A cleared design holds the file's units until the reader converts it.
   is_metric = 0;

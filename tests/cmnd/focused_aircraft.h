@@ -68,7 +68,7 @@ class focused_aircraft : public ::testing::Test {
     cmnd.app_press_always(CMND_builtin_index(path));
   }
 
-  static flt_engine& engine(int e) { return flt[0].engn[static_cast<std::size_t>(e)]; }
+  static flt_engn_class& engine(int e) { return flt[0].engn[static_cast<std::size_t>(e)]; }
 
  private:
   std::vector<flt_class> saved_flt;

@@ -12,7 +12,7 @@ class press_engines : public focused_aircraft {};
 struct engine_switch_case {
   const char* path;
   int engine;  // the engine the command names, 0-based
-  int flt_engine::*field;
+  int flt_engn_class::*field;
   int before;
   int after;
 };
@@ -20,24 +20,24 @@ struct engine_switch_case {
 TEST_F(press_engines, PerEngineSwitchesActOnTheirEngineOnly)
 {
   const engine_switch_case cases[] = {
-      {"sim/magnetos/magnetos_off_2", 1, &flt_engine::ignition_on, 3, 0},
-      {"sim/magnetos/magnetos_down_1", 0, &flt_engine::ignition_on, 2, 1},
-      {"sim/magnetos/magnetos_up_2", 1, &flt_engine::ignition_on, 1, 2},
-      {"sim/magnetos/magnetos_left_1", 0, &flt_engine::ignition_on, 0, 2},
-      {"sim/magnetos/magnetos_right_2", 1, &flt_engine::ignition_on, 0, 1},
-      {"sim/magnetos/magnetos_both_1", 0, &flt_engine::ignition_on, 0, 3},
-      {"sim/magnetos/magnetos_down_1", 0, &flt_engine::ignition_on, 0, 0},
-      {"sim/magnetos/magnetos_up_2", 1, &flt_engine::ignition_on, 3, 3},
-      {"sim/igniters/igniter_arm_on_2", 1, &flt_engine::auto_ignite_on, 0, 1},
-      {"sim/igniters/igniter_arm_off_1", 0, &flt_engine::auto_ignite_on, 1, 0},
-      {"sim/igniters/igniter_contin_on_1", 0, &flt_engine::igniter_on, 0, 1},
-      {"sim/igniters/igniter_contin_off_2", 1, &flt_engine::igniter_on, 1, 0},
-      {"sim/fadec/fadec_2_on", 1, &flt_engine::fadec_on, 0, 1},
-      {"sim/fadec/fadec_1_off", 0, &flt_engine::fadec_on, 1, 0},
-      {"sim/engines/fire_ext_2_on", 1, &flt_engine::fire_extinguisher_on, 0, 1},
-      {"sim/engines/fire_ext_1_off", 0, &flt_engine::fire_extinguisher_on, 1, 0},
-      {"sim/fuel/fuel_pump_2_on", 1, &flt_engine::fuel_pump_on, 0, 1},
-      {"sim/fuel/fuel_pump_1_off", 0, &flt_engine::fuel_pump_on, 1, 0},
+      {"sim/magnetos/magnetos_off_2", 1, &flt_engn_class::ignition_on, 3, 0},
+      {"sim/magnetos/magnetos_down_1", 0, &flt_engn_class::ignition_on, 2, 1},
+      {"sim/magnetos/magnetos_up_2", 1, &flt_engn_class::ignition_on, 1, 2},
+      {"sim/magnetos/magnetos_left_1", 0, &flt_engn_class::ignition_on, 0, 2},
+      {"sim/magnetos/magnetos_right_2", 1, &flt_engn_class::ignition_on, 0, 1},
+      {"sim/magnetos/magnetos_both_1", 0, &flt_engn_class::ignition_on, 0, 3},
+      {"sim/magnetos/magnetos_down_1", 0, &flt_engn_class::ignition_on, 0, 0},
+      {"sim/magnetos/magnetos_up_2", 1, &flt_engn_class::ignition_on, 3, 3},
+      {"sim/igniters/igniter_arm_on_2", 1, &flt_engn_class::auto_ignite_on, 0, 1},
+      {"sim/igniters/igniter_arm_off_1", 0, &flt_engn_class::auto_ignite_on, 1, 0},
+      {"sim/igniters/igniter_contin_on_1", 0, &flt_engn_class::igniter_on, 0, 1},
+      {"sim/igniters/igniter_contin_off_2", 1, &flt_engn_class::igniter_on, 1, 0},
+      {"sim/fadec/fadec_2_on", 1, &flt_engn_class::fadec_on, 0, 1},
+      {"sim/fadec/fadec_1_off", 0, &flt_engn_class::fadec_on, 1, 0},
+      {"sim/engines/fire_ext_2_on", 1, &flt_engn_class::fire_extinguisher_on, 0, 1},
+      {"sim/engines/fire_ext_1_off", 0, &flt_engn_class::fire_extinguisher_on, 1, 0},
+      {"sim/fuel/fuel_pump_2_on", 1, &flt_engn_class::fuel_pump_on, 0, 1},
+      {"sim/fuel/fuel_pump_1_off", 0, &flt_engn_class::fuel_pump_on, 1, 0},
   };
   for (const engine_switch_case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -72,7 +72,7 @@ TEST_F(press_engines, AlternateAirAndGeneratorsFollowTheEngineNumber)
 TEST_F(press_engines, CommandsForEnginesTheDesignLacksDoNothing)
 {
   engines(1);
-  for (flt_engine& n : flt[0].engn) {
+  for (flt_engn_class& n : flt[0].engn) {
     n.ignition_on = 1;
     n.carb_heat_ratio = 0.5f;
   }
@@ -129,7 +129,7 @@ TEST_F(press_engines, ShutDownCutsWhatTheStarterEngages)
 {
   engines(2);
   veh[0].acf_starter_engages_ignition = 1;
-  for (flt_engine& n : flt[0].engn) {
+  for (flt_engn_class& n : flt[0].engn) {
     n.mixt = 0.8f;
     n.ignition_on = 3;
   }
@@ -145,7 +145,7 @@ TEST_F(press_engines, BetaAndReverseFlipEveryThrustPointOnlyWhenFitted)
 {
   veh[0].acf_num_engn = 2;
   veh[0].acf_num_prop = 3;
-  for (flt_engine& n : flt[0].engn) {
+  for (flt_engn_class& n : flt[0].engn) {
     n.thro = 0.7f;
     n.propmode = 1;
   }

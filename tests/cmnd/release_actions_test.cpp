@@ -71,7 +71,7 @@ TEST_F(ReleaseActions, BrakesGlancesAndTheApuStarterFallBack)
 TEST_F(ReleaseActions, ThrustReverseEndsOnlyOnAircraftWithReversers)
 {
   design().acf_num_engn = 4;
-  for (flt_engine& e : user().engn) {
+  for (flt_engn_class& e : user().engn) {
     e.thro = 1.0f;
     e.propmode = 3;
   }
@@ -91,9 +91,9 @@ TEST_F(ReleaseActions, ThrustReverseEndsOnlyOnAircraftWithReversers)
 TEST_F(ReleaseActions, PrimingAnEngineTheDesignLacksChangesNothing)
 {
   design().acf_num_engn = 2;
-  for (flt_engine& e : user().engn) e.fuel_pump_on = 1;
+  for (flt_engn_class& e : user().engn) e.fuel_pump_on = 1;
   release("sim/fuel/fuel_pump_3_prime");
-  for (const flt_engine& e : user().engn) EXPECT_EQ(e.fuel_pump_on, 1);
+  for (const flt_engn_class& e : user().engn) EXPECT_EQ(e.fuel_pump_on, 1);
   release("sim/fuel/fuel_pump_2_prime");
   EXPECT_EQ(user().engn[0].fuel_pump_on, 1);
   EXPECT_EQ(user().engn[1].fuel_pump_on, 0);

@@ -19,8 +19,8 @@ class nearest_apt_test : public airport_tables_test {
 
   void fly_to(float lon)
   {
-    flt[0].lat = 0.0f;
-    flt[0].lon = lon;
+    flt[0].lat_deg = 0.0f;
+    flt[0].lon_deg = lon;
   }
 
   // A new region corner: the next call makes a full pass and restarts its windows.

@@ -67,9 +67,9 @@ class ReplaySampling : public ::testing::Test {
 TEST_F(ReplaySampling, VisitsSlotZeroAndMovingSlotsBelowTheAircraftCount)
 {
   stg.num_acf = 4;
-  flt[2].update_source = 1;
-  flt[3].update_source = 4;
-  flt[5].update_source = 1;  // beyond the aircraft count
+  flt[2].update_type = 1;
+  flt[3].update_type = 4;
+  flt[5].update_type = 1;  // beyond the aircraft count
   replay_sample_aircraft();
   std::vector<int> sizes;
   for (int i = 0; i < 6; ++i) sizes.push_back(snap[static_cast<std::size_t>(i)].size());

@@ -51,10 +51,10 @@ class AppUpdate : public gl_2d_test {
     for (snap_class& s : snap) s.zero_path();
     // The user well inside the frame and above the scenery-file limit, so
     // the re-centring check has nothing to do.
-    flt[0].lon = 10.5f;
-    flt[0].lat = 47.0f;
-    flt[0].ele = 40000.0f;
-    flt[0].update_source = 1;
+    flt[0].lon_deg = 10.5f;
+    flt[0].lat_deg = 47.0f;
+    flt[0].ele_mtr = 40000.0f;
+    flt[0].update_type = 1;
     inet.in_use.fill(0);
     inet.is_external_visual.fill(0);
     stg.num_acf = 4;
@@ -137,20 +137,20 @@ TEST_P(AppUpdateSlots, FilledLocallyOrReleasedForTheNetwork)
   stg.num_acf = 5;
   stg.save_acf_sel = 1;
   veh[1].acf_path_rel = "Aircraft/Kept/kept.acf";
-  flt[3].update_source = 1;
-  flt[4].update_source = flt_kind_network;
+  flt[3].update_type = 1;
+  flt[4].update_type = flt_kind_network;
   veh[5].acf_path_rel = "Aircraft/Beyond/beyond.acf";
 
   frame();
 
-  EXPECT_EQ(flt[0].update_source, 1);
-  EXPECT_EQ(flt[4].update_source, flt_kind_network);
+  EXPECT_EQ(flt[0].update_type, 1);
+  EXPECT_EQ(flt[4].update_type, flt_kind_network);
   EXPECT_EQ(veh[5].load_count, 0);
   if (c.network_supplies) {
-    EXPECT_EQ(flt[3].update_source, flt_kind_empty);
+    EXPECT_EQ(flt[3].update_type, flt_kind_empty);
     EXPECT_EQ(veh[1].load_count, 0);
   } else {
-    EXPECT_EQ(flt[3].update_source, 1);
+    EXPECT_EQ(flt[3].update_type, 1);
     EXPECT_EQ(veh[1].load_count, 1);
     EXPECT_EQ(veh[1].acf_path_rel, "Aircraft/Kept/kept.acf");
   }
@@ -244,10 +244,10 @@ TEST_F(AppUpdate, LeavingReplayPutsEachHandledAircraftAtItsNewestRecord)
     snap[static_cast<std::size_t>(slot)].snap_save(slot, s, snap_use_send);
     snap[static_cast<std::size_t>(slot)].append(s);
   };
-  flt[1].update_source = 1;
-  flt[1].lon = 10.5f;
-  flt[1].lat = 47.0f;
-  flt[2].update_source = 1;
+  flt[1].update_type = 1;
+  flt[1].lon_deg = 10.5f;
+  flt[1].lat_deg = 47.0f;
+  flt[2].update_type = 1;
   for (int slot : {0, 1}) {
     record(slot, 10.0f);
     record(slot, 20.0f);

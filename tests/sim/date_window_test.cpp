@@ -51,7 +51,7 @@ TEST_F(date_window, EditsSetTheLocalTimeTheDateAndTheZuluTimeFollows)
     xtim.zulu_time_sec = 1.0f;  // re-derived from the local time in every frame
     xtim.local_date_days = c.date_before;
     xtim.gmt_correction_hours = c.correction;
-    flt[0].lon = c.lon;
+    flt[0].lon_deg = c.lon;
     mnw.mouse_x = c.mouse_x;
     mnw.mouse_y = c.mouse_y;
     mnw.mouse_is_down = c.mouse_x != none ? 1 : 0;

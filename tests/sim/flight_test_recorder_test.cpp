@@ -74,7 +74,7 @@ TEST_F(flight_test_recorder, ChannelsSampleTheUserAircraft)
   flt_class& f = flt[0];
   f.calibrated_airspeed = 120.0f;
   f.barometer_sealevel_pa = 100000.0f;
-  f.ele = 1000.0f;
+  f.ele_mtr = 1000.0f;
   f.engn[0].point_thrust = 10000.0f;
   f.engn[1].point_thrust = 20000.0f;
   f.engn[1].thro = 0.75f;

@@ -29,10 +29,10 @@ class LoadSitmov : public snap_fixture {
     g_has_fps_test_movie = 0.0f;
     // The user well inside the frame and above the scenery-file limit, so
     // the re-centring check has nothing to do.
-    flt[0].lon = 10.5f;
-    flt[0].lat = 47.0f;
-    flt[0].ele = 40000.0f;
-    flt[0].update_source = 1;
+    flt[0].lon_deg = 10.5f;
+    flt[0].lat_deg = 47.0f;
+    flt[0].ele_mtr = 40000.0f;
+    flt[0].update_type = 1;
     view = cmnd.get_cmnd_by_name("sim/view/forward_with_panel");
     toggle = cmnd_replay_toggle;
   }
@@ -83,9 +83,9 @@ TEST_F(LoadSitmov, AStudentAt45GetsOnePmapAndTheViewStays)
 
 TEST_F(LoadSitmov, PmapCarriesTheUserAircraftLittleEndian)
 {
-  flt[0].lon = -122.5f;
-  flt[0].lat = 47.25f;
-  flt[0].ele = 1234.5f;
+  flt[0].lon_deg = -122.5f;
+  flt[0].lat_deg = 47.25f;
+  flt[0].ele_mtr = 1234.5f;
   flt[0].psi = 270.0f;
   flt[0].groundspeed = 55.0f;
   const auto bytes = pmap_encode(load_sitmov_user_placement());
@@ -111,7 +111,7 @@ TEST_F(LoadSitmov, EachHandledAircraftStandsAtItsFirstSample)
   shot_struct other;
   snap[1].snap_save(1, other, snap_use_record);
   snap[1].append(other);
-  flt[1].update_source = flt_kind_empty;
+  flt[1].update_type = flt_kind_empty;
   flt[1].local_x = 7.0;
 
   load_sitmov_apply(menu_load_situation);

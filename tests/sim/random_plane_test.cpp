@@ -48,7 +48,7 @@ TEST_F(RandomPlane, NothingToFindEndsWithTheSlotEmpty)
     EXPECT_EQ(flt[2].get_random_plane(7), 0);
     EXPECT_EQ(veh[2].acf_path_rel, "");
     EXPECT_EQ(veh[2].load_count, 0);
-    EXPECT_EQ(flt[2].update_source, flt_kind_empty);
+    EXPECT_EQ(flt[2].update_type, flt_kind_empty);
     std::filesystem::create_directories(dir.path() / "Aircraft/Heavy Metal/Empty/Deeper");
     std::filesystem::create_directories(dir.path() / "Aircraft/Helicopters");
     dir.write("Aircraft/General Aviation/readme.txt", "not an aircraft");

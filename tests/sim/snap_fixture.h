@@ -37,6 +37,6 @@ class snap_fixture : public ::testing::Test {
     f.local_y = y;
     f.local_z = z;
     f.psi = psi;
-    f.update_source = 1;
+    f.update_type = 1;
   }
 };

@@ -215,17 +215,17 @@ TEST_F(SnapIo, TargetSearchSkipsEmptySlotsAndKeepsTheLowestIndex)
 {
   stg.num_acf = 6;
   for (int i = 0; i < 6; ++i) place(i, 0.0, 100.0, 0.0);
-  flt[0].lat = 10.0f;
-  flt[1].lat = 47.0f;  // the target
-  flt[1].lon = 10.0f;
+  flt[0].lat_deg = 10.0f;
+  flt[1].lat_deg = 47.0f;  // the target
+  flt[1].lon_deg = 10.0f;
   flt[2] = flt[1];
-  flt[4].lat = 47.0f;
-  flt[4].lon = 10.0f;
-  flt[4].update_source = flt_kind_empty;
+  flt[4].lat_deg = 47.0f;
+  flt[4].lon_deg = 10.0f;
+  flt[4].update_type = flt_kind_empty;
   flt[3].plane_target_index = 2;
   const shot_struct s = pack(3);
   flt[3].plane_target_index = 0;
-  flt[1].lat = flt[2].lat = 47.0f;  // the unpack moved nothing of slots 1 and 2
+  flt[1].lat_deg = flt[2].lat_deg = 47.0f;  // the unpack moved nothing of slots 1 and 2
   unpack(3, s, snap_use_record);
   EXPECT_EQ(flt[3].plane_target_index, 1);
 }

@@ -61,7 +61,7 @@ TEST_F(snap_net_test, PicksTheMostOverdueAllowedPair)
   for (const due_case& c : cases) {
     SetUp();
     activate(c.active);
-    for (int s : c.occupied) flt[static_cast<std::size_t>(s)].update_source = 1;
+    for (int s : c.occupied) flt[static_cast<std::size_t>(s)].update_type = 1;
     for (const auto& h : c.holds) hold_time[static_cast<int>(h[0])][static_cast<int>(h[1])] = h[2];
     const snap_net_pair due = snap_net_due_pair();
     EXPECT_EQ(due.slot, c.slot) << c.name;
@@ -85,7 +85,7 @@ TEST_F(snap_net_test, SendsNothingDuringTheFirstSecond)
 TEST_F(snap_net_test, EachCallServesOnePairMostOverdueFirst)
 {
   activate({0, 19});
-  flt[3].update_source = 1;
+  flt[3].update_type = 1;
   hold_time[0][0] = -0.2f;
   hold_time[3][19] = -0.4f;
   snap_class::snap_net_per_acf();
@@ -143,9 +143,9 @@ float le_float(const unsigned char* p)
 TEST_F(snap_net_test, IphoLayout)
 {
   flt_class& f = flt[0];
-  f.lat = 47.5f;
-  f.lon = -122.25f;
-  f.ele = 120.0f;
+  f.lat_deg = 47.5f;
+  f.lon_deg = -122.25f;
+  f.ele_mtr = 120.0f;
   f.psi = 271.0f;
   f.theta = 3.5f;
   f.phi = -10.0f;
@@ -184,7 +184,7 @@ TEST_F(snap_net_test, IphoLayout)
 TEST_F(snap_net_test, MessageLabelsByIndex)
 {
   place(0, 10.0, 20.0, 30.0);
-  flt[0].lat = 47.0f;
+  flt[0].lat_deg = 47.0f;
   struct label_case {
     int slot, connection;
     const char* label;

@@ -91,7 +91,7 @@ TEST_F(SnapRecall, ANetworkAircraftGlidesFromNearAndJumpsFromFar)
   place(3, 0.0, 100.0, 0.0);
   shot_struct s = saved(3);
   snap[3].snap_recall(3, s, s, 0.5f, snap_use_network);
-  EXPECT_EQ(flt[3].update_source, flt_kind_network);
+  EXPECT_EQ(flt[3].update_type, flt_kind_network);
   shot_struct rec;
   snap[3].append(rec);
 

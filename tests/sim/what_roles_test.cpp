@@ -7,13 +7,13 @@ using what_roles = xtim_test;
 TEST_F(what_roles, OnlyANetworkDrivenUserAircraftIsNotFlownHere)
 {
   for (int source : {0, 1, 2, 3, 5}) {
-    flt[0].update_source = source;
+    flt[0].update_type = source;
     EXPECT_EQ(what.this_machine_runs_fm(), 1) << source;
   }
-  flt[0].update_source = flt_kind_network;
+  flt[0].update_type = flt_kind_network;
   EXPECT_EQ(what.this_machine_runs_fm(), 0);
-  flt[1].update_source = flt_kind_network;  // other slots do not matter
-  flt[0].update_source = 1;
+  flt[1].update_type = flt_kind_network;  // other slots do not matter
+  flt[0].update_type = 1;
   EXPECT_EQ(what.this_machine_runs_fm(), 1);
   flt[1] = flt_class{};
 }
@@ -40,7 +40,7 @@ TEST_F(what_roles, RecordingRulesInOrder)
       {"follower paused in a window", 4, 1, 3, 1, 0.0f, 929, 1},
   };
   for (const role_case& c : cases) {
-    flt[0].update_source = c.source;
+    flt[0].update_type = c.source;
     what.recording_flag = c.master_flag;
     wins.cur_win = c.win;
     wins.modal = c.modal;

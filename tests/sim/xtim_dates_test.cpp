@@ -14,7 +14,7 @@ TEST_F(xtim_dates, ZoneRoundsHalfAwayFromZero)
   const zone_case cases[] = {{-122.3f, 0.0f, -8}, {-7.5f, 0.0f, -1}, {7.5f, 0.0f, 1},
                              {-122.3f, 2.0f, -6}, {0.0f, 0.0f, 0},   {7.4f, 0.0f, 0}};
   for (const zone_case& c : cases) {
-    flt[0].lon = c.lon;
+    flt[0].lon_deg = c.lon;
     xtim.gmt_correction_hours = c.correction;
     EXPECT_EQ(xtim.zone_hours(), c.zone) << c.lon << " " << c.correction;
   }
@@ -22,7 +22,7 @@ TEST_F(xtim_dates, ZoneRoundsHalfAwayFromZero)
 
 TEST_F(xtim_dates, LocalAndZuluConvertThroughTheDay)
 {
-  flt[0].lon = -122.3f;
+  flt[0].lon_deg = -122.3f;
   EXPECT_FLOAT_EQ(xtim.locl_from_zulu(), 65880.0f);  // the start times agree
   xtim.local_time_sec = 43200.0f;
   EXPECT_FLOAT_EQ(xtim.zulu_from_locl(), 72000.0f);

@@ -146,8 +146,8 @@ TEST_F(planet_selection_test, with_navigation_data_the_aircraft_starts_at_the_cu
 
   ASSERT_EQ(vec_apt.size(), 1u);
   EXPECT_EQ(stg.current_apt, 0);
-  EXPECT_FLOAT_EQ(flt[0].lat, 47.25f);
-  EXPECT_FLOAT_EQ(flt[0].lon, -122.5f);
+  EXPECT_FLOAT_EQ(flt[0].lat_deg, 47.25f);
+  EXPECT_FLOAT_EQ(flt[0].lon_deg, -122.5f);
 }
 
 TEST_F(planet_selection_test, an_unknown_planet_is_fatal)

@@ -54,7 +54,7 @@ class GeoidRecenter : public testing::Test {
     geoid.files_wanted = true;
     place_corner(8, 46);
     geoid.listeners = {&rec};
-    flt[0].ele = 1000.0f;
+    flt[0].ele_mtr = 1000.0f;
   }
 
   // A region as a previous shift would have left it.
@@ -180,7 +180,7 @@ TEST_F(GeoidRecenter, FirstTestAlwaysShifts)
 
 TEST_F(GeoidRecenter, ClimbingAboveTheFileLimitThenDescendingForcesOneRefile)
 {
-  flt[0].ele = 31000.0f;
+  flt[0].ele_mtr = 31000.0f;
   geoid.check_ref(9.5f, 47.0f);
   EXPECT_TRUE(rec.shifts.empty());  // the climb itself causes nothing
   EXPECT_FALSE(geoid.files_wanted);
@@ -188,7 +188,7 @@ TEST_F(GeoidRecenter, ClimbingAboveTheFileLimitThenDescendingForcesOneRefile)
   geoid.check_ref(9.5f, 47.0f);
   EXPECT_TRUE(rec.shifts.empty());
 
-  flt[0].ele = 30479.0f;
+  flt[0].ele_mtr = 30479.0f;
   geoid.check_ref(9.5f, 47.0f);
   ASSERT_EQ(rec.shifts.size(), 1u);
   EXPECT_EQ(rec.shifts[0].kind, scenery_shift_refile);
@@ -203,9 +203,9 @@ TEST_F(GeoidRecenter, ClimbingAboveTheFileLimitThenDescendingForcesOneRefile)
 
 TEST_F(GeoidRecenter, ResettingFilesMakesTheAircraftCountAsLow)
 {
-  flt[0].ele = 40000.0f;
+  flt[0].ele_mtr = 40000.0f;
   geoid.reset_files_for_region();
-  EXPECT_EQ(flt[0].ele, 0.0f);
+  EXPECT_EQ(flt[0].ele_mtr, 0.0f);
   EXPECT_TRUE(geoid.want_files_for_region());
 }
 

@@ -155,10 +155,10 @@ TEST_F(airfoil_library_test, CleanKeepsWhatAircraftInUseNameAndDropsTheRest)
   stg.num_acf = 3;
   blade_names(0, "Aircraft/A/A.acf", "s0.afl");
   blade_names(1, "Aircraft/B/B.acf", "s1.afl");
-  flt[1].update_source = 1;
+  flt[1].update_type = 1;
   blade_names(2, "Aircraft/C/C.acf", "empty_slot.afl");  // no aircraft in slot 2
   blade_names(3, "Aircraft/D/D.acf", "beyond.afl");      // slot 3 is not handled
-  flt[3].update_source = 1;
+  flt[3].update_type = 1;
   veh[0].wing[1].afl_file_R0 = "blade.afl";  // blade 1 of a one-propeller design
   veh[0].wing[9].afl_file_R0 = "no_part.afl";
   veh[0].wing[8].afl_file_R0 = veh[0].wing[8].afl_file_T0 = "s0.afl";

@@ -134,7 +134,7 @@ TEST_F(AttachedFrame, GearObjectsFollowTheirGearByMode)
   g.gear_x = 1.0f;
   g.gear_y = -2.0f;
   g.gear_z = 3.0f;
-  flt_gear& s = flt[1].gear[2];
+  flt_gear_class& s = flt[1].gear[2];
   s.steer_angle = 90.0f;
   s.gear_heading_deg = 30.0f;
 

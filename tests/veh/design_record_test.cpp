@@ -49,7 +49,7 @@ TEST(DesignSlots, StartUpMakesTwentyClearedSlots)
     const flt_class& f = flt[static_cast<std::size_t>(i)];
     SCOPED_TRACE(i);
     EXPECT_EQ(v.slot, i);
-    EXPECT_EQ(v.is_user, i == 0 ? 1 : 0);
+    EXPECT_EQ(v.is_user_acf, i == 0 ? 1 : 0);
     EXPECT_EQ(v.is_valid, 1);
     EXPECT_EQ(v.flt_link, &f);
     EXPECT_EQ(f.veh_link, &v);
@@ -131,7 +131,7 @@ TEST(DesignClear, ZeroesStoredValuesButKeepsTextsLightsAndPath)
   EXPECT_EQ(v->needs_save, 1);
   EXPECT_EQ(v->is_valid, 1);
   EXPECT_EQ(v->slot, 7);
-  EXPECT_EQ(v->is_user, 0);
+  EXPECT_EQ(v->is_user_acf, 0);
 }
 
 TEST(DesignClear, ReleasesHandlesOnceAndSecondClearIsHarmless)
@@ -222,7 +222,7 @@ TEST(FlightStateClear, BindsTheSlotAndSetsRadioDefaults)
 {
   veh_make_slots();
   flt_class& f = flt[5];
-  f.update_source = flt_kind_network;
+  f.update_type = flt_kind_network;
   f.com_freq[2] = 11800;
   f.transponder_code = 7700;
   f.radio_power[1][0] = 0;
@@ -231,8 +231,8 @@ TEST(FlightStateClear, BindsTheSlotAndSetsRadioDefaults)
 
   EXPECT_EQ(f.veh_link, &veh[5]);
   EXPECT_EQ(f.slot, 5);
-  EXPECT_EQ(f.is_user, 0);
-  EXPECT_EQ(f.update_source, flt_kind_network);  // who drives the slot stays
+  EXPECT_EQ(f.is_user_acf, 0);
+  EXPECT_EQ(f.update_type, flt_kind_network);  // who drives the slot stays
   EXPECT_EQ(f.elv_trim, 0.0f);
   for (int freq : f.com_freq) EXPECT_EQ(freq, 12100);
   EXPECT_EQ(f.transponder_code, 1200);
@@ -242,7 +242,7 @@ TEST(FlightStateClear, BindsTheSlotAndSetsRadioDefaults)
     for (int i = 0; i < 7; ++i) EXPECT_EQ(row[i], powers[i]) << i;
 
   flt[0].flt_clear(0);
-  EXPECT_EQ(flt[0].is_user, 1);
+  EXPECT_EQ(flt[0].is_user_acf, 1);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void v9_put_plain_fields(io_pmap_map& props, std::span<const v9_field> table, co
       std::vector<int> indices;
       if (record >= 0) indices.push_back(record);
       if (element_slots == 1) indices.push_back(static_cast<int>(e));
-      props[v9_key(format, indices)] = value_text(f, image, e);
+      props.insert_or_assign(v9_key(format, indices), value_text(f, image, e));
     }
   }
 }

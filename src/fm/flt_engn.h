@@ -1,7 +1,7 @@
 #pragma once
 // The running state of one engine of an aircraft.
 
-struct flt_engine {
+struct flt_engn_class {
   float thro = 0.0f;        // "sim/flightmodel/engine/ENGN_thro"
   float prop = 0.0f;        // "sim/flightmodel/engine/ENGN_prop"
   float mixt = 0.0f;        // "sim/flightmodel/engine/ENGN_mixt"

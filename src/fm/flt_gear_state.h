@@ -1,7 +1,7 @@
 #pragma once
 // The state of one landing gear and of its gear part.
 
-struct flt_gear {
+struct flt_gear_class {
   float tire_rotation_speed = 0.0f;  // rad/s
   float ratio_a = 0.0f;
   float ratio_b = 0.0f;

@@ -1,0 +1,6 @@
+#pragma once
+// Flight-state fields of the user-aircraft pass: overstress and crash, alerts and callouts, traffic and markers, force feedback and launch lines.
+// A base of flt_class, so its fields read as the record's own.
+
+struct flt_fields_user_pass {
+};
