@@ -32,6 +32,7 @@ struct vec_apt_struct {
   float elevation_mtr = 0.0f;
   std::string name;
   std::vector<vec_rwy_struct> runways;
+  std::uint16_t atis_freq = 0;  // in the units of the COM frequencies; 0 none
 };
 
 extern std::vector<vec_apt_struct> vec_apt;

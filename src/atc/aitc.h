@@ -24,6 +24,20 @@ class aitc_class {
   // Carries out the menu entry selected; the menu's entries come with the
   // ATC services, so there is nothing to carry out yet.
   void aitc_options(int) {}
+
+  // Speaks the ATIS report of airport apt_index (an index of vec_apt). The
+  // report comes with the ATC speech; until then the request is kept.
+  void respond_ATIS(int apt_index)
+  {
+    last_atis_apt = apt_index;
+    ++atis_requests;
+  }
+  int last_atis_apt = -1;
+  int atis_requests = 0;
+  // Speaks one landing-signal-officer call for the user's carrier approach;
+  // the calls come with the ATC speech, so only the request is counted.
+  void respond_LSO() { ++lso_requests; }
+  int lso_requests = 0;
 };
 
 inline aitc_class aitc;

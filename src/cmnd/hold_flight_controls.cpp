@@ -72,8 +72,8 @@ void register_trims()
     on_hold(path, [c] { update_trim_act(c); });
   }
   // The rotor trim is the user's aircraft's, whatever the focus.
-  on_hold("sim/flight_controls/rotor_rpm_trim_up", [] { flt_class::move_rrpm_trim(0, 1.0f); });
-  on_hold("sim/flight_controls/rotor_rpm_trim_down", [] { flt_class::move_rrpm_trim(0, -1.0f); });
+  on_hold("sim/flight_controls/rotor_rpm_trim_up", [] { if (!flt.empty()) flt[0].move_rrpm_trim(1.0f); });
+  on_hold("sim/flight_controls/rotor_rpm_trim_down", [] { if (!flt.empty()) flt[0].move_rrpm_trim(-1.0f); });
 }
 
 void register_firewall_valves()

@@ -324,13 +324,6 @@ class flt_class : public flt_fields_driver,
   static void hit_starter(int acf, int e);
   // Cuts what the design's starter engages: mixture, magnetos, igniters.
   static void hit_shut_down(int acf, int e);
-  // Moves the rotor rpm trim of aircraft acf one frame's worth, dir +1 or -1.
-  static void move_rrpm_trim(int acf, float dir);
-  // Set the pitch, roll or yaw trim unless the trims are blocked; nonzero
-  // when blocked.
-  int set_ptch_trim(float v);
-  int set_roll_trim(float v);
-  int set_hdng_trim(float v);
   // Moves the handle of kind (10 the flaps) one detent, +1 down or -1 up.
   void del_flap_slat(int kind, int direction);
 
@@ -345,6 +338,20 @@ class flt_class : public flt_fields_driver,
   // A random number in 0..1 from this aircraft's own generator; the physics
   // of every aircraft uses it instead of the shared C library generator.
   float fm_rand();
+  // Aircraft systems, AI pilot and electrical system, as the full
+  // simulation calls them (their bodies live with the systems).
+  void update_systems_p_0();      // the user's aircraft, one sub-step
+  void update_systems_p_other();  // any other simulated aircraft, one sub-step
+  void update_otto_ai();          // the AI pilot, one sub-step
+  void manage_esys_per_frame_fm();  // the user's electrical system, once per frame
+  // Stages of the position pass, in the order it runs them.
+  void carry_attached_acf();     // rider takes its carrier's motion (special starts 24 and 25)
+  void update_engine_gauges();   // indicated engine readings and the prop-sync disc
+  void puff_engines();           // exhaust, contrail, spray and dust
+  void puff_parts();             // puffs the force build-up and contact asked for
+  void puff_jato();
+  void puff_water_drop();
+  void replace_lost_acf();       // re-places a lost or wrecked aircraft
   // ---- end of frame driver section ----
 
   // ---- force build-up, air, masses, integration, reports, probe ----
@@ -362,6 +369,37 @@ class flt_class : public flt_fields_driver,
   void aero_forcerep(const char* label);
   void gear_forcerep(const char* label);
   void prop_forcerep(const char* label);
+  // The steepest angle (degrees) up to the terrain plus clearance along a
+  // fan of +-arc degrees around the true heading, out to time seconds of
+  // ground speed; the nearest point above the flight path goes to the hits.
+  float max_vpath_ahead(float arc, float time, float clearance, float* x_hit, float* z_hit);
+  // Gravity, temperature, density, pressure and speed of sound at the
+  // aircraft's elevation.
+  void update_air_and_gravity();
+  // Total mass and the moments of inertia about x (pitch), y (yaw) and z
+  // (roll) of this step; the caller owns the three sums.
+  void add_masses(float* Jx, float* Jy, float* Jz);
+  // Totals, accelerations and the integration of one sub-step, then the
+  // air data. False when the state went bad and the step was abandoned.
+  bool integrate_motion(float Jx, float Jy, float Jz);
+  // Whether velocity and position are finite; otherwise the fatal alert
+  // for the user's aircraft, or another aircraft is frozen for a reset.
+  bool integration_state_ok(int end_of_step);
+  // Air data, path angles, speeds, terrain and coefficients after the move.
+  void derive_air_data();
+  // The user's slung load: the rope's hook follows the aircraft and the
+  // load its own velocity; without a load it hangs under the aircraft.
+  void move_slung_load();
+  void update_wing_flex();
+  // The stability probe: displaces the attitude on request; a step that
+  // starts with a displaced attitude pending ends with the probe report.
+  void stab_probe_displace();
+  bool stab_probe_pending() const;
+  void stab_probe_report();
+  // The force report's header and grand totals.
+  void cycle_dump_header();
+  void cycle_dump_totals(float Jx, float Jy, float Jz);
+  void set_short_label();
   // ---- end of force build-up section ----
 
   // ---- airflow, wing elements, coefficients ----
@@ -370,19 +408,100 @@ class flt_class : public flt_fields_driver,
   // Forces of every element of surface slots 8 to 55 and the spanwise lift
   // distribution; blown_flap_cl_inc is this step's blown-flap lift increment.
   void add_wing_element_forces(float blown_flap_cl_inc);
+  // Lift, drag (N) and pitching moment (N m) of element b, sub-position c of
+  // surface slot, along the element's local flight path; (x, y, z) is the
+  // element centre, used only to place wing vapour.
   void get_el_force(int slot, int b, int c, float sweep_deg, float dcl, float dcd, float dcm, float* lift,
                     float* drag, float* moment, float x, float y, float z);
+  // Lift, drag, moment and induced-drag coefficients of one element in
+  // subsonic and in supersonic flow; the element force blends the two.
+  void get_co_subsonic(int slot, int b, int c, float sweep_deg, float mach, float dcl, float dcd, float dcm,
+                       float* cl, float* cd, float* cm, float* cdi);
+  void get_co_supersonic(int slot, int b, float alpha_deg, float mach, float dcl, float dcd, float dcm, float* cl,
+                         float* cd, float* cm, float* cdi);
+  // The air velocity (m/s, aircraft axes: +x the air moving right, +y up,
+  // +z aft) that body point (x, y, z) sees: wind with turbulence, less the
+  // aircraft's velocity and the point's rotation velocity, plus the
+  // propeller and jet wash when with_wash is set.
+  void local_airflow(float x, float y, float z, bool with_wash, float* ux, float* uy, float* uz);
+  // Adds the wash of the propellers, rotors and jets at body point (x, y, z).
+  void add_prop_down_wash(float x, float y, float z, float* ux, float* uy, float* uz);
   // ---- end of wing element section ----
 
   // ---- flight controls step ----
+  // Turns the pilot's inputs, trims, stability system and design into the
+  // present configuration; mode 0 leaves the stability outputs and the
+  // flight-control ratios as a snapshot or plug-in set them.
   void update_defs(int mode);
+  // Its stages, called in this order by update_defs.
+  void fcon_trims();                                 // automatic pitch trim, runaways
+  void fcon_artstab(float fade, float gain[3]);      // stability outputs; input gains pitch, yaw, roll
+  void fcon_pilot_inputs(const float gain[3]);       // FC_ptch, FC_roll, FC_hdng
+  void fcon_ground_automation();                     // speedbrake and reverse at touchdown, autobrake
+  void fcon_tail_lock_and_sweep();
+  void fcon_engine_levers();                         // switches, governor, reserve, throttles, prop pitch
+  void fcon_gear_and_doors();                        // gear, doors, speedbrake panels, hook, canopy
+  void fcon_vector_geometry();                       // nacelles, engine positions and cant
+  void fcon_afterburner_ratio();
+  void fcon_wing_geometry();                         // sweep with Mach, present sweep, dihedral, incidence
+  void fcon_element_incidence();
+  void fcon_actuator_slews();
+  void fcon_flaps_and_speedbrake();
+  void fcon_surface_deflections();
+  void fcon_rotor_pitch();
+  void fcon_flex_and_geometry();                     // flex, ribs, part geometry, attachments
+  void fcon_flashers();
+  void fcon_bouncers();
+  void fcon_water_doors();
+  void fcon_sliders();
+  void fcon_wipers();
+  // Systems services the step calls: the blade-pitch step of propeller e,
+  // and the highest airspeed (kt) the present flap setting allows.
+  void prop_per_frame(int e, float mean_pitch);
+  float max_v_for_flaps();
+  // The flap handle's motion for one step toward the flap request, and the
+  // flap and slat ratios it sets (del_flap_slat with kind 12).
+  void flap_motion_per_step();
   // ---- end of flight controls section ----
 
   // ---- ground contact, gear queries, joystick, trim ----
   // Nose-wheel steering, brakes, tire, float, tip and body contact, water
   // rudder and anchor.
   void add_contact_forces();
+  // Water forces on the bottom strip of part n from station i to i + 1 at
+  // ring point j; 1 when the strip is in the water. The caller clears
+  // *step_flag before each ring point; it stays set behind a step.
+  int handle_float_point(int n, int i, int j, int* step_flag);
+  // The user's controls into this aircraft: yoke, brakes, levers, trims.
   void update_joy_input();
+  // One engine's throttle from a joystick lever ratio 0 to 1.
+  void set_thro_joy(int engine, float lever);
+
+  // Gear queries shared by the forces, the controls and the AI pilots.
+  bool this_wheel_castoring(int g) const;
+  bool has_joy_yaw_axis() const;
+  bool has_joy_tiller_axis() const;
+  bool is_tail_dragger() const;
+  float this_wheel_max_steering(int g) const;  // degrees
+  float max_nose_wheel_steering_ever() const;
+  float max_nose_wheel_steering_now() const;
+  // The nose-gear contact point in the local frame (the nose of a
+  // tail-dragger; the reference point when no gear is ahead of it).
+  void get_nosegear_xyz_wrl(float* x, float* y, float* z) const;
+
+  // Trims. Set stores the ratio as given; move runs it at rate r (-1 to 1)
+  // for one frame and keeps it in -1..1; run drives a trim runaway. Every
+  // source goes through these, so inhibits and failures hold for all.
+  void set_ptch_trim(float v);
+  void set_roll_trim(float v);
+  void set_hdng_trim(float v);
+  void move_ptch_trim(float r);
+  void move_roll_trim(float r);
+  void move_hdng_trim(float r);
+  void move_rrpm_trim(float r);
+  void run_ptch_trim();
+  void run_roll_trim();
+  void run_hdng_trim();
   // ---- end of ground contact section ----
 
   // ---- bodies, engine and thruster forces, drag devices, cables ----
@@ -398,14 +517,56 @@ class flt_class : public flt_fields_driver,
   void add_cable_forces();
   void add_arrest_and_catapult_forces();
   void add_water_scoop_forces();
+  // Transmissions and clutches, once after the engine routines.
+  void update_transmissions();
+  // Adds a thrust T (N) at body point (x, y, z) along the engine's thrust
+  // axis (vertical and side cant, as sines and cosines) to the prop column.
+  void add_thrust_at(float T, float x, float y, float z, float sin_vert, float cos_vert, float sin_side,
+                     float cos_side);
   // ---- end of bodies section ----
 
   // ---- user-aircraft pass ----
+  // The consequences of the user's aircraft's new state, once per frame on
+  // slot 0 after every aircraft's position pass: sounds, alerts, radio
+  // calls, control forces, launch lines, overstress and crashes.
   void update_pos_thread_p_0();
+  // Sets failure + instance to the failed state; a number outside 0..497
+  // is a fatal error.
+  void breakit(int failure, int instance);
+  // The autopilot servos are engaged: mode 2 or more, the servo failure
+  // clear and the servos not held off.
+  int servos_engaged();
+  // Stages of the pass, in its order. Alerts run while the avionics are
+  // powered.
+  void cockpit_audio();
+  void traffic_alert();
+  void atis_call();
+  void lso_call();
+  void height_callouts();
+  void decision_height_callout();
+  void te_variometer();
+  void gear_warning();
+  void stall_and_gear_voice_and_horns();
+  void rotor_speed_alert();
+  void fire_bell();
+  void missile_lock();
+  void ground_proximity_eval();
+  void autopilot_disconnect_tone();
+  void altitude_alerter();
+  void microburst_trigger();
+  void transonic_alert();
+  void marker_beacons();
+  void glideslope_alert();
+  void autopilot_mistrim();
+  void control_force_feedback();
+  void tow_and_winch_line();
+  void structural_overstress();
+  void crash_check();
+  void launch_release();
   // ---- end of user-aircraft pass section ----
 
-  // Nonzero when failure i of this aircraft is active.
-  int broken(int, int i, int) const { return fail.broken(i); }
+  // Nonzero when failure i + instance of this aircraft is active.
+  int broken(int, int i, int instance) const { return fail.broken(i + instance); }
   // Nonzero when wing element or part i (0 to 94) of the linked design is
   // there now: it exists and no failure took it off.
   int has_this_wing_now(int i) const;

@@ -1,7 +1,17 @@
 #pragma once
 // The running state of one engine of an aircraft.
 
+class flt_class;
+
 struct flt_engn_class {
+  // The engine routines by engine type: each works out this engine's
+  // thrust for the step and adds it, with its moment, to the prop column of
+  // the aircraft f; engine is this record's index.
+  void do_a_torque_engine(flt_class& f, int engine);
+  void do_a_jet(flt_class& f, int engine);
+  void do_a_tip_rocket(flt_class& f, int engine);
+  void do_a_fix_rocket(flt_class& f, int engine);
+
   float thro = 0.0f;        // "sim/flightmodel/engine/ENGN_thro"
   float prop = 0.0f;        // "sim/flightmodel/engine/ENGN_prop"
   float mixt = 0.0f;        // "sim/flightmodel/engine/ENGN_mixt"
@@ -43,4 +53,34 @@ struct flt_engn_class {
   float cowl_flap_ratio = 0.0f;       // "sim/cockpit2/engine/actuators/cowl_flap_ratio"
   int igniting = 0;
   int burning = 0;              // "sim/flightmodel/engine/ENGN_burning"
+  float crbice = 0.0f;          // carburettor ice, 0 to 1, "sim/flightmodel/engine/ENGN_crbice"
+  float nacelle_vertical_angle_deg = 0.0f;  // "sim/flightmodel2/engines/nacelle_vertical_angle_deg"
+  // Thrust-axis cant ("sim/flightmodel2/engines/rotor_vertical_cyclic_deg",
+  // "rotor_side_cyclic_deg") with their sines and cosines; the controls
+  // step keeps them up to date, the engine and wind stages read them.
+  float rotor_vertical_cyclic_deg = 0.0f, rotor_side_cyclic_deg = 0.0f;
+  float sin_vert = 0.0f, cos_vert = 1.0f, sin_side = 0.0f, cos_side = 1.0f;
+  // Controls step: what the throttle, governor and FADEC make of the levers.
+  float thro_use = 0.0f;            // "sim/flightmodel/engine/ENGN_thro_use"
+  int afterburner_enabled = 0;      // "sim/cockpit2/engine/actuators/afterburner_enabled"
+  int afterburner_on = 0;           // "sim/flightmodel2/engines/afterburner_on"
+  float afterburner_ratio = 0.0f;   // "sim/flightmodel2/engines/afterburner_ratio"
+  int governor_on = 0;              // "sim/cockpit2/engine/actuators/governor_on"
+  float tacrad_dot = 0.0f, tacrad_ddot = 0.0f;  // engine speed rate and its rate, kept by the transmissions
+  float point_thrust_was = 0.0f, TRQ_was = 0.0f, MPR_was = 0.0f;  // at the previous limiter call
+  float point_pitch_deg_use = 0.0f; // "sim/flightmodel/engine/POINT_pitch_deg_use"
+  float limiter_ratio = 1.0f;       // FADEC power limiter, 0.01 to 1
+  int mixture_on = 0;
+  // Thrust point and vector ("sim/flightmodel2/engines/location_x_mtr" ...).
+  float location_x_mtr = 0.0f, location_y_mtr = 0.0f, location_z_mtr = 0.0f;
+  float rotor_vertical_vector_deg = 0.0f;  // "sim/flightmodel2/engines/rotor_vertical_vector_deg"
+  // What the gauges show ("sim/cockpit2/engine/indicators/..."): copied from
+  // the true values once per frame unless the gauge is failed or unpowered.
+  float engine_speed_rpm = 0.0f;  // held in rad/s, published in rpm
+  float prop_speed_rpm = 0.0f;    // held in rad/s, published in rpm
+  float N1_percent = 0.0f, N2_percent = 0.0f;
+  float MPR_in_hg = 0.0f, EPR_ratio = 0.0f, torque_n_mtr = 0.0f;
+  float ITT_deg_C = 0.0f, EGT_deg_C = 0.0f, CHT_deg_C = 0.0f;
+  float fuel_flow_kg_sec = 0.0f;
+  float oil_pressure_psi = 0.0f, oil_temperature_deg_C = 0.0f;
 };

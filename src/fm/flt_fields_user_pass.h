@@ -3,4 +3,7 @@
 // A base of flt_class, so its fields read as the record's own.
 
 struct flt_fields_user_pass {
+  // A command silences the engine fire bell; the bell stage clears it once
+  // no engine fire remains.
+  int fire_bell_silenced = 0;
 };

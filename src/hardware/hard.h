@@ -3,6 +3,7 @@
 #include "shell/shell_records.h"
 
 inline constexpr int hard_device_kinds = 12;
+inline constexpr int hard_kind_g1000 = 10;
 
 class hard_class {
  public:
@@ -29,6 +30,10 @@ class hard_class {
   char g1000_gia_vers[path_buffer_size] = {};
   // "_req_com_port0" to "11": the serial port of each hardware device kind.
   int req_com_port[hard_device_kinds] = {};
+
+  // Nonzero when that external device kind is in use; kind 10 is the
+  // glass-cockpit avionics set.
+  int use_this_enum(int kind) const { return kind == hard_kind_g1000 ? eq_G1000 : 0; }
 };
 
 extern hard_class hard;

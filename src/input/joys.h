@@ -15,6 +15,7 @@ inline constexpr int joy_use_none = 0;
 inline constexpr int joy_use_pitch = 1;
 inline constexpr int joy_use_roll = 2;
 inline constexpr int joy_use_throttle = 4;
+inline constexpr int joy_usages = 43;  // usage codes 0 to 42
 
 class joys_class {
  public:
@@ -51,6 +52,13 @@ class joys_class {
   // "sim/joystick/eq_ped_nobrk": rudder pedals are in use; the rudder
   // commands set it.
   int eq_ped_nobrk = 0;
+  int eq_ped_wibrk = 0;  // "sim/joystick/eq_ped_wibrk": the pedals carry toe brakes
+
+  // Per usage code: an axis with that usage delivered a value this frame,
+  // and the value (pitch, roll and yaw -1 to 1, the others 0 to 1). The
+  // flight model may clear flags; the next read refreshes them all.
+  int joy_usage_active[joy_usages] = {};
+  float joy_usage_value[joy_usages] = {};
 
   // Raw console readings at the low end, centre and high end of each axis.
   float PFC_axis_min[joy_pfc_axes];

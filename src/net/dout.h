@@ -33,6 +33,7 @@ class dout_class {
   int output_internet = 1;   // "internet"
   int output_disk = 1;       // "disk file"
   int output_graphical = 1;  // "graphical"
+  float dist = 0.0f;  // "sim/flightmodel/controls/dist", metres flown by the user's aircraft
 
   std::array<std::uint8_t, dout_groups * dout_record_bytes> send_buffer{};
 };

@@ -3,6 +3,7 @@
 // output rates.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 inline constexpr int inet_connections = 76;
@@ -40,7 +41,29 @@ class inet_class {
   // after it: while any is set, received snapshots leave the failures alone,
   // and while any but the first is set, the aircraft count too.
   std::array<int, 20> is_external_visual{};
+  // Plug-in overrides ("sim/operation/override/..."): nonzero hands that
+  // input to a plug-in or the network.
+  int override_joystick = 0;
+  int override_joystick_pitch = 0;
+  int override_joystick_roll = 0;
+  int override_joystick_heading = 0;
+  int override_gearbrake = 0;
+  int override_mixture = 0;
+  int override_prop_pitch = 0;
+  int override_artstab = 0;
+  int override_flightcontrol = 0;
+  int override_throttles = 0;
+  int override_control_surfaces = 0;
+  int override_annunciators = 0;  // the warning annunciators are a plug-in's
+  int override_engines = 0;       // a plug-in writes the engines' forces
+  int override_forces = 0;        // a plug-in writes the force and moment totals
+  // The last values written to the prop forces and moments
+  // ("sim/flightmodel/forces/fnrml_prop" ...), which stand in for the
+  // engines while override_engines is set.
+  float fnrml_prop = 0.0f, faxil_prop = 0.0f, fside_prop = 0.0f;
+  float L_prop = 0.0f, M_prop = 0.0f, N_prop = 0.0f;
   std::array<int, inet_connections> in_use{};  // "_snd_use_ip": the entry is enabled
+  std::uint32_t own_ip_host = 0;  // this machine's first IPv4 address, host byte order
   float network_data_rate = 20.0f;  // data output messages per second
   float disk_data_rate = 10.0f;     // data output rows per second
   int multiplayer_rate = 20;        // "multiplayer transmissions per second"

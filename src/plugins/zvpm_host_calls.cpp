@@ -3,9 +3,16 @@
 #include "plugins/zvpm_bridge.h"
 #include "plugins/zvpm_loader.h"
 
-// The manager offers no way yet to take aircraft over, so the simulator
-// moves all of them.
-int ZVPGetNumberPlanesToHandle(int count, int) { return count; }
+zvpm_planes_to_handle_f zvpmGetNumberPlanesToHandle = nullptr;
+
+int ZVPGetNumberPlanesToHandle(int count, int)
+{
+  if (!zvpmGetNumberPlanesToHandle) return count;
+  const int answer = zvpmGetNumberPlanesToHandle(count);
+  // The user's aircraft is always the simulator's own.
+  if (answer <= 0) return 1;
+  return answer > count ? count : answer;
+}
 
 void ZVPShutdownPlugins()
 {

@@ -32,6 +32,7 @@ struct mnw_record {
   int mouse_quick_release = 0;  // released within a quarter second of the press
   int key_is_down = 0;
   int has_joystick = 0;  // "sim/joystick/has_joystick"
+  int has_joy_yaw = 0;   // the joystick read found an axis assigned to yaw
 
   // Per axis: driven by a certified device ("sim/joystick/has_certified_*"),
   // and whether the preferences were saved with it ("saved_with_*").
@@ -71,6 +72,26 @@ struct ren_record {
   float plugin_ground_terrain_velocity[3] = {};  // ".../plugin_ground_terrain_velocity"
   int glider_tow_linked = 0;  // the glider hangs on the tow line
   int winch_linked = 0;       // the glider hangs on the winch cable
+  // Launch and recovery of the user's aircraft. A tow or winch launch is
+  // armed by its special start and under way (the *_linked flags) once the
+  // parking brake is released.
+  int glider_tow_armed = 0;
+  int winch_armed = 0;
+  float tow_line_force = 0.0f;    // line tension, N
+  float tow_line_dir[3] = {};     // own hook to far end, local metres
+  float winch_line_len = 950.0f;  // winch line still out, m
+  int arresting_engaged = 0;      // caught by the arresting wire
+  float arresting_decel = 0.0f;   // the wire's deceleration, m/s2
+  int cat_attached = 0;           // waiting on the catapult
+  int cat_launching = 0;          // the catapult stroke is under way
+  int carrier_ops = 0;            // the flight started on or near a ship
+  // The slung load of the user's aircraft: the rope's hook point (written
+  // at the end of each step), the load's position and velocity (local
+  // frame) and the rope's length at the previous step.
+  float slung_hook_xyz[3] = {};
+  float slung_load_xyz[3] = {};
+  float slung_load_vxyz[3] = {};
+  float slung_len_was = 0.0f;
 };
 
 // Settings kept in the main preference file, under the keys given.
@@ -155,6 +176,9 @@ struct plg_record {
   float local_map_b = 0.0f;
   float local_map_r = 0.0f;
   float local_map_t = 0.0f;
+  // Running time until which the flight model leaves the velocity a
+  // plug-in wrote alone (no ground lock); -999 after a new flight.
+  float vel_hold_off_time = -999.0f;
 };
 
 // The magnetic variation at the user's aircraft, degrees

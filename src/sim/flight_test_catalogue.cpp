@@ -180,7 +180,7 @@ float TEST_read_source(test_source source)
     case src_NWS: {
       // The design names the nose gear; an index it cannot hold reads gear 0.
       const int g = veh.empty() ? 0 : veh[0].acf_gear_steer_EN;
-      return f.gear[static_cast<std::size_t>(g >= 0 && g < flt_gears ? g : 0)].steer_angle;
+      return f.gear[static_cast<std::size_t>(g >= 0 && g < flt_gears ? g : 0)].tire_steer_act;
     }
     case src_DELAY: return xtim.smoothed_frame_period * 1000.0f;
   }

@@ -321,9 +321,9 @@ void gear_group(snap_pass& s, flt_class& f, veh_class& v, int g)
   s.B(v.acf_gear_deploy[g], 1.0f);
   s.B(r.ratio_a, 1.0f);
   s.B(r.ratio_b, 1.0f);
-  s.F(r.tire_rotation_speed);
-  s.B(r.tire_rotation_angle, 360.0f);
-  s.B(r.steer_angle, 90.0f, 1);
+  s.F(r.tire_rotation_speed_rad_sec);
+  s.B(r.tire_prop_rot, 360.0f);
+  s.B(r.tire_steer_act, 90.0f, 1);
   for (float& d : part.deflection) s.B(d, v.acf_size_tot, 1);
   for (float& d : part.value) s.B(d, 100.0f);
   s.RB(part.state);

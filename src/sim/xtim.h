@@ -58,6 +58,9 @@ class xtim_class {
   float real_elapsed_time = 0.0f;   // seconds since the first xtim_update
   float total_running_time = 0.0f;  // "sim/time/total_running_time_sec"; the replay clock in replay
   float total_flight_time = 0.0f;   // "sim/time/total_flight_time_sec"
+  // "sim/network/misc/network_time_sec": real seconds since start, the clock
+  // that networked machines and speech timing share.
+  float network_time_sec = 0.0f;
   float zulu_time_sec = 8280.0f;    // 02:18
   float timer_elapsed_time_sec = 0.0f;  // chronometer timer, wraps every hour
   float hobbs_time = 0.0f;

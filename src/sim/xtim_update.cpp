@@ -112,6 +112,7 @@ void xtim_class::xtim_update_at(double clock_sec, const std::tm& utc)
   ++frame_count;
   if (start_time < 0.0) start_time = clock_sec;
   real_elapsed_time = static_cast<float>(clock_sec - start_time);
+  network_time_sec = real_elapsed_time;
   advance_frame_time();
   advance_ticks();
   advance_mouse();

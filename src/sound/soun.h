@@ -7,10 +7,13 @@ inline constexpr int sound_slot_click = 122;  // "click.wav"
 inline constexpr int sound_slot_autopilot_disco = 80;  // "autopilot_disco.wav"
 inline constexpr int sound_slot_autopilot_fail = 81;   // "autopilot_fail.wav"
 inline constexpr int soun_volume_count = 7;
+inline constexpr int soun_slot_count = 128;  // numbered sound slots 0 to 127
 
 class soun_class {
  public:
-  // Starts a slot's sound at that pitch and gain unless it is playing.
+  // Starts a slot's sound at that pitch and gain unless it is playing, or
+  // adjusts it while it plays; a gain of 0 silences it. Ignored while sound
+  // is off, while the simulation is paused and for slots out of range.
   void SOUND_set(int slot, float pitch, float gain);
   // Nonzero when sound output could be started. No device is opened yet:
   // the simulator runs silent.
@@ -22,10 +25,19 @@ class soun_class {
   // Clears the speech-started flag.
   void SPEECH_done();
   // Makes text the current spoken text (kept in stls); with no speech on
-  // this platform nothing is heard, and the second argument is unused.
-  void SPEECH_speakstring(const std::string& text, int);
+  // this platform nothing is heard. With timed nonzero the speech is busy
+  // until the network time + 6 s + 0.125 s per character.
+  void SPEECH_speakstring(const std::string& text, int timed);
   // Stops every sound that is playing.
   void SOUND_stop_all();
+  // Stops one slot.
+  void SOUND_stop_one(int slot);
+  // Nonzero while the slot is playing.
+  int SOUND_in_prog(int slot) const;
+  // Loads a sound file into a slot if needed and plays it.
+  void soun_load_n_play(const std::string& file, float pitch, float gain);
+  // Ends the speech now: the busy-until time becomes the network time.
+  void SPEECH_stopstring();
 
   int sound_started = 0;
   int speech_started = 0;
@@ -39,6 +51,18 @@ class soun_class {
   // "_volume_rat0" to "6": engines, propellers, ground contact, weather,
   // warning systems, com radio, avionics fan.
   float volume_rat[soun_volume_count] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+
+  // Network time until which speech is busy; timed speech sets it.
+  float speech_busy_until = 0.0f;
+  // What each slot was last set to. With no output device nothing is heard,
+  // but the slots keep their state as a device would see it: playing from
+  // a start until stopped or silenced, and the number of starts and sets.
+  float slot_pitch[soun_slot_count] = {};
+  float slot_gain[soun_slot_count] = {};
+  int slot_playing[soun_slot_count] = {};
+  int slot_starts[soun_slot_count] = {};
+  int slot_sets[soun_slot_count] = {};
+  std::string last_loaded_file;  // the file soun_load_n_play was last given
 };
 
 extern soun_class soun;

@@ -6,10 +6,15 @@
 
 namespace {
 inline constexpr int flap_kind_flaps = 10;
+inline constexpr int flap_kind_motion = 12;  // the per-step motion toward the request
 }
 
 void flt_class::del_flap_slat(int kind, int direction)
 {
+  if (kind == flap_kind_motion) {
+    flap_motion_per_step();
+    return;
+  }
   if (kind != flap_kind_flaps || flt.empty()) return;
   const auto slot = this - flt.data();
   if (slot < 0 || static_cast<std::size_t>(slot) >= flt.size() || static_cast<std::size_t>(slot) >= veh.size()) return;

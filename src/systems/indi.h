@@ -26,6 +26,7 @@ class indi_class {
   float wind_speed_kts = 0.0f;           // "sim/cockpit2/gauges/indicators/wind_speed_kts"
   float suction_ratio[2] = {};           // "sim/cockpit2/gauges/indicators/suction_1_ratio", "_2_"
   float vacuum_after_suction[6] = {};    // six further vacuum-system values, in [0, 2]
+  float total_energy_fpm = 0.0f;  // "sim/cockpit2/gauges/indicators/total_energy_fpm"
   int timer_mode = 0;                    // clock display, "sim/cockpit2/clock_timer/timer_mode": 0 GMT, 1 local, 2 date, 3 timer
 };
 

@@ -83,6 +83,35 @@ class navi_class {
   // annunciator tests of engines 1 to 8 show.
   float stall_test_until = 0.0f;
   float fire_test_until[8] = {};
+
+  // Audio panel switches beyond the receive selections.
+  int audio_dme_enabled = 0;     // "sim/cockpit2/radios/actuators/audio_dme_enabled"
+  int audio_marker_enabled = 0;  // "sim/cockpit2/radios/actuators/audio_marker_enabled"
+  int marker_audio_working = 1;  // "sim/cockpit/radios/marker_audio_working"
+  // The stations received by ADF 1, ADF 2 and the stand-alone DME (type 0
+  // none) with the DME's identifier, and the identifier of the DME paired
+  // with the station on NAV 1, NAV 2, ADF 1 and ADF 2.
+  int adf_type[2] = {};
+  int dme_type = 0;
+  char dme_id[navi_id_chars] = {};  // "sim/cockpit2/radios/indicators/dme_nav_id"
+  char paired_dme_id[4][navi_id_chars] = {};
+  // NAV 1 and NAV 2: where the received station stands (local metres) and
+  // its magnetic bearing ("sim/cockpit2/radios/indicators/nav1_bearing_deg_mag").
+  float nav_station_x[2] = {};
+  float nav_station_z[2] = {};
+  float nav_bearing_deg_mag[2] = {};
+  // Traffic tables by aircraft slot: relative bearing (degrees, -180..180),
+  // horizontal distance (m) and relative altitude (m, other minus user).
+  float tcas_bearing[20] = {};
+  float tcas_dist[20] = {};
+  float tcas_alt[20] = {};
+  // Ground-proximity flags, evaluated every 2 s.
+  int gpws_pull_up = 0;
+  int gpws_sink_rate = 0;
+  int gpws_too_low_gear = 0;
+  int gear_warning = 0;        // the gear-warning condition holds and the horn is not silenced
+  int gear_audio_working = 1;  // "sim/cockpit/radios/gear_audio_working"; the horn silence sets 0
+  int hi_rotor_warning = 0;
 };
 
 inline navi_class navi;

@@ -56,9 +56,18 @@ class otto_class {
   // The disconnect warning sounds for 5 s after this running time; -999 none.
   float disconnect_time = -999.0f;
   int disconnect_count = 0;
+  int servos_held_off = 0;     // the servos are held off by a command
+  int disco_tone_inhibit = 0;  // the disconnect tone is not wanted
+  int mistrim = 0;             // the servos have held against a mistrim for a while
+  // Roll and pitch command inputs from the joystick's "auto roll" and
+  // "auto pitch" axes, -1 to 1.
+  float joy_roll_command = 0.0f;
+  float joy_pitch_command = 0.0f;
 
   // Changes the lateral or vertical mode with the autopilot's side effects.
   void set_mode(otto_mode mode);
+  // Flies the user's aircraft for one flight-model sub-step.
+  void update_otto_acf();
 };
 
 inline otto_class otto;

@@ -6,11 +6,13 @@
 // Keys are printf formats behind a stack of "/"-ended prefixes.
 #include <cstdarg>
 #include <cstddef>
-#include <map>
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "utl/io_pmap_map.h"
 #include "utl/xmap.h"
 #include "veh/safe_string.h"
 
@@ -20,7 +22,7 @@ class io_pmap_class {
  public:
   explicit io_pmap_class(IO_mode m) : mode(m) {}
 
-  void push_prefix(const std::string& part);
+  void push_prefix(std::string_view part);
   // Back to the prefix before the matching push; without one, nothing.
   void pop_prefix();
 
@@ -40,11 +42,11 @@ class io_pmap_class {
 
   // The same with a plain key (taken as it is, not as a format), for the
   // array and vector helpers.
-  bool io_obj(float& value, const std::string& key);
-  bool io_obj(unsigned char& value, const std::string& key);
-  bool io_obj(int& value, const std::string& key);
-  bool io_obj(safe_string& value, const std::string& key);
-  bool io_obj(std::string& value, const std::string& key);
+  bool io_obj(float& value, std::string_view key);
+  bool io_obj(unsigned char& value, std::string_view key);
+  bool io_obj(int& value, std::string_view key);
+  bool io_obj(safe_string& value, std::string_view key);
+  bool io_obj(std::string& value, std::string_view key);
 
   // Compound values (definitions in utl/io_pmap_templates.h). Element keys
   // are "name/count" and "name/i" (arrays), "name/i_count", "name/j_count"
@@ -53,11 +55,11 @@ class io_pmap_class {
   // from the map keeps the capacity (arrays) or the size (vectors); a
   // count above an array's capacity is clamped to it.
   template <class T>
-  void io_arr(T* data, int n, const std::string& name);
+  void io_arr(T* data, int n, std::string_view name);
   template <class T, std::size_t N>
-  void io_arr_2d(T (*data)[N], int ni, int nj, const std::string& name);
+  void io_arr_2d(T (*data)[N], int ni, int nj, std::string_view name);
   template <class T, std::size_t N, std::size_t M>
-  void io_arr_3d(T (*data)[N][M], int ni, int nj, int nk, const std::string& name);
+  void io_arr_3d(T (*data)[N][M], int ni, int nj, int nk, std::string_view name);
   // An enumeration stored as names[value]: 1 when written, or read and
   // matched exactly; 0 otherwise, the value unchanged. A value outside the
   // table is not written at all (0).
@@ -70,11 +72,11 @@ class io_pmap_class {
   // element (or an array) of which the map holds no key at all: key by key
   // it would keep every value anyway.
   template <class T>
-  void io_vec(std::vector<T>& v, const std::string& name, int max_count = io_vec_max_count);
+  void io_vec(std::vector<T>& v, std::string_view name, int max_count = io_vec_max_count);
   // The same, but writing skips every element i for which filter(i, v[i])
   // is false; the count still says the full size, and reading reads all.
   template <class T, class F>
-  void io_vec_opt(std::vector<T>& v, const std::string& name, F filter, int max_count = io_vec_max_count);
+  void io_vec_opt(std::vector<T>& v, std::string_view name, F filter, int max_count = io_vec_max_count);
 
   // The largest element count a vector takes from a file. The longest lists
   // of a design (bodies, wings, lights, panel records) stay well below it.
@@ -88,26 +90,52 @@ class io_pmap_class {
   int read_from_disk(xmap_class& file, const std::string& end_word);
 
   const IO_mode mode;
-  std::map<std::string, std::string> props;  // byte-wise key order
+  io_pmap_map props;
   std::string prefix;
-  std::vector<std::string> saved_prefixes;
+  // The length of prefix before each push still to be popped.
+  std::vector<std::size_t> saved_prefixes;
 
  private:
-  std::string full_key(const char* format, va_list args) const __attribute__((format(printf, 2, 0)));
-  bool transfer(std::string& value, std::string key);
-  bool flt_at(float& value, std::string key);
-  bool int_at(int& value, std::string key);
-  bool byt_at(unsigned char& value, std::string key);
-  bool cst_at(char* buffer, int size, std::string key);
-  int enum_at(int& value, const char* const* names, int count, std::string key);
-  // Whether some key begins with key_prefix.
-  bool has_keys_under(const std::string& key_prefix) const;
+  // Every transfer works on key_, built here in place so that a transfer
+  // allocates nothing for its key: prefix, then the parts given.
+  void key_is(std::string_view name);
+  void key_is(std::string_view name, std::string_view suffix);
+  // prefix + name + "/" + i, then "," + j and "," + k when given.
+  void key_is_element(std::string_view name, int i, int j = -1, int k = -1);
+  void key_is_format(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
+
+  // The transfer of value under key_.
+  bool transfer(float& value);
+  bool transfer(int& value);
+  bool transfer(unsigned char& value);
+  bool transfer(std::string& value);
+  bool transfer(safe_string& value) { return transfer(value.str()); }
+  bool transfer(char* buffer, int size);
+  int enum_at(int& value, const char* const* names, int count);
+  // Read mode: the value stored under key_, or null.
+  const std::string* stored();
+  // Whether some key begins with prefix + name + "/" (no "/" after an
+  // empty name).
+  bool has_keys_under(std::string_view name);
+  // push_prefix of name + "/" + i.
+  void push_element_prefix(std::string_view name, int i);
+
+  // Read mode: props by the hash of their keys, open addressed, each slot
+  // the position of an entry + 1 (0: free). A design's read looks up tens
+  // of thousands of keys, each found here with one key comparison. Built on
+  // the first lookup after props changed.
+  void build_index();
+  std::vector<std::uint32_t> index_;
+  std::uint64_t index_layout_ = ~std::uint64_t{0};
+
+  std::string key_;
+  // A number's text on its way into the map.
+  std::string text_;
 };
 
 // The same transfers on a bare map without a prefix. io_pmap_any stores in
 // any mode but 0; the typed ones make text only in mode 1 ("%f", "%lf" and
 // "%d") and parse only in mode 0.
-using io_pmap_map = std::map<std::string, std::string>;
 bool io_pmap_any(io_pmap_map& map, int mode, std::string& value, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 bool io_pmap_flt(io_pmap_map& map, int mode, float& value, const char* format, ...)

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string_view>
 
 #include "utl/io_pmap.h"
 #include "utl/txt_scan.h"
@@ -50,6 +51,13 @@ int io_pmap_class::read_from_disk(xmap_class& file, const std::string& end_word)
 {
   const char*& p = file.cur;
   const char* const e = file.end;
+  // Room for a property per line of what is left, made once: a design has
+  // tens of thousands of them.
+  std::size_t lines = 0;
+  for (const char* at = p; (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(e - at))));
+       ++at)
+    ++lines;
+  props.reserve(props.size() + lines + 1);
   for (;;) {
     if (file.at_end()) return 1;
     while (p < e && txt_is_blank(*p)) ++p;
@@ -68,23 +76,23 @@ int io_pmap_class::read_from_disk(xmap_class& file, const std::string& end_word)
     while (p < e && txt_is_blank(*p)) ++p;
     const char* key_begin = p;
     while (p < e && !txt_is_word_end(*p)) ++p;
-    std::string key(key_begin, p);
+    const std::string_view key(key_begin, static_cast<std::size_t>(p - key_begin));
 
     while (p < e && txt_is_blank(*p)) ++p;
     const char* value_begin = p;
     while (p < e && !txt_is_eoln(*p)) ++p;
-    std::string value(value_begin, p);
+    const std::string_view value(value_begin, static_cast<std::size_t>(p - value_begin));
     while (p < e && is_blank_or_eoln(*p)) ++p;
 
-    if (value.find('\\') != std::string::npos) {
-      replace_all(value, "\\r", "\r");
-      replace_all(value, "\\n", "\n");
+    // The map puts the lines in order once, when first read; a file that
+    // write_to_disk made is in order already.
+    if (value.find('\\') == std::string_view::npos) {
+      props.insert_or_assign(key, value);
+    } else {
+      std::string text(value);
+      replace_all(text, "\\r", "\r");
+      replace_all(text, "\\n", "\n");
+      props.insert_or_assign(key, text);
     }
-    // A file written by write_to_disk lists its keys in map order, so each
-    // new key goes in at the end without a search.
-    if (props.empty() || props.rbegin()->first < key)
-      props.emplace_hint(props.end(), std::move(key), std::move(value));
-    else
-      props[std::move(key)] = std::move(value);
   }
 }

@@ -10,7 +10,7 @@ constexpr int bare_write = 1;
 bool bare_transfer(io_pmap_map& map, int mode, std::string& value, const std::string& key)
 {
   if (mode != bare_read) {
-    map[key] = value;
+    map.insert_or_assign(key, value);
     return true;
   }
   const auto found = map.find(key);

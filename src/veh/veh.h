@@ -1,6 +1,7 @@
 #pragma once
 // The aircraft designs, one per aircraft slot.
 #include <array>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,28 @@ class veh_class : public veh_plain_block {
   // Writes the standard paint-kit rectangles (layout 0, the only one) into
   // the tires, gear, doors, speed brakes, carried weapons and parts.
   void set_base_st(int layout);
-  // Loads the aircraft file named by acf_path_rel into the slot.
+  // Loads the aircraft file named by acf_path_rel into the slot (the
+  // default aircraft when it cannot be read), builds what flying needs and
+  // sets the aircraft at rest on the ground. Every call is counted in
+  // load_count, also one that finds nothing to load.
   void load_veh(int kind, int flag);
+  // What a load derives from the file for the flight model, in the load's
+  // order: the aircraft-wide values, the ribs at rest, the finite-wing data of every
+  // wing-like part, the propeller discs and blades, then load_veh2 (and
+  // through it load_veh3). 1 when the design can be flown; 0 when one of
+  // its divisions met a zero design value, each logged as a design problem.
+  // Once per read: some of the aircraft-wide values scale what the file gave.
+  int build_flight_properties(int start_kind);
+  void derive_load_values();  // reference speed, EPR, rates, idle, braking wheels
+  void place_design_ribs();   // rib positions and element dihedrals of the design at rest
+  void build_wings();         // aspect, taper, delta factor, downwash bases, span efficiency
+  void build_props();         // ring and disc areas, blade mass and inertia
+  void load_veh2(int start_kind);  // engine boost and masses, inertia, reference geometry, slats, chords
+  void load_veh3(int start_kind);  // art and sound
+  // False (logging the problem at the caller's place and setting
+  // load_refused) when divisor is zero or not a number.
+  bool load_divisor_ok(double divisor, const std::string& problem,
+                       std::source_location where = std::source_location::current());
 
   // The aircraft file named by acf_path_rel: mode 0 clears the design and
   // reads the file (the text form or an old binary one) and completes the
@@ -92,6 +113,16 @@ class veh_class : public veh_plain_block {
   // argument other than 0 loads the aircraft textures first.
   void build_veh_geo(int load_textures, int, int);
   void make_tip_lights();              // lights that old files implied
+  // Control kinds 11 (aileron 1) to 23 (speedbrake 2): the chord of the
+  // control over the local wing chord at spanwise position pos (element
+  // units) of surface slot; any other kind is fatal.
+  float control_crat(int slot, float pos, int kind) const;
+  // Adds what control kind, deflected by deflection_deg, does to element b
+  // of surface slot: an angle-of-attack change (degrees) and lift, drag and
+  // moment coefficient changes. label names the control and is not used;
+  // a plain text, so the per-element call builds no string.
+  void set_con_eff(int slot, int b, int kind, float deflection_deg, float* angle, float* dcl, float* dcd, float* dcm,
+                   const char* label);
   int check_veh();                     // the design checks: 1 when all pass
   // Engine defaults. zero_sfc: whether engine e (0 to 7) lacks a fuel
   // consumption constant that its type uses. set_base_sfc: the standard
@@ -163,6 +194,7 @@ class veh_class : public veh_plain_block {
   std::vector<wpn_class> wpn = std::vector<wpn_class>(wpn_stations);
   std::string acf_path_rel;  // the aircraft file, relative to the install folder
   int load_count = 0;  // loads since the slot was cleared
+  int load_refused = 0;  // 1 when the last build_flight_properties met a zero divisor
 
   // Run-time state, never stored in the aircraft file. Declared last so
   // that it goes first when a design is destroyed.

@@ -121,7 +121,7 @@ void veh_att_class::update_ref_to_now_per_frame(int slot)
       switch (gear_attach_mode) {
         case gear_att_mode::strut: {
           now = {gr.gear_x, gr.gear_y, gr.gear_z};
-          const float steer = v10_steers_with_gear != 0 ? state.steer_angle : 0.0f;
+          const float steer = v10_steers_with_gear != 0 ? state.tire_steer_act : 0.0f;
           float mg[16];
           setIdentityMatrixf(mg);
           applyRotationf(mg, gr.lonN, 1.0f, 0.0f, 0.0f);

@@ -2,6 +2,7 @@
 // A shaped part of the airframe ("_part"), one per part index 0 to 94; its
 // shape is a grid of cross-sections of points.
 class io_pmap_class;
+class veh_class;
 
 inline constexpr int part_sections = 20;  // cross-sections of a shape
 inline constexpr int part_points = 18;    // points per cross-section
@@ -49,4 +50,25 @@ class veh_part_class {
 
   void io(io_pmap_class& map);
   bool operator==(const veh_part_class&) const = default;
+
+  // Recomputes the front, side and top areas and the aerodynamic centre,
+  // and adds the skin area and the shell moments of inertia (per unit of
+  // skin mass) to the caller's sums, every skin point offset by (x0, y0,
+  // z0). The caller clears the sums.
+  void get_part_mi_s(float x0, float y0, float z0, float* area, float* Jx, float* Jy, float* Jz);
+  // Orientation on the aircraft (degrees) of part n of the aircraft in
+  // slot, and the body-axis position of its skin point at ring point j and
+  // fractional station t.
+  void get_part_attach(int slot, int n, float t, int j, float* psi, float* the, float* phi, float* x, float* y,
+                       float* z) const;
+  // Normal force, side force and drag (N) in a flow (u across, v up, w
+  // along the part, m/s, in the part's axes) of density rho and speed of
+  // sound a.
+  void get_part_forces(float rho, float a, float u, float* Fn, float v, float* Fs, float w, float* Fd) const;
+  // Builds or completes the skin of part `part` of design (null for a
+  // stand-alone body such as a weapon): lofts a wing-like part (0 to 55)
+  // from its airfoils and ribs and stores its hinge points on the wing
+  // record, then the unit normals of every part, and with textures set the
+  // texture coordinates.
+  void build_part_geo(veh_class* design, int part, int textures);
 };

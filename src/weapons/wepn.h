@@ -22,4 +22,8 @@ class wepn_class {
   // Steps the selection of the selector of instrument_type in direction
   // (-1 or +1). out1 and out2 are reserved for the panel's caller.
   void wpn_build_panel(int instrument_type, int direction, int* out1, int* out2);
+  // Releases and fires this step's weapons; nothing is fired yet.
+  void fire_weapons();
+  // Releases chaff and flares while their switches are set, once per frame.
+  void plot_chaff_flares();
 };

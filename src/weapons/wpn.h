@@ -13,8 +13,13 @@ class wpn_class {
   int released = 0;   // has left the aircraft
   int wpn_type = 0;   // the weapon kind: 3 gun, 4 rockets, 8 to 10 air-to-air, 14 to 22 air-to-ground, ...
   int bul_rounds = 0;  // "sim/weapons/bul_rounds"
+  int free_flyer = 0;     // "sim/weapons/free_flyer": guided or flying on its own once fired
+  int fire_selected = 0;  // picked on the weapon selector to fire
+  int target_index = 0;   // "sim/weapons/target_index": the aircraft slot it is aimed at
   std::string file_path;  // the weapon file read into this station
   veh_part_class body;  // the weapon's body, painted like an aircraft part
+  // The weapon's own centre of gravity from its attachment point, m.
+  float cg_x = 0.0f, cg_y = 0.0f, cg_z = 0.0f;
 
   // With write 0, reads the weapon file at path into this station.
   void IO_wpn(int write, int slot, int station, const std::string& path, int flags);
@@ -22,4 +27,15 @@ class wpn_class {
   void reload_wpn(int slot);
   // Releases the drawing object; the weapon is then not loaded.
   void unload_wpn();
+  // The weapon's present mass, kg: itself, its load and its rounds while
+  // carried. Weapon files carry no masses yet, so it is 0.
+  float mass_wpn() const;
+  // Moves station w of aircraft slot with the aircraft, or on its own
+  // path once released.
+  void integ_wpn(int slot, int w);
+  // Adds the aerodynamic and thrust forces of station w to aircraft slot
+  // while carried, or flies the weapon once released.
+  void force_wpn(int slot, int w);
+  // Puts station w of aircraft slot on its attachment point.
+  void attach_wpn(int slot, int w);
 };

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+class wxr_envelope_class;
+
 // One weather cell. Lengths in metres MSL unless named otherwise.
 struct wxr_cell {
   float visibility_sm = 50.0f;  // statute miles
@@ -75,6 +77,9 @@ class wxr_region_class {
   float cell_size_rat = 0.5f;
   float random_rat = 0.5f;
   std::int32_t rwx_download_selected = 0;  // fetch "METAR.rwx" from the net
+
+  // Fills env with the weather at the point (degrees).
+  void get_env_in_region(float lon, float lat, wxr_envelope_class& env) const;
 };
 
 // The reference copy the weather code and its data references read.

@@ -191,7 +191,9 @@ TEST_F(AppUpdate, AWindowUpKeepsTheWorldUndrawn)
     const std::size_t eq = part.find('=');
     if (start != std::string::npos && eq != std::string::npos) marks.push_back(part.substr(start, eq - start));
   }
-  const std::vector<std::string> expected = {"APP_up", "mregproc", "fltdone", "mon2done", "APP_up", "mregproc"};
+  // The flight model runs (and marks its stages) with or without a window.
+  const std::vector<std::string> expected = {"APP_up",  "mregproc", "upflt1",   "upflt2", "fltdone",
+                                             "mon2done", "APP_up",  "mregproc", "upflt1", "upflt2"};
   EXPECT_EQ(marks, expected);
 }
 

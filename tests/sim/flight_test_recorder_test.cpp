@@ -83,7 +83,7 @@ TEST_F(flight_test_recorder, ChannelsSampleTheUserAircraft)
   f.yoke_heading_ratio = 0.25f;
   f.FC_roll = -0.4f;
   f.Prad = 0.5f;
-  f.gear[3].steer_angle = 12.0f;
+  f.gear[3].tire_steer_act = 12.0f;
   veh[0].acf_gear_steer_EN = 3;
   veh[0].acf_gear_deploy[0] = 0.6f;
   xtim.smoothed_frame_period = 0.025f;

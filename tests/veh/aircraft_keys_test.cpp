@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,7 +13,7 @@
 
 namespace {
 
-using key_map = std::map<std::string, std::string>;
+using key_map = io_pmap_map;
 
 // The identity, limit, view, engine and system keys of a design, under "acf/".
 key_map write_aircraft(veh_class& v)

@@ -135,7 +135,7 @@ TEST_F(AttachedFrame, GearObjectsFollowTheirGearByMode)
   g.gear_y = -2.0f;
   g.gear_z = 3.0f;
   flt_gear_class& s = flt[1].gear[2];
-  s.steer_angle = 90.0f;
+  s.tire_steer_act = 90.0f;
   s.gear_heading_deg = 30.0f;
 
   veh_att_class strut = att(87, 0, 0, 0);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -12,7 +11,7 @@
 
 namespace {
 
-using key_map = std::map<std::string, std::string>;
+using key_map = io_pmap_map;
 
 // The instrument, control and stability keys of a design, under "acf/".
 key_map write_controls(veh_class& v)

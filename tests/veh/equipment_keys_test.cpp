@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -15,7 +14,7 @@
 
 namespace {
 
-using key_map = std::map<std::string, std::string>;
+using key_map = io_pmap_map;
 
 // The light, force, gear, mass, store and text keys of a design, under "acf/".
 key_map write_equipment(veh_class& v)

@@ -11,7 +11,7 @@
 
 namespace {
 
-using props_t = std::map<std::string, std::string>;
+using props_t = io_pmap_map;
 
 // Texts are set to this before the first write so that their keys show up
 // (the map leaves empty texts out).

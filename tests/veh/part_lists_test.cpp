@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -10,7 +9,7 @@
 
 namespace {
 
-using key_map = std::map<std::string, std::string>;
+using key_map = io_pmap_map;
 
 key_map write_design(veh_class& v)
 {

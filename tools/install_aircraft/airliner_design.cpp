@@ -156,7 +156,9 @@ void airframe(veh_class& v)
   wing.els = 8;
   wing.root_chord = 44.0f;
   wing.tip_chord = 13.0f;
-  wing.semilen = 95.7f;  // 211.4 ft span less the body
+  // Segment lengths run along the swept span line: 95.7 ft across (211.4 ft
+  // span less the body) is 120.6 ft along a 37.5 degree sweep.
+  wing.semilen = 120.6f;
   wing.sweep = 37.5f;
   wing.dihedral = 7.0f;
   wing.incidence = 2.0f;
@@ -184,7 +186,7 @@ void airframe(veh_class& v)
   stab.els = 4;
   stab.root_chord = 22.0f;
   stab.tip_chord = 7.0f;
-  stab.semilen = 33.0f;  // 72.75 ft span
+  stab.semilen = 41.3f;  // 33 ft across (72.75 ft span) along 37 degrees of sweep
   stab.sweep = 37.0f;
   stab.dihedral = 7.0f;
   stab.root_foil = stab.tip_foil = "naca0012_re6.afl";
@@ -202,7 +204,7 @@ void airframe(veh_class& v)
   tail.side = 1.0f;
   tail.root_chord = 34.0f;
   tail.tip_chord = 11.0f;
-  tail.semilen = 32.0f;
+  tail.semilen = 45.3f;  // 32 ft tall along 45 degrees of sweep
   tail.sweep = 45.0f;
   tail.dihedral = 90.0f;
   set_wing(v, fin, tail);
@@ -275,6 +277,8 @@ void gear(veh_class& v)
     r.tire_swidth = 1.5f;
     r.steerdeg_lospeed = g == 0 ? 70.0f : 0.0f;
     r.steerdeg_hispeed = g == 0 ? 7.0f : 0.0f;
+    // At maximum weight the nose carries about 8 %, each main truck 23 %.
+    set_gear_spring(r, (g == 0 ? 0.08f : 0.23f) * v.acf_m_max, 1.0f);
   }
 }
 
@@ -288,4 +292,8 @@ void fill_airliner(veh_class& v)
   airframe(v);
   controls(v);
   gear(v);
+  // Resting on its gear: the reference point above the ground (ft) and the
+  // pitch (deg), from the gear geometry less the static deflection.
+  v.acf_h_eqlbm = 18.0f;
+  v.acf_the_eqlbm = 0.4f;
 }

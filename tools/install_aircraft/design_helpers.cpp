@@ -1,5 +1,7 @@
 #include "design_helpers.h"
 
+#include <initializer_list>
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +64,8 @@ void set_wing(veh_class& v, int index, const wing_shape& w)
   g.sweep_design = w.sweep;
   g.dihed_design = w.dihedral;
   for (int e = 0; e < w.els && e < wing_els; ++e) g.incidence[e] = w.incidence;
+  // The planform chords stand as drawn: no rib is cut back.
+  for (float& ratio : g.c_rat_for_RIB) ratio = 1.0f;
   g.afl_file_R0 = w.root_foil;
   g.afl_file_R1 = w.root_foil_hi;
   g.afl_file_T0 = w.tip_foil;
@@ -71,4 +75,21 @@ void set_wing(veh_class& v, int index, const wing_shape& w)
 void mark_elements(int (&flags)[wing_els], int first, int last)
 {
   for (int e = std::max(first, 0); e <= last && e < wing_els; ++e) flags[e] = 1;
+}
+
+void set_full_control_travel(veh_class& v)
+{
+  for (float* rat : {&v.acf_ailn1_rat1, &v.acf_ailn1_rat2, &v.acf_ailn2_rat1, &v.acf_ailn2_rat2, &v.acf_elev1_rat1,
+                     &v.acf_elev1_rat2, &v.acf_elev2_rat1, &v.acf_elev2_rat2, &v.acf_rudd1_rat1, &v.acf_rudd1_rat2,
+                     &v.acf_rudd2_rat1, &v.acf_rudd2_rat2, &v.acf_spoi1_rat1, &v.acf_spoi1_rat2, &v.acf_spoi2_rat1,
+                     &v.acf_spoi2_rat2})
+    *rat = 1.0f;
+}
+
+void set_gear_spring(veh_gear_class& gear, float load_lb, float deflection_ft)
+{
+  constexpr float slug_per_lb = 1.0f / 32.174f;
+  constexpr float damping_share = 0.6f;  // of critical damping: settles without bouncing
+  gear.scon = load_lb / deflection_ft;
+  gear.damp = damping_share * 2.0f * std::sqrt(gear.scon * load_lb * slug_per_lb);
 }

@@ -43,4 +43,11 @@ struct wing_shape {
 void set_wing(veh_class& v, int index, const wing_shape& w);
 
 // Marks the elements from first to last of a surface as carrying a control.
+// A gear leg's spring (lb/ft) that carries load_lb at deflection_ft, and
+// its damping (lb per ft/s) at a fixed share of critical.
+void set_gear_spring(veh_gear_class& gear, float load_lb, float deflection_ft);
+
+// Every control surface moves through its whole travel at any speed.
+void set_full_control_travel(veh_class& v);
+
 void mark_elements(int (&flags)[wing_els], int first, int last);

@@ -178,6 +178,7 @@ void skids(veh_class& v)
     r.gear_z = 9.0f;
     r.leg_len = 1.5f;
     r.tire_radius = 0.1f;
+    set_gear_spring(r, 0.5f * v.acf_m_max, 0.25f);
   }
 }
 
@@ -190,4 +191,8 @@ void fill_light_helicopter(veh_class& v)
   engine_and_rotors(v);
   airframe(v);
   skids(v);
+  // Resting on its gear: the reference point above the ground (ft) and the
+  // pitch (deg), from the gear geometry less the static deflection.
+  v.acf_h_eqlbm = 3.85f;
+  v.acf_the_eqlbm = 0.0f;
 }

@@ -207,6 +207,7 @@ void gear(veh_class& v)
     r.tire_swidth = 0.5f;
     r.steerdeg_lospeed = g == 0 ? 10.0f : 0.0f;
     r.steerdeg_hispeed = g == 0 ? 10.0f : 0.0f;
+    set_gear_spring(r, (g == 0 ? 0.2f : 0.4f) * v.acf_m_max, 0.35f);
   }
 }
 
@@ -220,4 +221,8 @@ void fill_light_single(veh_class& v)
   airframe(v);
   controls(v);
   gear(v);
+  // Resting on its gear: the reference point above the ground (ft) and the
+  // pitch (deg), from the gear geometry less the static deflection.
+  v.acf_h_eqlbm = 4.1f;
+  v.acf_the_eqlbm = 0.0f;
 }

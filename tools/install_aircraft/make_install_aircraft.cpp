@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "design_helpers.h"
 #include "designs.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     auto v = std::make_unique<veh_class>();
     v->acf_path_rel = a.path;
     a.fill(*v);
+    set_full_control_travel(*v);
     v->IO_veh(1);
     if (!std::filesystem::exists(app_path + a.path)) {
       std::fprintf(stderr, "could not write %s%s\n", app_path.c_str(), a.path.c_str());

@@ -1,0 +1,10 @@
+#pragma once
+// Chaff and flares released by the aircraft.
+
+class flar_class {
+ public:
+  // Moves chaff and flares and lets them decoy missiles, once per frame.
+  void calc_chaff_flare_per_frame();
+};
+
+extern flar_class flar;

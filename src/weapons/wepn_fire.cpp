@@ -1,0 +1,3 @@
+#include "weapons/wepn.h"
+
+void wepn_class::fire_weapons() {}

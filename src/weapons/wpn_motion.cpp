@@ -1,0 +1,5 @@
+#include "weapons/wpn.h"
+
+float wpn_class::mass_wpn() const { return 0.0f; }
+
+void wpn_class::integ_wpn(int, int) {}

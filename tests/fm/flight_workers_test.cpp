@@ -1,0 +1,89 @@
+// Three default airliners in flight, flown by the frame driver: the result
+// is the same whether their simulations run on the main thread alone or
+// spread over pools of one and three workers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "driver_fixture.h"
+#include "fm/flit_per_frame.h"
+#include "shell/shared_constants.h"
+#include "utl/threadpool.h"
+
+namespace {
+
+std::filesystem::path repo_install()
+{
+  return std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path() / "install";
+}
+
+class AirlinersOnWorkers : public driver_fixture {
+ protected:
+  void SetUp() override
+  {
+    driver_fixture::SetUp();
+    app_path = repo_install().string() + "/";
+  }
+  void TearDown() override
+  {
+    app_path = app_path_was;
+    driver_fixture::TearDown();
+  }
+
+  // Loads the airliner into slots 1 to 3, sets them loose in level flight
+  // and flies them for a few seconds; the state they end in.
+  std::vector<double> fly()
+  {
+    for (int p = 1; p < 4; ++p) {
+      veh_class& v = veh[static_cast<std::size_t>(p)];
+      v.acf_path_rel = acf_path_def;
+      v.load_veh(3, 0);
+      flt_class& f = flt[static_cast<std::size_t>(p)];
+      EXPECT_EQ(f.update_type, 3);
+      f.local_y = 2000.0 + 100.0 * p;
+      f.local_vz = -140.0f - 5.0f * static_cast<float>(p);
+      f.gear_handle_down = 0;
+      f.parkbrake = 0.0f;
+    }
+    flt[0].update_type = flt_kind_network;  // no user aircraft to simulate here
+    what.recording_flag = 1;
+    stg.fms_per_frame = 2;
+    for (int i = 0; i < 120; ++i) {
+      next_frame();
+      flit_per_frame();
+    }
+    std::vector<double> state;
+    for (int p = 1; p < 4; ++p) {
+      const flt_class& f = flt[static_cast<std::size_t>(p)];
+      EXPECT_EQ(f.reset_request, 0);
+      for (double v : {f.local_x, f.local_y, f.local_z, double(f.local_vx), double(f.local_vy), double(f.local_vz),
+                       double(f.q[0]), double(f.q[1]), double(f.q[2]), double(f.q[3]), double(f.Prad),
+                       double(f.Qrad), double(f.Rrad), double(f.faxil_aero), double(f.fnrml_aero)})
+        state.push_back(v);
+    }
+    return state;
+  }
+
+  std::string app_path_was = app_path;
+};
+
+TEST_F(AirlinersOnWorkers, SameFlightOnAnyNumberOfWorkers)
+{
+  std::vector<std::vector<double>> results;
+  for (int workers : {-1, 0, 1, 3}) {
+    SCOPED_TRACE(workers);
+    reset_world();
+    std::unique_ptr<UTL_threadpool> pool;
+    if (workers >= 0) pool = std::make_unique<UTL_threadpool>(workers);
+    g_threadpool = pool.get();
+    results.push_back(fly());
+    g_threadpool = nullptr;
+    EXPECT_LT(flt[1].local_z, -500.0);  // they really flew
+  }
+  for (std::size_t i = 1; i < results.size(); ++i) EXPECT_EQ(results[i], results[0]);
+}
+
+}  // namespace
