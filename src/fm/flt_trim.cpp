@@ -2,22 +2,14 @@
 #include <cstdint>
 
 #include "fm/flt.h"
-#include "shell/shared_constants.h"
+#include "fm/fm_fcon_failures.h"
+#include "fm/fm_interp.h"
+#include "fm/fm_noise.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
 
 namespace {
-
-// Failure numbers of the trim actuators and of the trim runaways.
-constexpr int fail_rudd_trim_actuator = 74;
-constexpr int fail_ailn_trim_actuator = 75;
-constexpr int fail_elev_trim_actuator = 76;
-constexpr int fail_rudd_trim_runaway = 77;
-constexpr int fail_ailn_trim_runaway = 78;
-constexpr int fail_elev_trim_runaway = 79;
-
-float clamp1(float v) { return v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v); }
 
 // One frame of trim travel at rate r. A design without a trim time would
 // divide by zero; such a trim has no travel time, so it goes straight to
@@ -27,9 +19,9 @@ float moved_trim(float trim, float r, float trim_time)
   if (!(trim_time > 0.0f)) {
     if (r > 0.0f) return 1.0f;
     if (r < 0.0f) return -1.0f;
-    return clamp1(trim);
+    return fm_clamp(trim, -1.0f, 1.0f);
   }
-  return clamp1(trim + r * xtim.frame_period / trim_time);
+  return fm_clamp(trim + r * xtim.frame_period / trim_time, -1.0f, 1.0f);
 }
 
 // Direction of a runaway: smooth noise over running time, shifted by the
@@ -37,22 +29,7 @@ float moved_trim(float trim, float r, float trim_time)
 float runaway_direction(float rate_a, float rate_b, int slot)
 {
   const float t = xtim.total_running_time;
-  const float a = std::fabs(t * rate_a);
-  const float b = std::fabs(t * rate_b);
-  const auto i = static_cast<std::uint32_t>(a);
-  const auto j = static_cast<std::uint32_t>(b);
-  const float fa = a - static_cast<float>(i);
-  const float fb = b - static_cast<float>(j);
-  const auto stride = static_cast<std::uint32_t>(ran_nums_05);
-  const std::uint32_t shift = 100u * static_cast<std::uint32_t>(slot);
-  const std::uint32_t row0 = i * stride + shift;
-  const std::uint32_t row1 = (i + 1u) * stride + shift;
-  const auto n = static_cast<std::uint32_t>(randrat_size);
-  const float r00 = randrat[(row0 + j) % n];
-  const float r01 = randrat[(row0 + j + 1u) % n];
-  const float r10 = randrat[(row1 + j) % n];
-  const float r11 = randrat[(row1 + j + 1u) % n];
-  const float v = (1.0f - fa) * ((1.0f - fb) * r00 + fb * r01) + fa * ((1.0f - fb) * r10 + fb * r11);
+  const float v = fm_smooth_noise(t * rate_a, t * rate_b, 100u * static_cast<std::uint32_t>(slot));
   return 2.0f * v - 1.0f < 0.0f ? -1.0f : 1.0f;
 }
 
@@ -72,37 +49,37 @@ bool trim_blocked(const flt_class& f, int runaway, int actuator)
 
 void flt_class::set_ptch_trim(float v)
 {
-  if (trim_blocked(*this, fail_elev_trim_runaway, fail_elev_trim_actuator)) return;
+  if (trim_blocked(*this, fcon_fail_elev_trim_runaway, fcon_fail_elev_trim_actuator)) return;
   elv_trim = v;
 }
 
 void flt_class::set_roll_trim(float v)
 {
-  if (trim_blocked(*this, fail_ailn_trim_runaway, fail_ailn_trim_actuator)) return;
+  if (trim_blocked(*this, fcon_fail_ailn_trim_runaway, fcon_fail_ailn_trim_actuator)) return;
   ail_trim = v;
 }
 
 void flt_class::set_hdng_trim(float v)
 {
-  if (trim_blocked(*this, fail_rudd_trim_runaway, fail_rudd_trim_actuator)) return;
+  if (trim_blocked(*this, fcon_fail_rudd_trim_runaway, fcon_fail_rudd_trim_actuator)) return;
   rud_trim = v;
 }
 
 void flt_class::move_ptch_trim(float r)
 {
-  if (trim_blocked(*this, fail_elev_trim_runaway, fail_elev_trim_actuator)) return;
+  if (trim_blocked(*this, fcon_fail_elev_trim_runaway, fcon_fail_elev_trim_actuator)) return;
   elv_trim = moved_trim(elv_trim, r, design_time(*this, &veh_class::acf_elev_trim_time));
 }
 
 void flt_class::move_roll_trim(float r)
 {
-  if (trim_blocked(*this, fail_ailn_trim_runaway, fail_ailn_trim_actuator)) return;
+  if (trim_blocked(*this, fcon_fail_ailn_trim_runaway, fcon_fail_ailn_trim_actuator)) return;
   ail_trim = moved_trim(ail_trim, r, design_time(*this, &veh_class::acf_ailn_trim_time));
 }
 
 void flt_class::move_hdng_trim(float r)
 {
-  if (trim_blocked(*this, fail_rudd_trim_runaway, fail_rudd_trim_actuator)) return;
+  if (trim_blocked(*this, fcon_fail_rudd_trim_runaway, fcon_fail_rudd_trim_actuator)) return;
   rud_trim = moved_trim(rud_trim, r, design_time(*this, &veh_class::acf_rudd_trim_time));
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "fm/flt.h"
+#include "fm/fm_contact_frame.h"
 #include "fm/fm_quat.h"
 #include "net/dout.h"
 #include "shell/shell_globals.h"
@@ -24,12 +25,10 @@ void flt_class::derive_air_data()
 
   // The world velocity in aircraft axes.
   {
-    const float e1 = local_vz * ch - local_vx * sh;
-    const float e2 = local_vx * ch + local_vz * sh;
-    const float e3 = e1 * sp + local_vy * cp;
-    vz_acf_axis = e1 * cp - local_vy * sp;
-    vy_acf_axis = e2 * sr + e3 * cr;
-    vx_acf_axis = e2 * cr - e3 * sr;
+    const fm_vec3 v_acf = fm_local_to_body(*this, local_vx, local_vy, local_vz);
+    vx_acf_axis = v_acf.x;
+    vy_acf_axis = v_acf.y;
+    vz_acf_axis = v_acf.z;
   }
 
   // The air at the origin of the aircraft axes: no rotation terms, no wash.

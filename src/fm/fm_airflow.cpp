@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fm/flt.h"
+#include "fm/fm_contact_frame.h"
 #include "shell/shell_globals.h"
 
 namespace {
@@ -33,12 +34,10 @@ void flt_class::local_airflow(float px, float py, float pz, bool with_wash, floa
   if (s >= turbulence_threshold) {
     // The point's place in the world, so neighbouring points see
     // neighbouring gusts.
-    const float a1 = px * cr + py * sr;
-    const float a2 = py * cr - px * sr;
-    const float a3 = a2 * sp + pz * cp;
-    const double gx_w = local_x + (a1 * ch - a3 * sh);
-    const double gy_w = local_y + (a2 * cp - pz * sp);
-    const double gz_w = local_z + (a1 * sh + a3 * ch);
+    const fm_vec3 off = fm_body_to_local(*this, px, py, pz);
+    const double gx_w = local_x + off.x;
+    const double gy_w = local_y + off.y;
+    const double gz_w = local_z + off.z;
     const float gx = std::fabs(static_cast<float>(gx_w - wind.turb_sample[0]));
     const float gy = std::fabs(static_cast<float>(gy_w - wind.turb_sample[1]));
     const float gz = std::fabs(static_cast<float>(gz_w - wind.turb_sample[2]));
@@ -52,11 +51,9 @@ void flt_class::local_airflow(float px, float py, float pz, bool with_wash, floa
   const float dx = wx - local_vx;
   const float dy = wy - local_vy;
   const float dz = wz - local_vz;
-  const float e1 = dz * ch - dx * sh;
-  const float e2 = dx * ch + dz * sh;
-  const float e3 = e1 * sp + dy * cp;
-  *uz = e1 * cp - dy * sp - py * Qrad - px * Rrad;
-  *uy = e2 * sr + e3 * cr + px * Prad + pz * Qrad;
-  *ux = e2 * cr - e3 * sr - py * Prad + pz * Rrad;
+  const fm_vec3 u = fm_local_to_body(*this, dx, dy, dz);
+  *uz = u.z - py * Qrad - px * Rrad;
+  *uy = u.y + px * Prad + pz * Qrad;
+  *ux = u.x - py * Prad + pz * Rrad;
   if (with_wash) add_prop_down_wash(px, py, pz, ux, uy, uz);
 }

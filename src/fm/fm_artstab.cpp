@@ -4,13 +4,13 @@
 #include "fm/flt.h"
 #include "fm/fm_fcon_failures.h"
 #include "fm/fm_interp.h"
+#include "fm/fm_quat.h"
 #include "input/joys.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
 
 namespace {
 
-constexpr float deg_per_rad = 57.295776f;
 constexpr float ms_per_kt = 0.5144445f;
 constexpr float artstab_slew_per_sec = 5.0f;
 constexpr int update_type_user = 1;
@@ -99,17 +99,17 @@ void flt_class::fcon_artstab(float fade, float gain[3])
   const float r = yoke_roll_ratio + ail_trim;
   const float h = yoke_heading_ratio + rud_trim;
 
-  float Lp = (p * v.acf_ASlo_max_thedot - Qrad * deg_per_rad) * v.acf_ASlo_thedot_k;
-  float Lr = (r * v.acf_ASlo_max_phidot - Prad * deg_per_rad) * v.acf_ASlo_phidot_k;
+  float Lp = (p * v.acf_ASlo_max_thedot - Qrad * fm_rad_to_deg) * v.acf_ASlo_thedot_k;
+  float Lr = (r * v.acf_ASlo_max_phidot - Prad * fm_rad_to_deg) * v.acf_ASlo_phidot_k;
   if (v.acf_lo_speed_is_position != 0) {
     Lp += wrap_180(p * v.acf_ASlo_max_the - theta) * v.acf_ASlo_the_k;
     Lr += wrap_180(r * v.acf_ASlo_max_phi - phi) * v.acf_ASlo_phi_k;
   }
-  const float Ly = (h * v.acf_ASlo_max_psidot - Rrad * deg_per_rad) * v.acf_ASlo_psidot_k;
+  const float Ly = (h * v.acf_ASlo_max_psidot - Rrad * fm_rad_to_deg) * v.acf_ASlo_psidot_k;
 
   const float Hp = ((p * v.acf_AShi_max_G - g_nrml) * v.acf_AShi_G_k - artstab_g_rate * v.acf_AShi_Gdot_k) +
                    (p * v.acf_AShi_max_alpha - a) * v.acf_AShi_alpha_k - artstab_alpha_rate * v.acf_AShi_alphadot_k;
-  const float Hr = (r * v.acf_AShi_max_phidot - Prad * deg_per_rad) * v.acf_AShi_phidot_k;
+  const float Hr = (r * v.acf_AShi_max_phidot - Prad * fm_rad_to_deg) * v.acf_AShi_phidot_k;
   const float Hy = (h * v.acf_AShi_max_beta - b) * v.acf_AShi_beta_k - artstab_beta_rate * v.acf_AShi_betadot_k;
 
   struct axis {
@@ -143,12 +143,12 @@ void flt_class::fcon_pilot_inputs(const float gain[3])
     const float a = fm_clamp(alpha, -20.0f, 20.0f);
     const float b = fm_clamp(beta, -20.0f, 20.0f);
     const float per_vne = v.acf_Vne_kts > 0.0f ? V / v.acf_Vne_kts : 0.0f;
-    Ap = (a * per_vne + Qrad * deg_per_rad * 0.1f) * -joys.joy_con_add[0] * (1.0f - std::fabs(yoke_pitch_ratio)) * 0.2f;
-    Ar = Prad * deg_per_rad * 0.1f * -joys.joy_con_add[1] * (1.0f - std::fabs(yoke_roll_ratio)) * 0.2f;
-    Ay = (Rrad * deg_per_rad * 0.1f + b * per_vne) * -joys.joy_con_add[2] * (1.0f - std::fabs(yoke_heading_ratio)) *
+    Ap = (a * per_vne + Qrad * fm_rad_to_deg * 0.1f) * -joys.joy_con_add[0] * (1.0f - std::fabs(yoke_pitch_ratio)) * 0.2f;
+    Ar = Prad * fm_rad_to_deg * 0.1f * -joys.joy_con_add[1] * (1.0f - std::fabs(yoke_roll_ratio)) * 0.2f;
+    Ay = (Rrad * fm_rad_to_deg * 0.1f + b * per_vne) * -joys.joy_con_add[2] * (1.0f - std::fabs(yoke_heading_ratio)) *
          0.2f;
     // A helicopter flown without pedals gets its yaw held by the augmentation.
-    if (v.acf_tailrotor_EQ != 0 && !has_joy_yaw_axis()) Ay = -(Rrad * deg_per_rad * 0.1f + 0.05f * b * per_vne);
+    if (v.acf_tailrotor_EQ != 0 && !has_joy_yaw_axis()) Ay = -(Rrad * fm_rad_to_deg * 0.1f + 0.05f * b * per_vne);
   }
 
   float C = 1.0f;

@@ -9,6 +9,7 @@
 
 #include "fm/fm_body.h"
 #include "fm/flt.h"
+#include "fm/fm_contact_frame.h"
 #include "shell/shell_globals.h"
 #include "veh/veh.h"
 #include "veh/veh_part_enums.h"
@@ -163,10 +164,10 @@ void flt_class::add_body_forces()
       if (type == JET_LOB || type == JET_HIB || type == ROC || type == TIP) Db = 0.0f;
     }
 
-    const float sa = std::sin(a), ca = std::cos(a), sb = std::sin(b), cb = std::cos(b);
-    const float Fs = Db * sb + Sb * cb;
-    const float Fn = Lb * ca + Db * sa;
-    const float Fa = cb * (Db * ca - Lb * sa) - sb * Sb;
+    const fm_vec3 F = fm_wind_to_body(Lb, Db, Sb, a, b);
+    const float Fs = F.x;
+    const float Fn = F.y;
+    const float Fa = F.z;
     fside_aero += Fs;
     fnrml_aero += Fn;
     faxil_aero += Fa;

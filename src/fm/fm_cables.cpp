@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fm/flt.h"
+#include "fm/fm_contact_frame.h"
 #include "fm/fm_quat.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr float deg_to_rad = 0.017453294f;
 constexpr float g_loads = 9.79828f;
 constexpr float slung_min_mass = 0.01f;
 constexpr float slung_pull_per_weight = 8.0f;  // rope stiffness and its limit, in load weights
@@ -95,8 +95,8 @@ void flt_class::add_arrest_and_catapult_forces()
     // toward the wire.
     const float F = m_total * ren.arresting_decel;
     faxil_aero = F;
-    M_gear += -3.0f * F * std::sin(alpha * deg_to_rad);
-    N_gear += -3.0f * F * std::sin(beta * deg_to_rad);
+    M_gear += -3.0f * F * std::sin(alpha * fm_deg_to_rad);
+    N_gear += -3.0f * F * std::sin(beta * fm_deg_to_rad);
   }
   if (ren.cat_launching != 0) {
     double cx = 0.0, cy = 0.0, cz = 0.0;
@@ -108,12 +108,10 @@ void flt_class::add_arrest_and_catapult_forces()
     const float dx = static_cast<float>(cx - local_x);
     const float dy = static_cast<float>(cy - local_y);
     const float dz = static_cast<float>(cz - local_z);
-    const float e1 = dz * ch - dx * sh;
-    const float e2 = dx * ch + dz * sh;
-    const float e3 = e1 * sp + dy * cp;
-    const float axial = e1 * cp - dy * sp;
-    const float normal = e2 * sr + e3 * cr;
-    const float side = e2 * cr - e3 * sr;
+    const fm_vec3 pull = fm_local_to_body(*this, dx, dy, dz);
+    const float axial = pull.z;
+    const float normal = pull.y;
+    const float side = pull.x;
     faxil_gear += m_total * axial;
     fside_gear += m_total * side;
     fnrml_gear += m_total * std::min(normal, 0.0f);

@@ -1,13 +1,13 @@
 #include <cmath>
 
 #include "fm/flt.h"
+#include "fm/fm_contact_frame.h"
+#include "fm/fm_quat.h"
 #include "veh/veh.h"
 
 namespace {
 
 constexpr int acf_air_drop = 24;  // slot 1 carries the user's aircraft
-constexpr float deg_to_rad = 0.0174532942f;
-constexpr float rad_to_deg = 57.2957764f;
 
 }  // namespace
 
@@ -25,15 +25,10 @@ void flt_class::carry_attached_acf()
   const float dx = cv.acf_jett_xyz[0] - av.acf_jett_xyz[0];
   const float dy = cv.acf_jett_xyz[1] - av.acf_jett_xyz[1];
   const float dz = cv.acf_jett_xyz[2] - av.acf_jett_xyz[2];
-  const float a = dy * c.cr - dx * c.sr;
-  const float b = dy * c.sr + dx * c.cr;
-  const float cc = dz * c.cp + a * c.sp;
-  const float e = a * c.cp - dz * c.sp;
-  const float X = b * c.ch - cc * c.sh;
-  const float Z = cc * c.ch + b * c.sh;
-  local_x = c.local_x + X;
-  local_y = c.local_y + e;
-  local_z = c.local_z + Z;
+  const fm_vec3 off = fm_body_to_local(c, dx, dy, dz);
+  local_x = c.local_x + off.x;
+  local_y = c.local_y + off.y;
+  local_z = c.local_z + off.z;
 
   local_ax = c.local_ax;
   local_ay = c.local_ay;
@@ -45,20 +40,16 @@ void flt_class::carry_attached_acf()
   Qrad = c.Qrad;
   Rrad = c.Rrad;
 
-  const float hphi = c.phi * deg_to_rad * 0.5f;
-  const float hthe = c.theta * deg_to_rad * 0.5f;
-  const float hpsi = c.psi * deg_to_rad * 0.5f;
-  const float sphi = std::sin(hphi), cphi = std::cos(hphi);
-  const float sthe = std::sin(hthe), cthe = std::cos(hthe);
-  const float spsi = std::sin(hpsi), cpsi = std::cos(hpsi);
-  float q0 = cphi * cthe * cpsi + sphi * sthe * spsi;
-  float q1 = sphi * cthe * cpsi - cphi * sthe * spsi;
-  float q2 = cphi * sthe * cpsi + sphi * cthe * spsi;
-  float q3 = cphi * cthe * spsi - sphi * sthe * cpsi;
+  float carrier_q[4];
+  fm_quat_from_euler(c.psi, c.theta, c.phi, carrier_q);
+  float q0 = carrier_q[0];
+  float q1 = carrier_q[1];
+  float q2 = carrier_q[2];
+  float q3 = carrier_q[3];
 
   if (!rider_is_user) {
     // The user's aircraft holds its rider pitched by the design's angle.
-    const float h = cv.acf_jett_the * deg_to_rad * rad_to_deg * deg_to_rad * 0.5f;
+    const float h = cv.acf_jett_the * fm_deg_to_rad * fm_rad_to_deg * fm_deg_to_rad * 0.5f;
     const float ch = std::cos(h), sh = std::sin(h);
     const float n0 = q0 * ch - q2 * sh;
     const float n1 = q1 * ch - q3 * sh;
@@ -79,16 +70,16 @@ void flt_class::carry_attached_acf()
   if (rider_is_user) return;
 
   float new_psi = std::atan2(2.0f * (q[1] * q[2] + q[0] * q[3]), q[0] * q[0] + q[1] * q[1] - q[2] * q[2] - q[3] * q[3]) *
-                  rad_to_deg;
+                  fm_rad_to_deg;
   while (new_psi < 0.0f) new_psi += 360.0f;
   while (new_psi > 360.0f) new_psi -= 360.0f;
   float v = 2.0f * (q[1] * q[3] - q[0] * q[2]);
   v = v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v);
-  float new_theta = -std::asin(v) * rad_to_deg;
+  float new_theta = -std::asin(v) * fm_rad_to_deg;
   while (new_theta < -180.0f) new_theta += 360.0f;
   while (new_theta > 180.0f) new_theta -= 360.0f;
   float new_phi = std::atan2(2.0f * (q[0] * q[1] + q[2] * q[3]), q[0] * q[0] - q[1] * q[1] - q[2] * q[2] + q[3] * q[3]) *
-                  rad_to_deg;
+                  fm_rad_to_deg;
   while (new_phi < -180.0f) new_phi += 360.0f;
   while (new_phi > 180.0f) new_phi -= 360.0f;
   psi = new_psi;

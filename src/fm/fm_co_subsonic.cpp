@@ -9,14 +9,14 @@
 
 #include "fm/flt.h"
 #include "fm/fm_afl_lookup.h"
-#include "shell/shared_constants.h"
+#include "fm/fm_noise.h"
+#include "fm/fm_quat.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
 
 namespace {
 
-constexpr float deg_to_rad = 0.017453294f;
 constexpr float pi_f = 3.1415927f;
 constexpr int first_surface = 8;
 
@@ -57,20 +57,7 @@ afl_values interp_re(const afl_values& a, const afl_values& b, float re0, float 
 // of the shared random table; each surface element reads its own patch.
 float buffet_noise(float t, int b, int slot)
 {
-  const float x = std::fabs(t * 12.4f);
-  const float y = std::fabs(t * 7.6f);
-  const auto i = static_cast<std::uint32_t>(x);
-  const auto j = static_cast<std::uint32_t>(y);
-  const float fx = x - static_cast<float>(i);
-  const float fy = y - static_cast<float>(j);
-  const auto base = static_cast<std::uint32_t>((b + 10 * slot) * 100);
-  const auto n = static_cast<std::uint32_t>(ran_nums_05);
-  const auto size = static_cast<std::uint32_t>(randrat_size);
-  const float v00 = randrat[(j * n + base + i) % size];
-  const float v01 = randrat[(j * n + base + i + 1) % size];
-  const float v10 = randrat[((j + 1) * n + base + i) % size];
-  const float v11 = randrat[((j + 1) * n + base + i + 1) % size];
-  return (1.0f - fy) * ((1.0f - fx) * v00 + fx * v01) + fy * ((1.0f - fx) * v10 + fx * v11);
+  return fm_smooth_noise(t * 7.6f, t * 12.4f, static_cast<std::uint32_t>((b + 10 * slot) * 100));
 }
 
 void report_summary(const char* title, const char* result, float r0, float t0, float r1, float t1, float v)
@@ -99,7 +86,7 @@ void flt_class::get_co_subsonic(int slot, int b, int c, float sweep_deg, float m
   // to the inverse aspect ratio with the flow from the side. A design
   // without an aspect ratio or span efficiency gets no finite-span lift.
   const float beta_e = slot >= first_surface ? beta * w.cos_dihed_el[b] : 1.0f;
-  const float k = std::fabs(std::cos(beta_e * deg_to_rad));
+  const float k = std::fabs(std::cos(beta_e * fm_deg_to_rad));
   const float a_geo = w.AR_geo;
   float a_s = 0.0f;
   if (a_geo > 0.0f) {
@@ -113,7 +100,7 @@ void flt_class::get_co_subsonic(int slot, int b, int c, float sweep_deg, float m
   const float r_slope = span_term > 0.0f ? 1.0f / (5.729578f / span_term + 1.0f) : 0.0f;
   const float f_max = (std::sqrt(8.0f * r_slope + 1.0f) + 1.0f) * 0.25f;
   const float l_ang = r_slope / f_max;
-  const float c_sweep = std::cos(sweep_deg * deg_to_rad);
+  const float c_sweep = std::cos(sweep_deg * fm_deg_to_rad);
 
   float s = 1.0f;
   if (w.slat1[b]) s = (w.sla1_effect - 1.0f) * slatrat + 1.0f;

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "fm/flt.h"
+#include "fm/fm_quat.h"
 #include "veh/aifl_one_class.h"
 #include "veh/veh.h"
 
 namespace {
 
-constexpr float deg_to_rad = 0.017453294f;
 constexpr float skin_friction_cd = 0.0046f;
 // A foil that is not loaded counts as the reader's default thickness.
 constexpr float default_thickness = 0.1f;
@@ -34,7 +34,7 @@ void flt_class::get_co_supersonic(int slot, int b, float alpha_deg, float mach, 
   const float b2 = mach >= 1.1f && mach <= 3.0f ? mach * mach - 1.0f : mach > 3.0f ? 8.0f : 0.21000004f;
   const float big_b = std::sqrt(b2);
 
-  const float a = alpha_deg * deg_to_rad;
+  const float a = alpha_deg * fm_deg_to_rad;
   const float d1 = a - theta;
   const float d2 = a + theta;
   const float p1 = 2.0f * d1 / big_b;

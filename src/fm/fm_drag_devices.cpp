@@ -7,13 +7,13 @@
 #include <string>
 
 #include "fm/flt.h"
+#include "fm/fm_quat.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
 
 namespace {
 
-constexpr float deg_to_rad = 0.017453294f;
 constexpr float g_loads = 9.79828f;
 constexpr int first_fairing = 85;
 constexpr int weapon_stations_flown = 24;
@@ -63,7 +63,7 @@ void add_drag_at(flt_class& f, float D, float x, float y, float z, float a, floa
 
 void gear_drag(flt_class& f, const veh_class& v)
 {
-  const float a = f.alpha * deg_to_rad, b = f.beta * deg_to_rad;
+  const float a = f.alpha * fm_deg_to_rad, b = f.beta * fm_deg_to_rad;
   const float Q = f.Qstatic;
   const int gears = std::min<int>(flt_gears, v.gear.size());
   float sum_d = 0.0f, mx = 0.0f, my = 0.0f, mz = 0.0f;
@@ -73,7 +73,7 @@ void gear_drag(flt_class& f, const veh_class& v)
     const float d = G.dep_rat;
     if (G.gear_type == 0 || !(d > min_deploy)) continue;
     const float L = G.leg_len - (1.0f - d) * G.strut_comp;
-    const float lat = G.latN * deg_to_rad, lon = G.lonN * deg_to_rad;
+    const float lat = G.latN * fm_deg_to_rad, lon = G.lonN * fm_deg_to_rad;
     const float x = G.gear_x + L * std::sin(lat) * std::cos(lon);
     const float y = G.gear_y - L * std::cos(lat) * std::cos(lon) - d * G.stat_def;
     const float z = G.gear_z - L * std::sin(lon);
@@ -176,7 +176,7 @@ void speedbrakes(flt_class& f, const veh_class& v)
     if (s.type == 0) continue;
     const local_flow l = flow_at(f, s.xyz[0], s.xyz[1], s.xyz[2]);
     const float angle = std::clamp(s.ang_now, 0.0f, 180.0f);
-    const float exposed = s.area * std::sin(angle * deg_to_rad);
+    const float exposed = s.area * std::sin(angle * fm_deg_to_rad);
     const float D = exposed * 1.23f * l.V * l.V * f.rho * 0.5f;
     add_drag_at(f, D, s.xyz[0], s.xyz[1], s.xyz[2], l.a, l.b);
     if (f.cycle_dump_now != 0) {

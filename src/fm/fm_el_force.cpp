@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "fm/flt.h"
+#include "fm/fm_quat.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "sky/puff.h"
@@ -27,7 +28,6 @@ UTL_stat wingpuff_alph_rat("wingpuffs/puff_alph_rat", stat_control, 1.0f);
 
 namespace {
 
-constexpr float deg_to_rad = 0.017453294f;
 constexpr int first_surface = 8;
 constexpr int vapour_puff_kind = 42;
 constexpr float blend_lo_mach = 0.9f;
@@ -80,7 +80,7 @@ void flt_class::get_el_force(int slot, int b, int c, float sweep_deg, float dcl,
   const float c1 = w.chord_for_RIB[b];
   const float c2 = w.chord_for_RIB[b + 1];
   const float els = static_cast<float>(w.els);
-  const float area = w.els > 0 ? 0.5f * (c1 + c2) * w.semilen_SEG * std::cos(w.sweep_design * deg_to_rad) / els : 0.0f;
+  const float area = w.els > 0 ? 0.5f * (c1 + c2) * w.semilen_SEG * std::cos(w.sweep_design * fm_deg_to_rad) / els : 0.0f;
   const float mac = c1 + c2 != 0.0f ? (2.0f / 3.0f) * (c1 + c2 - c1 * c2 / (c1 + c2)) : 0.0f;
 
   const bool moist = temperature_ambient_c > wxr.dewpoi_sealevel_c && temperature_ambient_c > 0.0f &&

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "fm/flt.h"
+#include "fm/fm_quat.h"
 #include "net/inet.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float deg_to_rad = 0.017453294f;
 constexpr int fail_engine_separation = 270;  // + engine
 constexpr int propmode_reverse = 3;
 
@@ -94,7 +94,7 @@ void flt_class::add_thruster_forces()
 
   if (jato_on != 0) {
     const float T = v.acf_jato_thrust;
-    const float t = v.acf_jato_theta * deg_to_rad;
+    const float t = v.acf_jato_theta * fm_deg_to_rad;
     const float A = -T * std::cos(t);
     faxil_prop += A;
     M_prop += v.acf_jato_Y * A;

@@ -6,6 +6,7 @@
 #include "fm/fm_fcon_design.h"
 #include "fm/fm_fcon_failures.h"
 #include "fm/fm_interp.h"
+#include "fm/fm_quat.h"
 #include "sim/xtim.h"
 #include "utl/data_ref.h"
 #include "veh/veh.h"
@@ -86,7 +87,7 @@ void flt_class::fcon_bouncers()
     if (pr == nullptr || !fcon_is_prop_engine(fcon_engine_type(v, e)) || v.acf_RSC_redline_PROP <= 0.0f) continue;
     const flt_engn_class& en = engn[static_cast<std::size_t>(e)];
     const float s = en.point_tacrad * pr->prop_gear_rat / v.acf_RSC_redline_PROP;
-    prop_shake += s * s * std::sin(en.point_prop_ang_deg * 0.017453294f);
+    prop_shake += s * s * std::sin(en.point_prop_ang_deg * fm_deg_to_rad);
   }
 
   for (int i = 0; i < flt_bouncers; ++i) {

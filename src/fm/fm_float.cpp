@@ -5,6 +5,8 @@
 
 #include "fm/flt.h"
 #include "fm/fm_contact_frame.h"
+#include "fm/fm_interp.h"
+#include "fm/fm_quat.h"
 #include "render/ren_water.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
@@ -15,14 +17,11 @@
 namespace {
 
 constexpr float g_std = 9.79828f;
-constexpr float rad_to_deg = 57.2957764f;
 constexpr float water_density = 1000.0f;
 constexpr float m_to_ft = 3.28084f;
 constexpr float planing_speed = 15.0f;  // m/s: above it the flow breaks away behind a step
 constexpr int puff_spray = 32;
 constexpr float two_pi = 6.2831853f;
-
-float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Still water is the ground under the aircraft; animated water or the
 // weather's procedural waves move it.
@@ -41,7 +40,7 @@ float water_height(const flt_class& f, float wx, float wz)
   const float pa = std::fabs(phase);
   const auto k = static_cast<std::uint32_t>(pa);
   const float fr = pa - static_cast<float>(k);
-  const float r = clampf(fr < 0.5f ? 2.0f * fr : 2.0f * (1.0f - fr), 0.0f, 1.0f);
+  const float r = fm_clamp(fr < 0.5f ? 2.0f * fr : 2.0f * (1.0f - fr), 0.0f, 1.0f);
   const auto n = static_cast<std::uint32_t>(randrat_size);
   const float shifted = (randrat[k % n] * 0.5f - 0.25f) * r + pa;
   h += (randrat[(2u * k) % n] * 0.5f + 0.75f) * 0.5f * std::sin(two_pi * shifted) * amp;
@@ -79,7 +78,7 @@ int flt_class::handle_float_point(int n, int i, int j, int* step_flag)
   const fm_vec3 rv = fm_body_to_local(*this, Prad * by - Rrad * bz, -Prad * bx - Qrad * bz, Rrad * bx + Qrad * by);
   const float Vx = rv.x + local_vx, Vy = rv.y + local_vy, Vz = rv.z + local_vz;
   const float U = std::sqrt(Vx * Vx + Vy * Vy + Vz * Vz);
-  float hv = std::atan2(Vx, -Vz) * rad_to_deg;
+  float hv = std::atan2(Vx, -Vz) * fm_rad_to_deg;
   if (hv < 0.0f) hv += 360.0f;
   float rel = psi - hv;
   while (rel > 180.0f) rel -= 360.0f;
@@ -90,7 +89,7 @@ int flt_class::handle_float_point(int n, int i, int j, int* step_flag)
   const float rise = dy * cp - dz * sp;
   float run_s = run;
   if (std::fabs(run_s) <= 0.01f) run_s = run_s >= 0.0f ? 0.01f : -0.01f;
-  float slope = clampf(rise / run_s, -1.0f, 1.0f);
+  float slope = fm_clamp(rise / run_s, -1.0f, 1.0f);
   const float w = (geo(i, j - 1, 0) - geo(i, j + 1, 0)) * 0.5f;
   const float A = std::fabs(dz * w);
   float Af = std::max(0.0f, -rise * w);
@@ -109,16 +108,16 @@ int flt_class::handle_float_point(int n, int i, int j, int* step_flag)
 
   // 11-12: drag, side force and the vertical force in local axes.
   const float q = 0.5f * water_density * U * U;
-  const float srel = std::sin(rel / rad_to_deg), crel = std::cos(rel / rad_to_deg);
+  const float srel = std::sin(rel / fm_rad_to_deg), crel = std::cos(rel / fm_rad_to_deg);
   const float D = (Cd + 0.25f * As * std::fabs(srel)) * q;
   const float S = 0.1f * As * srel * q * std::fabs(crel);
   const float Lv = e * A * water_density * g_std - Vy * std::fabs(Vy) * c_dead * Av * water_density -
                    U * U * slope * c_dead * Af * water_density;
-  const float shv = std::sin(hv / rad_to_deg), chv = std::cos(hv / rad_to_deg);
+  const float shv = std::sin(hv / fm_rad_to_deg), chv = std::cos(hv / fm_rad_to_deg);
   const float lim = m_total * g_std;
-  const float Fx = clampf(S * chv - D * shv, -lim, lim);
-  const float Fy = clampf(Lv, -lim, lim);
-  const float Fz = clampf(D * chv + S * shv, -lim, lim);
+  const float Fx = fm_clamp(S * chv - D * shv, -lim, lim);
+  const float Fy = fm_clamp(Lv, -lim, lim);
+  const float Fz = fm_clamp(D * chv + S * shv, -lim, lim);
 
   // 13: into the gear column.
   const fm_vec3 B = fm_local_to_body(*this, Fx, Fy, Fz);

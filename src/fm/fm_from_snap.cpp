@@ -4,6 +4,7 @@
 
 #include "fm/flt.h"
 #include "fm/fm_air.h"
+#include "fm/fm_contact_frame.h"
 #include "fm/fm_geodetic.h"
 #include "fm/fm_mag_var.h"
 #include "shell/shell_globals.h"
@@ -99,12 +100,10 @@ void flt_class::update_from_snap()
   magpsi = psi + magv.value;
   xtim.local_time_sec = xtim.locl_from_zulu();
 
-  const float u1 = local_vx * ch + local_vz * sh;
-  const float u2 = local_vz * ch - local_vx * sh;
-  const float w1 = local_vy * cp + u2 * sp;
-  vx_acf_axis = cr * u1 - sr * w1;
-  vy_acf_axis = cr * w1 + sr * u1;
-  vz_acf_axis = cp * u2 - local_vy * sp;
+  const fm_vec3 v_acf = fm_local_to_body(*this, local_vx, local_vy, local_vz);
+  vx_acf_axis = v_acf.x;
+  vy_acf_axis = v_acf.y;
+  vz_acf_axis = v_acf.z;
 
   update_defs(0);
 }

@@ -4,6 +4,8 @@
 
 #include "fm/flt.h"
 #include "fm/fm_contact_frame.h"
+#include "fm/fm_interp.h"
+#include "fm/fm_quat.h"
 #include "fm/tire.h"
 #include "input/joys.h"
 #include "shell/shell_globals.h"
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr float deg_to_rad = 0.017453294f;
 constexpr float g_std = 9.79828f;
 constexpr float ms_to_kt = 1.9438444f;
 constexpr int fail_left_brakes = 86;
@@ -27,8 +28,6 @@ constexpr int first_nacelle = 77, last_nacelle = 84;
 constexpr float anchor_rope_len = 20.0f;  // m of slack rope
 constexpr float anchor_max_kt = 10.0f;
 constexpr unsigned char report_separator = 0xA5;
-
-float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // A flat tire thumps round with the wheel: the extra drag and the lift of
 // the rim, by gear type.
@@ -104,8 +103,8 @@ void flt_class::add_contact_forces()
   };
   auto tire_of = [&](const veh_gear_class& gr) {
     const float L = gr.leg_len - (1.0f - gr.dep_rat) * gr.strut_comp;
-    const float lat = gr.latN * deg_to_rad;
-    const float lon = gr.lonN * deg_to_rad;
+    const float lat = gr.latN * fm_deg_to_rad;
+    const float lon = gr.lonN * fm_deg_to_rad;
     return tire_pos{gr.gear_x + L * std::sin(lat) * std::cos(lon),
                     gr.gear_y - L * std::cos(lat) * std::cos(lon) - gr.dep_rat * gr.stat_def,
                     gr.gear_z - L * std::sin(lon)};
@@ -138,8 +137,8 @@ void flt_class::add_contact_forces()
       if (onground_any && en >= 0 && en < flt_gears &&
           gear[static_cast<std::size_t>(en)].tire_rotation_speed_rad_sec < v.acf_nw_transition_omega &&
           std::fabs(yaw) > 0.9f) {
-        l_brake_add = clampf(-0.5f * yaw, 0.0f, 1.0f);
-        r_brake_add = clampf(0.5f * yaw, 0.0f, 1.0f);
+        l_brake_add = fm_clamp(-0.5f * yaw, 0.0f, 1.0f);
+        r_brake_add = fm_clamp(0.5f * yaw, 0.0f, 1.0f);
       }
     }
   }
@@ -170,7 +169,7 @@ void flt_class::add_contact_forces()
 
   // 7-8: the tires.
   const float hyd_rat = v.acf_hyd_max_p > 0.0f
-                            ? clampf(std::max(hydraulic_pressure_ratio, hydraulic_pressure_ratio2) / v.acf_hyd_max_p, 0.0f, 1.0f)
+                            ? fm_clamp(std::max(hydraulic_pressure_ratio, hydraulic_pressure_ratio2) / v.acf_hyd_max_p, 0.0f, 1.0f)
                             : 0.0f;
   bool any = false, not_all = false;
   for (int g = 0; g < ngear; ++g) {
@@ -185,14 +184,14 @@ void flt_class::add_contact_forces()
       if (t.x < -0.01f) b = broken(1, fail_left_brakes, 0) ? 0.0f : b + l_brake_add;
       if (t.x > 0.01f) b = broken(1, fail_right_brakes, 0) ? 0.0f : b + r_brake_add;
       if (v.acf_hyd_brakes) b = std::max(std::min(b, hyd_rat), 0.0f);
-      b = clampf(b, 0.0f, 1.0f);
+      b = fm_clamp(b, 0.0f, 1.0f);
     }
 
     float c = f_roll, mu = f_brake;
     if (gr.gear_type == gear_type_skids) c = mu = f_part;
     float rise = 0.0f;
     if (broken(1, fail_tire + g, 0)) {
-      const float th = st.tire_prop_rot * deg_to_rad;
+      const float th = st.tire_prop_rot * fm_deg_to_rad;
       const float e = 0.2f * (std::sin(th) + std::cos(th) + std::sin(2.0f * th) + std::cos(2.0f * th)) + 0.45f;
       const float k = flat_tire_factor(gr.gear_type);
       c += k * e;
@@ -244,10 +243,10 @@ void flt_class::add_contact_forces()
         float drift = psi - hpath;
         while (drift > 180.0f) drift -= 360.0f;
         while (drift < -180.0f) drift += 360.0f;
-        const float cw = clampf(0.05f * (yaw * v.acf_water_rud_maxdef - drift), -1.0f, 1.0f);
+        const float cw = fm_clamp(0.05f * (yaw * v.acf_water_rud_maxdef - drift), -1.0f, 1.0f);
         const float P = cw * v.acf_water_rud_area * water_rudder_deploy_ratio * 0.5f * 1000.0f * groundspeed *
                         groundspeed;
-        const float F = -clampf(P, -v.acf_m_empty, v.acf_m_empty);
+        const float F = -fm_clamp(P, -v.acf_m_empty, v.acf_m_empty);
         fside_gear += F;
         N_gear -= v.acf_water_rud_Z * F;
 
@@ -258,7 +257,7 @@ void flt_class::add_contact_forces()
           const float D = std::sqrt(dx * dx + dy * dy + dz * dz);
           if (D > 0.0f) {
             const float Gmax = 0.25f * v.acf_m_max * g_std;
-            const float T = clampf((D - anchor_rope_len) * Gmax / 10.0f, 0.0f, Gmax);
+            const float T = fm_clamp((D - anchor_rope_len) * Gmax / 10.0f, 0.0f, Gmax);
             const fm_vec3 b = fm_local_to_body(*this, T * dx / D, T * dy / D, T * dz / D);
             add_gear_force(*this, b.x, b.y, b.z, v.acf_anchor_xyz_acf[0], v.acf_anchor_xyz_acf[1],
                            v.acf_anchor_xyz_acf[2]);

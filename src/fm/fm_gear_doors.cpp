@@ -6,6 +6,7 @@
 #include "fm/fm_fcon_design.h"
 #include "fm/fm_fcon_failures.h"
 #include "fm/fm_interp.h"
+#include "fm/fm_quat.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr float kt_per_ms = 1.9438444f;
-constexpr float deg_per_rad = 57.295776f;
-constexpr float rad_per_deg = 0.017453294f;
 constexpr int propmode_reverse = 3;
 constexpr int autobrake_rto = 0;
 constexpr int autobrake_off = 1;
@@ -48,8 +47,6 @@ float door_angle(int type, float ret, float ext, float d)
   }
   return fm_clamp(ret + (ext - ret) * t, std::min(ret, ext), std::max(ret, ext));
 }
-
-float lag(float ratio, float request, float k) { return (1.0f - k) * ratio + k * request; }
 
 }  // namespace
 
@@ -156,13 +153,13 @@ void flt_class::fcon_gear_and_doors()
     gr.lonN = gr.lonR + (gr.lonE - gr.lonR) * d;
     gr.axiN = gr.axiR + (gr.axiE - gr.axiR) * d;
     const float L = gr.leg_len - (1.0f - d) * gr.strut_comp;
-    const float A = gr.latN * rad_per_deg, B = gr.lonN * rad_per_deg;
+    const float A = gr.latN * fm_deg_to_rad, B = gr.lonN * fm_deg_to_rad;
     const float dx = L * std::sin(A) * std::cos(B);
     const float dy = -L * std::cos(A) * std::cos(B) - d * gr.stat_def;
     const float dz = L * std::sin(B);
     flt_gear_class& out = gear[static_cast<std::size_t>(g)];
-    out.gear_heading_deg = std::atan2(dx, dz) * deg_per_rad;
-    out.gear_pitch_deg = std::atan2(dy, std::sqrt(dx * dx + dz * dz)) * deg_per_rad;
+    out.gear_heading_deg = std::atan2(dx, dz) * fm_rad_to_deg;
+    out.gear_pitch_deg = std::atan2(dy, std::sqrt(dx * dx + dz * dz)) * fm_rad_to_deg;
     out.gear_roll_deg = 0.0f;
   }
 
@@ -191,8 +188,8 @@ void flt_class::fcon_gear_and_doors()
                              std::min(panel.ret_ang, panel.ext_ang), std::max(panel.ret_ang, panel.ext_ang));
   }
 
-  tailhook_ratio = lag(tailhook_ratio, static_cast<float>(arresting_gear), dt);
-  canopy_ratio = lag(canopy_ratio, static_cast<float>(canopy_req), dt);
+  tailhook_ratio = fm_lag(tailhook_ratio, static_cast<float>(arresting_gear), dt);
+  canopy_ratio = fm_lag(canopy_ratio, static_cast<float>(canopy_req), dt);
 }
 
 // Water scoop and drop doors of fire-fighting aircraft.
@@ -202,6 +199,6 @@ void flt_class::fcon_water_doors()
   const float dt = xtim.frame_period;
   const float k_scoop = 2.0f * dt / std::max(v.acf_water_scoop_dep_time, 0.1f);
   const float k_drop = 2.0f * dt / std::max(v.acf_water_drop_dep_time, 0.1f);
-  water_scoop_deploy_ratio = lag(water_scoop_deploy_ratio, static_cast<float>(water_scoop_req), k_scoop);
-  water_drop_deploy_ratio = lag(water_drop_deploy_ratio, static_cast<float>(dump_water), k_drop);
+  water_scoop_deploy_ratio = fm_lag(water_scoop_deploy_ratio, static_cast<float>(water_scoop_req), k_scoop);
+  water_drop_deploy_ratio = fm_lag(water_drop_deploy_ratio, static_cast<float>(dump_water), k_drop);
 }

@@ -4,6 +4,7 @@
 
 #include "fm/flt.h"
 #include "fm/fm_contact_frame.h"
+#include "fm/fm_quat.h"
 #include "input/joys.h"
 #include "net/inet.h"
 #include "shell/shell_globals.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float deg_to_rad = 0.017453294f;
 constexpr int joy_use_tiller = 37;
 constexpr float castoring_steer_deg = 30.0f;  // what a castoring nose wheel reports as its reach
 constexpr float least_steer_deg = 1.0f;
@@ -122,8 +122,8 @@ void flt_class::get_nosegear_xyz_wrl(float* x, float* y, float* z) const
         const veh_gear_class& gr = v.gear[static_cast<std::size_t>(g)];
         if (gr.gear_type == 0) continue;
         const float L = gr.leg_len - (1.0f - gr.dep_rat) * gr.strut_comp;
-        const float lon = gr.lonN * deg_to_rad;
-        const float lat = gr.latN * deg_to_rad;
+        const float lon = gr.lonN * fm_deg_to_rad;
+        const float lat = gr.latN * fm_deg_to_rad;
         const float cz = gr.gear_z - L * std::sin(lon);
         if (cz < best_z) {
           best_z = cz;

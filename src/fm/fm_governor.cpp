@@ -5,6 +5,7 @@
 #include "fm/fm_fcon_design.h"
 #include "fm/fm_fcon_failures.h"
 #include "fm/fm_interp.h"
+#include "fm/fm_quat.h"
 #include "fm/fm_schedule_speed.h"
 #include "net/inet.h"
 #include "sim/xtim.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float rad_per_deg = 0.017453294f;
 constexpr float rpm_per_rad_s = 9.549295f;
 constexpr float rad_s_per_rpm = 0.104719765f;
 constexpr int propmode_normal = 1;
@@ -119,8 +119,8 @@ void flt_class::fcon_engine_levers()
 
       // Differential thrust where the engine's thrust line gives a moment.
       const veh_part_class* part_rec = fcon_rec(v.part, e);
-      const float vc = en.rotor_vertical_cyclic_deg * rad_per_deg;
-      const float sc = en.rotor_side_cyclic_deg * rad_per_deg;
+      const float vc = en.rotor_vertical_cyclic_deg * fm_deg_to_rad;
+      const float sc = en.rotor_side_cyclic_deg * fm_deg_to_rad;
       const float dx = std::sin(sc), dy = std::sin(vc) * std::cos(sc), dz = -std::cos(vc) * std::cos(sc);
       const float px = part_rec ? sign_or_zero(part_rec->part_x) : 0.0f;
       const float py = part_rec ? sign_or_zero(part_rec->part_y) : 0.0f;
@@ -261,7 +261,7 @@ void flt_class::fcon_rotor_pitch()
       continue;
     }
     const veh_part_class* part_rec = fcon_rec(v.part, e);
-    const float t = en.rotor_vertical_cyclic_deg * rad_per_deg;
+    const float t = en.rotor_vertical_cyclic_deg * fm_deg_to_rad;
     const float sx = part_rec != nullptr && part_rec->part_x < 0.0f ? -1.0f : 1.0f;
     const float sz = part_rec != nullptr && part_rec->part_z < 0.0f ? -1.0f : 1.0f;
     en.point_pitch_deg_use = en.point_pitch_deg + std::sin(-t) * v.acf_diff_coll_with_roll * FC_roll * sx -

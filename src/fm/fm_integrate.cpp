@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fm/flt.h"
+#include "fm/fm_contact_frame.h"
 #include "fm/fm_quat.h"
 #include "net/inet.h"
 #include "shell/alerts.h"
@@ -154,12 +155,10 @@ bool flt_class::integrate_motion(float Jx, float Jy, float Jz)
   // Body accelerations into the local frame, then gravity towards the
   // planet's centre.
   const float s = g_side * g0, a = g_axil * g0, n = g_nrml * g0;
-  const float k1 = s * cr + n * sr;
-  const float k2 = n * cr - s * sr;
-  const float k3 = a * cp + k2 * sp;
-  local_ax = k1 * ch - k3 * sh;
-  local_ay = k2 * cp - a * sp;
-  local_az = k3 * ch + k1 * sh;
+  const fm_vec3 acc = fm_body_to_local(*this, s, n, a);
+  local_ax = acc.x;
+  local_ay = acc.y;
+  local_az = acc.z;
   const float X = static_cast<float>(local_x);
   const float Yc = static_cast<float>(local_y) + static_cast<float>(geoid.radius);
   const float Z = static_cast<float>(local_z);
@@ -239,12 +238,7 @@ bool flt_class::integrate_motion(float Jx, float Jy, float Jz)
   }
 
   // Attitude: this step's rotation, composed in body axes.
-  const float half = dt * fm_rad_to_deg * fm_deg_to_rad * 0.5f;
-  float delta[4];
-  fm_quat_from_half_angles(Prad * half, Qrad * half, Rrad * half, delta);
-  const float q_was[4] = {q[0], q[1], q[2], q[3]};
-  fm_quat_mul(q_was, delta, q);
-  fm_quat_normalise(q);
+  fm_quat_step_rates(q, Prad, Qrad, Rrad, dt);
   fm_euler_from_quat(q, &psi, &theta, &phi);
 
   stab_probe_displace();

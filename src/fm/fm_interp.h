@@ -15,6 +15,9 @@ inline float fm_interp_clamped(float x, float x1, float y1, float x2, float y2)
 
 inline float fm_clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// First-order lag: v moved the fraction k of the way to target.
+inline float fm_lag(float v, float target, float k) { return (1.0f - k) * v + k * target; }
+
 // v moved toward target by at most step (step >= 0).
 inline float fm_move_toward(float v, float target, float step)
 {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "fm/flt.h"
+#include "fm/fm_interp.h"
 #include "hardware/hard.h"
 #include "input/joys.h"
 #include "net/inet.h"
@@ -58,8 +59,6 @@ constexpr int prop_main_rotor = 3;
 constexpr float lever_dead = 0.1f;
 constexpr float lever_gain = 1.1111112f;
 
-float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
 bool axis_assigned(int usage)
 {
   return std::any_of(std::begin(joys.joy_AXIS_use), std::end(joys.joy_AXIS_use),
@@ -105,9 +104,9 @@ void flt_class::update_joy_input()
   const float thro_val = on[use_throttle] ? val[use_throttle] : 0.0f;
   float coll_val = on[use_collective] ? val[use_collective] : 0.0f;
   if (!inet.override_gearbrake) {
-    if (on[use_left_toe_brake]) l_brake_add = clampf((val[use_left_toe_brake] - lever_dead) * lever_gain, 0.0f, 1.0f);
+    if (on[use_left_toe_brake]) l_brake_add = fm_clamp((val[use_left_toe_brake] - lever_dead) * lever_gain, 0.0f, 1.0f);
     if (on[use_right_toe_brake])
-      r_brake_add = clampf((val[use_right_toe_brake] - lever_dead) * lever_gain, 0.0f, 1.0f);
+      r_brake_add = fm_clamp((val[use_right_toe_brake] - lever_dead) * lever_gain, 0.0f, 1.0f);
   }
 
   // 9-10: propeller and reverse levers per engine.
@@ -139,7 +138,7 @@ void flt_class::update_joy_input()
   // 14-15.
   if (on[use_displacement]) {
     const float d = v.acf_disp_rat;
-    displace_rat = clampf(1.0f - d + 2.0f * d * val[use_displacement], std::min(1.0f - d, 1.0f + d),
+    displace_rat = fm_clamp(1.0f - d + 2.0f * d * val[use_displacement], std::min(1.0f - d, 1.0f + d),
                           std::max(1.0f - d, 1.0f + d));
   }
   if (on[use_elev_trim]) set_ptch_trim(val[use_elev_trim]);
@@ -160,7 +159,7 @@ void flt_class::update_joy_input()
       const float r = rev_lever[e];
       if (r > lever_dead) {
         en.propmode = propmode_reverse;
-        en.thro = clampf((r - lever_dead) * lever_gain, 0.0f, 1.0f);
+        en.thro = fm_clamp((r - lever_dead) * lever_gain, 0.0f, 1.0f);
       } else if (r > 0.0f) {
         en.propmode = propmode_normal;
       } else if (e < quadrant_levers && on[use_throttle_1 + e]) {
@@ -242,7 +241,7 @@ void flt_class::update_joy_input()
     if (broken(1, fail_reverser_fail + e, 0)) engn[static_cast<std::size_t>(e)].propmode = propmode_normal;
     if (broken(1, fail_reverser_deploy + e, 0)) engn[static_cast<std::size_t>(e)].propmode = propmode_reverse;
   }
-  yoke_pitch_ratio = clampf(yoke_pitch_ratio, -1.0f, 1.0f);
-  yoke_roll_ratio = clampf(yoke_roll_ratio, -1.0f, 1.0f);
-  yoke_heading_ratio = clampf(yoke_heading_ratio, -1.0f, 1.0f);
+  yoke_pitch_ratio = fm_clamp(yoke_pitch_ratio, -1.0f, 1.0f);
+  yoke_roll_ratio = fm_clamp(yoke_roll_ratio, -1.0f, 1.0f);
+  yoke_heading_ratio = fm_clamp(yoke_heading_ratio, -1.0f, 1.0f);
 }

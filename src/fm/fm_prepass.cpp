@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "fm/flt.h"
+#include "fm/fm_interp.h"
 #include "fm/fm_slots.h"
 #include "veh/veh.h"
 #include "weather/wxr_region.h"
@@ -14,8 +15,6 @@ constexpr float wake_scale = 0.05f;
 constexpr float wake_length_extents = 200.0f;
 constexpr float deg_to_rad = 0.0174533f;
 constexpr int acf_ai_team = 2;
-
-float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 // The wake of generator g felt by f: strongest right behind it, widening
 // and fading with distance, scaled by their weights.
@@ -40,10 +39,10 @@ float wake_of(const flt_class& f, const flt_class& g)
   const float height = 0.05f * gv->acf_size_y + 0.05f * w;
   // Ahead of the generator the wake has no size yet: nothing to feel.
   if (w <= 0.0f || width <= 0.0f || height <= 0.0f) return 0.0f;
-  const float fl = clamp01(1.0f - std::fabs(lr) / width);
-  const float fv = clamp01(1.0f - std::fabs(vr) / height);
+  const float fl = fm_clamp(1.0f - std::fabs(lr) / width, 0.0f, 1.0f);
+  const float fv = fm_clamp(1.0f - std::fabs(vr) / height, 0.0f, 1.0f);
   const float wake_length = wake_length_extents * gv->acf_size_z;
-  const float fw = wake_length > 0.0f ? std::sqrt(clamp01(1.0f - w / wake_length)) : 0.0f;
+  const float fw = wake_length > 0.0f ? std::sqrt(fm_clamp(1.0f - w / wake_length, 0.0f, 1.0f)) : 0.0f;
 
   // A design without a maximum weight makes the ratio meaningless.
   if (own->acf_m_max <= 0.0f) return 0.0f;

@@ -2,6 +2,8 @@
 #include <cstddef>
 
 #include "fm/flt.h"
+#include "fm/fm_contact_frame.h"
+#include "fm/fm_quat.h"
 #include "sim/xtim.h"
 #include "sky/puff.h"
 #include "veh/veh.h"
@@ -23,26 +25,13 @@ constexpr int failure_engine_fire = 246;        // + engine
 constexpr int failure_engine_separation = 270;  // + engine
 constexpr float min_exhaust_alpha = 0.004f;
 constexpr float ms_to_kt = 1.94384444f;
-constexpr float deg_to_rad = 0.0174532942f;
 constexpr float pi_f = 3.14159274f;
 
-struct vec3 {
-  float x, y, z;
-};
-
-// Body axes into the local frame: roll, then pitch, then heading.
-vec3 body_to_local(const flt_class& f, vec3 b)
-{
-  const float x1 = b.x * f.cr + b.y * f.sr;
-  const float y1 = b.y * f.cr - b.x * f.sr;
-  const float z2 = b.z * f.cp + y1 * f.sp;
-  const float y2 = y1 * f.cp - b.z * f.sp;
-  return {x1 * f.ch - z2 * f.sh, y2, z2 * f.ch + x1 * f.sh};
-}
+using vec3 = fm_vec3;
 
 vec3 local_point(const flt_class& f, vec3 body)
 {
-  const vec3 d = body_to_local(f, body);
+  const vec3 d = fm_body_to_local(f, body.x, body.y, body.z);
   return {static_cast<float>(f.local_x + d.x), static_cast<float>(f.local_y + d.y),
           static_cast<float>(f.local_z + d.z)};
 }
@@ -133,7 +122,7 @@ void flt_class::puff_engines()
     const float w = ex * ss + ez * cs;
     const vec3 at = local_point(*this, {ex * cs - ez * ss + px, ey * cv - w * sv + py, ey * sv + w * cv + pz});
     const float d = e.DVinc;
-    const vec3 wash = body_to_local(*this, {-ss * d, -sv * cs * d, cv * cs * d});
+    const vec3 wash = fm_body_to_local(*this, -ss * d, -sv * cs * d, cv * cs * d);
     const vec3 vel = {wash.x + local_vx, wash.y + local_vy, wash.z + local_vz};
     const bool reverse = e.propmode == propmode_reverse;
 
@@ -169,9 +158,9 @@ void flt_class::puff_jato()
   if (!is_user_acf || !xtim.sim_tick[tick_0_025s] || !jato_on || !veh_link) return;
   const veh_class& v = *veh_link;
   const float a = speed_sound_ms;
-  const float th = v.acf_jato_theta * deg_to_rad;
+  const float th = v.acf_jato_theta * fm_deg_to_rad;
   const vec3 at = local_point(*this, {0.0f, v.acf_jato_Y, v.acf_jato_Z});
-  const vec3 vel = body_to_local(*this, {0.0f, -a * std::sin(th), a * std::cos(th)});
+  const vec3 vel = fm_body_to_local(*this, 0.0f, -a * std::sin(th), a * std::cos(th));
   // A negative rocket thrust in the design would hand the puff service a
   // size that is not a number, which it treats as fatal.
   const float size = 0.005f * std::sqrt(v.acf_jato_thrust);

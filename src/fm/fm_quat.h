@@ -44,6 +44,18 @@ inline void fm_quat_normalise(float q[4])
   for (int i = 0; i < 4; ++i) q[i] *= k;
 }
 
+// q turned through one step of the body rates p, q_rate and r (rad/s)
+// over dt seconds, composed in body axes, then back to unit length.
+inline void fm_quat_step_rates(float q[4], float p, float q_rate, float r, float dt)
+{
+  const float half = dt * fm_rad_to_deg * fm_deg_to_rad * 0.5f;
+  float delta[4];
+  fm_quat_from_half_angles(p * half, q_rate * half, r * half, delta);
+  const float q_was[4] = {q[0], q[1], q[2], q[3]};
+  fm_quat_mul(q_was, delta, q);
+  fm_quat_normalise(q);
+}
+
 // Non-finite angles pass through unchanged (a loop would never end on them).
 inline float fm_wrap_360(float a)
 {

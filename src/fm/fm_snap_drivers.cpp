@@ -81,12 +81,7 @@ void flt_class::update_with_net()
   local_y += static_cast<double>(local_vy * dt * std::max(g, 1.0f));
   local_z += static_cast<double>(local_vz * dt * g);
 
-  const float half = dt * fm_rad_to_deg * fm_deg_to_rad * 0.5f;
-  float delta[4];
-  fm_quat_from_half_angles(Prad * half, Qrad * half, Rrad * half, delta);
-  const float q_was[4] = {q[0], q[1], q[2], q[3]};
-  fm_quat_mul(q_was, delta, q);
-  fm_quat_normalise(q);
+  fm_quat_step_rates(q, Prad, Qrad, Rrad, dt);
   fm_euler_from_quat(q, &psi, &theta, &phi);
 
   update_from_snap();

@@ -120,8 +120,14 @@ void flit_per_frame()
   {
     sub_step_period period(fms);
     fm_swarm();
-    std::vector<fm_task> jobs;
-    jobs.reserve(flt_slots);
+    // Kept from frame to frame so the step makes no heap allocation; only
+    // the main thread runs the driver, once a frame.
+    static std::vector<fm_task> jobs = [] {
+      std::vector<fm_task> v;
+      v.reserve(flt_slots);
+      return v;
+    }();
+    jobs.clear();
 
     for (int p = 0; p < fm_planes_to_handle(); ++p) {
       if (!fm_slot_handled(p)) continue;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "fm/flt.h"
+#include "fm/fm_contact_frame.h"
 #include "fm/fm_quat.h"
 #include "shell/shell_globals.h"
 #include "world/yter.h"
@@ -49,13 +50,10 @@ void flt_class::line_build_forces(float F, float x, float y, float z, float dx, 
   // A short direction scales the force down; a long one is made unit.
   const float len = std::max(std::sqrt(dx * dx + dy * dy + dz * dz), 1.0f);
   const float lx = F * dx / len, ly = F * dy / len, lz = F * dz / len;
-  // Local to body axes.
-  const float a = lx * ch + lz * sh;
-  const float c = lz * ch - lx * sh;
-  const float b = ly * cp + c * sp;
-  const float side = a * cr - b * sr;
-  const float nrml = a * sr + b * cr;
-  const float axil = c * cp - ly * sp;
+  const fm_vec3 body = fm_local_to_body(*this, lx, ly, lz);
+  const float side = body.x;
+  const float nrml = body.y;
+  const float axil = body.z;
   fside_prop += side;
   fnrml_prop += nrml;
   faxil_prop += axil;

@@ -5,13 +5,12 @@
 #include "fm/fm_fcon_design.h"
 #include "fm/fm_fcon_failures.h"
 #include "fm/fm_interp.h"
+#include "fm/fm_quat.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
 
 namespace {
 
-constexpr float rad_per_deg = 0.017453294f;
-constexpr float deg_per_rad = 57.295776f;
 constexpr int first_surface = 8;
 constexpr int left_wing_1 = 8;
 constexpr int last_main_wing = 15;
@@ -55,7 +54,7 @@ void flt_class::fcon_vector_geometry()
     en.nacelle_vertical_angle_deg = (vectored ? nace : 0.0f) + pt->part_the;
     en.rotor_vertical_vector_deg = (vectored ? disc : 0.0f) + pt->part_the;
 
-    const float nr = en.nacelle_vertical_angle_deg * rad_per_deg;
+    const float nr = en.nacelle_vertical_angle_deg * fm_deg_to_rad;
     float x = pt->part_x;
     float y = std::cos(nr) * v.acf_vectarmY + std::sin(-nr) * v.acf_vectarmZ + pt->part_y;
     const float z = std::sin(nr) * v.acf_vectarmY + std::cos(nr) * v.acf_vectarmZ + pt->part_z;
@@ -70,7 +69,7 @@ void flt_class::fcon_vector_geometry()
     float P = 0.0f, Y = 0.0f;
     const veh_prop_class* pr = fcon_rec(v.prop, e);
     if (pr == nullptr || pr->prop_type != prop_lift_fan) {
-      const float vr = en.rotor_vertical_vector_deg * rad_per_deg;
+      const float vr = en.rotor_vertical_vector_deg * fm_deg_to_rad;
       const float c = std::cos(vr), s = std::sin(vr);
       if (v.acf_phase_ptch_tvect_in_at_00 != 0) P -= sign_pos(z) * FC_ptch * v.acf_tvec_ptch * c;
       if (v.acf_phase_roll_tvect_in_at_00 != 0) P -= sign_pos(x) * FC_roll * v.acf_tvec_roll * c;
@@ -85,10 +84,10 @@ void flt_class::fcon_vector_geometry()
       en.rotor_vertical_cyclic_deg += en.cyclic_elev_tilt_deg;
       en.rotor_side_cyclic_deg += en.cyclic_ailn_tilt_deg;
     }
-    en.sin_vert = std::sin(en.rotor_vertical_cyclic_deg * rad_per_deg);
-    en.cos_vert = std::cos(en.rotor_vertical_cyclic_deg * rad_per_deg);
-    en.sin_side = std::sin(en.rotor_side_cyclic_deg * rad_per_deg);
-    en.cos_side = std::cos(en.rotor_side_cyclic_deg * rad_per_deg);
+    en.sin_vert = std::sin(en.rotor_vertical_cyclic_deg * fm_deg_to_rad);
+    en.cos_vert = std::cos(en.rotor_vertical_cyclic_deg * fm_deg_to_rad);
+    en.sin_side = std::sin(en.rotor_side_cyclic_deg * fm_deg_to_rad);
+    en.cos_side = std::cos(en.rotor_side_cyclic_deg * fm_deg_to_rad);
   }
 }
 
@@ -128,7 +127,7 @@ void flt_class::fcon_actuator_slews()
 void flt_class::fcon_flex_and_geometry()
 {
   veh_class& v = *veh_link;
-  const float ball = v.acf_ball_ang_def_deg * rad_per_deg;
+  const float ball = v.acf_ball_ang_def_deg * fm_deg_to_rad;
   const int parts = std::min(static_cast<int>(v.wing.size()), flt_wings);
 
   for (int i = 0; i < parts; ++i) {
@@ -168,8 +167,8 @@ void flt_class::fcon_flex_and_geometry()
         w.crib_z_arm[k] = w.c_off_for_RIB[k] * w.chord_for_RIB[k];
       }
     } else {
-      const float sg = w.sweep_design * rad_per_deg, dl = w.dihed_design * rad_per_deg;
-      const float sr = w.sweep_root_inc * rad_per_deg, dr = w.dihed_root_inc * rad_per_deg;
+      const float sg = w.sweep_design * fm_deg_to_rad, dl = w.dihed_design * fm_deg_to_rad;
+      const float sr = w.sweep_root_inc * fm_deg_to_rad, dr = w.dihed_root_inc * fm_deg_to_rad;
       for (int k = 0; k <= els; ++k) {
         const float r = static_cast<float>(k) * h;
         float X = std::cos(sg) * std::cos(dl) * r;
@@ -197,9 +196,9 @@ void flt_class::fcon_flex_and_geometry()
       for (int j = 0; j < els; ++j) {
         const int a = std::clamp(j, 0, els), b = std::clamp(j + 1, 0, els);
         w.dihed_el[j] =
-            std::atan2(w.crib_y_arm[b] - w.crib_y_arm[a], std::fabs(w.crib_x_arm[b] - w.crib_x_arm[a])) * deg_per_rad;
-        w.sin_dihed_el[j] = std::sin(w.dihed_el[j] * rad_per_deg);
-        w.cos_dihed_el[j] = std::cos(w.dihed_el[j] * rad_per_deg);
+            std::atan2(w.crib_y_arm[b] - w.crib_y_arm[a], std::fabs(w.crib_x_arm[b] - w.crib_x_arm[a])) * fm_rad_to_deg;
+        w.sin_dihed_el[j] = std::sin(w.dihed_el[j] * fm_deg_to_rad);
+        w.cos_dihed_el[j] = std::cos(w.dihed_el[j] * fm_deg_to_rad);
       }
     }
     v.part[static_cast<std::size_t>(i)].build_part_geo(&v, i, 0);

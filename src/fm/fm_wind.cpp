@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "fm/flt.h"
-#include "shell/shared_constants.h"
+#include "fm/fm_interp.h"
+#include "fm/fm_noise.h"
+#include "fm/fm_quat.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
@@ -15,7 +17,6 @@
 
 namespace {
 
-constexpr float deg_to_rad = 0.017453294f;
 constexpr float kt_to_ms = 0.51444447f;
 constexpr float ms_to_kt = 1.94384444f;
 constexpr float fpm_to_ms = 0.00508f;
@@ -24,10 +25,7 @@ constexpr float g_load = 9.79827976f;
 constexpr float two_pi = 6.2831853f;
 constexpr float displacement_limit = 1000.0f;
 constexpr int fail_engine_separation = 270;  // + engine
-constexpr int noise_row_stride = 316;
 constexpr int noise_pattern_offset = 100;
-
-float lag(float v, float target, float k, float dt) { return (1.0f - k * dt) * v + k * dt * target; }
 
 // Into [lo, lo + span); a value that is not finite stays as it is.
 float wrap(float v, float lo, float span)
@@ -72,23 +70,6 @@ layer_values layer_at(const wxr_envelope_class& w, float e)
 
 }  // namespace
 
-// Smooth noise in 0..1 over two coordinates: a bilinear blend of four
-// entries of the start-up random table, one table cell per unit of a and b.
-float wind_smooth_noise(float a, float b, std::uint32_t row_offset)
-{
-  a = std::fabs(a);
-  b = std::fabs(b);
-  const auto i = static_cast<std::uint32_t>(a);
-  const auto j = static_cast<std::uint32_t>(b);
-  const float fa = a - static_cast<float>(i);
-  const float fb = b - static_cast<float>(j);
-  const std::uint32_t row0 = i * noise_row_stride + row_offset;
-  const std::uint32_t row1 = (i + 1) * noise_row_stride + row_offset;
-  auto R = [](std::uint32_t k) { return randrat[k % randrat_size]; };
-  return (1.0f - fa) * ((1.0f - fb) * R(row0 + j) + fb * R(row0 + j + 1)) +
-         fa * ((1.0f - fb) * R(row1 + j) + fb * R(row1 + j + 1));
-}
-
 void wind_class::wind_per_frame_per_plane()
 {
   // A record copied from another aircraft still points at that one: never
@@ -105,7 +86,7 @@ void wind_class::wind_per_frame_per_plane()
   // Wander of the turbulence sample point.
   if (new_second)
     for (float& target : wander_offset_target) target = 50.0f * f.fm_rand() - 25.0f;
-  for (int i = 0; i < 3; ++i) wander_offset[i] = lag(wander_offset[i], wander_offset_target[i], 1.0f, dt);
+  for (int i = 0; i < 3; ++i) wander_offset[i] = fm_lag(wander_offset[i], wander_offset_target[i], dt);
 
   layer_values L = layer_at(wx, f.ele_mtr);
 
@@ -114,12 +95,12 @@ void wind_class::wind_per_frame_per_plane()
     gust_target = (f.fm_rand() - 0.5f) * L.shear_speed * kt_to_ms;
     wander_target = (f.fm_rand() - 0.5f) * L.shear_dir;
   }
-  gust = lag(gust, gust_target, 2.0f, dt);
-  wander = lag(wander, wander_target, 2.0f, dt);
+  gust = fm_lag(gust, gust_target, 2.0f * dt);
+  wander = fm_lag(wander, wander_target, 2.0f * dt);
 
   // The mean wind blows from d; a gust never reverses it.
   const float speed = std::max(0.0f, L.speed * kt_to_ms + gust);
-  const float d = wrap(L.dir - magv.value + wander, 0.0f, 360.0f) * deg_to_rad;
+  const float d = wrap(L.dir - magv.value + wander, 0.0f, 360.0f) * fm_deg_to_rad;
   wind_now_x_msc = -std::sin(d) * speed;
   wind_now_y_msc = 0.0f;
   wind_now_z_msc = std::cos(d) * speed;
@@ -128,7 +109,7 @@ void wind_class::wind_per_frame_per_plane()
     const float span = microburst_end - microburst_start;
     const float p = span > 0.0f ? std::clamp((t - microburst_start) / span, 0.0f, 1.0f) : 1.0f;
     const float th = two_pi * p;
-    const float psi = microburst_dir * deg_to_rad;
+    const float psi = microburst_dir * fm_deg_to_rad;
     const float rise = (1.0f - std::cos(th)) / 2.0f;
     wind_now_x_msc += microburst_hor_amp * std::sin(th) * std::sin(psi);
     wind_now_z_msc -= microburst_hor_amp * std::sin(th) * std::cos(psi);
@@ -140,7 +121,7 @@ void wind_class::wind_per_frame_per_plane()
   // rate is taken in feet per minute and the top in feet.
   {
     const auto pattern = static_cast<std::uint32_t>(std::max(0, wxr_region_master_reference.seed));
-    const float s = wind_smooth_noise(0.0025f * static_cast<float>(f.local_z), 0.0025f * static_cast<float>(f.local_x),
+    const float s = fm_smooth_noise(0.0025f * static_cast<float>(f.local_z), 0.0025f * static_cast<float>(f.local_x),
                                       noise_pattern_offset * pattern);
     const float q = s * s;
     const float th = wx.thermal_percent;
@@ -159,7 +140,7 @@ void wind_class::wind_per_frame_per_plane()
     yter.ret_ter_y_full(f.local_x, f.local_y, f.local_z, yter_checker_acf + f.slot, hit, normal, ground_v);
     const float lift = -(wind_now_x_msc * normal[0] + wind_now_z_msc * normal[2]);
     const float factor = std::clamp(2.0f - h / 1000.0f, 0.0f, 1.0f);
-    ridge_lift = lag(ridge_lift, factor * lift, 1.0f, dt);
+    ridge_lift = fm_lag(ridge_lift, factor * lift, dt);
     wind_now_y_msc += ridge_lift;
   }
 

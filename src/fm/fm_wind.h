@@ -1,14 +1,8 @@
 #pragma once
 // The wind and turbulence that one aircraft flies through.
 
-#include <cstdint>
-
 class flt_class;
 class veh_class;
-
-// Smooth noise in 0..1 over two coordinates from the start-up random table:
-// one table cell per unit of a and b, rows offset by row_offset.
-float wind_smooth_noise(float a, float b, std::uint32_t row_offset);
 
 // Indices of wind_class::wxr_rats.
 enum wind_wxr_rat : int {

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "fm/flt.h"
+#include "fm/fm_contact_frame.h"
+#include "fm/fm_quat.h"
 #include "shell/shell_globals.h"
 #include "veh/veh.h"
 #include "veh/veh_part_names.h"
 
 namespace {
 
-constexpr float rad_to_deg = 57.2957764f;
 constexpr int first_surface = 8;
 constexpr float steep_deg = 45.0f;
 
@@ -171,16 +172,16 @@ void flt_class::add_wing_element_forces(float blown_flap_cl_inc)
       const float ddy = w.crib_y_arm[k + 1] - w.crib_y_arm[k];
       const float ddz = w.crib_z_arm[k + 1] - w.crib_z_arm[k];
       const float sweep =
-          c_k * side * b * rad_to_deg + std::atan2(ddz, std::sqrt(ddx * ddx + ddy * ddy)) * rad_to_deg;
+          c_k * side * b * fm_rad_to_deg + std::atan2(ddz, std::sqrt(ddx * ddx + ddy * ddy)) * fm_rad_to_deg;
 
-      const float cs = std::cos(sweep * 0.017453294f);
+      const float cs = std::cos(sweep * fm_deg_to_rad);
       float v = speed * std::clamp(cs + w.delta_fac * (1.0f - cs), std::min(cs, 1.0f), 1.0f);
       if (w.var_retract) {
         const float r = static_cast<float>(w.els) * w.retract_now - static_cast<float>(k);
         v *= r < 0.0f ? 1.0f : r > 1.0f ? 0.0f : 1.0f - r;
       }
       fw.v_el[k][0] = v;
-      fw.del_dir[k][0] = a * rad_to_deg * c_k - b * rad_to_deg * s_k * side;
+      fw.del_dir[k][0] = a * fm_rad_to_deg * c_k - b * fm_rad_to_deg * s_k * side;
       fw.alpha_el[k][0] = fw.del_dir[k][0] + w.incidence[k] + w.inc_incid[k];
 
       float angle = 0.0f, dcl = 0.0f, dcd = 0.0f, dcm = 0.0f;
@@ -201,11 +202,10 @@ void flt_class::add_wing_element_forces(float blown_flap_cl_inc)
       fw.force_XYZ[k][0][1] = n;
       fw.force_XYZ[k][0][2] = drag;
 
-      const float sa = std::sin(a), ca = std::cos(a);
-      const float sb = std::sin(b), cb = std::cos(b);
-      const float fn = drag * sa + n * ca;
-      const float fs = drag * sb + e * cb;
-      const float fa = cb * (drag * ca - n * sa) - e * sb;
+      const fm_vec3 F = fm_wind_to_body(n, drag, e, a, b);
+      const float fn = F.y;
+      const float fs = F.x;
+      const float fa = F.z;
       fnrml_aero += fn;
       fside_aero += fs;
       faxil_aero += fa;

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 
 #include "fm/flt.h"
 #include "fm/fm_contact_frame.h"
+#include "fm/fm_interp.h"
+#include "fm/fm_noise.h"
+#include "fm/fm_quat.h"
 #include "shell/alerts.h"
-#include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "sound/soun.h"
@@ -20,8 +21,6 @@ tire_class tire;
 namespace {
 
 constexpr float g_std = 9.79828f;
-constexpr float deg_to_rad = 0.017453294f;
-constexpr float rad_to_deg = 57.2957764f;
 constexpr int max_contact_index = 94;  // the part records
 constexpr int max_tire_index = 9;      // the gear records
 constexpr int fail_tire = 100;         // + gear: flat tire
@@ -44,8 +43,6 @@ constexpr int first_fairing_part = 85;  // the wheel fairing of gear 0
 constexpr int rwy_dry = 0;
 constexpr int rwy_damp = 1;
 constexpr int rwy_wet = 2;
-
-float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Surfaces hard enough to lay tire smoke.
 bool is_hard_surface(int s)
@@ -91,7 +88,7 @@ float custom_strut_force(const veh_class& v, const veh_gear_class& gr, float d)
   const float g2 = gr.gear_def_gross;
   float w;
   if (d < e) {
-    w = e == 0.0f ? v.acf_m_empty * 0.5f : clampf(v.acf_m_empty * d / e, 0.0f, v.acf_m_empty);
+    w = e == 0.0f ? v.acf_m_empty * 0.5f : fm_clamp(v.acf_m_empty * d / e, 0.0f, v.acf_m_empty);
   } else if (g2 == e) {
     w = (v.acf_m_max + v.acf_m_empty) * 0.5f;
   } else {
@@ -133,23 +130,12 @@ void apply_runway_condition(const flt_class& f, const fm_vec3& W, float* mu, flo
 
 float tire_class::patch_noise(float x, float z, float k)
 {
-  const float a = std::fabs(z * k);
-  const float b = std::fabs(x * k);
-  const auto ix = static_cast<std::uint32_t>(b);
-  const auto iz = static_cast<std::uint32_t>(a);
-  const float fx = b - static_cast<float>(ix);
-  const float fz = a - static_cast<float>(iz);
-  const auto row = static_cast<std::uint32_t>(ran_nums_05);
-  const auto size = static_cast<std::uint32_t>(randrat_size);
-  auto v = [&](std::uint32_t i, std::uint32_t j) { return randrat[(j * row + i) % size]; };
-  const float value = ((1.0f - fx) * v(ix, iz) + fx * v(ix + 1u, iz)) * (1.0f - fz) +
-                      fz * ((1.0f - fx) * v(ix, iz + 1u) + fx * v(ix + 1u, iz + 1u));
-  return 2.0f * value - 1.0f;
+  return 2.0f * fm_smooth_noise(z * k, x * k, 0u) - 1.0f;
 }
 
 float tire_class::tire_contact_area(const veh_class& v)
 {
-  const float s4 = std::sin(4.0f * deg_to_rad);
+  const float s4 = std::sin(4.0f * fm_deg_to_rad);
   float area = 0.0f;
   const std::size_t n = std::min<std::size_t>(v.gear.size(), veh_gears);
   for (std::size_t g = 0; g < n; ++g) {
@@ -200,7 +186,7 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
       L = 0.8f * gr->tire_radius * v.acf_truck_lon_sep * 0.5f;
     else if (gr->gear_type == 6)
       L = 0.8f * gr->tire_radius * v.acf_truck_lon_sep;
-    if (L > 0.0f && clearance < L) tg->truck_tilt = std::min(tg->truck_tilt, std::asin(clearance / L) * rad_to_deg);
+    if (L > 0.0f && clearance < L) tg->truck_tilt = std::min(tg->truck_tilt, std::asin(clearance / L) * fm_rad_to_deg);
   }
 
   // 7-10: spring and damper.
@@ -233,7 +219,7 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
     vz2 = 0.000001f;
   }
   const float S = std::sqrt(vx_b * vx_b + vz2);
-  const float beta = std::atan2(-vx_b, u) * rad_to_deg;
+  const float beta = std::atan2(-vx_b, u) * fm_rad_to_deg;
 
   // 15: steering.
   float delta = 0.0f;
@@ -244,7 +230,7 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
       steer = -std::min(std::max(10.0f * S, 0.0f), 1.0f) * beta;
     } else if (rz < 0.0f) {
       const float w = v.acf_nw_transition_omega;
-      const float k = w == 0.0f ? 0.5f : clampf(omega / w, 0.0f, 1.0f);
+      const float k = w == 0.0f ? 0.5f : fm_clamp(omega / w, 0.0f, 1.0f);
       steer = (tg ? tg->tire_steer_cmd : 0.0f) - k * beta;
     } else {
       steer = tg ? tg->tire_steer_cmd : 0.0f;
@@ -255,13 +241,13 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
   }
 
   // 16-17: rolling and side speeds, and the side-force gain.
-  const float u_w = S * std::cos(theta * deg_to_rad);
-  const float v_w = S * std::sin(theta * deg_to_rad);
+  const float u_w = S * std::cos(theta * fm_deg_to_rad);
+  const float v_w = S * std::sin(theta * fm_deg_to_rad);
   const float slip = u_w - ur;
   const float slide = std::sqrt(v_w * v_w + slip * slip);
-  const float s10 = std::sin(10.0f * deg_to_rad) * S;
+  const float s10 = std::sin(10.0f * fm_deg_to_rad) * S;
   const float k10 = s10 > 0.1f ? 1.0f / s10 : 10.0f;
-  const float G = clampf((S - 1.0f) * (k10 - 1.0f) + 1.0f, std::min(1.0f, k10), std::max(1.0f, k10));
+  const float G = fm_clamp((S - 1.0f) * (k10 - 1.0f) + 1.0f, std::min(1.0f, k10), std::max(1.0f, k10));
 
   // 18: brakes.
   if (tg) {
@@ -272,12 +258,12 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
       grip -= dt;
     else
       grip += 0.1f * dt;
-    grip = clampf(grip, 0.01f, 1.0f);
+    grip = fm_clamp(grip, 0.01f, 1.0f);
     if (N <= 0.0f) grip = 0.5f;
     if (brake <= 0.1f) grip = 0.5f;
     tg->brake_grip = grip;
     tg->tire_locked = (brake > 0.01f && tg->tire_speed_term < 10.0f && omega < 10.0f) ? 1 : 0;
-    const float e = clampf(brake * grip, 0.002f, 1.0f);
+    const float e = fm_clamp(brake * grip, 0.002f, 1.0f);
     // A design without braking wheels counts as one, so the torque stays finite.
     const float wheels = v.acf_num_braking_wheels >= 1.0f ? v.acf_num_braking_wheels : 1.0f;
     const float sgn = omega >= 0.0f ? 1.0f : -1.0f;
@@ -287,7 +273,7 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
   // 19: friction and the force totals.
   float Fx_t = 0.0f, Fz_t = 0.0f, Fy = 0.0f;
   if (N > 0.0f) {
-    const float uc = clampf(u_w, -1.0f, 1.0f);
+    const float uc = fm_clamp(u_w, -1.0f, 1.0f);
     float Fl = Fmax * G * v_w;
     float Fg = Fmax * uc;
     if (tg && !tg->tire_locked) {
@@ -300,13 +286,13 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
       Fl = Fmax * std::sin(a);
       Fg = Fmax * std::cos(a);
     }
-    const float cd = std::cos(delta * deg_to_rad);
-    const float sd = std::sin(delta * deg_to_rad);
+    const float cd = std::cos(delta * fm_deg_to_rad);
+    const float sd = std::sin(delta * fm_deg_to_rad);
     Fx_t = Fl * cd - Fg * sd;
     Fz_t = Fg * cd + Fl * sd;
     if (tg && steerable && v.acf_nw_side_k > 0.01f) {
       const float lim = v.acf_nw_side_k * std::fabs(theta);
-      Fx_t = clampf(Fx_t, -lim, lim);
+      Fx_t = fm_clamp(Fx_t, -lim, lim);
     }
     const float Fx = N * nb.x + Fx_t;
     Fy = N * nb.y;
@@ -323,7 +309,7 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
   // 20: the wheel's own state.
   if (tg) {
     if (is_hard_surface(yter.get_surface_for_find(yter_checker_acf + s)))
-      tg->skid_ratio = clampf((0.2f * slide) * (0.2f * slide), 0.0f, 1.0f);
+      tg->skid_ratio = fm_clamp((0.2f * slide) * (0.2f * slide), 0.0f, 1.0f);
     if (tg->skid_ratio < 0.1f) tg->skid_ratio = 0.0f;
     tg->tire_vrt_frc_veh = Fy;
     tg->tire_vertical_deflection_mtr = d * nb.y;
@@ -336,7 +322,7 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
       const float T = 0.5f * gr->tire_mi * (tg->tire_rotation_speed_rad_sec - tg->tire_speed_term) /
                           std::max(dt, 0.01f) +
                       tg->tire_torque;
-      const float Tf = clampf(T, -r * Fmax, r * Fmax);
+      const float Tf = fm_clamp(T, -r * Fmax, r * Fmax);
       const float I = gr->tire_mi <= 0.01f ? 0.01f : gr->tire_mi;
       const float was = tg->tire_rotation_speed_rad_sec;
       float now = was + dt * (tg->tire_torque - Tf) / I;
@@ -373,7 +359,7 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
     if (alpha > 0.01f) {
       flt_part_class& p = f.part[static_cast<std::size_t>(tg ? first_fairing_part + n : n)];
       const fm_vec3 tv =
-          fm_body_to_local(f, -ur * std::sin(delta * deg_to_rad), 0.0f, ur * std::cos(delta * deg_to_rad));
+          fm_body_to_local(f, -ur * std::sin(delta * fm_deg_to_rad), 0.0f, ur * std::cos(delta * fm_deg_to_rad));
       p.x = W.x - x0;
       p.y = W.y - y0;
       p.z = W.z - z0;

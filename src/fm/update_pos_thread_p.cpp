@@ -2,6 +2,7 @@
 
 #include "fm/flt.h"
 #include "fm/fm_geodetic.h"
+#include "fm/fm_interp.h"
 #include "fm/fm_position_check.h"
 #include "sim/snap.h"
 #include "sim/xtim.h"
@@ -24,8 +25,6 @@ const fm_position_check pos_check[4] = {
 
 constexpr int acf_air_drop = 24;
 constexpr int acf_piggyback = 25;
-
-float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // A tuning time of 0 in the design would divide by zero: the smoothed
 // value then simply follows its input.
@@ -52,14 +51,14 @@ void flt_class::update_pos_thread_p_all()
   const float k_the = veh_link ? lag_gain(dt, veh_link->acf_ott_the_sec_to_tune) : 1.0f;
   const float k_phi = veh_link ? lag_gain(dt, veh_link->acf_ott_phi_sec_to_tune) : 1.0f;
   // Angle of attack means nothing while the aircraft stands or taxis slowly.
-  const float ramp = clamp((groundspeed - 5.0f) * 0.2f, 0.0f, 1.0f);
+  const float ramp = fm_clamp((groundspeed - 5.0f) * 0.2f, 0.0f, 1.0f);
   alpha_smooth = (1.0f - k_the) * alpha_smooth + k_the * ramp * alpha;
   float drift = true_psi - hpath;
   while (drift < -180.0f) drift += 360.0f;
   while (drift > 180.0f) drift -= 360.0f;
   drift_smooth = (1.0f - k_phi) * drift_smooth + k_phi * drift;
   theta_smooth = (1.0f - k_the) * theta_smooth + k_the * true_theta;
-  g_nrml_smooth = clamp((1.0f - dt) * g_nrml_smooth + dt * g_nrml, -0.1f, 1.0f);
+  g_nrml_smooth = fm_clamp((1.0f - dt) * g_nrml_smooth + dt * g_nrml, -0.1f, 1.0f);
   g_axil_smooth = (1.0f - 10.0f * dt) * g_axil_smooth + 10.0f * dt * g_axil;
   const float k_thro = static_cast<float>(0.1 * static_cast<double>(dt));
   thro_smooth = (1.0f - k_thro) * thro_smooth + k_thro * engn[0].thro;

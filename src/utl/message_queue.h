@@ -32,6 +32,9 @@ struct UTL_message_queue {
   pthread_mutex_t lock;    // held only for list changes, never while waiting
   UTL_semaphore* items;    // one unit per listed item when no call is under way
   std::list<T> list;       // oldest first
+  // Nodes of items already read, kept for the next writes: a queue that
+  // carries the same number of items every frame allocates only at first.
+  std::list<T> spare;
 };
 
 // May remove items and reorder them, never add; returns how many it
@@ -43,8 +46,22 @@ template <class T>
 void UTL_message_queue_multi_write(UTL_message_queue<T>* q, const T* first, int n, int front)
 {
   if (n <= 0) return;
-  // Nodes are made outside the lock; the lock covers only the splice.
-  std::list<T> block(first, first + n);
+  // Spare nodes are taken, and missing ones made, outside the lock; the
+  // lock covers only the splices.
+  std::list<T> block;
+  {
+    UTL_critical_section_guard guard(&q->lock);
+    auto end = q->spare.begin();
+    for (int i = 0; i < n && end != q->spare.end(); ++i) ++end;
+    block.splice(block.begin(), q->spare, q->spare.begin(), end);
+  }
+  auto node = block.begin();
+  for (int i = 0; i < n; ++i) {
+    if (node != block.end())
+      *node++ = first[i];
+    else
+      block.push_back(first[i]);
+  }
   {
     UTL_critical_section_guard guard(&q->lock);
     q->list.splice(front ? q->list.begin() : q->list.end(), block);
@@ -69,7 +86,12 @@ T UTL_message_queue_read(UTL_message_queue<T>* q, int timeout_ms)
       UTL_critical_section_guard guard(&q->lock);
       if (!q->list.empty()) taken.splice(taken.begin(), q->list, q->list.begin());
     }
-    if (!taken.empty()) return taken.front();
+    if (!taken.empty()) {
+      T item = taken.front();
+      UTL_critical_section_guard guard(&q->lock);
+      q->spare.splice(q->spare.end(), taken);
+      return item;
+    }
     // An edit removed the item our unit stood for.
     if (timeout_ms != -1) return T{};
   }

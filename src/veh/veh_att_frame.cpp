@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "fm/flt.h"
+#include "fm/fm_quat.h"
 #include "ogl/ogl_matrix_utils.h"
 #include "veh/veh.h"
 #include "veh/veh_euler.h"
@@ -12,7 +13,6 @@ constexpr int last_wing_part = 55;
 constexpr int last_body_part = 84;
 constexpr int first_gear_part = 85;
 constexpr int last_gear_part = 94;
-constexpr float deg_to_rad = 0.017453294f;
 constexpr float min_flex = 0.001f;
 
 struct vec3 {
@@ -65,17 +65,17 @@ void veh_att_class::update_ref_to_now_per_frame(int slot)
     const veh_part_class& pt = v.part[p];
     const float m = w.is_right_mult;
     float x = m * ref.x, y = ref.y, z = ref.z;
-    const float dihed = w.dihed_design * deg_to_rad, sweep = w.sweep_design * deg_to_rad;
+    const float dihed = w.dihed_design * fm_deg_to_rad, sweep = w.sweep_design * fm_deg_to_rad;
     if (w.var_retract != 0 && w.retract_now > 0.0f) {
       const float d = w.retract_now * w.semilen_SEG;
       x -= std::cos(dihed) * std::cos(sweep) * d;
       y -= std::sin(dihed) * std::cos(sweep) * d;
       z -= std::sin(sweep) * d;
     }
-    const float s = w.sweep_root_inc * deg_to_rad;
+    const float s = w.sweep_root_inc * fm_deg_to_rad;
     const float x1 = x * std::cos(s) - z * std::sin(s);
     const float z1 = z * std::cos(s) + x * std::sin(s);
-    const float dr = w.dihed_root_inc * deg_to_rad;
+    const float dr = w.dihed_root_inc * fm_deg_to_rad;
     const float y1 = x1 * std::sin(dr) + y * std::cos(dr);
     const float x2 = m * (x1 * std::cos(dr) - y * std::sin(dr));
 
@@ -137,7 +137,7 @@ void veh_att_class::update_ref_to_now_per_frame(int slot)
           break;
         case gear_att_mode::wheel_v9: {
           const float leg = gr.leg_len - (1.0f - gr.dep_rat) * gr.strut_comp;
-          const float lat = gr.latN * deg_to_rad, lon = gr.lonN * deg_to_rad;
+          const float lat = gr.latN * fm_deg_to_rad, lon = gr.lonN * fm_deg_to_rad;
           now.x = gr.gear_x + leg * std::sin(lat) * std::cos(lon);
           now.y = state.tire_vertical_deflection_mtr + gr.gear_y - leg * std::cos(lat) * std::cos(lon);
           if (simulated_build()) now.y -= gr.dep_rat * gr.stat_def;

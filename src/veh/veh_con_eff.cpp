@@ -7,13 +7,11 @@
 #include <cstddef>
 
 #include "fm/flt.h"
+#include "fm/fm_quat.h"
 #include "shell/alerts.h"
 #include "veh/veh.h"
 
 namespace {
-
-constexpr float deg_to_rad = 0.017453294f;
-constexpr float rad_to_deg = 57.2957764f;
 
 enum control_kind : int {
   kind_ailn1 = 11,
@@ -128,8 +126,8 @@ void veh_class::set_con_eff(int slot, int b, int kind, float deflection_deg, flo
   const float d = deflection_deg;
   if (!(std::fabs(d) > 0.0f)) return;
   const float r = control_crat(slot, static_cast<float>(b), kind);
-  const float sin_d = std::sin(d * deg_to_rad);
-  const float h = 0.5f * std::atan2(r * sin_d, 1.0f - r + r * std::cos(d * deg_to_rad)) * rad_to_deg;
+  const float sin_d = std::sin(d * fm_deg_to_rad);
+  const float h = 0.5f * std::atan2(r * sin_d, 1.0f - r + r * std::cos(d * fm_deg_to_rad)) * fm_rad_to_deg;
 
   float da = 0.0f, cl = 0.0f, cd = 0.0f, cm = 0.0f;
   if (is_lifting(kind)) {
@@ -152,7 +150,7 @@ void veh_class::set_con_eff(int slot, int b, int kind, float deflection_deg, flo
     const float full = one ? acf_flap1_dn[detent] : acf_flap2_dn[detent];
     const float a = signed_flap_effect(d);
     const float bfull = floor_divisor(signed_flap_effect(full));
-    const float s = floor_divisor(std::sin(std::fabs(full) * deg_to_rad));
+    const float s = floor_divisor(std::sin(std::fabs(full) * fm_deg_to_rad));
     da = h;
     cl = a / bfull * (one ? acf_flap1_cl : acf_flap2_cl);
     cd = std::fabs(sin_d) / s * (one ? acf_flap1_cd : acf_flap2_cd);

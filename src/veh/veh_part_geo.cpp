@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "fm/fm_quat.h"
 #include "shell/alerts.h"
 #include "veh/aifl_one_class.h"
 #include "veh/veh.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr float deg_to_rad = 0.017453294f;
 constexpr int last_prop_blade = 7;
 constexpr int last_wing_like = 55;
 constexpr int first_nacelle = 77;
@@ -62,7 +62,7 @@ void loft_wing(veh_part_class& p, const veh_class& d, int part)
   const int E = std::min(w.els, wing_els);
   if (E < 0) return;
   const int ring = std::clamp(p.r_dim, 0, std::min(part_points, aifl_shape_points));
-  const float sweep = w.sweep_root_inc * w.is_right_mult * deg_to_rad;
+  const float sweep = w.sweep_root_inc * w.is_right_mult * fm_deg_to_rad;
   const float cs = std::cos(sweep), ss = std::sin(sweep);
   const bool blade = part <= last_prop_blade;
   const float prop_dir =
@@ -74,8 +74,8 @@ void loft_wing(veh_part_class& p, const veh_class& d, int part)
     const int b = keep(std::min(r, E - 1), 0, E - 1);
     float inc = (w.incidence[a] + w.incidence[b]) / 2.0f;
     if (blade) inc *= prop_dir;
-    const float dih = (w.dihed_el[a] + w.dihed_el[b]) / 2.0f * deg_to_rad;
-    const float si = std::sin(inc * deg_to_rad), ci = std::cos(inc * deg_to_rad);
+    const float dih = (w.dihed_el[a] + w.dihed_el[b]) / 2.0f * fm_deg_to_rad;
+    const float si = std::sin(inc * fm_deg_to_rad), ci = std::cos(inc * fm_deg_to_rad);
     const float sd = std::sin(dih), cd = std::cos(dih);
     const float chord = ((1.0f - f) * w.Croot + f * w.Ctip) * w.c_rat_for_RIB[r];
     const float depth = ((1.0f - f) * w.Croot * R.t_rat + f * w.Ctip * T.t_rat) * w.c_rat_for_RIB[r];

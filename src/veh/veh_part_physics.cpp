@@ -5,14 +5,13 @@
 #include <cstddef>
 
 #include "fm/flt.h"
+#include "fm/fm_quat.h"
 #include "veh/veh.h"
 #include "veh/veh_euler.h"
 #include "veh/veh_part.h"
 
 namespace {
 
-constexpr float deg_to_rad = 0.017453294f;
-constexpr float rad_to_deg = 57.2957764f;
 constexpr int first_nacelle = 77;
 constexpr int last_nacelle = 84;
 
@@ -110,9 +109,9 @@ void veh_part_class::get_part_attach(int slot, int n, float t, int j, float* psi
   const vec3 a1 = point(*this, i1, jj);
   const vec3 p{w0 * a0.x + w1 * a1.x, w0 * a0.y + w1 * a1.y, w0 * a0.z + w1 * a1.z};
 
-  const float sps = std::sin(*psi * deg_to_rad), cps = std::cos(*psi * deg_to_rad);
-  const float sth = std::sin(*the * deg_to_rad), cth = std::cos(*the * deg_to_rad);
-  const float sph = std::sin(*phi * deg_to_rad), cph = std::cos(*phi * deg_to_rad);
+  const float sps = std::sin(*psi * fm_deg_to_rad), cps = std::cos(*psi * fm_deg_to_rad);
+  const float sth = std::sin(*the * fm_deg_to_rad), cth = std::cos(*the * fm_deg_to_rad);
+  const float sph = std::sin(*phi * fm_deg_to_rad), cph = std::cos(*phi * fm_deg_to_rad);
   const float a = p.x * cph + p.y * sph;
   const float b = p.y * cph - p.x * sph;
   const float c = p.z * cth + b * sth;
@@ -131,8 +130,8 @@ void veh_part_class::get_part_forces(float rho, float a, float u, float* Fn, flo
   const float alpha = std::atan2(v, std::sqrt(u * u + w * w));
   const float beta = std::atan2(u, std::sqrt(v * v + w * w));
   const float cg = std::cos(gamma);
-  *Fn = 0.01f * (alpha * rad_to_deg) * std::cos(alpha) * cg * cg * area_vert * q;
-  *Fs = 0.01f * (beta * rad_to_deg) * std::cos(beta) * cg * cg * area_side * q;
+  *Fn = 0.01f * (alpha * fm_rad_to_deg) * std::cos(alpha) * cg * cg * area_vert * q;
+  *Fs = 0.01f * (beta * fm_rad_to_deg) * std::cos(beta) * cg * cg * area_side * q;
 
   // Drag area grows from the front area in axial flow to the mean of the
   // plan and side areas in cross flow.
