@@ -42,8 +42,10 @@ struct UTL_message_queue {
 template <class T>
 using UTL_message_queue_edit_func = int (*)(std::vector<T>& items, void* context);
 
-template <class T>
-void UTL_message_queue_multi_write(UTL_message_queue<T>* q, const T* first, int n, int front)
+// Writes n items, item(i) for i = 0 to n - 1, as one block at the back (or
+// the front) of the queue.
+template <class T, class Item>
+void UTL_message_queue_block_write(UTL_message_queue<T>* q, Item item, int n, int front)
 {
   if (n <= 0) return;
   // Spare nodes are taken, and missing ones made, outside the lock; the
@@ -58,15 +60,28 @@ void UTL_message_queue_multi_write(UTL_message_queue<T>* q, const T* first, int 
   auto node = block.begin();
   for (int i = 0; i < n; ++i) {
     if (node != block.end())
-      *node++ = first[i];
+      *node++ = item(i);
     else
-      block.push_back(first[i]);
+      block.push_back(item(i));
   }
   {
     UTL_critical_section_guard guard(&q->lock);
     q->list.splice(front ? q->list.begin() : q->list.end(), block);
   }
   for (int i = 0; i < n; ++i) UTL_semaphore_inc(q->items);
+}
+
+template <class T>
+void UTL_message_queue_multi_write(UTL_message_queue<T>* q, const T* first, int n, int front)
+{
+  UTL_message_queue_block_write(q, [first](int i) { return first[i]; }, n, front);
+}
+
+// n copies of one item as one block.
+template <class T>
+void UTL_message_queue_copies_write(UTL_message_queue<T>* q, T item, int n, int front)
+{
+  UTL_message_queue_block_write(q, [item](int) { return item; }, n, front);
 }
 
 template <class T>

@@ -64,9 +64,8 @@ void UTL_threadpool::queue_tasks(UTL_pool_task** first, UTL_pool_task** last, in
 void UTL_threadpool::queue_task_multi(UTL_pool_task* task, int count, int front)
 {
   if (count <= 0) return;
-  const std::vector<UTL_pool_task*> copies(count, task);
   pending.fetch_add(count);
-  UTL_message_queue_multi_write(queue.get(), copies.data(), count, front);
+  UTL_message_queue_copies_write(queue.get(), task, count, front);
 }
 
 int UTL_threadpool::edit_nuke(std::vector<UTL_pool_task*>& items, void* task_set)
