@@ -5,6 +5,7 @@
 
 #include "utl/geoid.h"
 #include "veh/veh.h"
+#include "weather/wxr_region.h"
 
 std::vector<flt_class> flt(flt_slots);
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int radio_power_on_start[flt_radio_power_places] = {1, 1, 2, 2, 1, 1, 1};
 constexpr int com_freq_on_start = 12100;  // 121.00 MHz in 10 kHz units
 constexpr int transponder_on_start = 1200;
-constexpr int planet_earth = 0;
 constexpr std::uint32_t rng_seed_base = 0x9E3779B9u;
 constexpr std::uint32_t rng_seed_step = 0x85EBCA6Bu;
 
@@ -24,50 +24,8 @@ flt_class::flt_class()
   // The weather at the aircraft starts as the global weather's defaults, so
   // an aircraft that has not had a pre-pass yet still flies in sane air.
   wxr.clear();
-  wxr.visibility_sm = 50.0f;
-  const float cloud_type[3] = {3.0f, 3.0f, 2.0f};
-  const float cloud_base[3] = {3048.0f, 5486.4f, 7315.2f};
-  const float cloud_tops[3] = {4267.2f, 6096.0f, 7315.2f};
-  const float wind_alt[3] = {609.6f, 2438.4f, 5486.4f};
-  for (int i = 0; i < 3; ++i) {
-    wxr.cloud_type[i] = cloud_type[i];
-    wxr.cloud_base_msl_m[i] = cloud_base[i];
-    wxr.cloud_tops_msl_m[i] = cloud_tops[i];
-    wxr.wind_altitude_msl_m[i] = wind_alt[i];
-    wxr.wind_direction_degt[i] = 0.0f;
-    wxr.wind_speed_kt[i] = 5.0f;
-    wxr.shear_speed_kt[i] = 10.0f;
-    wxr.shear_direction_degt[i] = 30.0f;
-    wxr.turbulence[i] = 0.0f;
-  }
-  wxr.turbulence_percent = 0.0f;
-  wxr.dewpoi_sealevel_c = 0.0f;
-  if (geoid.planet == planet_earth) {
-    wxr.temperature_sealevel_c = 15.0f;
-    wxr.barometer_sealevel_pa = 101325.0f;
-    wxr.rho_sealevel = 1.225f;
-  } else {
-    wxr.temperature_sealevel_c = -60.0f;
-    wxr.barometer_sealevel_pa = 920.0f;
-    wxr.rho_sealevel = 0.01505f;
-  }
-  wxr.rain_percent = 0.0f;
-  wxr.thunderstorm_percent = 0.0f;
-  wxr.runway_friction = 0;
-  wxr.thermal_percent = 0.0f;
-  wxr.thermal_rate_ms = 500.0f;
-  wxr.thermal_altitude_msl_m = 10000.0f;
-  wxr.wave_dir = 0;
-  wxr.wave_amplitude = 1.2192f;
-  wxr.wave_length = 12.192f;
-  wxr.wave_speed = 1.2192f;
-
-  // The clearance follower starts with no clearance at all.
-  natc = natc_class();
-  natc.dist_to_landing_m = 40000.0f;
-  natc.lateral_mode = 0;
-  for (float& s : natc.scale) s = 1.0f;
-  natc.cancel_speed_restrict();
+  wxr_cell_to_envelope(wxr_default_cell(geoid.planet), wxr);
+  // The clearance follower's own defaults are the empty clearance.
 }
 
 void flt_class::flt_clear(int for_slot)

@@ -5,6 +5,7 @@
 
 #include "fm/flt.h"
 #include "fm/fm_contact_frame.h"
+#include "fm/fm_position_check.h"
 #include "fm/fm_quat.h"
 #include "net/inet.h"
 #include "shell/alerts.h"
@@ -69,18 +70,7 @@ bool flt_class::integration_state_ok(int end_of_step)
                      "fm/fm_calc", __LINE__);
       return false;
     }
-    // Another aircraft must not end the program: hold it where it last was
-    // sound and let the re-placement start it again.
-    xer_write("Flight model: aircraft " + std::to_string(slot) + " (" + path + ") went non-finite (" + line1 +
-              "); frozen for a reset.\n");
-    local_vx = local_vy = local_vz = 0.0f;
-    local_ax = local_ay = local_az = 0.0f;
-    Prad = Qrad = Rrad = 0.0f;
-    P_dot = Q_dot = R_dot = 0.0f;
-    local_x = good_x;
-    local_y = good_y;
-    local_z = good_z;
-    reset_request = 1;
+    fm_freeze_lost_aircraft(*this, line1.c_str());
     return false;
   }
   return true;
@@ -260,9 +250,7 @@ bool flt_class::integrate_motion(float Jx, float Jy, float Jz)
   if (is_user_acf) move_slung_load();
 
   if (!integration_state_ok(1)) return false;
-  good_x = local_x;
-  good_y = local_y;
-  good_z = local_z;
+  fm_keep_good_position(*this);
   update_wing_flex();
   return true;
 }

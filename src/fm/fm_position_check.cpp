@@ -13,8 +13,17 @@ namespace {
 
 bool finite_as_float(double v) { return std::isfinite(static_cast<float>(v)); }
 
-void freeze_lost_aircraft(flt_class& f)
+}  // namespace
+
+void fm_freeze_lost_aircraft(flt_class& f, const char* what)
 {
+  if (!f.nonfinite_logged) {
+    f.nonfinite_logged = 1;
+    char line[200];
+    std::snprintf(line, sizeof line, "Aircraft in slot %d lost its position (%s); frozen and re-placed.\n", f.slot,
+                  what);
+    xer_write(line);
+  }
   f.local_x = f.good_x;
   f.local_y = f.good_y;
   f.local_z = f.good_z;
@@ -31,8 +40,6 @@ void freeze_lost_aircraft(flt_class& f)
   }
   f.reset_request = 1;
 }
-
-}  // namespace
 
 void fm_keep_good_position(flt_class& f)
 {
@@ -59,13 +66,6 @@ bool fm_check_position(flt_class& f, const fm_position_check& check)
   if (first_bad < 0) return false;
   if (f.is_user_acf) return true;
 
-  if (!f.nonfinite_logged) {
-    f.nonfinite_logged = 1;
-    char line[160];
-    std::snprintf(line, sizeof line, "Aircraft in slot %d lost its position (%s); frozen and re-placed.\n", f.slot,
-                  check.text[first_bad]);
-    xer_write(line);
-  }
-  freeze_lost_aircraft(f);
+  fm_freeze_lost_aircraft(f, check.text[first_bad]);
   return true;
 }

@@ -1,6 +1,5 @@
 #include "weather/wxr_envelope.h"
 
-#include <algorithm>
 
 // Without a cloud model there is no cloud at any point: no cloud
 // turbulence, and precipitation only from the rain percentage under the

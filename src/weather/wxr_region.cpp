@@ -12,7 +12,9 @@ constexpr float other_planet_temp_c = -60.0f;
 constexpr float other_planet_pressure_pa = 920.0f;
 constexpr float other_planet_rho = 0.01505f;
 
-wxr_cell default_cell(std::int32_t planet)
+}  // namespace
+
+wxr_cell wxr_default_cell(std::int32_t planet)
 {
   wxr_cell c;
   if (planet != 0) {
@@ -23,11 +25,9 @@ wxr_cell default_cell(std::int32_t planet)
   return c;
 }
 
-}  // namespace
-
 wxr_region_class::wxr_region_class(std::int32_t planet) : seed(int_rand(0, seed_max))
 {
-  const wxr_cell c = default_cell(planet);
+  const wxr_cell c = wxr_default_cell(planet);
   cells.fill(c);
   current = c;
 }

@@ -37,6 +37,11 @@ struct wxr_cell {
   float wave_speed = 1.2192f;
 };
 
+// The weather of a fresh region on planet 0 (Earth) or another planet.
+wxr_cell wxr_default_cell(std::int32_t planet);
+// Copies a cell's weather into an envelope, field by field.
+void wxr_cell_to_envelope(const wxr_cell& c, wxr_envelope_class& env);
+
 inline constexpr int wxr_grid_size = 17;
 
 class wxr_region_class {

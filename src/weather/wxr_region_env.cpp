@@ -1,11 +1,8 @@
 #include "weather/wxr_envelope.h"
 #include "weather/wxr_region.h"
 
-// The region keeps one cell at the user's aircraft and no spatial
-// interpolation yet, so every point of the region gets that cell's weather.
-void wxr_region_class::get_env_in_region(float, float, wxr_envelope_class& env) const
+void wxr_cell_to_envelope(const wxr_cell& c, wxr_envelope_class& env)
 {
-  const wxr_cell& c = current;
   env.visibility_sm = c.visibility_sm;
   for (int i = 0; i < 3; ++i) {
     env.cloud_type[i] = c.layer_code[i];
@@ -33,4 +30,11 @@ void wxr_region_class::get_env_in_region(float, float, wxr_envelope_class& env) 
   env.wave_amplitude = c.wave_amplitude;
   env.wave_length = c.wave_length;
   env.wave_speed = c.wave_speed;
+}
+
+// The region keeps one cell at the user's aircraft and no spatial
+// interpolation yet, so every point of the region gets that cell's weather.
+void wxr_region_class::get_env_in_region(float, float, wxr_envelope_class& env) const
+{
+  wxr_cell_to_envelope(current, env);
 }
