@@ -20,6 +20,14 @@
 #include "fm/flt_wing.h"
 #include "fm/fm_dice.h"
 #include "fm/fm_wind.h"
+#include "placement/flt_fields_placement.h"
+#include "systems/flt_fields_ai.h"
+#include "systems/flt_fields_autopilot.h"
+#include "systems/flt_fields_engines.h"
+#include "systems/flt_fields_levers.h"
+#include "systems/flt_fields_nav.h"
+#include "systems/flt_fields_props.h"
+#include "systems/flt_fields_systems.h"
 #include "systems/fuel.h"
 #include "weapons/wepn.h"
 #include "weather/wxr_envelope.h"
@@ -66,7 +74,15 @@ class flt_class : public flt_fields_driver,
                   public flt_fields_controls,
                   public flt_fields_ground,
                   public flt_fields_bodies,
-                  public flt_fields_user_pass {
+                  public flt_fields_user_pass,
+                  public flt_fields_engines,
+                  public flt_fields_props,
+                  public flt_fields_levers,
+                  public flt_fields_systems,
+                  public flt_fields_nav,
+                  public flt_fields_autopilot,
+                  public flt_fields_ai,
+                  public flt_fields_placement {
  public:
   flt_class();
 
@@ -564,6 +580,30 @@ class flt_class : public flt_fields_driver,
   void crash_check();
   void launch_release();
   // ---- end of user-aircraft pass section ----
+
+  // ---- engine models, starters and bleed air ----
+  // ---- end of engine models section ----
+
+  // ---- propeller and rotor forces, transmissions, clutches ----
+  // ---- end of propeller and transmission section ----
+
+  // ---- engine levers, propeller pitch, fuel system, flaps and slats ----
+  // ---- end of levers and fuel section ----
+
+  // ---- systems step, electrical, hydraulics, pressurisation ----
+  // ---- end of systems step section ----
+
+  // ---- navigation receivers, GPS, indications ----
+  // ---- end of receivers section ----
+
+  // ---- autopilot ----
+  // ---- end of autopilot section ----
+
+  // ---- AI pilot and clearance follower ----
+  // ---- end of AI pilot section ----
+
+  // ---- loading, placement and initial flight state ----
+  // ---- end of placement section ----
 
   // Nonzero when failure i + instance of this aircraft is active.
   int broken(int, int i, int instance) const { return fail.broken(i + instance); }

@@ -1,9 +1,15 @@
 #pragma once
 // The running state of one engine of an aircraft.
 
+#include "systems/engn_fields_engines.h"
+#include "systems/engn_fields_levers.h"
+#include "systems/engn_fields_props.h"
+#include "systems/engn_fields_systems.h"
+
 class flt_class;
 
-struct flt_engn_class {
+// Each subsystem's own per-engine fields live in the engn_fields_* bases.
+struct flt_engn_class : engn_fields_engines, engn_fields_props, engn_fields_levers, engn_fields_systems {
   // The engine routines by engine type: each works out this engine's
   // thrust for the step and adds it, with its moment, to the prop column of
   // the aircraft f; engine is this record's index.

@@ -1,0 +1,6 @@
+#pragma once
+// Flight-state fields of the loading, flight placement and initial flight state.
+// A base of flt_class, so its fields read as the record's own.
+
+struct flt_fields_placement {
+};
