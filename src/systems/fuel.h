@@ -20,4 +20,9 @@ class fuel_class {
   // Whether some tank of the aircraft's design lies on the centreline. The
   // design is passed in rather than kept, since the design slots can move.
   static bool has_ctr_tank(const veh_class& design);
+
+  // Whether engine e gets fuel this frame; draws the fuel it burns.
+  int get_tank(int engine);
+  // Dump, leak, transfer and tank limits, once per frame.
+  void transfer_and_dump_per_frame();
 };

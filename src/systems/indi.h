@@ -28,6 +28,9 @@ class indi_class {
   float vacuum_after_suction[6] = {};    // six further vacuum-system values, in [0, 2]
   float total_energy_fpm = 0.0f;  // "sim/cockpit2/gauges/indicators/total_energy_fpm"
   int timer_mode = 0;                    // clock display, "sim/cockpit2/clock_timer/timer_mode": 0 GMT, 1 local, 2 date, 3 timer
+
+  // The user aircraft's indications, once per frame.
+  void update_per_frame_p0();
 };
 
 inline indi_class indi;

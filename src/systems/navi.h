@@ -112,6 +112,9 @@ class navi_class {
   int gear_warning = 0;        // the gear-warning condition holds and the horn is not silenced
   int gear_audio_working = 1;  // "sim/cockpit/radios/gear_audio_working"; the horn silence sets 0
   int hi_rotor_warning = 0;
+
+  // The receivers and the GPS of the user aircraft, once per frame.
+  void manage_navi_per_frame_fm();
 };
 
 inline navi_class navi;

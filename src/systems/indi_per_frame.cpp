@@ -1,0 +1,4 @@
+#include "systems/indi.h"
+
+// The instruments do not indicate yet.
+void indi_class::update_per_frame_p0() {}
