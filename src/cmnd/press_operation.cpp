@@ -135,7 +135,7 @@ const press_rec operation_presses[] = {
     {"sim/operation/date_up", [] { step_date(1.0f); }},
     {"sim/operation/go_to_default", go_to_default},
     {"sim/operation/reset_to_runway",
-     [] { reset_flt.init_flt_p_apt(fp, start_runway, reset_flt.apt_index, reset_flt.sel_1, reset_flt.sel_2, false); }},
+     [] { reset_flt.init_flt_p_apt(fp, start_runway, reset_flt.apt, reset_flt.rwy, reset_flt.backwards, false); }},
     {"sim/operation/reset_flight", [] { reset_flt.init_flt_p_any(fp, start_repeat_last); }},
     {"sim/operation/fail_system", [] { fail.fail_now = 1; }},
     {"sim/operation/fix_all_systems", [] { fail.fail_reset(fp, 1); }},

@@ -23,6 +23,9 @@ class fail_class {
   // with blanks, colons, slashes and backslashes made underscores. Only the
   // electrical failures are listed so far; others give an empty text.
   static std::string grab_label_io(int i);
+  // The label of failure index i as the user sees it ("lites: nav"); empty
+  // for an index without an electrical label.
+  static std::string grab_label_ui(int i);
 };
 
 extern fail_class fail;

@@ -101,3 +101,9 @@ std::string fail_class::grab_label_io(int i)
     if (c == ' ' || c == ':' || c == '/' || c == '\\') c = '_';
   return out;
 }
+
+std::string fail_class::grab_label_ui(int i)
+{
+  const char* label = esys_label(i);
+  return label != nullptr ? label : "";
+}

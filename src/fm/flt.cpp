@@ -42,8 +42,10 @@ void flt_class::flt_clear(int for_slot)
   veh_link = has_design ? &veh[static_cast<std::size_t>(for_slot)] : nullptr;
   slot = for_slot;
   is_user_acf = for_slot == 0 ? 1 : 0;
-  dice.flt_link = wind.flt_link = natc.flt_link = this;
-  dice.veh_link = wind.veh_link = natc.veh_link = veh_link;
+  dice.flt_link = wind.flt_link = natc.owner_flt = this;
+  dice.veh_link = wind.veh_link = natc.owner_veh = veh_link;
+  fuel.owner = this;
+  fuel.design = veh_link;
 
   for (auto& row : radio_power)
     for (int i = 0; i < flt_radio_power_places; ++i) row[i] = radio_power_on_start[i];

@@ -329,7 +329,8 @@ class flt_class : public flt_fields_driver,
   int get_random_plane(int load_kind);
   // Engine levers of aircraft slot acf, engine (or propeller) e. Each keeps
   // the value within its range: throttle and mixture 0..1, propeller speed
-  // the design's governor range, blade pitch the propeller's pitch range.
+  // the design's governor range, blade pitch the limits of the propeller's
+  // mode (set_ptch moves a governed blade at its actuator's rate).
   // A slot or engine out of range is left alone.
   static void set_thro(int acf, int e, float ratio);
   static void set_mixt(int acf, int e, float ratio);
@@ -340,7 +341,9 @@ class flt_class : public flt_fields_driver,
   static void hit_starter(int acf, int e);
   // Cuts what the design's starter engages: mixture, magnetos, igniters.
   static void hit_shut_down(int acf, int e);
-  // Moves the handle of kind (10 the flaps) one detent, +1 down or -1 up.
+  // The flap lever and mechanism: kind 10 moves the request one notch
+  // (+1 down, -1 up), kind 11 is one stroke of the emergency pump, kind 12
+  // one frame of the mechanism; every call then sets the flap and slat ratios.
   void del_flap_slat(int kind, int direction);
 
   // ---- frame driver, pre-pass, snapshot drivers, position pass ----
@@ -582,15 +585,69 @@ class flt_class : public flt_fields_driver,
   // ---- end of user-aircraft pass section ----
 
   // ---- engine models, starters and bleed air ----
+  // The starter of engine e (0 to 7): engaged now, and how hard it turns the
+  // engine (0 when not engaged; by bus voltage or by bleed air).
+  bool starter_hit(int e) const;
+  float starter_rat(int e) const;
+  // Nonzero when engine e gives bleed air to the system; nonzero when the
+  // source the bleed-air selector picks has air.
+  int bleed_air_avail_eng(int e) const;
+  int bleed_air_avail() const;
   // ---- end of engine models section ----
 
   // ---- propeller and rotor forces, transmissions, clutches ----
+  // Clutches: the per-step engagement and the queries the transmissions ask
+  // per engine or propeller index: rigidly on the shaft, and the share of
+  // the clutch capacity it can pass.
+  void clutch_per_frame();
+  bool engn_locked(int engine) const;
+  float engn_clutch_rat(int engine) const;
+  bool prop_locked(int prop) const;
+  float prop_clutch_rat(int prop) const;
   // ---- end of propeller and transmission section ----
 
   // ---- engine levers, propeller pitch, fuel system, flaps and slats ----
+  // The panel's throttle lever of engine e: while dragging, position (0 to
+  // 1 along the lever) sets throttle and propeller mode; always returns
+  // where the lever is drawn for the present throttle and mode.
+  float set_thro_mouse(int engine, float position, int dragging);
+  // The pitch actuator of propeller p of this aircraft with design v:
+  // moves the blade toward q within the limits of its kind and mode.
+  void ptch_actuator(const veh_class& v, int p, float q);
+  // The largest flap lever position the present equivalent airspeed allows.
+  float max_flaps_for_v();
+  // The signed change of the flap mechanism for one call: kind 11 one pump
+  // stroke, any other kind one frame of normal motion.
+  float move_flaps_per_frame(int kind);
   // ---- end of levers and fuel section ----
 
   // ---- systems step, electrical, hydraulics, pressurisation ----
+  // One engine's part of the user's systems step: ignition, pressures,
+  // fuel, running decision, reverser, fuel flow, oil and temperatures.
+  void sys_engine_step(int e);
+  float sys_fuel_flow_target(int e) const;  // before the 5/s lag
+  void sys_engine_temperatures(int e);
+  // Hydraulic systems 1 and 2 and the cabin pressure, one sub-step.
+  void hydr_per_frame();
+  void pres_per_frame();
+  // Solves one bus (0-based) for the load, or all buses together when tied;
+  // returns the bus voltage.
+  float manage_ebus(int bus, float load_amps, int tied);
+  // What each source can give now, amperes and volts; 0 when absent or off.
+  float gpu_amps_avail() const;
+  float apu_amps_avail() const;
+  float adg_amps_avail() const;
+  float gen_amps_avail(int g) const;
+  float gpu_volt_avail() const;
+  float apu_volt_avail() const;
+  float adg_volt_avail() const;
+  float gen_volt_avail(int g) const;
+  // Whether generator g, battery b feed the bus (always when tied).
+  bool gen_feeds_bus(int g, int bus, int tied) const;
+  bool bat_feeds_bus(int b, int bus, int tied) const;
+  // The equipment test of mode 1 of broken(): registers the item's current
+  // on its bus once per frame and answers whether no bus of its mask is up.
+  bool esys_unpowered(int index) const;
   // ---- end of systems step section ----
 
   // ---- navigation receivers, GPS, indications ----
@@ -600,13 +657,32 @@ class flt_class : public flt_fields_driver,
   // ---- end of autopilot section ----
 
   // ---- AI pilot and clearance follower ----
+  // Copies this aircraft's ground-traffic view for the other aircraft's
+  // followers; in the pre-pass, before any flight-model task runs.
+  void publish_traffic_view();
+  // Stages of the AI pilot, in its order.
+  void ai_crew_systems(float dt);
+  float ai_terrain_floor_ft();
+  void ai_role_targets(float floor_ft);
+  void ai_attack_targets(float floor_ft);
+  void ai_ground_law(float* bank, float* pitch, float* yaw, float* yaw_norm);
+  void ai_helo_ground_law(float dt, float* bank, float* pitch, float* yaw);
+  void ai_fixed_wing_air_law(float dt, float* bank, float* pitch, float* yaw);
+  void ai_helo_air_law(float dt, float* bank, float* pitch, float* yaw);
+  void ai_attitude_controller(float dt, float bank, float pitch, float yaw, float yaw_norm);
+  void ai_brakes_and_trims(float dt);
   // ---- end of AI pilot section ----
 
   // ---- loading, placement and initial flight state ----
+  // A complete new flight for this slot at the placement record's
+  // position, started as start_kind says (on the ground, running, ...).
+  void init_flt(int start_kind);
   // ---- end of placement section ----
 
-  // Nonzero when failure i + instance of this aircraft is active.
-  int broken(int, int i, int instance) const { return fail.broken(i + instance); }
+  // Nonzero when failure i + instance of this aircraft is active. With mode
+  // 1 it is also the electrical equipment test: an item whose buses are all
+  // down counts as broken, and asking registers the item's current.
+  int broken(int mode, int i, int instance) const;
   // Nonzero when wing element or part i (0 to 94) of the linked design is
   // there now: it exists and no failure took it off.
   int has_this_wing_now(int i) const;

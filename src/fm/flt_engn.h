@@ -17,6 +17,15 @@ struct flt_engn_class : engn_fields_engines, engn_fields_props, engn_fields_leve
   void do_a_jet(flt_class& f, int engine);
   void do_a_tip_rocket(flt_class& f, int engine);
   void do_a_fix_rocket(flt_class& f, int engine);
+  // Blade-element thrust and drag torque of propeller p (this record's
+  // index), with its wash, cone angle and the forces and moments it adds to
+  // the aircraft's propulsive sums.
+  void get_propeller_forces(flt_class* aircraft, int p);
+  // A rocket's thrust (N) at the aircraft's air density for this record's N1.
+  float get_rocket_thrust(const flt_class& f, int engine) const;
+  // The exhaust wash speed dv moved one step toward the momentum-theory
+  // wash of thrust through area at speed, with a one-second lag.
+  static float get_dv_total(const flt_class& f, float dv, float thrust, float area, float speed, float k);
 
   float thro = 0.0f;        // "sim/flightmodel/engine/ENGN_thro"
   float prop = 0.0f;        // "sim/flightmodel/engine/ENGN_prop"

@@ -11,12 +11,12 @@ struct flt_fields_controls {
   // ---- pilot inputs and artificial stability ----
   int artificial_stability_pitch_on = 0;  // "sim/cockpit2/switches/artificial_stability_pitch_on"
   int artificial_stability_roll_on = 0;   // "sim/cockpit2/switches/artificial_stability_roll_on"
-  // "sim/operation/failures/hydraulic_pressure_ratio" and "...ratio2", in
-  // the design's pressure unit (psi). They start above any design's pump
-  // pressure, so that while the hydraulic pumps are not modelled every
-  // aircraft keeps full control authority and working gear.
-  float hydraulic_pressure_ratio = 10000.0f;
-  float hydraulic_pressure_ratio2 = 10000.0f;
+  // "sim/operation/failures/hydraulic_pressure_ratio" and "...ratio2": the
+  // pressures of hydraulic systems 1 and 2, in the design's pressure unit
+  // (psi). The user's hydraulics build them from the pumps; computer-flown
+  // aircraft hold them at the design's maximum.
+  float hydraulic_pressure_ratio = 0.0f;
+  float hydraulic_pressure_ratio2 = 0.0f;
   // Rate filters of the stability system: the scaled angle of attack,
   // scaled sideslip and load factor of the previous call, and their rates.
   float artstab_alpha_was = 0.0f, artstab_alpha_rate = 0.0f;

@@ -1,12 +1,18 @@
+#include <algorithm>
 #include <cstddef>
 
 #include "fm/flt.h"
+#include "sim/xtim.h"
+#include "systems/levers_common.h"
 #include "veh/veh.h"
 
 namespace {
 
-inline constexpr int fail_prop_fine = 398;    // "prop governor fail-to-fine" of propeller 0; one per propeller
-inline constexpr int fail_prop_coarse = 406;  // "prop governor fail-to-coarse"
+// How fast a governed blade can move, degrees per second.
+inline constexpr float governed_pitch_rate = 45.0f;
+// Below this share of the nominal oil pressure a constant-speed hub can
+// no longer hold the blade off its feathering spring.
+inline constexpr float low_oil_share = 0.2f;
 
 // The engine record the setters write, or null for a slot or engine index
 // the caller got wrong.
@@ -18,7 +24,7 @@ flt_engn_class* lever_engine(int acf, int e)
 
 const veh_class* lever_design(int acf)
 {
-  return static_cast<std::size_t>(acf) < veh.size() ? &veh[static_cast<std::size_t>(acf)] : nullptr;
+  return acf >= 0 && static_cast<std::size_t>(acf) < veh.size() ? &veh[static_cast<std::size_t>(acf)] : nullptr;
 }
 
 // Raised to lo when below it, else lowered to hi when above it: a design
@@ -51,17 +57,43 @@ void flt_class::set_prop(int acf, int e, float rad_sec)
 
 void flt_class::set_ptch(int acf, int e, float deg)
 {
-  flt_engn_class* n = lever_engine(acf, e);
   const veh_class* v = lever_design(acf);
-  if (!n || !v) return;
-  const std::size_t p = static_cast<std::size_t>(e);
-  if (p >= v->prop.size()) return;
-  const veh_prop_class& prop = v->prop[p];
-  float lo = prop.min_pitch;
-  float hi = prop.max_pitch;
+  if (lever_engine(acf, e) && v) flt[static_cast<std::size_t>(acf)].ptch_actuator(*v, e, deg);
+}
+
+void flt_class::ptch_actuator(const veh_class& v, int p, float q)
+{
+  if (p < 0 || p >= flt_props || static_cast<std::size_t>(p) >= v.prop.size()) return;
+  const veh_prop_class& pr = v.prop[static_cast<std::size_t>(p)];
+  flt_engn_class& rec = engn[static_cast<std::size_t>(p)];
+
+  float lo = 0.0f, hi = 0.0f;
+  switch (rec.propmode) {
+    case prop_mode_feathered: lo = hi = v.acf_feathered_pitch; break;
+    case prop_mode_normal: lo = pr.min_pitch; hi = pr.max_pitch; break;
+    case prop_mode_beta: lo = hi = v.acf_beta_pitch; break;
+    case prop_mode_reverse: lo = v.acf_reversed_pitch; hi = pr.min_pitch; break;
+    default: break;
+  }
   // A failed governor pins the blade whatever is asked; coarse wins.
-  const flt_class& f = flt[static_cast<std::size_t>(acf)];
-  if (f.broken(1, fail_prop_fine + e, 0)) deg = lo = hi = prop.min_pitch;
-  if (f.broken(1, fail_prop_coarse + e, 0)) deg = lo = hi = prop.max_pitch;
-  n->point_pitch_deg = limit(deg, lo, hi);
+  if (broken(1, lever_fail_governor_fine, p)) q = lo = hi = pr.min_pitch;
+  if (broken(1, lever_fail_governor_coarse, p)) q = lo = hi = pr.max_pitch;
+
+  if (pr.prop_type == prop_kind_constant_rpm) {
+    float oil = 0.0f;
+    for (int e = 0; e < lever_engine_count(v); ++e)
+      if (lever_same_xmsn(v, e, p)) oil = std::max(oil, engn[static_cast<std::size_t>(e)].oil_press_psi);
+    if (oil < low_oil_share * v.acf_nom_oilP) {
+      lo = pr.min_pitch;
+      hi = std::max(pr.max_pitch, v.acf_feathered_pitch);
+    }
+  }
+
+  const float target = limit(q, lo, hi);
+  if (prop_kind_is_governed(pr.prop_type)) {
+    const float step = governed_pitch_rate * xtim.frame_period;
+    rec.point_pitch_deg = std::clamp(target, rec.point_pitch_deg - step, rec.point_pitch_deg + step);
+  } else {
+    rec.point_pitch_deg = target;
+  }
 }

@@ -91,6 +91,9 @@ void flt_class::derive_air_data()
   machno = speed_sound_ms > 0.0f ? true_airspeed / speed_sound_ms : 0.0f;
   Qstatic = 0.5f * rho * true_airspeed * true_airspeed;
   equivalent_airspeed_kt = std::sqrt(sigma) * true_airspeed * ms_to_kt;
+  // The user's airspeed comes from the pitot-static instruments; every
+  // other aircraft flies by a perfect one.
+  if (!is_user_acf) indicated_airspeed = equivalent_airspeed_kt;
   magpsi = fm_wrap_360(psi + magv.value);
 
   const int checker = yter_checker_acf + slot;

@@ -97,4 +97,5 @@ void flt_class::update_pre_thread_p_all()
     if (&g == this) continue;
     wind.wake_turbulence += wake_of(*this, g);
   }
+  publish_traffic_view();
 }

@@ -37,12 +37,6 @@ float fuel_on_board(const flt_class& f)
   return total;
 }
 
-// Every tank gets its share of the design's capacity times the ratio.
-void fuel_plane(flt_class& f, const veh_class& v, float ratio)
-{
-  for (int t = 0; t < flt_tanks && t < veh_tanks; ++t) f.m_fuel[t] = v.acf_m_fuel_max_tot * v.acf_tank_rat[t] * ratio;
-}
-
 }  // namespace
 
 void flt_class::replace_lost_acf()
@@ -73,11 +67,11 @@ void flt_class::replace_lost_acf()
   }
 
   if (reset_request && is_user_acf) {
-    fuel_plane(*this, v, refuel_ratio);
+    fuel.fuel_plane(refuel_ratio);
     reset_flt.init_flt_p_any(p, start_kind_nearest_airport);
   }
   if (reset_request && !is_user_acf) {
-    fuel_plane(*this, v, refuel_ratio);
+    fuel.fuel_plane(refuel_ratio);
     reset_flt.init_flt_p_any(p, start_kind_in_air);
   }
 }

@@ -67,7 +67,7 @@ void settle_update_type(flt_class& f, int p)
   if (p == 0) {
     if (f.update_type == acf_user && stg.ai_flies_aircraft) {
       f.update_type = acf_ai;
-      f.natc.held_heading = f.magpsi;
+      f.natc.target_psi = f.magpsi;
     } else if ((f.update_type == acf_ai_team || f.update_type == acf_ai) && !stg.ai_flies_aircraft) {
       f.update_type = acf_user;
     }

@@ -57,6 +57,25 @@ class inet_class {
   int override_annunciators = 0;  // the warning annunciators are a plug-in's
   int override_engines = 0;       // a plug-in writes the engines' forces
   int override_forces = 0;        // a plug-in writes the force and moment totals
+  // Receivers a plug-in computes itself: NAV 1 and NAV 2 needles, both
+  // ADFs, both GPS receivers, the stand-alone DME.
+  int override_nav1_needles = 0;
+  int override_nav2_needles = 0;
+  int override_adf = 0;
+  int override_gps = 0;
+  int override_dme = 0;
+  int override_fuel_flow = 0;     // a plug-in writes the engines' fuel flow
+  int override_itt_egt = 0;       // a plug-in writes ITT and EGT
+  // Set while the data input supplies battery volts, battery amps or
+  // generator amps; the electrical step then leaves those values alone.
+  int input_bat_volt = 0, input_bat_amp = 0, input_gen_amp = 0;
+  // The user's autopilot: its mode logic, both flight-director bars, one
+  // bar each, and the NAV heading (taken from otto.nav_steer_deg_mag).
+  int override_autopilot = 0;
+  int override_flightdir = 0;
+  int override_flightdir_roll = 0;
+  int override_flightdir_ptch = 0;
+  int override_nav_heading = 0;
   // The last values written to the prop forces and moments
   // ("sim/flightmodel/forces/fnrml_prop" ...), which stand in for the
   // engines while override_engines is set.

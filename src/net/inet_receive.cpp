@@ -4,13 +4,20 @@
 
 #include "net/inet.h"
 #include "net/inet_roles.h"
+#include "net/net_papt.h"
+#include "placement/reset_flt.h"
+#include "net/net_acfn.h"
+#include "placement/veh_load_path.h"
 #include "shell/shell_globals.h"
 #include "sim/stat.h"
+#include "ui/wins.h"
+#include "veh/veh.h"
 
 namespace {
 
 constexpr std::size_t label_bytes = 4;
 constexpr std::size_t head_bytes = label_bytes + 1;  // the label and the index byte
+constexpr int start_kind_acfn = 10;                   // a peer's aircraft starts on the runway
 
 bool has_label(const unsigned char* datagram, std::size_t length, const char* label)
 {
@@ -66,6 +73,27 @@ bool accept(const inet_class& net, const char* label, const std::string& ip, std
   return true;
 }
 
+// A peer loaded an aircraft into a slot: load the same file into ours,
+// unless we hold it already (which ends the echo between peers). The path
+// comes from outside, so it must name a file inside the install folder.
+void handle_ACFN(const std::string& ip, const unsigned char* payload)
+{
+  const net_acfn_record notice = net_acfn_record::from_bytes(payload);
+  if (notice.slot < 0 || notice.slot >= veh_slots || static_cast<std::size_t>(notice.slot) >= veh.size()) {
+    ignore(acfn_label, ip, "slot " + std::to_string(notice.slot) + " does not exist");
+    return;
+  }
+  if (const std::string why = acf_path_refusal(notice.path, acfn_path_chars); !why.empty()) {
+    ignore(acfn_label, ip, why);
+    return;
+  }
+  veh_class& v = veh[static_cast<std::size_t>(notice.slot)];
+  if (v.acf_path_rel == notice.path) return;
+  v.acf_path_rel = notice.path;
+  v.load_veh(start_kind_acfn, 1);
+  if (notice.slot == 0) wins.start_win(0);
+}
+
 }  // namespace
 
 void inet_class::inet_receive(const std::string& from_ip, const unsigned char* datagram, std::size_t length)
@@ -83,5 +111,22 @@ void inet_class::inet_receive(const std::string& from_ip, const unsigned char* d
     if (!accept(*this, zoom_label, from_ip, length, zoom_bytes, role)) return;
     std::memcpy(net_zoom.data(), datagram + head_bytes, zoom_bytes);
     net_stat.io_zoom(1, index);
+  } else if (has_label(datagram, length, papt_label)) {
+    const int index = length > label_bytes ? datagram[label_bytes] : -1;
+    // Sent to the masters a console drives and to a master's visuals: only
+    // that console or that master may re-place this machine's aircraft.
+    std::optional<inet_range> role;
+    if (inet_masters.holds(index)) role = inet_consoles;
+    if (inet_visuals.holds(index)) role = inet_my_master;
+    if (!accept(*this, papt_label, from_ip, length, papt_bytes, role)) return;
+    handle_PAPT(datagram + head_bytes, papt_bytes);
+  } else if (has_label(datagram, length, acfn_label)) {
+    const int index = length > label_bytes ? datagram[label_bytes] : -1;
+    // Peers send it to the connections they drive (42 to 61); here the
+    // sender is one of our consoles.
+    const std::optional<inet_range> role =
+        inet_masters.holds(index) ? std::optional<inet_range>(inet_consoles) : std::nullopt;
+    if (!accept(*this, acfn_label, from_ip, length, acfn_bytes, role)) return;
+    handle_ACFN(from_ip, datagram + head_bytes);
   }
 }

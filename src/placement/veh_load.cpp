@@ -1,63 +1,118 @@
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <mutex>
 #include <string>
 
+#include "failures/fail.h"
 #include "fm/flt.h"
-#include "fm/fm_quat.h"
+#include "placement/veh_load_notice.h"
+#include "plugins/zvpm_bridge.h"
+#include "plugins/zvpm_plane_calls.h"
+#include "shell/alerts.h"
 #include "shell/shared_constants.h"
+#include "shell/shell_globals.h"
+#include "shell/show_init.h"
+#include "sim/file_gone.h"
+#include "sim/xtim.h"
+#include "sound/soun.h"
+#include "tex/tman.h"
+#include "ui/wins.h"
+#include "utl/debug_log.h"
 #include "veh/veh.h"
-#include "world/yter.h"
 
 namespace {
 
-// Computer-flown aircraft stand in a row east of the user's, so that none
-// starts inside another.
-constexpr double slot_spacing_mtr = 80.0;
-constexpr float fuel_share_at_start = 0.5f;
+constexpr int zvp_event_plane_will_load = 8;
+constexpr double hobbs_most_hours = 1000.0;
+constexpr double rand_scale = 1.0 / 2147483648.0;  // 2^-31: rand() as a ratio below 1
+constexpr std::size_t report_rule_bytes = 100;
 
-// The aircraft of the slot at rest on the ground below the local origin,
-// heading north at its resting pitch, with half of its fuel.
-void place_at_rest(veh_class& v, flt_class& f)
+void write_report_head(const std::string& path)
 {
-  f.local_x = slot_spacing_mtr * f.slot;
-  f.local_z = 0.0;
-  f.local_y = yter.ret_ter_y_full(f.local_x, 0.0, f.local_z, yter_checker_acf + f.slot) + v.acf_h_eqlbm;
-  f.local_vx = f.local_vy = f.local_vz = 0.0f;
-  f.Prad = f.Qrad = f.Rrad = 0.0f;
-  f.psi = 0.0f;
-  f.theta = v.acf_the_eqlbm;
-  f.phi = 0.0f;
-  fm_quat_from_euler(f.psi, f.theta, f.phi, f.q);
-  f.sh = 0.0f;
-  f.ch = 1.0f;
-  f.sp = std::sin(f.theta * fm_deg_to_rad);
-  f.cp = std::cos(f.theta * fm_deg_to_rad);
-  f.sr = 0.0f;
-  f.cr = 1.0f;
-  f.gear_handle_down = 1;
-  f.parkbrake = 1.0f;
-  for (int t = 0; t < flt_tanks; ++t) f.m_fuel[t] = fuel_share_at_start * v.acf_m_fuel_max_tot * v.acf_tank_rat[t];
+  const std::string rule = std::string(report_rule_bytes, static_cast<char>(0xA5)) + "\n";
+  cyc << rule << "Simulating " << path << "\n" << rule << "\n"
+      << "x location positive aft   x force positive right pitch/alpha pos nose up\n"
+      << "y location positive right y force positive up    roll pos right\n"
+      << "z location positive up    z force positive aft   yaw/beta pos nose right\n"
+      << "\n"
+      << "elevator, aileron, spoiler   positive control surface up\n"
+      << "rudder                       positive control surface right\n"
+      << "drag-yaw                     positive control surface deployed\n"
+      << "pitch cyclic prop pitch      positive request nose up\n"
+      << "roll  cyclic prop pitch      positive request nose right\n\n";
+}
+
+void log_load(int slot, const std::string& path)
+{
+  xer_write("Loading airplane number " + std::to_string(slot) + " with " + path + ".\n");
+  {
+    std::lock_guard<std::mutex> lock(g_log_stream_lock);
+    xer.flush();
+  }
+  zarvex_log_write(zarvex_log_info, "ACF", "Loading airplane number %d with %s", slot, path.c_str());
+}
+
+void alert_unreadable(const std::string& path)
+{
+  __MACIBM_alert(wins.cur_win, "I tried to open the following plane, but could not:", path,
+                 "This smacks of a corrupted airplane file, or a file that is not REALLY an airplane file, or a "
+                 "missing airplane file altogether!",
+                 "I will open the default plane now so you can still fly though.", t_warn, "init_zav", 881);
+}
+
+void alert_no_default()
+{
+  __MACIBM_alert(wins.cur_win, "I could not find the default plane:", acf_path_def,
+                 "Be sure that path requested above really is available",
+                 "If it is not, install the simulator again from its installation medium.", t_exit, "init_zav",
+                 889);
 }
 
 }  // namespace
 
-void veh_class::load_veh(int start_kind, int)
+int veh_class::load_veh(int start_kind, int skip_known_missing)
 {
+  const std::string requested = acf_path_rel;
+  if (skip_known_missing != 0 && file_gone(requested, gone_is_aircraft) != 0) return 0;
   // Reading clears the design, the count with it.
   const int loads = load_count + 1;
-  const std::string requested = acf_path_rel;
-  bool read = IO_veh(0) == 1;
-  if (!read && requested != acf_path_def) {
+
+  file_gone(requested, gone_clear_weapons);
+  if (is_user_acf) ZVPEventHook(zvp_event_plane_will_load, xtim.network_time_sec, 0.0f, slot, 0);
+  tman.reset_plane_load_fail();
+  soun.SOUND_stop_all();
+  stg.num_acf = std::max(stg.num_acf, slot + 1);
+  send_acfn_notice(slot, requested);
+  fail.fail_reset(slot, 1);
+  if (is_user_acf) xtim.hobbs_time = static_cast<float>(std::rand() * rand_scale * hobbs_most_hours * 3600.0);
+  ZVPUpdatePlaneNameAndPath(slot, requested);
+  log_load(slot, requested);
+  MACIBM_show_init("Loading " + requested + ".");
+
+  // A file that cannot be read, or whose design cannot be flown, gives way
+  // to the default aircraft; a request that failed once from a snapshot or a
+  // peer is then skipped silently.
+  int ok = IO_veh(0) == 1 ? 1 : 0;
+  if (ok == 1 && !fly_loaded(start_kind)) ok = 0;
+  if (ok == 0) {
+    alert_unreadable(requested);
+    if (skip_known_missing != 0) file_gone(requested, gone_add_aircraft);
     acf_path_rel = acf_path_def;
-    read = IO_veh(0) == 1;
-    // Nothing could be read: the slot keeps asking for what it was given.
-    if (!read) acf_path_rel = requested;
+    if (IO_veh(0) != 1) alert_no_default();
+    fly_loaded(start_kind);
   }
   load_count = loads;
-  if (!read) return;
-  if (build_flight_properties(start_kind) != 1) return;
-  if (slot < 0 || static_cast<std::size_t>(slot) >= flt.size()) return;
+  return ok;
+}
 
+bool veh_class::fly_loaded(int start_kind)
+{
+  if (is_user_acf) write_report_head(acf_path_rel);
+  if (slot < 0 || static_cast<std::size_t>(slot) >= flt.size()) return build_flight_properties(start_kind) == 1;
+
+  // The new design's flight state starts cleared, so that stage 3 sets
+  // weights and fuel on a clean record.
   flt_class& f = flt[static_cast<std::size_t>(slot)];
   f.flt_clear(slot);
   flt_link = &f;
@@ -65,5 +120,5 @@ void veh_class::load_veh(int start_kind, int)
     f.update_type = 1;
   else if (f.update_type != flt_kind_network)
     f.update_type = 3;
-  place_at_rest(*this, f);
+  return build_flight_properties(start_kind) == 1;
 }

@@ -58,8 +58,8 @@ void goodway_apply()
 
   auto whole = [&](goodway_value i) { return static_cast<int>(v[i]); };  // fraction cut off
   stls.start_apt = airport;
-  reset_flt.sel_1 = whole(gw_start_pos);
-  reset_flt.sel_2 = whole(gw_reverse);
+  reset_flt.rwy = whole(gw_start_pos);
+  reset_flt.backwards = whole(gw_reverse);
   xtim.zulu_time_sec = v[gw_zulu];
   xtim.local_date_days = v[gw_date];
   navi.nav_freq[0] = whole(gw_nav1);

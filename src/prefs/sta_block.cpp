@@ -101,8 +101,8 @@ void copy_owned(sta_block& b, bool to_block)
     else
       owner = field;
   };
-  i32(b.start_pos, reset_flt.sel_1);
-  i32(b.reverse, reset_flt.sel_2);
+  i32(b.start_pos, reset_flt.rwy);
+  i32(b.reverse, reset_flt.backwards);
   f32(b.zulu_time_sec, xtim.zulu_time_sec);
   f32(b.local_date_days, xtim.local_date_days);
   copy_weather(wxr_region_master_reference.current, b, to_block);

@@ -187,4 +187,9 @@ class magv_class {
  public:
   ~magv_class() { value = 0.0f; }
   float value = 0.0f;
+  // The great-circle course (magnetic by the present variation, 0 to 360)
+  // and distance (nautical miles) from point 1 to point 2; degrees, the
+  // elevations are not used.
+  void find_dis_crs_mag(double lat1, double lon1, double elev1, double lat2, double lon2, double elev2, float* crs,
+                        float* dis) const;
 };

@@ -9,6 +9,7 @@
 #include "placement/reset_flt.h"
 #include "prefs/stls.h"
 #include "shell/macibm_init.h"
+#include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "shell/show_init.h"
 #include "utl/cmdline.h"
@@ -53,9 +54,9 @@ void init_sim_place_at_start_apt()
   const int i = init_sim_find_apt(stls.start_apt);
   if (i < 0) return;
   stg.current_apt = i;
-  reset_flt.apt_index = i;
-  reset_flt.init_flt_p_apt(0, stg.start_onramp ? start_kind_ramp : start_kind_runway, i, reset_flt.sel_1,
-                           reset_flt.sel_2, false);
+  reset_flt.apt = i;
+  reset_flt.init_flt_p_apt(0, stg.start_onramp ? start_kind_ramp : start_kind_runway, i, reset_flt.rwy,
+                           reset_flt.backwards, false);
 }
 
 void init_sim(int argc, char** argv)
@@ -70,7 +71,12 @@ void init_sim(int argc, char** argv)
   show("Will init ATC.");
   ATCInitialize();
   show("Will load your plane.");
-  if (!veh.empty()) veh[0].load_veh(load_kind_user_startup, 0);
+  if (!veh.empty()) {
+    // No aircraft chosen yet (a first start): the default one, not an
+    // alert about an empty path.
+    if (veh[0].acf_path_rel.empty()) veh[0].acf_path_rel = acf_path_def;
+    veh[0].load_veh(load_kind_user_startup, 0);
+  }
   // Flight variables are set up when the aircraft is placed below.
   show("Will init flight vars.");
   show("Will read logbook.");

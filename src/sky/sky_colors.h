@@ -11,6 +11,10 @@ class skyc_class {
   void conditions_init() { image_set = geoid.planet == 1 ? sky_set_mars : sky_set_earth; }
 
   int image_set = -1;  // the set picked last; -1 before the first pick
+  float sun_pitch_degrees = 0.0f;  // the sun's elevation above the horizon
+  // Colours of the sun's light, red, green and blue, 0 to 1.
+  float sun_ambient_rgb[3] = {};
+  float sun_diffuse_rgb[3] = {};
 };
 
 inline skyc_class skyc;

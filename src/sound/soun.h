@@ -1,7 +1,10 @@
 #pragma once
 // The sound record: whether sound and speech were started.
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr int sound_slot_click = 122;  // "click.wav"
 inline constexpr int sound_slot_autopilot_disco = 80;  // "autopilot_disco.wav"
@@ -9,8 +12,33 @@ inline constexpr int sound_slot_autopilot_fail = 81;   // "autopilot_fail.wav"
 inline constexpr int soun_volume_count = 7;
 inline constexpr int soun_slot_count = 128;  // numbered sound slots 0 to 127
 
+// One loaded wave sound: where it came from and its PCM samples as stored.
+struct soun_buffer {
+  std::string path;  // relative to the install folder; empty while the slot is unfilled
+  int channels = 0;
+  int sample_rate = 0;
+  int bits = 0;
+  std::vector<std::uint8_t> pcm;
+};
+
+// Sound slots 111 to 121 are the simulator's own, never taken from an aircraft.
+inline constexpr int soun_first_own_slot = 111;
+inline constexpr int soun_last_own_slot = 121;
+
 class soun_class {
  public:
+  // Loads the RIFF/WAVE PCM sound folder + file into slot. For the other
+  // slots the user aircraft's own file in user_acf_folder goes first:
+  // below slot 16 "engn", below 32 "star", below 48 "prop", each followed
+  // by the engine number (slot mod 8 + 1) and the last 8 characters of
+  // file; from slot 48 file itself. Otherwise the simulator's sound folder.
+  // A file that cannot be read raises an alert and leaves the slot as it was.
+  void SOUND_fill_buffer(int slot, const std::string& folder, const std::string& file);
+  // The user aircraft's folder (relative, ending in "/") that
+  // SOUND_fill_buffer looks in first.
+  std::string user_acf_folder;
+  std::array<soun_buffer, soun_slot_count> buffers;
+
   // Starts a slot's sound at that pitch and gain unless it is playing, or
   // adjusts it while it plays; a gain of 0 silences it. Ignored while sound
   // is off, while the simulation is paused and for slots out of range.

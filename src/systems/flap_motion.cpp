@@ -3,47 +3,57 @@
 
 #include "fm/flt.h"
 #include "fm/fm_interp.h"
-#include "net/inet.h"
 #include "sim/xtim.h"
+#include "systems/levers_common.h"
 #include "veh/veh.h"
 
 namespace {
 
-constexpr int max_detent = 9;
-
-// The table value at handle position F (0 to 1) over detents 0 to n,
-// straight between neighbouring detents.
-float detent_value(const float* table, int n, float F)
-{
-  if (n <= 0) return table[0];
-  const float pos = fm_clamp(F, 0.0f, 1.0f) * static_cast<float>(n);
-  const int i = std::min(static_cast<int>(pos), n - 1);
-  return table[i] + (table[i + 1] - table[i]) * (pos - static_cast<float>(i));
-}
-
-// The share of full travel of a flap whose table runs from D[0] to D[n].
-float flap_share(const float* table, int n, float F)
-{
-  const float span = table[n] - table[0];
-  if (span == 0.0f) return fm_clamp(F, 0.0f, 1.0f);
-  return fm_clamp((detent_value(table, n, F) - table[0]) / span, 0.0f, 1.0f);
-}
+inline constexpr int flap_kind_pump = 11;
+inline constexpr int flap_kind_motion = 12;
+inline constexpr float stall_flap_margin_deg = 5.0f;  // flaps come out this far below the stall warning
+inline constexpr float moving_threshold = 0.0001f;
 
 }  // namespace
 
-// The handle runs from up to full in the design's flap time; the flaps and
-// slats follow the detent tables at the handle's position.
-void flt_class::flap_motion_per_step()
+float flt_class::move_flaps_per_frame(int kind)
 {
-  if (veh_link == nullptr || inet.override_control_surfaces != 0) return;
+  if (veh_link == nullptr) return 0.0f;
   const veh_class& v = *veh_link;
-  const float dt = xtim.frame_period;
-  const float step = v.acf_flap_deftime > 0.0f ? dt / v.acf_flap_deftime : 1.0f;
-  flap_handle_deploy_ratio = fm_move_toward(flap_handle_deploy_ratio, fm_clamp(flaprqst, 0.0f, 1.0f), step);
+  const float pos = flap_handle_deploy_ratio;
+  const float kt = equivalent_airspeed_kt;
 
-  const int n = std::clamp(v.acf_flap_detents, 0, max_detent);
-  const float F = flap_handle_deploy_ratio;
-  flaprat = flap_share(v.acf_flap1_dn, n, F);
-  flap2rat = flap_share(v.acf_flap2_dn, n, F);
-  slatrat = fm_clamp(detent_value(v.acf_slat1_dn, n, F), 0.0f, 1.0f);
+  float t = flaprqst;
+  if (v.acf_flaps_with_gear_EQ != 0) t = static_cast<float>(gear_handle_down);
+  if (v.acf_flaps_with_vec_EQ != 0) t = vect_rat;
+  if (v.acf_flap_with_stall_EQ != 0 && kt > 0.25f * v.acf_Vs_kts &&
+      alpha - (v.acf_stall_warn_aoa - stall_flap_margin_deg) > 0.05f)
+    t = 1.0f;
+  if (v.acf_flap_retract_protect != 0) {
+    t = std::min(t, max_flaps_for_v());
+  } else if (v.acf_flap_extend_protect != 0 && pos < t && t > max_flaps_for_v()) {
+    t = pos;
+  }
+
+  // A design without a pump count or a travel time moves in one go.
+  float rate = 1.0f;
+  if (kind == flap_kind_pump) {
+    if (v.acf_flap_pumps > 0.0f) rate = 1.0f / v.acf_flap_pumps;
+  } else if (v.acf_flap_deftime > 0.0f) {
+    rate = xtim.frame_period / v.acf_flap_deftime;
+  }
+  // Ask about the electric actuator only while it has to move, so it loads
+  // its bus only then.
+  if (v.acf_esys_amperage[lever_fail_flap_actuator] > 0.0f && std::fabs(t - pos) > moving_threshold &&
+      broken(1, lever_fail_flap_actuator, 0))
+    rate = 0.0f;
+  if (v.acf_hyd_flaps != 0) {
+    const float p = v.acf_hyd_max_p > 0.0f
+                        ? std::max(hydraulic_pressure_ratio, hydraulic_pressure_ratio2) / v.acf_hyd_max_p
+                        : 0.0f;
+    rate *= fm_clamp((p - 0.25f) * 4.0f, 0.0f, 1.0f);
+  }
+  return fm_clamp(t - pos, -rate, rate);
 }
+
+void flt_class::flap_motion_per_step() { del_flap_slat(flap_kind_motion, 0); }

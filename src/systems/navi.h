@@ -2,12 +2,28 @@
 // The user aircraft's radios and navigation-display settings.
 
 inline constexpr int navi_sides = 2;          // pilot, copilot
-inline constexpr int navi_navaids = 6;        // nav 1, nav 2, ADF 1, ADF 2, GPS, the next one
+inline constexpr int navi_navaids = 6;        // nav 1, nav 2, ADF 1, ADF 2, GPS 1, GPS 2
 inline constexpr int navi_id_chars = 8;
 inline constexpr int navi_hsi_sources = 3;    // nav 1, nav 2, GPS
 inline constexpr int navi_rmi_sources = 3;
 inline constexpr int navi_flip_radios = 7;       // nav 1, nav 2, com 1, com 2, ADF 1, ADF 2, DME
 inline constexpr int navi_audio_selections = 6;  // nav 1, nav 2, ADF 1, ADF 2, com 1, com 2
+
+// The receivers, in the order of every per-receiver array below.
+inline constexpr int navi_receivers = 7;
+enum navi_receiver : int {
+  navi_nav1 = 0,
+  navi_nav2 = 1,
+  navi_adf1 = 2,
+  navi_adf2 = 3,
+  navi_gps1 = 4,
+  navi_gps2 = 5,
+  navi_dme = 6,
+};
+// What a receiver receives (nav_type): the navaid row codes, a localizer
+// plus 6 with its glide slope, and a GPS course.
+inline constexpr int navi_type_gps_course = 21;
+inline constexpr int navi_gps_vertical_terms = 5;
 
 class navi_class {
  public:
@@ -15,8 +31,9 @@ class navi_class {
   // standby, ADF 1, ADF 1 standby, ADF 2, ADF 2 standby.
   int nav_freq[4] = {};
   int adf_freq[4] = {};
-  // Relative bearings, degrees: nav 1, nav 2, ADF 1, ADF 2, GPS ("..._dir_degt").
-  float dir_degt[5] = {};
+  // Relative bearings per receiver, degrees, -180 to 180; 90 when there is
+  // nothing to point at ("sim/cockpit2/radios/indicators/nav1_dir_degt"...).
+  float dir_degt[navi_receivers] = {};
   // nav 1, nav 2 ("..._display_horizontal") and three further display flags.
   int display_horizontal[5] = {};
   // "sim/cockpit/switches/HSI_selector", "sim/cockpit2/radios/actuators/HSI_source_select_pilot":
@@ -29,10 +46,10 @@ class navi_class {
   float obs_course[navi_sides][6] = {};
   float hdef_dot[navi_sides][3] = {};  // nav 1, nav 2, GPS
   float vdef_dot[navi_sides][3] = {};
-  int has_dme[2] = {};                 // "sim/cockpit/radios/nav1_has_dme", nav 2
+  int has_dme[navi_receivers] = {};    // "sim/cockpit/radios/nav1_has_dme", per receiver
   float dme_dist_m[3] = {};            // nav 1, nav 2, GPS, nautical miles
   int marker_lit[3] = {};              // outer, middle, inner
-  int over_marker[3] = {};
+  int over_marker[3] = {};  // over the outer, middle and inner marker now
   // "sim/cockpit/switches/RMI_r_vor_adf_selector", "sim/cockpit2/radios/actuators/RMI_right_use_adf_pilot"
   // and the left ones: 0 VOR, 1 ADF.
   int rmi_r_vor_adf[navi_sides] = {};
@@ -40,14 +57,17 @@ class navi_class {
   // Decision height, feet: "sim/cockpit/misc/radio_altimeter_minimum",
   // "sim/cockpit2/gauges/actuators/radio_altimeter_bug_ft_pilot".
   float radio_altimeter_minimum = 0.0f;
+  float radio_altimeter_bug_ft_copilot = 0.0f;
   int efis_map_mode = 0;               // "sim/cockpit2/EFIS/map_mode"
   int audio_after_com2[3] = {};        // the flags after "audio_selection_com2"
   int lo_rotor_warning = 0;            // "sim/flightmodel/failures/lo_rotor_warning"
   int lo_rotor_after = 0;
   char navaid_id[navi_navaids][navi_id_chars] = {};  // "sim/cockpit2/radios/indicators/nav1_nav_id"...
-  // Type code of the navaid tuned on nav 1 and nav 2, from which the
-  // glide-slope and horizontal display flags are derived.
-  int nav_type[2] = {};
+  // What each receiver receives: 0 nothing, 2 NDB, 3 VOR, 4 or 5 localizer,
+  // 6 glide slope alone, 10 or 11 localizer with glide slope, 12 or 13 DME
+  // alone, 21 a GPS course. The glide-slope and horizontal display flags of
+  // nav 1 and nav 2 are derived from it.
+  int nav_type[navi_receivers] = {};
   // The index of the command that chose the DC voltmeter's source, 420 to
   // 425; "sim/cockpit2/electrical/dc_voltmeter_selection" shows it less 420.
   int dc_voltmeter_selection = 420;
@@ -89,8 +109,8 @@ class navi_class {
   int audio_marker_enabled = 0;  // "sim/cockpit2/radios/actuators/audio_marker_enabled"
   int marker_audio_working = 1;  // "sim/cockpit/radios/marker_audio_working"
   // The stations received by ADF 1, ADF 2 and the stand-alone DME (type 0
-  // none) with the DME's identifier, and the identifier of the DME paired
-  // with the station on NAV 1, NAV 2, ADF 1 and ADF 2.
+  // none; copies of their nav_type) with the DME's identifier, and the
+  // identifier of the DME received by NAV 1, NAV 2, ADF 1 and ADF 2.
   int adf_type[2] = {};
   int dme_type = 0;
   char dme_id[navi_id_chars] = {};  // "sim/cockpit2/radios/indicators/dme_nav_id"
@@ -113,8 +133,73 @@ class navi_class {
   int gear_audio_working = 1;  // "sim/cockpit/radios/gear_audio_working"; the horn silence sets 0
   int hi_rotor_warning = 0;
 
+  // The autopilot's memory of the followed deflections: last frame's value
+  // and the smoothed rate, dots and dots per second.
+  float hdef_prev = 0.0f, vdef_prev = 0.0f;
+  float hdef_rate = 0.0f, vdef_rate = 0.0f;
+
+  // ---- what the receivers found this frame, per receiver ----
+  int tuned_freq[navi_receivers] = {};  // frequency of the DME search
+  float nav_x[navi_receivers] = {};     // received VOR, localizer or NDB, local metres
+  float nav_y[navi_receivers] = {};
+  float nav_z[navi_receivers] = {};
+  float gs_x[navi_receivers] = {};      // received glide slope, local metres
+  float gs_z[navi_receivers] = {};
+  float gs_elev[navi_receivers] = {};
+  float gs_angle[navi_receivers] = {};  // minus its glide-path angle, degrees
+  float dme_x[navi_receivers] = {};     // received DME, local metres
+  float dme_y[navi_receivers] = {};
+  float dme_z[navi_receivers] = {};
+  float slaved_var[navi_receivers] = {};            // a VOR's own variation plus the local one
+  float nav1_bearing_deg_mag[navi_receivers] = {};  // magnetic bearing to the station, 0 to 360
+  // Pilot then copilot: TO/FROM flag (1 TO, 2 FROM, 0 none), course and
+  // glide-slope deviation in dots (+-2.5), the OBS (NAV 1 and NAV 2 take
+  // theirs from obs_course each frame) and the course deviations are
+  // measured against (magnetic degrees).
+  int nav1_fromto[navi_receivers][navi_sides] = {};
+  float nav1_hdef_dot[navi_receivers][navi_sides] = {};
+  float nav1_vdef_dot[navi_receivers][navi_sides] = {};
+  float nav1_obs_degm[navi_receivers][navi_sides] = {};
+  float nav1_course_degm[navi_receivers][navi_sides] = {};
+  float dme_bias[navi_receivers] = {};           // nautical miles
+  float nav1_dme_dist_m[navi_receivers] = {};    // nautical miles, 0 to 999
+  float nav1_dme_speed_kts[navi_receivers] = {};  // 0 to 999
+  float nav1_dme_time_secs[navi_receivers] = {};  // minutes, 0 to 999
+  // The station searches: distance (m) and overhead factor of the last
+  // accepted station of each search; 1 once a localizer course was taken.
+  float minrange_hdef[navi_receivers] = {};
+  float minrange_vdef[navi_receivers] = {};
+  float minrange_dme[navi_receivers] = {};
+  float sig_wander_hdef[navi_receivers] = {};
+  float sig_wander_vdef[navi_receivers] = {};
+  float sig_wander_dme[navi_receivers] = {};
+  int got_any_course[navi_receivers] = {};
+  float dc_voltmeter_value = 0.0f;  // volts
+  int adf_ant = 0;                  // nonzero parks both ADF needles (a hardware console's antenna mode)
+  // For the autopilot and glass displays: distance to the GPS's TO waypoint
+  // (m), half the true airspeed (m/s), their quotient (s), the deceleration
+  // (m/s2) and sink rate (m/s) that end at TO in that time.
+  float gps_vertical_terms[navi_gps_vertical_terms] = {};
+
+  navi_class();
   // The receivers and the GPS of the user aircraft, once per frame.
   void manage_navi_per_frame_fm();
+  // The VOR or localizer, glide slope and DME of receiver i (0, 1 or 6).
+  void handle_nav(int i);
+  // The NDB of receiver i (2 or 3).
+  void handle_adf(int i);
+  // The active frequency of receiver i (0 for the GPS receivers).
+  int nav1_freq_hz(int i) const;
+  // The identifier text of what receiver i receives, and of its DME; null
+  // where the receiver has none.
+  char* nav1_nav_id(int i);
+  char* dme_id_of(int i);
+
+ private:
+  // NAV 1, NAV 2 and GPS 1 into the three-place arrays the instruments,
+  // the autopilot and the snapshots read; the station positions and
+  // bearings of NAV 1 and NAV 2; the ADF and DME types.
+  void publish_display_copies(const bool* left_to_plugin);
 };
 
 inline navi_class navi;

@@ -64,10 +64,49 @@ class otto_class {
   float joy_roll_command = 0.0f;
   float joy_pitch_command = 0.0f;
 
+  int autothrottle_saved = 0;    // autothrottle_enabled put aside by a level change
+  int vnav_path_available = 0;   // the avionics link offers a vertical path
+  float vnav_arm_time = 0.0f;    // running time + 300 s when vertical navigation was armed
+  float altitude_vnav_ft = 0.0f; // altitude constraint of that path
+  float altitude_hold_ft = 0.0f; // altitude being held
+  int test_modes_lit = 0, test_trim_lit = 0, test_ap_lit = 0, test_beeping = 0;
+  int pitch_servo_active = 0;    // the pitch servo drove the elevator this frame
+  float link_roll_steer_deg = 0.0f;  // roll steering from the avionics link
+  float nav_steer_deg_mag = 0.0f;    // NAV heading from a plug-in (override_nav_heading)
+  // Bank limit selector: 1 to 5 give 5 to 25 degrees, anything else 30.
+  int bank_angle_mode = 0;
+  int overspeed_pitch_up = 0;    // the overspeed protection raised the pitch this frame
+  int alt_vvi_is_showing_vvi = 0;
+  float turn_direction = 1.0f;   // +1 right, -1 left toward the heading dial
+
+  // Smoothed values and integrators of the servo laws.
+  float ias_smoothed_kts = 0.0f;
+  float autothrottle_trim = 0.0f;    // -0.5..0.5
+  float roll_servo_integral = 0.0f;  // degrees, -10..10
+  float pitch_prev_deg = 0.0f, pitch_rate_dps = 0.0f;
+  float ias_prev_kts = 0.0f, ias_rate_kts_sec = 0.0f;
+  float vvi_prev_fpm = 0.0f, vvi_rate_fpm_sec = 0.0f;
+  float reentry_roll_sign = 0.0f;
+  float reentry_bank_deg = 0.0f;
+  float agl_prev_m = 0.0f, agl_m = 0.0f, agl_sample_sec = 0.0f, agl_rate_mps = 0.0f;
+  float vnav_corr = 0.0f;
+
   // Changes the lateral or vertical mode with the autopilot's side effects.
   void set_mode(otto_mode mode);
+  // Every writer of autopilot_mode goes through here: 0 off, 1 flight
+  // director, 2 flight director and servos.
+  void change_level(int level);
+  // on 0: puts the autothrottle aside and sets the throttles for a level
+  // change (full below the altitude dial, idle at or above it); otherwise
+  // gives the autothrottle back.
+  void lch_toggle(int on);
+  // Recomputes backcourse_on from the navigation source.
+  void grab_bc();
   // Flies the user's aircraft for one flight-model sub-step.
   void update_otto_acf();
+  // Move the flight-director bars toward a commanded pitch or bank.
+  void track_ptch(float pitch_deg);
+  void track_roll(float bank_deg);
 };
 
 inline otto_class otto;

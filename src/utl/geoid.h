@@ -66,6 +66,9 @@ struct UTL_geoid {
   // reloads and shifts the scenery region.
   void exec_shift(int new_west, int new_south, scenery_shift_t kind);
   void add_listener(UTL_geoid_listener* listener);
+  // Rotates (x, y, z) in place by a frame-change quaternion q (w first); a
+  // point (is_direction 0) is taken about the planet's centre.
+  void shift_xyz_quat(const float q[4], float* x, float* y, float* z, int is_direction) const;
 
   // Selects planet 0 (Earth) or 1 (Mars); when it differs from the planet
   // loaded, switches everything that depends on it, reading the planet's

@@ -66,10 +66,15 @@ class veh_class : public veh_plain_block {
   // the tires, gear, doors, speed brakes, carried weapons and parts.
   void set_base_st(int layout);
   // Loads the aircraft file named by acf_path_rel into the slot (the
-  // default aircraft when it cannot be read), builds what flying needs and
-  // sets the aircraft at rest on the ground. Every call is counted in
-  // load_count, also one that finds nothing to load.
-  void load_veh(int kind, int flag);
+  // default aircraft when it cannot be read or flown), builds what flying
+  // needs and places the aircraft by start_kind. With skip_known_missing a
+  // path that already failed that way is skipped at once. 1 when the
+  // requested file was loaded, else 0. Every call that does not skip is
+  // counted in load_count.
+  int load_veh(int start_kind, int skip_known_missing);
+  // After a read: the report head, the cleared flight state, the three
+  // build stages and the placement; false when the design was refused.
+  bool fly_loaded(int start_kind);
   // What a load derives from the file for the flight model, in the load's
   // order: the aircraft-wide values, the ribs at rest, the finite-wing data of every
   // wing-like part, the propeller discs and blades, then load_veh2 (and

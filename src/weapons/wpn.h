@@ -5,6 +5,7 @@
 #include "veh/veh_part.h"
 
 inline constexpr int wpn_stations = 25;
+inline constexpr int wpn_type_drop_tank = 23;
 
 class wpn_class {
  public:
@@ -16,6 +17,10 @@ class wpn_class {
   int free_flyer = 0;     // "sim/weapons/free_flyer": guided or flying on its own once fired
   int fire_selected = 0;  // picked on the weapon selector to fire
   int target_index = 0;   // "sim/weapons/target_index": the aircraft slot it is aimed at
+  // Masses, kg: the fuel or warhead (the fuel of a drop tank) and the whole
+  // weapon, now and full.
+  float fuel_warhead_mass_now = 0.0f, fuel_warhead_mass_max = 0.0f;
+  float total_weapon_mass_now = 0.0f, total_weapon_mass_max = 0.0f;
   std::string file_path;  // the weapon file read into this station
   veh_part_class body;  // the weapon's body, painted like an aircraft part
   // The weapon's own centre of gravity from its attachment point, m.
@@ -30,6 +35,9 @@ class wpn_class {
   // The weapon's present mass, kg: itself, its load and its rounds while
   // carried. Weapon files carry no masses yet, so it is 0.
   float mass_wpn() const;
+  // The estimated range (m) of weapon station w of aircraft slot. Weapon
+  // files carry no motor data yet, so it is 0: nothing is in range.
+  float range_wpn(int slot, int w) const;
   // Moves station w of aircraft slot with the aircraft, or on its own
   // path once released.
   void integ_wpn(int slot, int w);

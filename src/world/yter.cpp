@@ -61,6 +61,13 @@ float yter_class::ret_ter_y_full(double x, double, double z, int checker, float 
 
 float yter_class::ret_ter_y_hs(double x, double z, int checker) { return ret_ter_y_full(x, 0.0, z, checker); }
 
+// The flat ground lies at one elevation everywhere.
+float yter_class::ret_ele_with_lonlat_hs(double, double, int checker)
+{
+  if (valid_checker(checker)) last_surface[checker] = flat_surface;
+  return flat_elevation_mtr;
+}
+
 int yter_class::surface_of(int checker) const { return valid_checker(checker) ? last_surface[checker] : yter_none; }
 
 void yter_class::ret_fric_cos(int slot, int checker, float* f_part, float* f_roll, float* f_brake)

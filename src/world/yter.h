@@ -45,6 +45,9 @@ class yter_class {
                        float velocity[3]);
   // Terrain height under (x, z).
   float ret_ter_y_hs(double x, double z, int checker);
+  // Terrain elevation above the planet's sphere (m) at a longitude and
+  // latitude in degrees.
+  float ret_ele_with_lonlat_hs(double lon, double lat, int checker);
 
   // Friction coefficients of the surface the checker last found: part
   // contact, rolling and braking, scaled by the design of the slot.

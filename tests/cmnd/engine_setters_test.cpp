@@ -20,6 +20,7 @@ TEST_F(engine_setters, EachSetterKeepsItsRange)
   veh[0].acf_RSC_redline_PROP = 300.0f;
   veh[0].prop[1].min_pitch = -10.0f;
   veh[0].prop[1].max_pitch = 40.0f;
+  engine(1).propmode = 1;  // normal: the blade's own pitch range
   const range_case cases[] = {
       {-20.0f, 0.0f, 100.0f, -10.0f},
       {0.5f, 0.5f, 100.0f, 0.5f},
@@ -44,6 +45,7 @@ TEST_F(engine_setters, FailedGovernorPinsTheBlade)
 {
   veh[0].prop[2].min_pitch = -10.0f;
   veh[0].prop[2].max_pitch = 40.0f;
+  engine(1).propmode = engine(2).propmode = 1;  // normal
   flt[0].fail.state[398 + 2] = fail_state_failed;  // fail-to-fine of propeller 2
   flt_class::set_ptch(0, 2, 20.0f);
   EXPECT_EQ(engine(2).point_pitch_deg, -10.0f);

@@ -79,6 +79,7 @@ TEST_F(hold_engines, PropellerStepsByType)
       veh[0].prop[p].min_pitch = -5.0f;
       veh[0].prop[p].max_pitch = 30.0f;
       engine(p).prop = engine(p).point_pitch_deg = c.before;
+      engine(p).propmode = 1;  // normal: the blade's own pitch range
     }
     hold(c.path, c.step);
     const bool governed = c.type == 1 || c.type == 4 || c.type == 7;
@@ -95,6 +96,7 @@ TEST_F(hold_engines, PropellerCommandsWalkThePropellers)
   for (int p = 0; p < 3; ++p) {
     veh[0].prop[p].prop_type = 3;
     veh[0].prop[p].max_pitch = 20.0f;
+    engine(p).propmode = 1;
   }
   hold("sim/engines/prop_down", 0.2f);
   EXPECT_FLOAT_EQ(engine(0).point_pitch_deg, 1.0f);

@@ -240,6 +240,7 @@ TEST_F(press_autopilot, DialSteps)
 
 TEST_F(press_autopilot, OverridesLeaveTheirAxisForTheSyncMode)
 {
+  otto.autopilot_mode = 2;  // engaged: a request to an idle autopilot switches it on with fresh modes
   otto.heading_mode = ott_nav;
   otto.altitude_mode = ott_alt;
   press("sim/autopilot/override_left");

@@ -82,6 +82,7 @@ TEST_F(PressFlightControls, GearCommandsWorkTheHandleOnlyWhenItMoves)
 
 TEST_F(PressFlightControls, FlapsStepADetentUnlessTheyAreInfinite)
 {
+  user().veh_link = &design();  // the flap lever reads the aircraft's own design
   design().acf_flap_detents = 4;
   press("sim/flight_controls/flaps_down");
   EXPECT_EQ(user().flaprqst, 0.25f);

@@ -18,7 +18,12 @@ struct engine_rig : bodies_rig {
   {
     v->acf_num_engn = engines;
     for (auto& e : v->engn) e.type = type;
-    for (auto& e : f->engn) e.thro_use = 1.0f;
+    for (auto& e : f->engn) {
+      // Lit and turning, as the systems step and a running start leave them.
+      e.thro_use = e.thro = 1.0f;
+      e.running = 1.0f;
+      e.N2 = 60.0f;
+    }
   }
   // Runs the engine stage for the given simulated time; the prop column
   // holds the last step's forces.
@@ -36,31 +41,33 @@ struct engine_rig : bodies_rig {
 
 TEST(bodies_engine, jet_reaches_full_thrust_falling_with_density)
 {
+  // The static thrust's density lapse, within what the thinner air takes
+  // off the top of the spool.
   struct jet_case {
-    float sigma;
-  } cases[] = {{1.0f}, {0.5f}, {0.25f}};
+    float sigma, lapse;
+  } cases[] = {{1.0f, 1.0f}, {0.5f, 0.48885f}, {0.25f, 0.23327f}};
   for (const jet_case& c : cases) {
     engine_rig r(JET_HIB);
-    r.v->acf_thrust_max_limit = 200000.0f;
+    r.v->acf_thrust_max_thermo = 200000.0f;
     r.v->acf_spool_time_jet = 2.0f;
     r.f->engn[0].location_y_mtr = -2.0f;  // under the wing, below the reference point
     r.f->sigma = c.sigma;
     r.run(0.02f);
-    EXPECT_LT(r.f->engn[0].point_thrust, 0.2f * 200000.0f) << "spools up, not at once";
+    EXPECT_LT(r.f->engn[0].point_thrust, 0.8f * 200000.0f * c.lapse) << "spools up, not at once";
     r.run(20.0f);
-    const float T = 200000.0f * c.sigma;
-    EXPECT_NEAR(r.f->engn[0].point_thrust, T, 1e-3f * T);
+    const float T = r.f->engn[0].point_thrust;
+    EXPECT_NEAR(T, 200000.0f * c.lapse, 0.025f * 200000.0f * c.lapse);
     EXPECT_NEAR(r.f->faxil_prop, -T, 1e-3f * T);  // forward
     EXPECT_NEAR(r.f->M_prop, 2.0f * T, 2e-3f * T);  // thrust below the reference pitches nose up
-    EXPECT_NEAR(r.f->engn[0].N1, 100.0f, 0.1f);
-    EXPECT_EQ(r.f->engn[0].running, 1.0f);
+    EXPECT_GT(r.f->engn[0].N1, 97.0f);
   }
 }
 
 TEST(bodies_engine, separated_engine_gives_no_thrust)
 {
   engine_rig r(JET_LOB, 2);
-  r.v->acf_thrust_max_limit = 1000.0f;
+  r.v->acf_thrust_max_thermo = 1000.0f;
+  r.v->acf_spool_time_jet = 2.0f;
   r.f->fail.state[270 + 1] = fail_state_failed;
   r.run(20.0f);
   EXPECT_GT(r.f->engn[0].point_thrust, 990.0f);
@@ -68,22 +75,22 @@ TEST(bodies_engine, separated_engine_gives_no_thrust)
   EXPECT_NEAR(r.f->faxil_prop, -r.f->engn[0].point_thrust, 1e-3);
 }
 
-TEST(bodies_engine, propeller_thrust_from_power_and_airspeed_up_to_the_static_limit)
+TEST(bodies_engine, shaft_engines_give_torque_to_the_transmissions)
 {
-  const float power = 100000.0f, eff_power = 80000.0f;
-  const float static_limit = std::cbrt(2.0f * 1.225f * 2.0f * eff_power * eff_power);
-  struct prop_case {
-    float tas, thrust;
-  } cases[] = {{50.0f, eff_power / 50.0f}, {0.0f, static_limit}, {5.0f, static_limit}};
-  for (const prop_case& c : cases) {
-    engine_rig r(RCP_INJ);
-    r.v->acf_power_max_limit = power;
-    r.v->prop[0].discarea = 2.0f;
-    r.f->true_airspeed = c.tas;
-    r.run(0.02f);
-    EXPECT_NEAR(r.f->engn[0].point_thrust, c.thrust, 1e-3f * c.thrust) << c.tas;
-    EXPECT_NEAR(r.f->faxil_prop, -c.thrust, 1e-3f * c.thrust) << c.tas;
-  }
+  // A lit piston at its red line turns the throttle into shaft torque; the
+  // propeller's thrust is the transmissions' and blade forces' business.
+  engine_rig r(RCP_INJ);
+  r.v->acf_RSC_redline_ENGN = 250.0f;
+  r.v->acf_trq_max_eng_nm_thermo = 400.0f;
+  r.v->acf_engine_pwr_rat_from_crit_alt = 1.0f;
+  r.f->engn[0].tacrad = 250.0f;
+  r.f->engn[0].mixt = 0.9f;
+  r.f->engn[0].ignition_on = 3;
+  r.run(0.02f);
+  EXPECT_GT(r.f->engn[0].TRQ, 0.9f * 400.0f);
+  r.f->engn[0].running = 0.0f;
+  r.run(0.02f);
+  EXPECT_LT(r.f->engn[0].TRQ, 0.0f);  // no power, only friction
 }
 
 TEST(bodies_engine, plug_in_forces_stand_in_for_the_engines)

@@ -71,14 +71,14 @@ TEST_F(FrameDriver, UpdateTypeFollowsTheAiSwitchAndTheTeam)
     slot(r.p).update_type = r.kind;
     slot(r.p).team = r.team;
     slot(r.p).magpsi = 123.0f;
-    slot(r.p).natc.held_heading = 0.0f;
+    slot(r.p).natc.target_psi = 0.0f;
     stg.ai_flies_aircraft = r.ai;
     next_frame();
     flit_per_frame();
     EXPECT_EQ(slot(r.p).update_type, r.expected);
     // The AI taking over the user's aircraft holds the present heading.
     const bool took_over = r.p == 0 && r.kind == 1 && r.expected != 1;
-    EXPECT_EQ(slot(r.p).natc.held_heading, took_over ? 123.0f : 0.0f);
+    EXPECT_EQ(slot(r.p).natc.target_psi, took_over ? 123.0f : 0.0f);
     slot(r.p).update_type = r.p == 0 ? 1 : 0;
     slot(r.p).team = 0;
   }

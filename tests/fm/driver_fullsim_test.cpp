@@ -71,7 +71,7 @@ TEST_F(FullSim, PilotRunsOnlyWithoutThePluginOverride)
   alert_catcher catcher;
   EXPECT_THROW(f.update_with_fullsim(), alert_catcher::fatal);
   ASSERT_EQ(catcher.alerts().size(), 1u);
-  EXPECT_EQ(catcher.alerts()[0].file, "fm/fm_update_otto_ai");
+  EXPECT_EQ(catcher.alerts()[0].file, "fm_update_otto_ai");
 }
 
 TEST_F(FullSim, RefusesNetworkAircraftAndAPausedFlightModel)

@@ -219,11 +219,14 @@ TEST_F(PositionPass, LostOrWreckedAircraftAreReplaced)
     f.groundspeed = r.speed;
     f.phi = r.phi;
     reset_flt.last_any = {};
+    f.start_type = 0;
     f.replace_lost_acf();
-    EXPECT_EQ(f.reset_request, r.replaced ? 1 : 0);
     EXPECT_EQ(reset_flt.last_any.slot, r.replaced ? 3 : -1);
+    // A replaced aircraft starts a new flight, which clears the request.
+    EXPECT_EQ(f.reset_request, 0);
     if (r.replaced) {
       EXPECT_EQ(reset_flt.last_any.start_kind, 7);
+      EXPECT_EQ(f.start_type, 7);
     }
   }
 }

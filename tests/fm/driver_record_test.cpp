@@ -29,8 +29,8 @@ TEST_F(FlightRecord, WeatherAtTheAircraftStartsAtThePlanetsSeaLevel)
     EXPECT_EQ(f.wxr.shear_direction_degt[0], 30.0f);
     EXPECT_EQ(f.wxr.thermal_rate_ms, 500.0f);
     EXPECT_EQ(f.wxr.wave_length, 12.192f);
-    EXPECT_EQ(f.natc.dist_to_landing_m, 40000.0f);
-    EXPECT_EQ(f.natc.speed_restriction, 999.0f);
+    EXPECT_EQ(f.natc.enroute_dis_m, 40000.0f);
+    EXPECT_EQ(f.natc.atc_speed_limit_kias, 999.0f);
     EXPECT_EQ(f.cycle_dump_request, 0);
   }
 }

@@ -1,5 +1,5 @@
 // The default airliner flown by the whole flight model with nobody at the
-// controls: released in level flight with its engines off it must glide
+// controls: released in level flight with its engines at idle it must glide
 // down at an airliner's glide ratio, stay upright and finite, and come to
 // rest on the flat runway with its gear carrying it.
 #include <gtest/gtest.h>
@@ -72,16 +72,23 @@ struct airliner_in_slot_one {
     f.cp = std::cos(theta * fm_deg_to_rad);
   }
 
-  // One frame of the full simulation without the pilot: deflections, then
-  // forces and integration; the position pass keeps the elevation.
+  // One frame of the full simulation without the pilot: the systems step of
+  // a computer-flown slot, which holds the hydraulics at design pressure
+  // (and would run the engines on the fuel aboard: they are held off, as
+  // this is a glide), deflections, then forces and integration; the
+  // position pass keeps the elevation.
   void step()
   {
+    f.update_systems_p_other();
+    for (flt_engn_class& e : f.engn) e.running = engines_running;
     f.update_defs(1);
     f.update_flight();
     f.ele_mtr = static_cast<float>(f.local_y);
   }
 
   bool loaded = false;
+  // Held off unless a test lets them idle.
+  float engines_running = 0.0f;
 };
 
 // Height plus the height the speed would buy: what a glide spends.
@@ -97,6 +104,12 @@ TEST(AirlinerFlight, GlidesDownUprightAtAnAirlinersGlideRatio)
   alert_catcher alerts;
   a.release(3000.0, 300.0f * kt_to_ms, 0.0f);
   a.f.gear_handle_down = 0;
+  // The engines idle: shut down, the ram drag of their intakes would make a
+  // steeper glide than an airliner's.
+  a.engines_running = 1.0f;
+  for (flt_engn_class& e : a.f.engn) e.N2 = 70.0f;
+  // Trimmed nose-up for a glide near 290 kt, as a crew would leave it.
+  a.f.elv_trim = 0.3f;
   a.step();
   const double start = energy_height(a.f);
   float max_bank = 0.0f, max_pitch = 0.0f, min_speed = 1e9f, max_speed = 0.0f;

@@ -10,6 +10,7 @@
 
 #include "driver_fixture.h"
 #include "fm/flit_per_frame.h"
+#include "placement/reset_flt.h"
 #include "shell/shared_constants.h"
 #include "utl/threadpool.h"
 
@@ -37,12 +38,19 @@ class AirlinersOnWorkers : public driver_fixture {
   // and flies them for a few seconds; the state they end in.
   std::vector<double> fly()
   {
+    // The loads start their flights from the placement record: the same one
+    // for every run, heading north.
+    reset_flt = reset_flt_class();
     for (int p = 1; p < 4; ++p) {
       veh_class& v = veh[static_cast<std::size_t>(p)];
       v.acf_path_rel = acf_path_def;
       v.load_veh(3, 0);
       flt_class& f = flt[static_cast<std::size_t>(p)];
       EXPECT_EQ(f.update_type, 3);
+      // Side by side above the frame's origin, whatever the load placed.
+      f.local_x = 80.0 * p;
+      f.local_z = 0.0;
+      for (flt_engn_class& e : f.engn) e.thro = 0.0f;
       f.local_y = 2000.0 + 100.0 * p;
       f.local_vz = -140.0f - 5.0f * static_cast<float>(p);
       f.gear_handle_down = 0;

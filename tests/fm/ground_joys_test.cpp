@@ -160,6 +160,7 @@ TEST_F(ground_joys, a_helicopter_uses_the_throttle_as_collective)
   v.acf_collective_EQ = 1;
   v.acf_collective_en = 0;
   user().engn[0].thro = 0.4f;
+  user().engn[0].propmode = 1;  // normal: the rotor's own pitch range
   for (float lever : {0.0f, 1.0f}) {
     axis(0, 4, lever);
     user().update_joy_input();

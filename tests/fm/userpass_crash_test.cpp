@@ -196,8 +196,10 @@ TEST_F(userpass_crash, reset_on_crash_pauses_explains_and_starts_a_new_flight)
   const auto t0 = xtim_class::microsecs();
   f().crash_check();
   EXPECT_GE(xtim_class::microsecs() - t0, 3000000u);
-  EXPECT_TRUE(f().fail.broken(2));
-  EXPECT_TRUE(f().fail.broken(497));
+  // The airframe failures of the crash are repaired by the new flight.
+  EXPECT_FALSE(f().fail.broken(2));
+  EXPECT_FALSE(f().fail.broken(497));
+  EXPECT_EQ(f().start_type, 8);
   EXPECT_EQ(soun.SOUND_in_prog(snd_crash), 1);
   ASSERT_EQ(catcher.alerts().size(), 2u) << "ice and over-G; over-Vle has no alert";
   EXPECT_EQ(catcher.alerts()[0].lines[0], "The aircraft was carrying ice at time of impact.");

@@ -20,8 +20,8 @@ TEST_F(Goodway, SetsStartTimeAndRadiosOnceThenIsDeleted)
   // Applied after the file operation, whatever its result.
   EXPECT_EQ(pref.IO_sta(pref_situation, 0, "Output/situations/none.sit"), 0);
   EXPECT_EQ(stls.start_apt, "KBOS");
-  EXPECT_EQ(reset_flt.sel_1, 3);
-  EXPECT_EQ(reset_flt.sel_2, -1);
+  EXPECT_EQ(reset_flt.rwy, 3);
+  EXPECT_EQ(reset_flt.backwards, -1);
   EXPECT_FLOAT_EQ(xtim.zulu_time_sec, 43200.25f);
   EXPECT_FLOAT_EQ(xtim.local_date_days, 120.0f);
   EXPECT_EQ(navi.nav_freq[0], 11130);
@@ -43,13 +43,13 @@ TEST_F(Goodway, SetsStartTimeAndRadiosOnceThenIsDeleted)
 
 TEST_F(Goodway, MissingValuesAreZero)
 {
-  reset_flt.sel_1 = 4;
+  reset_flt.rwy = 4;
   navi.adf_freq[3] = 500;
   xtim.zulu_time_sec = 100.0f;
   write_goodway("EDDF");
   EXPECT_EQ(pref.IO_sta(pref_binary, 0, ""), 0);
   EXPECT_EQ(stls.start_apt, "EDDF");
-  EXPECT_EQ(reset_flt.sel_1, 0);
+  EXPECT_EQ(reset_flt.rwy, 0);
   EXPECT_EQ(navi.adf_freq[3], 0);
   EXPECT_EQ(xtim.zulu_time_sec, 0.0f);
   EXPECT_FALSE(std::filesystem::exists(full(goodway_file)));

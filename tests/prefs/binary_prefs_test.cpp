@@ -181,19 +181,19 @@ TEST_F(BinaryPrefs, TheCurrentAirportAndStartChoiceComeBackAsTheNextStart)
   std::memcpy(vec_apt[0].icao, "KSEA", 4);
   std::memcpy(vec_apt[1].icao, "KBOS", 4);
   stg.current_apt = 1;
-  reset_flt.sel_1 = 2;
-  reset_flt.sel_2 = 1;
+  reset_flt.rwy = 2;
+  reset_flt.backwards = 1;
   ASSERT_EQ(pref.IO_sta(pref_binary, 1, ""), 1);
   const std::vector<unsigned char> b = bytes_of(binary_file);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[5])), "KBOS");
   EXPECT_EQ(le32_at(b, 505), 2);
   EXPECT_EQ(le32_at(b, 509), 1);
 
-  reset_flt.sel_1 = reset_flt.sel_2 = 0;
+  reset_flt.rwy = reset_flt.backwards = 0;
   ASSERT_EQ(pref.IO_sta(pref_binary, 0, ""), 1);
   EXPECT_EQ(stls.start_apt, "KBOS");
-  EXPECT_EQ(reset_flt.sel_1, 2);
-  EXPECT_EQ(reset_flt.sel_2, 1);
+  EXPECT_EQ(reset_flt.rwy, 2);
+  EXPECT_EQ(reset_flt.backwards, 1);
   vec_apt = saved;
   stg.current_apt = 0;
 }

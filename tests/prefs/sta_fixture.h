@@ -39,7 +39,7 @@ class sta_test : public prefs_test {
     geoid.gm = 3.9860e14f;
     stls.start_apt = "KSEA";
     stg.current_apt = 0;
-    reset_flt.sel_1 = reset_flt.sel_2 = 0;
+    reset_flt.rwy = reset_flt.backwards = 0;
   }
   void TearDown() override
   {

@@ -21,6 +21,8 @@ vec_apt_struct airport(const char* id)
   vec_apt_struct a;
   std::strncpy(a.icao, id, apt_icao_size - 1);
   a.apt_type = apt_type_land;
+  // Enough runways that a remembered runway index stays valid.
+  a.runways.resize(4);
   return a;
 }
 
@@ -56,19 +58,19 @@ TEST_F(init_sim_test, StartAirportMatchesOnTheFirstFourCharacters)
 
 TEST_F(init_sim_test, AircraftIsPlacedOnlyAtAKnownAirport)
 {
-  reset_flt.sel_1 = 3;
+  reset_flt.rwy = 3;
   stls.start_apt = "EGLL";
   init_sim_place_at_start_apt();
   EXPECT_EQ(stg.current_apt, 2);
-  EXPECT_EQ(reset_flt.apt_index, 2);
-  EXPECT_EQ(reset_flt.sel_1, 3);
+  EXPECT_EQ(reset_flt.apt, 2);
+  EXPECT_EQ(reset_flt.rwy, 3);
 
   reset_flt = reset_flt_class();
   stg.current_apt = 77;
   stls.start_apt = "NOPE";
   init_sim_place_at_start_apt();
   EXPECT_EQ(stg.current_apt, 77);
-  EXPECT_EQ(reset_flt.apt_index, 0);
+  EXPECT_EQ(reset_flt.apt, 0);
 }
 
 TEST_F(init_sim_test, StartOptionsReplaceAircraftAndAirport)

@@ -44,6 +44,10 @@ void identity_and_limits(veh_class& v)
   v.acf_Mmo = 0.92f;
   v.acf_Gpos = 2.5f;  // transport category limits
   v.acf_Gneg = -1.0f;
+  v.acf_stall_warn_aoa = 14.0f;  // stick shaker, clean wing
+  // The autopilot flies from the inertial reference (AHRS) attitude and heading.
+  v.acf_otto_ah_source_type = 10;
+  v.acf_otto_dg_source_type = 10;
   v.acf_pe_xyz[0] = -1.8f;  // captain's seat on the upper deck
   v.acf_pe_xyz[1] = 9.0f;
   v.acf_pe_xyz[2] = 17.0f;
@@ -59,7 +63,7 @@ void mass_and_fuel(veh_class& v)
   v.acf_cgZ_aft = 118.0f;
   v.acf_cgZ_ref_ft = 113.0f;
   // Centre tank, inboard and outboard mains, reserves and the tail tank.
-  const float share[8] = {0.30f, 0.20f, 0.20f, 0.07f, 0.07f, 0.02f, 0.02f, 0.12f};
+  const float share[8] = {0.37f, 0.20f, 0.20f, 0.07f, 0.07f, 0.02f, 0.02f, 0.05f};
   const float x[8] = {0.0f, -25.0f, 25.0f, -60.0f, 60.0f, -80.0f, 80.0f, 0.0f};
   const float z[8] = {100.0f, 115.0f, 115.0f, 135.0f, 135.0f, 148.0f, 148.0f, 212.0f};
   for (int t = 0; t < 8; ++t) {
@@ -89,6 +93,7 @@ void engines(veh_class& v)
   v.acf_thrust_rev_dep_time = 2.0f;
   v.acf_rev_thrust_EQ = 1;
   v.acf_fuel_intro_time_jet = 3.0f;
+  v.acf_starter_rat = 1.0f;
   v.acf_throt_time_jet = 5.0f;
   v.acf_SFC_alt_lo_JET = 0.0f;  // about 0.36 lb/lbf/h at take-off, 0.57 in cruise
   v.acf_SFC_half_lo_JET = 0.39f;
@@ -195,7 +200,10 @@ void airframe(veh_class& v)
   stab.x = -stab.x;
   stab.side = -1.0f;
   set_wing(v, left_stab, stab);
-  for (int w : {left_stab, right_stab}) mark_elements(v.wing[static_cast<std::size_t>(w)].elev1, 0, 3);
+  for (int w : {left_stab, right_stab}) {
+    mark_elements(v.wing[static_cast<std::size_t>(w)].elev1, 0, 3);
+    mark_elements(v.wing[static_cast<std::size_t>(w)].inc_trim, 0, 3);  // the pitch trim moves the whole stabiliser
+  }
 
   wing_shape tail = stab;
   tail.x = 0.0f;
@@ -262,7 +270,9 @@ void gear(veh_class& v)
   v.acf_brake_co = 0.5f;
   const int type[5] = {3, 5, 5, 5, 5};
   const float x[5] = {0.0f, -6.0f, 6.0f, -18.0f, 18.0f};
-  const float z[5] = {26.0f, 120.0f, 120.0f, 112.0f, 112.0f};
+  // The main trucks stand behind the centre of gravity (113 ft) at every
+  // fuel load, so the nose wheel keeps its share under full thrust.
+  const float z[5] = {26.0f, 128.0f, 128.0f, 122.0f, 122.0f};
   for (int g = 0; g < 5; ++g) {
     veh_gear_class& r = v.gear[static_cast<std::size_t>(g)];
     r.gear_type = type[g];

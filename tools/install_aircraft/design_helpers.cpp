@@ -84,6 +84,11 @@ void set_full_control_travel(veh_class& v)
                      &v.acf_rudd2_rat1, &v.acf_rudd2_rat2, &v.acf_spoi1_rat1, &v.acf_spoi1_rat2, &v.acf_spoi2_rat1,
                      &v.acf_spoi2_rat2})
     *rat = 1.0f;
+  // The pilot keeps full authority while the stability-augmentation switches
+  // are on: these designs have no augmentation to share it with.
+  for (float* rat : {&v.acf_ASlo_ptch_rat, &v.acf_AShi_ptch_rat, &v.acf_ASlo_hdng_rat, &v.acf_AShi_hdng_rat,
+                     &v.acf_ASlo_roll_rat, &v.acf_AShi_roll_rat})
+    *rat = 1.0f;
 }
 
 void set_gear_spring(veh_gear_class& gear, float load_lb, float deflection_ft)

@@ -54,6 +54,8 @@ void engine_and_rotors(veh_class& v)
 {
   v.acf_num_engn = 1;
   v.acf_num_prop = 2;
+  v.acf_num_xmsn = 1;  // engine and propellers share one transmission
+  v.acf_rotor_mi_rat = 1.0f;  // blades as heavy as solid aluminium of their shape
   v.engn[0].type = TRB_FRE;
   v.engn[0].engn_mass = 160.0f;
   v.acf_power_max_limit = 420.0f;
@@ -66,6 +68,9 @@ void engine_and_rotors(veh_class& v)
   v.acf_govnr_EQ = 1;
   v.acf_spool_time_jet = 4.0f;
   v.acf_fuel_intro_time_prop = 3.0f;
+  v.acf_idle_rat[0] = 1.0f;  // the gas generator idles with the lever closed
+  v.acf_idle_rat[1] = 1.0f;
+  v.acf_starter_rat = 1.0f;
   v.acf_throt_time_prop = 3.0f;
   v.acf_SFC_alt_lo_PRP = 0.0f;  // about 0.65 lb/shp/h at full power
   v.acf_SFC_half_lo_PRP = 0.80f;

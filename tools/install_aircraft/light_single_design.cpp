@@ -57,6 +57,8 @@ void engine(veh_class& v)
 {
   v.acf_num_engn = 1;
   v.acf_num_prop = 1;
+  v.acf_num_xmsn = 1;  // engine and propellers share one transmission
+  v.acf_rotor_mi_rat = 1.0f;  // blades as heavy as solid aluminium of their shape
   v.engn[0].type = RCP_CRB;
   v.engn[0].engn_mass = 290.0f;
   v.acf_power_max_limit = 180.0f;
@@ -68,6 +70,9 @@ void engine(veh_class& v)
   v.acf_throt_max_fwd_nrm = 1.0f;
   v.acf_throt_max_fwd_emr = 1.0f;
   v.acf_fuel_intro_time_prop = 2.0f;
+  v.acf_idle_rat[0] = 1.0f;  // closed throttle still holds idle speed
+  v.acf_idle_rat[1] = 1.0f;
+  v.acf_starter_rat = 1.0f;
   v.acf_throt_time_prop = 2.0f;
   v.acf_SFC_alt_lo_PRP = 0.0f;  // about 0.5 lb/hp/h rich at full power
   v.acf_SFC_half_lo_PRP = 0.45f;

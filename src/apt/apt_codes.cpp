@@ -1,0 +1,23 @@
+#include "apt/apt_codes.h"
+
+#include <mutex>
+
+#include "apt/apt_tables.h"
+#include "files/scenery_errors.h"
+#include "shell/shell_globals.h"
+#include "utl/xmap.h"
+
+int translate_code(int code, const int* table, int count, int default_value, const char* what, int airport,
+                   const char* path, const xmap_class& file)
+{
+  if (code >= 0 && code < count) return table[code];
+  const char* id = airport >= 0 && static_cast<std::size_t>(airport) < vec_apt.size()
+                       ? vec_apt[static_cast<std::size_t>(airport)].icao
+                       : "";
+  DSF_NonFatalError(path,
+                    "An apt.dat enumeration is out of range: %s.  Expected a code less than %d but got %d.  "
+                    "Airport is %s.  File is %s.",
+                    what, count, code, id, path);
+  file.TXT_xer_line();
+  return default_value;
+}

@@ -1,0 +1,203 @@
+// Where each start kind places an aircraft: runway thresholds and finals,
+// ramps, the nearest airport or surface, and the special starts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "place_world.h"
+#include "veh/veh_part_enums.h"
+
+namespace {
+
+constexpr double nm = 1852.0;
+constexpr double deg = 3.14159265358979323846 / 180.0;
+
+class PlaceStartKinds : public ::testing::Test {
+ protected:
+  PlaceStartKinds()
+  {
+    // A computer-flown twin jet in slot 1; the user's aircraft in slot 0
+    // sits at Seattle-Tacoma.
+    veh_class& v = veh[1];
+    v.acf_h_eqlbm = 3.0f;
+    v.acf_the_eqlbm = 1.5f;
+    v.acf_V_ref_ms = 70.0f;
+    v.acf_num_engn = 2;
+    v.engn[0].type = JET_HIB;
+    v.acf_Vs_kts = 120.0f;
+    v.acf_Vne_kts = 350.0f;
+    flt[0].lat_deg = 47.45f;
+    flt[0].lon_deg = -122.31f;
+    flt[1].update_type = 3;
+    sea = place_world::apt_index("KSEA");
+  }
+
+  const vec_rwy_struct& runway(int apt, int rwy) const
+  {
+    return vec_apt.at(static_cast<std::size_t>(apt)).runways.at(static_cast<std::size_t>(rwy));
+  }
+
+  // Distance (m) and true bearing from (lat0, lon0) to the record's position.
+  static void from(double lat0, double lon0, double& dist, double& bearing)
+  {
+    const double n = place_world::north_m(lat0, reset_flt.lat);
+    const double e = place_world::east_m(lat0, lon0, reset_flt.lon);
+    dist = std::hypot(n, e);
+    bearing = std::atan2(e, n) / deg;
+    if (bearing < 0.0) bearing += 360.0;
+  }
+
+  place_world world;
+  int sea = -1;
+};
+
+TEST_F(PlaceStartKinds, RunwayStartsAndFinals)
+{
+  ASSERT_GE(sea, 0);
+  const vec_rwy_struct& r16L = runway(sea, 0);
+  const float apt_ele = vec_apt[static_cast<std::size_t>(sea)].elevation_mtr;
+  const struct {
+    int kind, backwards, engines;
+    double inside_m;  // along the heading from the threshold (negative: before it)
+    double height_m;  // above the airport elevation plus the resting height
+    float speed;
+  } cases[] = {
+      {start_takeoff, 0, 2, 0.01 * nm, 0.0, 0.0f},
+      {start_takeoff, 1, 2, 0.01 * nm, 0.0, 0.0f},
+      {start_final_3nm, 0, 2, -2.99 * nm, 2.99 * nm * std::sin(3.0 * deg), 87.5f},
+      {start_final_3nm, 0, 0, -2.99 * nm, 2.99 * nm * std::sin(6.0 * deg), 87.5f},
+      {start_final_10nm, 1, 2, -9.99 * nm, 9.99 * nm * std::sin(2.0 * deg), 87.5f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " backwards " << c.backwards << " engines " << c.engines);
+    veh[1].acf_num_engn = c.engines;
+    reset_flt.init_flt_p_apt(1, c.kind, sea, 0, c.backwards, true);
+    const float heading = c.backwards ? std::fmod(r16L.heading + 180.0f, 360.0f) : r16L.heading;
+    EXPECT_NEAR(reset_flt.psi, heading, 1e-3);
+    double dist = 0.0, bearing = 0.0;
+    from(c.backwards ? r16L.end2_lat : r16L.end1_lat, c.backwards ? r16L.end2_lon : r16L.end1_lon, dist, bearing);
+    EXPECT_NEAR(dist, std::fabs(c.inside_m), 0.02 * std::fabs(c.inside_m));
+    const double expected = c.inside_m > 0 ? heading : std::fmod(heading + 180.0, 360.0);
+    EXPECT_NEAR(std::remainder(bearing - expected, 360.0), 0.0, 1.0);
+    EXPECT_NEAR(reset_flt.ele, apt_ele + 3.0 + c.height_m, 0.5);
+    EXPECT_FLOAT_EQ(reset_flt.spd, c.speed);
+  }
+}
+
+TEST_F(PlaceStartKinds, RampStartTakesTheStartLocation)
+{
+  reset_flt.init_flt_p_apt(1, start_ramp, sea, 2, 0, true);
+  const vec_sta_struct& s = vec_apt[static_cast<std::size_t>(sea)].starts[2];
+  EXPECT_FLOAT_EQ(reset_flt.lat, static_cast<float>(s.lat));
+  EXPECT_FLOAT_EQ(reset_flt.lon, static_cast<float>(s.lon));
+  EXPECT_FLOAT_EQ(reset_flt.psi, s.heading);
+  EXPECT_FLOAT_EQ(reset_flt.spd, 0.0f);
+  // An index past the list is brought to its last entry.
+  reset_flt.init_flt_p_apt(1, start_ramp, sea, 99, 0, true);
+  EXPECT_EQ(reset_flt.rwy, static_cast<int>(vec_apt[static_cast<std::size_t>(sea)].starts.size()) - 1);
+}
+
+TEST_F(PlaceStartKinds, NearestSurfaceAndAirportSearches)
+{
+  const struct {
+    int kind;
+    const char* airport;
+  } cases[] = {{start_grass, "ZG01"}, {start_dirt, "ZD01"}, {start_gravel, "ZR01"}, {start_water, "ZW01"},
+               {start_helipad, "ZH01"}, {start_nearest_apt, "KSEA"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.airport);
+    reset_flt.apt = place_world::apt_index("KEDW");
+    reset_flt.init_flt_p_any(1, c.kind);
+    EXPECT_EQ(reset_flt.apt, place_world::apt_index(c.airport));
+    EXPECT_EQ(flt[1].start_type, start_takeoff);
+  }
+  // A helipad start stands at the pad's centre.
+  reset_flt.init_flt_p_any(1, start_helipad);
+  const vec_rwy_struct& pad = runway(reset_flt.apt, reset_flt.rwy);
+  EXPECT_NEAR(reset_flt.lat, pad.ctr_lat, 1e-5);
+  EXPECT_NEAR(reset_flt.lon, pad.ctr_lon, 1e-5);
+}
+
+TEST_F(PlaceStartKinds, WithoutAMatchingSurfaceTheRecordsRunwayIsKept)
+{
+  vec_apt.erase(vec_apt.begin() + place_world::apt_index("ZG01"));
+  sea = place_world::apt_index("KSEA");
+  reset_flt.apt = sea;
+  reset_flt.rwy = 2;
+  reset_flt.init_flt_p_any(1, start_grass);
+  EXPECT_EQ(reset_flt.apt, sea);
+  EXPECT_EQ(reset_flt.rwy, 2);
+  double dist = 0.0, bearing = 0.0;
+  from(runway(sea, 2).end1_lat, runway(sea, 2).end1_lon, dist, bearing);
+  EXPECT_NEAR(dist, 0.01 * nm, 0.5);
+}
+
+TEST_F(PlaceStartKinds, SeaplaneAskedForALandRunwayStartsOnWater)
+{
+  veh[1].acf_start_on_water = 1;
+  reset_flt.init_flt_p_apt(1, start_takeoff, sea, 0, 0, true);
+  EXPECT_EQ(reset_flt.apt, place_world::apt_index("ZW01"));
+  EXPECT_TRUE(runway(reset_flt.apt, reset_flt.rwy).is_sealane());
+}
+
+TEST_F(PlaceStartKinds, AirborneStartsBesideASecondAircraft)
+{
+  stg.ref_v_ktas = 300.0f;
+  stg.ref_alt_ft = 0.0f;
+  stg.ref_psi_true = 90.0f;
+  reset_flt.init_flt_p_any(0, start_refuel_boom);
+  EXPECT_NEAR(reset_flt.spd, 154.40f, 0.05f);
+  EXPECT_FLOAT_EQ(reset_flt.psi, 90.0f);
+
+  // The lead of a formation starts 0.005 degrees ahead along the user's heading.
+  flt[0].psi = 90.0f;
+  const float lat0 = flt[0].lat_deg, lon0 = flt[0].lon_deg;
+  reset_flt.init_flt_p_any(1, start_formation);
+  EXPECT_NEAR(reset_flt.lat, lat0, 1e-5);
+  EXPECT_NEAR(reset_flt.lon, lon0 + 0.005f, 1e-5);
+  EXPECT_FLOAT_EQ(stg.for_v_ktas, (veh[0].acf_Vs_kts + veh[0].acf_Vne_kts) * 0.5f * stg.for_v_rat);
+}
+
+TEST_F(PlaceStartKinds, ReentryStartsDownrangeOfTheDesertBase)
+{
+  const std::size_t before = world.alerts.alerts().size();
+  reset_flt.init_flt_p_any(1, start_shuttle_full_reentry);
+  EXPECT_FLOAT_EQ(reset_flt.lat, 34.927f);
+  EXPECT_NEAR(reset_flt.lon, -117.84 - 5340.0 / (60.0 * std::cos(34.927 * deg)) + 360.0, 1e-3);
+  EXPECT_EQ(reset_flt.apt, place_world::apt_index("KEDW"));
+  // Runway 22/04 names both ends searched for; the later match, its second
+  // end 04, is the one remembered.
+  EXPECT_STREQ(runway(reset_flt.apt, reset_flt.rwy).end2_id, "04");
+  EXPECT_EQ(reset_flt.backwards, 1);
+  ASSERT_EQ(world.alerts.alerts().size(), before + 1);
+  EXPECT_NE(world.alerts.alerts().back().lines[0].find("5,340 miles"), std::string::npos);
+  EXPECT_NEAR(flt[1].local_vy, -171.20616f, 1e-3);
+  EXPECT_NEAR(flt[1].m_fixed, 9071.85f, 0.01f);
+}
+
+TEST_F(PlaceStartKinds, ShipStartsWithNoShipFallBackToTheRunway)
+{
+  const std::size_t before = world.alerts.alerts().size();
+  reset_flt.apt = sea;
+  reset_flt.rwy = 1;
+  reset_flt.init_flt_p_any(1, start_carrier_appr);
+  ASSERT_EQ(world.alerts.alerts().size(), before + 1);
+  EXPECT_EQ(world.alerts.alerts().back().lines[0], "I can't find one in the area!");
+  EXPECT_EQ(flt[1].start_type, start_takeoff);
+  EXPECT_EQ(reset_flt.rwy, 1);
+}
+
+TEST_F(PlaceStartKinds, NoAirportsLeavesTheRecordAndDoesNotCrash)
+{
+  vec_apt.clear();
+  reset_flt.lat = 10.0f;
+  reset_flt.lon = 20.0f;
+  for (int kind : {start_nearest_apt, start_ramp, start_takeoff, start_grass, start_helipad}) {
+    reset_flt.apt = 5;
+    reset_flt.init_flt_p_any(1, kind);
+    EXPECT_FLOAT_EQ(reset_flt.lat, 10.0f) << kind;
+  }
+}
+
+}  // namespace
