@@ -4,10 +4,7 @@
 // and the force of one element of the airliner's main wing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -19,31 +16,11 @@
 #include "shell/thread_wrapper.h"
 #include "sim/what.h"
 #include "sim/xtim.h"
+#include "support/allocation_counter.h"
 #include "utl/geoid.h"
 #include "utl/threadpool.h"
 #include "veh/veh.h"
 #include "veh/veh_slots.h"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long long> allocations{0};
-
-void* counted_alloc(std::size_t n)
-{
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) { return counted_alloc(n); }
-void* operator new[](std::size_t n) { return counted_alloc(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -62,17 +62,9 @@ void silence_disconnect_sounds()
 
 void clear_modes()
 {
-  otto.heading_mode = ott_rol;
-  otto.altitude_mode = ott_pit;
+  otto.clear_modes();
   otto.flight_director_pitch = 0.0f;
   otto.flight_director_roll = 0.0f;
-  otto.hnav_armed = 0;
-  otto.altitude_hold_armed = 0;
-  otto.vnav_armed = 0;
-  otto.backcourse_on = 0;
-  otto.approach_armed = 0;
-  otto.fms_on = 0;
-  otto.control_wheel_steering = 0;
   otto.mode_word = 0;
 }
 

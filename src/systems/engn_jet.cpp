@@ -11,6 +11,7 @@
 #include "fm/fm_interp.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
+#include "systems/cyc_heading.h"
 #include "systems/engn_common.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
@@ -21,13 +22,6 @@ namespace {
 constexpr float min_spool_time = 0.25f;  // s: quicker would make the spool step overshoot at long frames
 constexpr float speed_of_sound_sl = 340.29f;
 constexpr float rpm_to_rad_s = 0.104719765f;
-constexpr const char* bullet = "\xE2\x80\xA2";
-
-void bullets(int n)
-{
-  for (int i = 0; i < n; ++i) cyc << bullet;
-}
-
 // Available thrust and the intake's density ratio at Mach M: the
 // subsonic lapse with density and speed, or the ram recovery above Mach 1.
 float available_thrust(const veh_class& v, float sigma, float M, float* intake_sigma)
@@ -151,12 +145,8 @@ void flt_engn_class::do_a_jet(flt_class& f, int e)
   if (f.cycle_dump_now != 0) {
     const auto& p = v.part[static_cast<std::size_t>(e)];
     cyc << "\n";
-    bullets(100);
-    cyc << "\n" << bullet << bullet << bullet << "JET ENGINE #" << std::setw(2) << e + 1;
-    bullets(83);
-    cyc << "\n";
-    bullets(100);
-    cyc << "\n" << std::setprecision(2);
+    cyc_heading("JET ENGINE #", e + 1);
+    cyc << std::setprecision(2);
     cyc << "\tthis_veh->thrust_max=" << std::setw(10) << v.acf_thrust_max_limit << "\n";
     cyc << "\tthis_flt->sigma\t\t=" << std::setw(10) << ENGN_sigma << "\n";
     cyc << "\tthis_flt->N1\t\t=" << std::setw(10) << N1 << "\n";

@@ -7,19 +7,13 @@
 #include "fm/flt.h"
 #include "shell/shell_globals.h"
 #include "sim/isa_density.h"
+#include "systems/cyc_heading.h"
 #include "systems/engn_common.h"
 #include "veh/veh.h"
 
 namespace {
 
 constexpr float rho_sea_level = 1.225f;
-constexpr const char* bullet = "\xE2\x80\xA2";
-
-void bullets(int n)
-{
-  for (int i = 0; i < n; ++i) cyc << bullet;
-}
-
 // What both kinds share: the burn follows the throttle's square root.
 void rocket_state(flt_engn_class& n)
 {
@@ -65,12 +59,8 @@ void flt_engn_class::do_a_fix_rocket(flt_class& f, int e)
   engn_apply_thrust(f, *this, point_thrust, force);
   if (f.cycle_dump_now != 0) {
     cyc << "\n";
-    bullets(100);
-    cyc << "\n" << bullet << bullet << bullet << "ROCKET ENGINE #" << std::setw(2) << e + 1;
-    bullets(80);
-    cyc << "\n";
-    bullets(100);
-    cyc << "\n" << std::setprecision(2);
+    cyc_heading("ROCKET ENGINE #", e + 1);
+    cyc << std::setprecision(2);
     cyc << "\tthrust =" << std::setw(10) << point_thrust << " N.\n";
     cyc << "\tfside  =" << std::setw(10) << force[0] << " N.\n";
     cyc << "\tfnormal=" << std::setw(10) << force[1] << " N.\n";

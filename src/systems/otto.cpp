@@ -48,20 +48,25 @@ void otto_class::change_level(int level)
     if (level == level_servos && f && has_yaw_damper(otto_veh())) f->yaw_damper_on = 1;
   }
   if (old == level_off) {
-    hnav_armed = 0;
-    altitude_hold_armed = 0;
-    vnav_armed = 0;
-    backcourse_on = 0;
-    approach_armed = 0;
-    fms_on = 0;
-    control_wheel_steering = 0;
-    heading_mode = ott_rol;
-    altitude_mode = ott_pit;
+    clear_modes();
     const otto_instruments in = otto_read_instruments();
     flight_director_pitch = in.pitch_deg;
     flight_director_roll = in.roll_deg;
     vnav_arm_time = 0.0f;
   }
+}
+
+void otto_class::clear_modes()
+{
+  heading_mode = ott_rol;
+  altitude_mode = ott_pit;
+  hnav_armed = 0;
+  altitude_hold_armed = 0;
+  vnav_armed = 0;
+  approach_armed = 0;
+  backcourse_on = 0;
+  fms_on = 0;
+  control_wheel_steering = 0;
 }
 
 void otto_class::grab_bc()

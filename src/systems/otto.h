@@ -96,6 +96,9 @@ class otto_class {
   // Every writer of autopilot_mode goes through here: 0 off, 1 flight
   // director, 2 flight director and servos.
   void change_level(int level);
+  // Back to roll and pitch hold with nothing armed or coupled: the modes
+  // every switch-on, switch-off and power loss starts the autopilot from.
+  void clear_modes();
   // on 0: puts the autothrottle aside and sets the throttles for a level
   // change (full below the altitude dial, idle at or above it); otherwise
   // gives the autothrottle back.

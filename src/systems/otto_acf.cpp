@@ -64,17 +64,9 @@ bool inverter_power(const flt_class& f, const veh_class& v)
 void power_lost(otto_class& o)
 {
   o.change_level(level_off);
-  o.heading_mode = ott_rol;
-  o.altitude_mode = ott_pit;
+  o.clear_modes();
   o.flight_director_pitch = 0.0f;
   o.flight_director_roll = 0.0f;
-  o.hnav_armed = 0;
-  o.altitude_hold_armed = 0;
-  o.vnav_armed = 0;
-  o.approach_armed = 0;
-  o.backcourse_on = 0;
-  o.fms_on = 0;
-  o.control_wheel_steering = 0;
   o.vnav_arm_time = 0.0f;
   o.autothrottle_enabled = 0;
 }

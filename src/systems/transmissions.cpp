@@ -11,6 +11,7 @@
 #include "fm/flt.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
+#include "systems/cyc_heading.h"
 #include "systems/prop_common.h"
 #include "systems/xmsn_disc.h"
 #include "veh/veh.h"
@@ -36,23 +37,11 @@ float fan_share(float s)
   return s > 0.0f ? r : -r;
 }
 
-void bullets(int n)
-{
-  for (int i = 0; i < n; ++i) cyc << "\u2022";
-}
-
 void report_engine(flt_class& f, int n)
 {
   const flt_engn_class& e = f.engn[static_cast<std::size_t>(n - 1)];
   cyc << std::fixed << "\n";
-  bullets(100);
-  cyc << "\n";
-  bullets(3);
-  cyc << "ENGINE #" << std::setw(2) << std::setprecision(0) << n;
-  bullets(87);
-  cyc << "\n";
-  bullets(100);
-  cyc << "\n";
+  cyc_heading("ENGINE #", n);
   cyc << "\tthro_use\t\t\t=" << std::setw(7) << std::setprecision(4) << e.thro_use << " ratio.\n";
   cyc << "\tact_omega_rad_engn\t=" << std::setw(7) << std::setprecision(2) << e.tacrad << " rad/sec.\n";
   cyc << "\tPOINT_driv_TRQ\t\t=" << std::setw(10) << std::setprecision(2) << e.POINT_driv_TRQ << " N-m.\n";

@@ -6,23 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "fm/flt.h"
 #include "forces_rig.h"
 #include "shell/shared_constants.h"
 #include "support/alert_catcher.h"
+#include "support/repo_install.h"
 #include "veh/veh.h"
 
 namespace {
 
 constexpr float kt_to_ms = 0.51444444f;
-
-std::filesystem::path repo_install()
-{
-  return std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path() / "install";
-}
 
 // Slot 1 of the global records (a computer-flown slot, so nothing
 // process-wide is touched), given back as found however the test ends.
@@ -36,12 +31,10 @@ struct airliner_in_slot_one {
 
   airliner_in_slot_one()
   {
-    app_path = repo_install().string() + "/";
     if (veh.size() < flt.size()) veh.resize(flt.size());
     v = &veh[1];
     v->veh_clear(1);
-    v->acf_path_rel = acf_path_def;
-    loaded = v->IO_veh(0) == 1 && v->build_flight_properties(0) == 1;
+    loaded = load_repo_design(*v, acf_path_def);
     f.flt_clear(1);
     f.update_type = 3;
     v->flt_link = &f;

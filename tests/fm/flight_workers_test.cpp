@@ -3,7 +3,6 @@
 // spread over pools of one and three workers.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,14 +11,10 @@
 #include "fm/flit_per_frame.h"
 #include "placement/reset_flt.h"
 #include "shell/shared_constants.h"
+#include "support/repo_install.h"
 #include "utl/threadpool.h"
 
 namespace {
-
-std::filesystem::path repo_install()
-{
-  return std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path() / "install";
-}
 
 class AirlinersOnWorkers : public driver_fixture {
  protected:

@@ -13,13 +13,9 @@
 #include "net/inet.h"
 #include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
+#include "support/repo_install.h"
 #include "support/temp_dir.h"
 #include "veh/veh.h"
-
-inline std::filesystem::path repo_install()
-{
-  return std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path() / "install";
-}
 
 inline const std::string pipit_path = "Aircraft/General Aviation/Pipit 4/Pipit 4.acf";
 

@@ -10,22 +10,10 @@
 #include "load_fixture.h"
 #include "net/net_acfn.h"
 #include "placement/reset_flt.h"
+#include "sent_messages.h"
 #include "shell/shared_constants.h"
 
 namespace {
-
-struct sent_message {
-  std::string label;
-  std::vector<unsigned char> payload;
-  int connection;
-};
-std::vector<sent_message> sent;
-
-void tap(const char* label, const void* payload, std::size_t length, int connection)
-{
-  const auto* p = static_cast<const unsigned char*>(payload);
-  sent.push_back({std::string(label, 4), std::vector<unsigned char>(p, p + length), connection});
-}
 
 std::size_t count_of(const std::string& text, const std::string& part)
 {

@@ -9,21 +9,9 @@
 
 #include "net/net_papt.h"
 #include "place_world.h"
+#include "sent_messages.h"
 
 namespace {
-
-struct sent_message {
-  std::string label;
-  std::vector<unsigned char> payload;
-  int connection;
-};
-std::vector<sent_message> sent;
-
-void tap(const char* label, const void* payload, std::size_t length, int connection)
-{
-  const auto* p = static_cast<const unsigned char*>(payload);
-  sent.push_back({std::string(label, 4), std::vector<unsigned char>(p, p + length), connection});
-}
 
 class Papt : public ::testing::Test {
  protected:

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "fm/driver_fixture.h"
@@ -13,17 +12,13 @@
 #include "fm/fm_quat.h"
 #include "shell/shared_constants.h"
 #include "support/alert_catcher.h"
+#include "support/repo_install.h"
 #include "world/yter.h"
 
 namespace {
 
 constexpr float ms_to_kt = 1.9438444f;
 constexpr double runway_length_m = 3500.0;
-
-std::filesystem::path repo_install()
-{
-  return std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path() / "install";
-}
 
 class AiTakeoff : public driver_fixture {
  protected:

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "fm/flt.h"
 #include "fm/forces_rig.h"
 #include "shell/shared_constants.h"
 #include "support/alert_catcher.h"
+#include "support/repo_install.h"
 #include "systems/indi.h"
 #include "systems/otto.h"
 #include "utl/geoid.h"
@@ -23,11 +23,6 @@ namespace {
 
 constexpr float kt_to_ms = 0.51444444f;
 constexpr float ft_per_m = 3.2808399f;
-
-std::filesystem::path repo_install()
-{
-  return std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path() / "install";
-}
 
 // The airliner in the user's slot, the world of the flight tests, and every
 // global the autopilot touches given back as found.
@@ -44,7 +39,6 @@ struct airliner_on_autopilot {
 
   airliner_on_autopilot()
   {
-    app_path = repo_install().string() + "/";
     // The frame's centre on the equator at the prime meridian, as the
     // position pass converts the local frame to latitude and elevation.
     geoid.sin_lat = 0.0;
@@ -53,8 +47,7 @@ struct airliner_on_autopilot {
     if (veh.size() < flt.size()) veh.resize(flt.size());
     v = &veh[0];
     v->veh_clear(0);
-    v->acf_path_rel = acf_path_def;
-    loaded = v->IO_veh(0) == 1 && v->build_flight_properties(0) == 1;
+    loaded = load_repo_design(*v, acf_path_def);
     f.flt_clear(0);
     f.update_type = 1;
     f.is_user_acf = 1;
@@ -103,11 +96,14 @@ struct airliner_on_autopilot {
   }
 
   // What the systems step would give with the engines running: full
-  // hydraulic pressure for the powered flight controls, and instruments
-  // that read the true values perfectly.
+  // hydraulic pressure for the powered flight controls, the buses at the
+  // generators' voltage with the avionics on (the autopilot draws from
+  // them), and instruments that read the true values perfectly.
   void systems_stand_in()
   {
     f.hydraulic_pressure_ratio = f.hydraulic_pressure_ratio2 = v->acf_hyd_max_p;
+    for (float& volts : f.bus_volts) volts = v->acf_nom_gen_volt;
+    f.avionics_on = 1;
     f.indicated_airspeed = f.equivalent_airspeed_kt;
     indi.airspeed_kts_pilot = f.equivalent_airspeed_kt;
     indi.altitude_ft_pilot = f.ele_mtr * ft_per_m;

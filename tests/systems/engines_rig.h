@@ -3,7 +3,6 @@
 // from an install aircraft), standing in still sea-level air on Earth with
 // 1/60 s steps; one engine of the chosen kind, running at full throttle
 // unless a test says otherwise. The globals it touches come back as found.
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
+#include "support/repo_install.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
 
@@ -61,11 +61,8 @@ struct engines_rig {
   // Loads install aircraft rel (below "Aircraft/"); false when it cannot.
   bool load(const std::string& rel)
   {
-    const auto install = std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path() / "install";
-    app_path = install.string() + "/";
     v->veh_clear(1);
-    v->acf_path_rel = acf_path + rel;
-    const bool ok = v->IO_veh(0) == 1 && v->build_flight_properties(0) == 1;
+    const bool ok = load_repo_design(*v, acf_path + rel);
     f->flt_clear(1);
     link();
     return ok;

@@ -4,7 +4,6 @@
 // still sea-level air with 1/60 s steps. The globals it touches come back
 // as found.
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
+#include "support/repo_install.h"
 #include "veh/veh.h"
 #include "world/yter.h"
 
@@ -61,11 +61,8 @@ struct props_rig {
   // install folder; false when it cannot.
   bool load(const std::string& rel)
   {
-    const auto install = std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path() / "install";
-    app_path = install.string() + "/";
     v->veh_clear(1);
-    v->acf_path_rel = acf_path + rel;
-    const bool ok = v->IO_veh(0) == 1 && v->build_flight_properties(0) == 1;
+    const bool ok = load_repo_design(*v, acf_path + rel);
     f->flt_clear(1);
     link();
     return ok;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "fm/flt.h"
@@ -14,14 +13,10 @@
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
+#include "support/repo_install.h"
 #include "veh/veh.h"
 
 namespace {
-
-std::filesystem::path repo_install()
-{
-  return std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path() / "install";
-}
 
 struct airliner : forces_rig {
   std::string app_path_was = app_path;
@@ -29,10 +24,8 @@ struct airliner : forces_rig {
 
   airliner()
   {
-    app_path = repo_install().string() + "/";
     v->veh_clear(1);
-    v->acf_path_rel = acf_path_def;
-    loaded = v->IO_veh(0) == 1 && v->build_flight_properties(0) == 1;
+    loaded = load_repo_design(*v, acf_path_def);
     v->flt_link = f.get();
     for (int t = 0; t < flt_tanks; ++t) f->m_fuel[t] = 0.3f * v->acf_m_fuel_max_tot * v->acf_tank_rat[t];
     f->hydraulic_fluid_ratio_1 = f->hydraulic_fluid_ratio_2 = 0.85f;

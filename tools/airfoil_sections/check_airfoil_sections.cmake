@@ -1,19 +1,6 @@
-# Runs the generator into OUT and fails unless every file it writes is
-# byte for byte the one in EXPECTED.
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "make_airfoil_sections failed: ${result}")
-endif()
-file(GLOB written RELATIVE ${OUT} ${OUT}/*.afl)
-if(NOT written)
-  message(FATAL_ERROR "make_airfoil_sections wrote nothing")
-endif()
-foreach(name IN LISTS written)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${EXPECTED}/${name} RESULT_VARIABLE differs)
-  if(NOT differs EQUAL 0)
-    message(FATAL_ERROR "${EXPECTED}/${name} is not what make_airfoil_sections writes; run it on that folder")
-  endif()
-endforeach()
-message(STATUS "${written}")
+# Every airfoil file make_airfoil_sections writes must be byte for byte the
+# one kept in EXPECTED.
+set(NAME make_airfoil_sections)
+set(PATTERN *.afl)
+set(HINT "run it on that folder")
+include(${CMAKE_CURRENT_LIST_DIR}/../check_generated_files.cmake)

@@ -294,6 +294,66 @@ void gear(veh_class& v)
 
 }  // namespace
 
+// Four 28-volt DC buses, one per engine generator (150 A each), the main
+// battery on bus 1 and the APU battery on bus 2 (24 volts, 40 Ah each), the
+// APU generator and ground power on bus 1, one static inverter. The
+// captain's equipment hangs on buses 1 and 3, the first officer's on 2 and
+// 4, so losing one bus leaves one side working.
+void electrics(veh_class& v)
+{
+  v.acf_num_buses = 4;
+  v.acf_num_batteries = 2;
+  v.acf_num_generators = 4;
+  v.acf_num_inverters = 1;
+  for (int g = 0; g < 4; ++g) {
+    v.acf_bus_gen_is_on[g] = g;
+    v.acf_max_gen_amp_per_gen[g] = 150.0f;
+  }
+  v.acf_bus_bat_is_on[0] = 0;
+  v.acf_bus_bat_is_on[1] = 1;
+  v.acf_max_gen_amp0 = 75.0f;  // ground power and APU generator: four times this
+  v.acf_has_APU_switch = 1;
+  v.acf_nom_bat_volt = 24.0f;
+  v.acf_nom_gen_volt = 28.0f;
+  v.acf_red_lo_bat_volt = 20.0f;
+  v.acf_battery_watt_hr_max = 24.0f * 40.0f;
+  v.acf_max_bat_amp = 50.0f;
+  using namespace equip;
+  constexpr std::uint8_t captain = 0x5, first_officer = 0xA, both = 0x3, all = 0xF;
+  set_elec_loads(v, {{hvac, both, 20.0f},
+                     {efis_pfd, captain, 5.0f},
+                     {efis_mfd, first_officer, 5.0f},
+                     {stall_warning, both, 1.0f},
+                     {navcom1, captain, 5.0f},
+                     {navcom2, first_officer, 5.0f},
+                     {adf1, captain, 1.5f},
+                     {adf2, first_officer, 1.5f},
+                     {gps1, captain, 2.0f},
+                     {gps2, first_officer, 2.0f},
+                     {dme, both, 2.0f},
+                     {transponder, both, 3.0f},
+                     {marker, captain, 0.5f},
+                     {rudder_trim, both, 3.0f},
+                     {aileron_trim, both, 3.0f},
+                     {elevator_trim, both, 5.0f},
+                     {flap_actuator, both, 5.0f},
+                     {gear_actuator, both, 2.0f},
+                     {autopilot, all, 3.0f},
+                     {autopilot_servos, all, 5.0f},
+                     {yaw_damper, both, 2.0f},
+                     {autothrottle, both, 2.0f},
+                     {lite_nav, captain, 5.0f},
+                     {lite_strobe, first_officer, 10.0f},
+                     {lite_beacon, captain, 5.0f},
+                     {lite_taxi, 0xC, 15.0f},
+                     {lite_landing, 0xC, 30.0f},
+                     {lite_instruments, captain, 5.0f},
+                     {lite_flood, first_officer, 3.0f},
+                     {window_heat, 0xC, 20.0f},
+                     {pitot_heat1, captain, 5.0f},
+                     {pitot_heat2, first_officer, 5.0f}});
+}
+
 void fill_airliner(veh_class& v)
 {
   identity_and_limits(v);
@@ -302,6 +362,7 @@ void fill_airliner(veh_class& v)
   airframe(v);
   controls(v);
   gear(v);
+  electrics(v);
   // Resting on its gear: the reference point above the ground (ft) and the
   // pitch (deg), from the gear geometry less the static deflection.
   v.acf_h_eqlbm = 18.0f;

@@ -98,3 +98,11 @@ void set_gear_spring(veh_gear_class& gear, float load_lb, float deflection_ft)
   gear.scon = load_lb / deflection_ft;
   gear.damp = damping_share * 2.0f * std::sqrt(gear.scon * load_lb * slug_per_lb);
 }
+
+void set_elec_loads(veh_class& v, std::initializer_list<elec_load> loads)
+{
+  for (const elec_load& l : loads) {
+    v.acf_esys_bus_bit_add[l.index] = l.buses;
+    v.acf_esys_amperage[l.index] = l.amps;
+  }
+}

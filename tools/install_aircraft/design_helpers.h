@@ -2,7 +2,9 @@
 // Building blocks the install aircraft share: texts, bodies of revolution
 // and lifting surfaces, all in the aircraft file's units (feet, degrees).
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "veh/veh.h"
 
@@ -51,3 +53,26 @@ void set_gear_spring(veh_gear_class& gear, float load_lb, float deflection_ft);
 void set_full_control_travel(veh_class& v);
 
 void mark_elements(int (&flags)[wing_els], int first, int last);
+
+// Electrical equipment by its number in the failure list.
+namespace equip {
+inline constexpr int hvac = 38, efis_pfd = 51, efis_mfd = 52, stall_warning = 54;
+inline constexpr int navcom1 = 56, navcom2 = 57, adf1 = 58, adf2 = 59, gps1 = 60, gps2 = 61, dme = 62;
+inline constexpr int transponder = 66, marker = 67;
+inline constexpr int rudder_trim = 74, aileron_trim = 75, elevator_trim = 76, flap_actuator = 81, gear_actuator = 88;
+inline constexpr int autopilot = 110, autopilot_servos = 112, yaw_damper = 115, autothrottle = 116;
+inline constexpr int lite_nav = 124, lite_strobe = 125, lite_beacon = 126, lite_taxi = 127, lite_landing = 128;
+inline constexpr int lite_instruments = 129, lite_flood = 130;
+inline constexpr int window_heat = 151, pitot_heat1 = 156, pitot_heat2 = 157;
+inline constexpr int elec_fuel_pump = 286;  // first of eight, one per engine
+inline constexpr int starter = 310;         // first of eight, one per engine
+}  // namespace equip
+
+// One consumer of the electrical system: the buses that may feed it (bit k
+// for bus k + 1) and the current it draws while it works, amperes.
+struct elec_load {
+  int index;
+  std::uint8_t buses;
+  float amps;
+};
+void set_elec_loads(veh_class& v, std::initializer_list<elec_load> loads);

@@ -187,6 +187,34 @@ void skids(veh_class& v)
   }
 }
 
+// A 28-volt system on one bus: a 24-volt battery of 17 Ah and the engine's
+// 150 A starter-generator, which turns the engine for a start and, once the
+// gas producer is up to speed, charges the battery.
+void electrics(veh_class& v)
+{
+  v.acf_num_buses = 1;
+  v.acf_num_batteries = 1;
+  v.acf_num_generators = 1;
+  v.acf_nom_bat_volt = 24.0f;
+  v.acf_nom_gen_volt = 28.0f;
+  v.acf_red_lo_bat_volt = 20.0f;
+  v.acf_battery_watt_hr_max = 24.0f * 17.0f;
+  v.acf_max_bat_amp = 50.0f;
+  v.acf_max_gen_amp_per_gen[0] = 150.0f;
+  using namespace equip;
+  set_elec_loads(v, {{navcom1, 1, 5.0f},
+                     {navcom2, 1, 5.0f},
+                     {gps1, 1, 2.0f},
+                     {transponder, 1, 2.0f},
+                     {lite_nav, 1, 4.0f},
+                     {lite_beacon, 1, 4.0f},
+                     {lite_landing, 1, 8.0f},
+                     {lite_instruments, 1, 1.0f},
+                     {lite_flood, 1, 1.0f},
+                     {pitot_heat1, 1, 8.0f},
+                     {starter, 1, 0.0f}});
+}
+
 }  // namespace
 
 void fill_light_helicopter(veh_class& v)
@@ -196,6 +224,7 @@ void fill_light_helicopter(veh_class& v)
   engine_and_rotors(v);
   airframe(v);
   skids(v);
+  electrics(v);
   // Resting on its gear: the reference point above the ground (ft) and the
   // pitch (deg), from the gear geometry less the static deflection.
   v.acf_h_eqlbm = 3.85f;

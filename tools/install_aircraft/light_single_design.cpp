@@ -191,6 +191,40 @@ void controls(veh_class& v)
   for (int d = 0; d < 4; ++d) v.acf_flap1_dn[d] = detent[d];
 }
 
+// A 28-volt system on one bus: a 24-volt battery of 13.6 Ah, a 60 A
+// engine-driven alternator, the electric flaps, radios, lights and the
+// starter all on that bus.
+void electrics(veh_class& v)
+{
+  v.acf_num_buses = 1;
+  v.acf_num_batteries = 1;
+  v.acf_num_generators = 1;
+  v.acf_nom_bat_volt = 24.0f;
+  v.acf_nom_gen_volt = 28.0f;
+  v.acf_red_lo_bat_volt = 20.0f;
+  v.acf_battery_watt_hr_max = 24.0f * 13.6f;
+  v.acf_max_bat_amp = 40.0f;
+  v.acf_max_gen_amp_per_gen[0] = 60.0f;
+  using namespace equip;
+  set_elec_loads(v, {{navcom1, 1, 5.0f},
+                     {navcom2, 1, 5.0f},
+                     {gps1, 1, 2.0f},
+                     {transponder, 1, 2.0f},
+                     {marker, 1, 0.5f},
+                     {flap_actuator, 1, 10.0f},
+                     {autopilot, 1, 1.0f},
+                     {autopilot_servos, 1, 2.0f},
+                     {lite_nav, 1, 4.0f},
+                     {lite_strobe, 1, 4.0f},
+                     {lite_beacon, 1, 3.0f},
+                     {lite_taxi, 1, 4.0f},
+                     {lite_landing, 1, 8.0f},
+                     {lite_instruments, 1, 1.0f},
+                     {lite_flood, 1, 1.0f},
+                     {pitot_heat1, 1, 8.0f},
+                     {starter, 1, 0.0f}});
+}
+
 // Fixed tricycle gear with single wheels, steerable nose wheel.
 void gear(veh_class& v)
 {
@@ -226,6 +260,7 @@ void fill_light_single(veh_class& v)
   airframe(v);
   controls(v);
   gear(v);
+  electrics(v);
   // Resting on its gear: the reference point above the ground (ft) and the
   // pitch (deg), from the gear geometry less the static deflection.
   v.acf_h_eqlbm = 4.1f;

@@ -1,18 +1,6 @@
-# Runs the generator into OUT and fails unless every sound file it writes is
-# byte for byte the one under EXPECTED.
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "make_sounds failed: ${result}")
-endif()
-file(GLOB_RECURSE written RELATIVE ${OUT} ${OUT}/Resources/sounds/*.wav)
-if(NOT written)
-  message(FATAL_ERROR "make_sounds wrote nothing")
-endif()
-foreach(name IN LISTS written)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${EXPECTED}/${name} RESULT_VARIABLE differs)
-  if(NOT differs EQUAL 0)
-    message(FATAL_ERROR "${EXPECTED}/${name} is not what make_sounds writes; run it on the install folder")
-  endif()
-endforeach()
+# Every sound file make_sounds writes must be byte for byte the one kept
+# under EXPECTED.
+set(NAME make_sounds)
+set(PATTERN Resources/sounds/*.wav)
+set(HINT "run it on the install folder")
+include(${CMAKE_CURRENT_LIST_DIR}/../check_generated_files.cmake)
