@@ -1,19 +1,6 @@
-# Runs the generator into OUT and fails unless every aircraft file it writes
-# is byte for byte the one under EXPECTED.
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "make_install_aircraft failed: ${result}")
-endif()
-file(GLOB_RECURSE written RELATIVE ${OUT} ${OUT}/Aircraft/*.acf)
-if(NOT written)
-  message(FATAL_ERROR "make_install_aircraft wrote nothing")
-endif()
-foreach(name IN LISTS written)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${EXPECTED}/${name} RESULT_VARIABLE differs)
-  if(NOT differs EQUAL 0)
-    message(FATAL_ERROR "${EXPECTED}/${name} is not what make_install_aircraft writes; run it on that folder")
-  endif()
-endforeach()
-message(STATUS "${written}")
+# Every aircraft file make_install_aircraft writes must be byte for byte the
+# one kept under EXPECTED.
+set(NAME make_install_aircraft)
+set(PATTERN Aircraft/*.acf)
+set(HINT "run it on that folder")
+include(${CMAKE_CURRENT_LIST_DIR}/../check_generated_files.cmake)
