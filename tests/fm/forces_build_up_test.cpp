@@ -9,35 +9,11 @@
 #include <unistd.h>
 
 #include "forces_rig.h"
+#include "support/captured_report.h"
 
 namespace {
 
 constexpr float g0 = 9.79828f;
-
-// Points the report stream at a file of its own for the life of the object.
-struct captured_report {
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("zv_forces_report_" + std::to_string(::getpid()) + ".txt");
-  captured_report()
-  {
-    if (cyc.is_open()) cyc.close();
-    cyc.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    cyc.setf(std::ios::fixed);
-  }
-  ~captured_report()
-  {
-    cyc.close();
-    std::filesystem::remove(path);
-  }
-  std::string text()
-  {
-    cyc.flush();
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-};
 
 std::size_t count(const std::string& text, const std::string& what)
 {

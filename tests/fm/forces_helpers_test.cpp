@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forces_rig.h"
+#include "support/captured_report.h"
 
 namespace {
 
@@ -123,34 +124,9 @@ TEST(ForcesHelpers, LineAnglesAreTheDifferenceAndItsLength)
   EXPECT_FLOAT_EQ(len, 5.0f);
 }
 
-// Points the report stream at a file of its own for the life of the object.
-struct captured_cycle_dump {
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("zv_cycle_dump_" + std::to_string(::getpid()) + ".txt");
-  captured_cycle_dump()
-  {
-    if (cyc.is_open()) cyc.close();
-    cyc.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    cyc.setf(std::ios::fixed);
-  }
-  ~captured_cycle_dump()
-  {
-    cyc.close();
-    std::filesystem::remove(path);
-  }
-  std::string text()
-  {
-    cyc.flush();
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-};
-
 TEST(ForcesHelpers, ForceReportLayout)
 {
-  captured_cycle_dump dump;
+  captured_report dump;
   forces_rig rig;
   rig.f->faxil_aero = 1234.5f;
   rig.f->L_aero = -2.0f;

@@ -106,3 +106,16 @@ void set_elec_loads(veh_class& v, std::initializer_list<elec_load> loads)
     v.acf_esys_amperage[l.index] = l.amps;
   }
 }
+
+void set_single_bus_system(veh_class& v, float battery_ah, float battery_amps, float generator_amps)
+{
+  v.acf_num_buses = 1;
+  v.acf_num_batteries = 1;
+  v.acf_num_generators = 1;
+  v.acf_nom_bat_volt = 24.0f;
+  v.acf_nom_gen_volt = 28.0f;
+  v.acf_red_lo_bat_volt = 20.0f;
+  v.acf_battery_watt_hr_max = 24.0f * battery_ah;
+  v.acf_max_bat_amp = battery_amps;
+  v.acf_max_gen_amp_per_gen[0] = generator_amps;
+}

@@ -76,3 +76,8 @@ struct elec_load {
   float amps;
 };
 void set_elec_loads(veh_class& v, std::initializer_list<elec_load> loads);
+
+// A light aircraft's 28-volt system on one bus: one 24-volt battery of
+// battery_ah that charges at up to battery_amps, and one engine-driven
+// generator of generator_amps.
+void set_single_bus_system(veh_class& v, float battery_ah, float battery_amps, float generator_amps);

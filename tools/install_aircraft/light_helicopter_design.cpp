@@ -192,15 +192,7 @@ void skids(veh_class& v)
 // gas producer is up to speed, charges the battery.
 void electrics(veh_class& v)
 {
-  v.acf_num_buses = 1;
-  v.acf_num_batteries = 1;
-  v.acf_num_generators = 1;
-  v.acf_nom_bat_volt = 24.0f;
-  v.acf_nom_gen_volt = 28.0f;
-  v.acf_red_lo_bat_volt = 20.0f;
-  v.acf_battery_watt_hr_max = 24.0f * 17.0f;
-  v.acf_max_bat_amp = 50.0f;
-  v.acf_max_gen_amp_per_gen[0] = 150.0f;
+  set_single_bus_system(v, 17.0f, 50.0f, 150.0f);
   using namespace equip;
   set_elec_loads(v, {{navcom1, 1, 5.0f},
                      {navcom2, 1, 5.0f},

@@ -196,15 +196,7 @@ void controls(veh_class& v)
 // starter all on that bus.
 void electrics(veh_class& v)
 {
-  v.acf_num_buses = 1;
-  v.acf_num_batteries = 1;
-  v.acf_num_generators = 1;
-  v.acf_nom_bat_volt = 24.0f;
-  v.acf_nom_gen_volt = 28.0f;
-  v.acf_red_lo_bat_volt = 20.0f;
-  v.acf_battery_watt_hr_max = 24.0f * 13.6f;
-  v.acf_max_bat_amp = 40.0f;
-  v.acf_max_gen_amp_per_gen[0] = 60.0f;
+  set_single_bus_system(v, 13.6f, 40.0f, 60.0f);
   using namespace equip;
   set_elec_loads(v, {{navcom1, 1, 5.0f},
                      {navcom2, 1, 5.0f},
