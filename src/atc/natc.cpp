@@ -68,9 +68,9 @@ void natc_class::set_mach(float mach, bool apply, bool)
 void natc_class::set_tdz_loc(const vec_rwy_struct& rwy, int end, float* lon1, float* lat1, float* ele1, float* lon2,
                              float* lat2, float* ele2) const
 {
-  // The owner's own probe cache: the touch-and-go clearance runs inside
-  // the aircraft's flight-model task.
-  const int checker = yter_checker_acf + (owner_flt ? owner_flt->slot : 0);
+  // The owner's own hi-speed probe cache: the touch-and-go clearance runs
+  // inside the aircraft's flight-model task.
+  const int checker = yter_checker_look_ahead + (owner_flt ? owner_flt->slot : 0);
   const double len = rwy.length_mtr > 0.0f ? rwy.length_mtr : 0.0;
   const double f1 = len > 0.0 ? rwy.end1_displaced_mtr / len : 0.0;
   const double f2 = len > 0.0 ? rwy.end2_displaced_mtr / len : 0.0;

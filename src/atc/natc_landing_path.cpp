@@ -53,7 +53,8 @@ void natc_class::land_now(int, const vec_rwy_struct& rwy, int end, int type)
   const float h_eqlbm = owner_veh ? owner_veh->acf_h_eqlbm : 0.0f;
   const double own_lat = owner_flt ? owner_flt->lat_deg : lat1;
   const double own_lon = owner_flt ? owner_flt->lon_deg : lon1;
-  const int checker = yter_checker_acf + (owner_flt ? owner_flt->slot : 0);
+  // The owner's own hi-speed probe cache, on the owner's thread.
+  const int checker = yter_checker_look_ahead + (owner_flt ? owner_flt->slot : 0);
 
   path_point pt[natc_landing_points];
   for (int i = threshold; i <= far_end; ++i) {

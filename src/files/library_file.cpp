@@ -87,12 +87,6 @@ void DSF_ReadLibraryFile(int package)
 {
   const std::string& package_path = scenery_packages[package];
   const std::string lib_path = package_path + library_file_name;
-  // The scanner stops the program on these characters in a relative path;
-  // a package folder named with one must not do that.
-  if (package_path.find_first_of("\\:") != std::string::npos) {
-    DSF_NonFatalError(lib_path, "Library error: the scenery package's folder name holds a '\\' or ':'.  Will skip.");
-    return;
-  }
 
   // Only a file that cannot be opened means "no library"; an empty one is
   // a library with a bad header.

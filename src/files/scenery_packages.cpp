@@ -6,6 +6,7 @@
 #include "files/file_ops_listing.h"
 #include "files/library.h"
 #include "files/library_file.h"
+#include "files/scenery_errors.h"
 #include "plugins/zvpm_bridge.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
@@ -26,11 +27,23 @@ void add_package(const std::string& path, int32_t custom)
   package_problems.push_back(0);
 }
 
+// The file scanner ends the program on a backslash or colon in a relative
+// path, so a folder named with one is no package: it never reaches the
+// readers that walk the package list (library, airports, tiles, ...).
+bool usable_package_name(const std::string& folder, const std::string& name)
+{
+  if (name.find_first_of("\\:") == std::string::npos) return true;
+  DSF_NonFatalError(folder + name + "/",
+                    "The scenery package's folder name holds a '\\' or ':'.  The package will be skipped.");
+  return false;
+}
+
 std::vector<std::string> list_folders(const std::string& folder)
 {
   std::vector<std::string> names;
   std::vector<int> kinds;
   opensave_getitems(folder, item_folder, names, kinds);
+  std::erase_if(names, [&](const std::string& name) { return !usable_package_name(folder, name); });
   return names;
 }
 

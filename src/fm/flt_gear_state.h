@@ -24,6 +24,10 @@ struct flt_gear_class {
   float tire_contact_b = 0.0f;     // the second contact result
   float brake_grip = 0.5f;         // 0.01 to 1: anti-skid brake effectiveness
   int tire_locked = 0;             // 1 while the brake holds a slow wheel
+  // How far a held tire's contact patch has been pushed along the ground
+  // since it stuck, local axes, m: the give of the tire that static
+  // friction acts through.
+  float hold_shift[3] = {};
   float skid_ratio = 0.0f;         // 0 to 1, tire smoke on hard surfaces
   float tire_drag_dis = 0.0f;      // skid accumulator; the tire blows above 100
   float eagle_claw_deg = 0.0f;

@@ -51,7 +51,7 @@ void slung_load(flt_class& f, const veh_class& v)
   float ax = (-T * cx / d - u[0] * drag / speed_div) / m;
   float az = (-T * cz / d - u[2] * drag / speed_div) / m;
   float ay;
-  const float bottom = yter.ret_ter_y_hs(load[0], load[2], yter_checker_acf + f.slot) + 0.5f * f.ett_size;
+  const float bottom = yter.ret_ter_y_hs(load[0], load[2], yter_checker_look_ahead + f.slot) + 0.5f * f.ett_size;
   if (bottom > load[1]) {
     // Resting on the ground: held up against gravity and slowed by friction.
     load[1] = bottom;

@@ -11,6 +11,7 @@
 #include "fm/fm_afl_lookup.h"
 #include "fm/fm_noise.h"
 #include "fm/fm_quat.h"
+#include "fm/fm_sweep.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
@@ -178,7 +179,12 @@ void flt_class::get_co_subsonic(int slot, int b, int c, float sweep_deg, float m
   lift *= comp;
   moment *= comp;
 
-  const float cdi = span_term > 0.0f ? lift * lift / span_term * fw.CD_grndeffect : 0.0f;
+  // The coefficients are referred to the element's own speed, which sweep
+  // cuts; induced drag depends on the lift and the span alone, so its
+  // coefficient is referred back to the air's speed. Otherwise a swept wing
+  // would pay 1/cos^2 of the sweep more induced drag for the same lift.
+  const float q_ratio = slot >= first_surface ? fm_swept_speed_ratio(c_sweep, w.delta_fac) : 1.0f;
+  const float cdi = span_term > 0.0f ? lift * lift / span_term * fw.CD_grndeffect * q_ratio * q_ratio : 0.0f;
   drag += cdi;
   lift *= f_max;
 

@@ -9,6 +9,7 @@
 #include "fm/tire.h"
 #include "input/joys.h"
 #include "shell/shell_globals.h"
+#include "sim/xtim.h"
 #include "veh/veh.h"
 #include "veh/veh_part_names.h"
 #include "world/yter.h"
@@ -72,6 +73,67 @@ void add_gear_force(flt_class& f, float side, float normal, float axial, float x
   f.L_gear += y * side - x * normal;
   f.M_gear += y * axial - z * normal;
   f.N_gear += x * axial - z * side;
+}
+
+// Wing tips and bodies meet the ground through the part's spring and
+// damper, made no softer than a floor: a design with soft or no part
+// springs (0 where nothing set them) would otherwise sink through the
+// runway once it rests on its body. The floor is tuned on the mass the
+// point moves (the aircraft's mass, and its pitch and roll inertia about
+// the point's arms) to a frequency kept to a share of a cycle per step, so
+// the integration stays stable at any step length.
+constexpr float part_contact_omega = 40.0f;      // rad/s, the most
+constexpr float part_contact_omega_step = 0.6f;  // rad of a cycle per step, the most
+constexpr float part_contact_damping = 0.3f;     // of critical
+
+struct part_spring {
+  float k, damp;
+};
+
+part_spring part_contact_spring(const flt_class& f, const veh_class& v, const veh_part_class& pr, float x, float z)
+{
+  const float m = f.m_total;
+  if (!(m > 0.0f)) return {pr.scon, pr.damp};
+  const float Ipitch = m * v.acf_Jxx_unitmass, Iroll = m * v.acf_Jzz_unitmass;
+  float inv = 1.0f / m;
+  if (Ipitch > 0.0f) inv += z * z / Ipitch;
+  if (Iroll > 0.0f) inv += x * x / Iroll;
+  const float moved = 1.0f / inv;
+  const float w = std::min(part_contact_omega, part_contact_omega_step / std::max(xtim.frame_period, 1.0e-4f));
+  return {std::max(pr.scon, moved * w * w), std::max(pr.damp, 2.0f * part_contact_damping * moved * w)};
+}
+
+// The local vertical in the axes of part p's shape.
+fm_vec3 part_up(const flt_class& f, const veh_part_class& pr, int p)
+{
+  float psi, the, phi, x, y, z;
+  pr.get_part_attach(f.slot, p, 0.0f, 0, &psi, &the, &phi, &x, &y, &z);
+  const fm_vec3 b = fm_local_to_body(f, 0.0f, 1.0f, 0.0f);
+  const float sps = std::sin(psi * fm_deg_to_rad), cps = std::cos(psi * fm_deg_to_rad);
+  const float sth = std::sin(the * fm_deg_to_rad), cth = std::cos(the * fm_deg_to_rad);
+  const float sph = std::sin(phi * fm_deg_to_rad), cph = std::cos(phi * fm_deg_to_rad);
+  // The part's turn (roll, pitch, heading) undone.
+  const float a = b.x * cps + b.z * sps;
+  const float c = b.z * cps - b.x * sps;
+  const float d = b.y * cth + c * sth;
+  return {a * cph - d * sph, a * sph + d * cph, c * cth - b.y * sth};
+}
+
+// The point of a station's ring nearest the ground in this attitude:
+// upright the keel, inverted the top, on its side a flank.
+int lowest_ring_point(const veh_part_class& pr, int station, int r_dim, const fm_vec3& up)
+{
+  int lowest = 0;
+  float h_min = 1e30f;
+  for (int j = 0; j < r_dim; ++j) {
+    const float* g = pr.geo_xyz[station][j];
+    const float h = up.x * g[0] + up.y * g[1] + up.z * g[2];
+    if (h < h_min) {
+      h_min = h;
+      lowest = j;
+    }
+  }
+  return lowest;
 }
 
 bool part_present(const flt_class& f, int p)
@@ -272,10 +334,11 @@ void flt_class::add_contact_forces()
       if (!has_this_wing_now(i) || static_cast<std::size_t>(i) >= v.part.size()) continue;
       const veh_wing_class& w = v.wing[static_cast<std::size_t>(i)];
       const int rib = std::clamp(w.els, 0, wing_ribs - 1);
-      const veh_part_class& pr = v.part[static_cast<std::size_t>(i)];
+      const part_spring k =
+          part_contact_spring(*this, v, v.part[static_cast<std::size_t>(i)], w.crib_x_arm[rib], w.crib_z_arm[rib]);
       tire.handle_contact_point(slot, i, 0, X, local_vx, w.crib_x_arm[rib], 0.0f, f_part, Y, local_vy,
-                                w.crib_y_arm[rib], 0.0f, f_part, pr.scon, 0, Z, local_vz, w.crib_z_arm[rib], 0.0f,
-                                f_part, pr.damp, 0, 0.0f);
+                                w.crib_y_arm[rib], 0.0f, f_part, k.k, 0, Z, local_vz, w.crib_z_arm[rib], 0.0f, f_part,
+                                k.damp, 0, 0.0f);
     }
     const int nbody = std::min(last_body_contact, static_cast<int>(v.part.size()) - 1);
     for (int p = first_body; p <= nbody; ++p) {
@@ -283,13 +346,14 @@ void flt_class::add_contact_forces()
       const veh_part_class& pr = v.part[static_cast<std::size_t>(p)];
       const int s_dim = std::min(pr.s_dim, part_sections);
       const int r_dim = std::min(pr.r_dim, part_points);
-      for (int station = 0; station < s_dim; station += 2) {
-        for (int point : {r_dim / 2, 0}) {
-          float ps, pt, pp, bx, by, bz;
-          pr.get_part_attach(slot, p, static_cast<float>(station), point, &ps, &pt, &pp, &bx, &by, &bz);
-          tire.handle_contact_point(slot, p, 0, X, local_vx, bx, 0.0f, f_part, Y, local_vy, by, 0.0f, f_part, pr.scon,
-                                    0, Z, local_vz, bz, 0.0f, f_part, pr.damp, 0, 0.0f);
-        }
+      const fm_vec3 up = part_up(*this, pr, p);
+      for (int station = 0; station < s_dim; ++station) {
+        const int point = lowest_ring_point(pr, station, r_dim, up);
+        float ps, pt, pp, bx, by, bz;
+        pr.get_part_attach(slot, p, static_cast<float>(station), point, &ps, &pt, &pp, &bx, &by, &bz);
+        const part_spring k = part_contact_spring(*this, v, pr, bx, bz);
+        tire.handle_contact_point(slot, p, 0, X, local_vx, bx, 0.0f, f_part, Y, local_vy, by, 0.0f, f_part, k.k, 0, Z,
+                                  local_vz, bz, 0.0f, f_part, k.damp, 0, 0.0f);
       }
     }
   }

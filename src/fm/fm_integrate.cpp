@@ -220,6 +220,10 @@ bool flt_class::integrate_motion(float Jx, float Jy, float Jz)
     if (xtim.total_running_time > plg.vel_hold_off_time && std::sqrt(dvx * dvx + dvy * dvy + dvz * dvz) < 0.1f &&
         std::sqrt(local_ax * local_ax + local_az * local_az) < 0.5f && std::fabs(Rrad) < 0.1f &&
         std::fabs(R_dot) < 1.0f) {
+      // This step's move rides with the surface too: kept, the push that
+      // the lock holds would creep the aircraft along by a·dt² every step.
+      local_x += (surface_v[0] - local_vx) * gs;
+      local_z += (surface_v[2] - local_vz) * gs;
       local_vx = surface_v[0];
       local_vz = surface_v[2];
       Rrad = 0.0f;

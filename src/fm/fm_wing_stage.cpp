@@ -10,6 +10,7 @@
 #include "fm/flt.h"
 #include "fm/fm_contact_frame.h"
 #include "fm/fm_quat.h"
+#include "fm/fm_sweep.h"
 #include "shell/shell_globals.h"
 #include "veh/veh.h"
 #include "veh/veh_part_names.h"
@@ -175,7 +176,7 @@ void flt_class::add_wing_element_forces(float blown_flap_cl_inc)
           c_k * side * b * fm_rad_to_deg + std::atan2(ddz, std::sqrt(ddx * ddx + ddy * ddy)) * fm_rad_to_deg;
 
       const float cs = std::cos(sweep * fm_deg_to_rad);
-      float v = speed * std::clamp(cs + w.delta_fac * (1.0f - cs), std::min(cs, 1.0f), 1.0f);
+      float v = speed * fm_swept_speed_ratio(cs, w.delta_fac);
       if (w.var_retract) {
         const float r = static_cast<float>(w.els) * w.retract_now - static_cast<float>(k);
         v *= r < 0.0f ? 1.0f : r > 1.0f ? 0.0f : 1.0f - r;

@@ -9,6 +9,7 @@
 #include "fm/fm_interp.h"
 #include "fm/fm_noise.h"
 #include "fm/fm_quat.h"
+#include "fm/tire_hold.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
@@ -272,10 +273,20 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
 
   // 19: friction and the force totals.
   float Fx_t = 0.0f, Fz_t = 0.0f, Fy = 0.0f;
-  if (N > 0.0f) {
+  bool held = false;
+  if (tg) {
+    if (tg->tire_locked && N > 0.0f)
+      held = tire_hold_braked_wheel(f, *tg, c.V, c.normal, N, Fmax, dt, &Fx_t, &Fz_t);
+    else
+      tg->hold_shift[0] = tg->hold_shift[1] = tg->hold_shift[2] = 0.0f;
+  }
+  if (N > 0.0f && !held) {
     const float uc = fm_clamp(u_w, -1.0f, 1.0f);
     float Fl = Fmax * G * v_w;
-    float Fg = Fmax * uc;
+    // A locked wheel that has broken away slides against its motion with
+    // all its friction, at any speed: a force growing with the speed would
+    // balance a steady push at a steady creep.
+    float Fg = tg && tg->tire_locked ? std::copysign(Fmax, u_w) : Fmax * uc;
     if (tg && !tg->tire_locked) {
       const float rr = r <= 0.01f ? 0.01f : r;
       Fg = N * roll_co * uc - tg->tire_torque / rr;
@@ -294,6 +305,8 @@ float tire_class::handle_contact_point(int slot, int n, int is_tire, float x0, f
       const float lim = v.acf_nw_side_k * std::fabs(theta);
       Fx_t = fm_clamp(Fx_t, -lim, lim);
     }
+  }
+  if (N > 0.0f) {
     const float Fx = N * nb.x + Fx_t;
     Fy = N * nb.y;
     const float Fz = N * nb.z + Fz_t;

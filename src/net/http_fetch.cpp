@@ -11,8 +11,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
+#include "files/file_ops.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
 
@@ -24,6 +26,10 @@ constexpr std::size_t read_chunk = 16 * 1024;
 
 struct transfer {
   std::string host, path, file;
+  // A retry of a request that failed before: its failure is not logged
+  // again, so polling every frame cannot grow the log without bound.
+  bool quiet = false;
+  bool failure_reported = false;  // under g_slots_lock
   std::atomic<int> state{http_fetch_running};
   std::atomic<long long> total_len{0};
   std::atomic<long long> received{0};
@@ -31,6 +37,9 @@ struct transfer {
 
 std::mutex g_slots_lock;
 std::map<int, std::shared_ptr<transfer>> g_slots;
+// Hosts whose name lookup failed: every later request to them fails at
+// once, without a thread and without a log line.
+std::set<std::string> g_unknown_hosts;  // under g_slots_lock
 
 class fd_owner {
  public:
@@ -47,7 +56,9 @@ class fd_owner {
   int fd_;
 };
 
-int connect_to(const std::string& host_port)
+// -1 when the host cannot be reached; lookup_failed tells whether its name
+// was not found at all.
+int connect_to(const std::string& host_port, bool& lookup_failed)
 {
   std::string host = host_port, port = "80";
   const std::size_t colon = host_port.rfind(':');
@@ -59,7 +70,8 @@ int connect_to(const std::string& host_port)
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0) return -1;
+  lookup_failed = getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0;
+  if (lookup_failed) return -1;
   int fd = -1;
   for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
     fd = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
@@ -118,11 +130,30 @@ bool parse_length(const std::string& s, long long& out)
   return true;
 }
 
+// The local file's folder is made when it is missing (the preferences folder
+// of a fresh install, for one).
+FILE* open_for_writing(const std::string& file)
+{
+  if (FILE* out = std::fopen(file.c_str(), "wb")) return out;
+  make_folder(path_folder_part(file));
+  return std::fopen(file.c_str(), "wb");
+}
+
+void log_failure(const transfer& t, const std::string& text)
+{
+  if (!t.quiet) xer_write(text);
+}
+
 // Runs on the transfer's own thread. The body goes to a side file that
 // replaces local_file only once it is complete.
 int run_transfer(transfer& t)
 {
-  fd_owner sock(connect_to(t.host));
+  bool lookup_failed = false;
+  fd_owner sock(connect_to(t.host, lookup_failed));
+  if (lookup_failed) {
+    std::lock_guard<std::mutex> lock(g_slots_lock);
+    g_unknown_hosts.insert(t.host);
+  }
   if (sock.get() < 0) return http_fetch_failed;
   std::string host_only = t.host.substr(0, t.host.rfind(':'));
   if (!send_all(sock.get(), "GET " + t.path + " HTTP/1.0\r\nHost: " + host_only + "\r\nConnection: close\r\n\r\n"))
@@ -140,7 +171,7 @@ int run_transfer(transfer& t)
   const std::string headers = buf.substr(0, head_end + 2);
   int code = 0;
   if (std::sscanf(headers.c_str(), "HTTP/%*d.%*d %d", &code) != 1 || code != 200) {
-    xer_write("HTTP error " + std::to_string(code) + " for " + t.host + t.path + "\n");
+    log_failure(t, "HTTP error " + std::to_string(code) + " for " + t.host + t.path + "\n");
     return http_fetch_failed;
   }
   long long total = -1;
@@ -148,7 +179,7 @@ int run_transfer(transfer& t)
   t.total_len = total;
 
   const std::string part = t.file + ".part";
-  FILE* out = std::fopen(part.c_str(), "wb");
+  FILE* out = open_for_writing(part);
   if (!out) return http_fetch_failed;
   bool ok = true;
   auto write = [&](const char* p, std::size_t n) {
@@ -183,15 +214,29 @@ int http_fetch_check(int slot, const std::string& host, const std::string& path,
   }
   std::lock_guard<std::mutex> lock(g_slots_lock);
   std::shared_ptr<transfer>& t = g_slots[slot];
-  if (t && t->host == host && t->path == path && t->file == local_file) return t->state.load();
+  const bool same_request = t && t->host == host && t->path == path && t->file == local_file;
+  if (same_request) {
+    const int state = t->state.load();
+    // A failure is reported once; the call after it tries again.
+    if (state != http_fetch_failed || !t->failure_reported) {
+      t->failure_reported = state == http_fetch_failed;
+      return state;
+    }
+  }
 
   t = std::make_shared<transfer>();
   t->host = host;
   t->path = path;
   t->file = local_file;
+  t->quiet = same_request;
+  if (g_unknown_hosts.count(host)) {
+    t->state = http_fetch_failed;
+    t->failure_reported = true;
+    return http_fetch_failed;
+  }
   std::thread([job = t] {
     const int result = run_transfer(*job);
-    if (result == http_fetch_failed) xer_write("HTTP transfer failed: " + job->host + job->path + "\n");
+    if (result == http_fetch_failed) log_failure(*job, "HTTP transfer failed: " + job->host + job->path + "\n");
     job->state = result;
   }).detach();
   return http_fetch_running;

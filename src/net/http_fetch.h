@@ -1,8 +1,11 @@
 #pragma once
 // Fetching one file over HTTP per numbered slot, on a thread of its own, so
-// the frame only polls. A slot keeps the result of its request: asking
+// the frame only polls. A slot keeps the success of its request: asking
 // again for the same host, path and file reports it; a different request
-// starts a new transfer in the slot.
+// starts a new transfer in the slot. A failure is reported once and the
+// call after it starts the request anew; a host whose name was not found
+// fails at once for the rest of the run. The local file's folder is made
+// when it is missing.
 #include <string>
 
 // What net_check-style polls return.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "net/inet_ignored.h"
+
 inline constexpr int inet_connections = 76;
 inline constexpr int inet_data_receiver = 64;  // the data output window's receiver
 inline constexpr int inet_first_tablet = 70;   // four tablet instrument-panel apps
@@ -26,7 +28,7 @@ class inet_class {
   // 4-byte label, the index byte under which the sender knows this
   // machine, then the payload. "STAT" and "ZOOM" are taken only at their
   // exact length and only from an enabled connection of the role they
-  // claim; anything else is ignored with one line in the log.
+  // claim. Refusals are logged once per sender and kind of message.
   void inet_receive(const std::string& from_ip, const unsigned char* datagram, std::size_t length);
   // Whether the connection index has an address configured to send to;
   // false for an index outside the table.
@@ -36,6 +38,8 @@ class inet_class {
   // connection or not, so the traffic can be watched without a socket.
   using send_tap_f = void (*)(const char* label, const void* payload, std::size_t length, int connection);
   send_tap_f send_tap = nullptr;
+
+  inet_ignored_log ignored;  // the refused datagrams' log lines
 
   // "sim/network/dataout/is_external_visual" and the nineteen integers
   // after it: while any is set, received snapshots leave the failures alone,

@@ -8,7 +8,6 @@
 #include "placement/reset_flt.h"
 #include "net/net_acfn.h"
 #include "placement/veh_load_path.h"
-#include "shell/shell_globals.h"
 #include "sim/stat.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
@@ -46,28 +45,23 @@ bool from_enabled_entry(const inet_class& net, const std::string& ip, inet_range
   return false;
 }
 
-void ignore(const char* label, const std::string& ip, const std::string& why)
-{
-  xer_write(std::string("Ignored a ") + label + " message from " + ip + ": " + why + ".\n");
-}
-
 // Whether a shared-state message may be taken: its exact length and a
 // sender that is an enabled connection of the role it claims.
-bool accept(const inet_class& net, const char* label, const std::string& ip, std::size_t length,
+bool accept(inet_class& net, const char* label, const std::string& ip, std::size_t length,
             std::size_t payload_bytes, std::optional<inet_range> role)
 {
   if (length != head_bytes + payload_bytes) {
-    ignore(label, ip,
-           std::to_string(length < head_bytes ? 0 : length - head_bytes) + " bytes instead of " +
-               std::to_string(payload_bytes));
+    net.ignored.ignore(label, ip,
+                       std::to_string(length < head_bytes ? 0 : length - head_bytes) + " bytes instead of " +
+                           std::to_string(payload_bytes));
     return false;
   }
   if (!role) {
-    ignore(label, ip, "no connection sends it under that index");
+    net.ignored.ignore(label, ip, "no connection sends it under that index");
     return false;
   }
   if (!from_enabled_entry(net, ip, *role)) {
-    ignore(label, ip, "not an enabled connection of the role it claims");
+    net.ignored.ignore(label, ip, "not an enabled connection of the role it claims");
     return false;
   }
   return true;
@@ -80,11 +74,11 @@ void handle_ACFN(const std::string& ip, const unsigned char* payload)
 {
   const net_acfn_record notice = net_acfn_record::from_bytes(payload);
   if (notice.slot < 0 || notice.slot >= veh_slots || static_cast<std::size_t>(notice.slot) >= veh.size()) {
-    ignore(acfn_label, ip, "slot " + std::to_string(notice.slot) + " does not exist");
+    inet.ignored.ignore(acfn_label, ip, "slot " + std::to_string(notice.slot) + " does not exist");
     return;
   }
   if (const std::string why = acf_path_refusal(notice.path, acfn_path_chars); !why.empty()) {
-    ignore(acfn_label, ip, why);
+    inet.ignored.ignore(acfn_label, ip, why);
     return;
   }
   veh_class& v = veh[static_cast<std::size_t>(notice.slot)];
@@ -119,7 +113,7 @@ void inet_class::inet_receive(const std::string& from_ip, const unsigned char* d
     if (inet_masters.holds(index)) role = inet_consoles;
     if (inet_visuals.holds(index)) role = inet_my_master;
     if (!accept(*this, papt_label, from_ip, length, papt_bytes, role)) return;
-    handle_PAPT(datagram + head_bytes, papt_bytes);
+    handle_PAPT(from_ip, datagram + head_bytes, papt_bytes);
   } else if (has_label(datagram, length, acfn_label)) {
     const int index = length > label_bytes ? datagram[label_bytes] : -1;
     // Peers send it to the connections they drive (42 to 61); here the

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "files/path_fold.h"
 #include "shell/shell_globals.h"
 #include "utl/xmap.h"
 
@@ -20,23 +21,10 @@ std::unordered_map<std::string, obj_mod_struct*> vec_mod_index;
 
 }  // namespace
 
-void obj_fold_path(std::string& path)
-{
-  size_t from = 1;
-  while (from < path.size()) {
-    const size_t p = path.find("/..", from);
-    if (p == std::string::npos || p == 0) return;
-    const size_t w = path.rfind('/', p - 1);
-    if (w == std::string::npos) return;
-    path.erase(w, p + 3 - w);
-    from = w;
-  }
-}
-
 obj_mod_struct* build_obs(std::string path, int32_t, tex_load_time, tex_fail_mode, int32_t flags)
 {
   std::lock_guard<std::mutex> lock(vec_mod_lock);
-  obj_fold_path(path);
+  path = path_fold_parent_steps(path);
   const auto found = vec_mod_index.find(path);
   if (found != vec_mod_index.end() && !(flags & load_force_reload)) {
     obj_retain(found->second);

@@ -12,7 +12,7 @@
 inline constexpr int32_t load_force_reload = 0x01;
 
 struct obj_mod_struct {
-  std::string path;  // the registry key, after the "/.." fold
+  std::string path;  // the registry key, its parent steps folded
   std::atomic<int32_t> ref_count{0};
   int32_t flags = 0;  // the load flags
   // The livery folder its textures are looked up in first (empty: its own
@@ -32,6 +32,3 @@ void obj_retain(obj_mod_struct* obj);
 // Drops one reference; the last one removes the object from the registry
 // and frees it.
 void obj_release_kill(obj_mod_struct* obj);
-
-// Removes every step into a folder followed by "/.." (a/b/../c -> a/c).
-void obj_fold_path(std::string& path);

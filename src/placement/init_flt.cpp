@@ -1,6 +1,7 @@
 // The initial flight state of a slot at the placement record's position.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "fm/flt.h"
@@ -10,10 +11,14 @@
 #include "placement/mem_flt.h"
 #include "placement/reset_flt.h"
 #include "shell/shell_globals.h"
+#include "sim/fms_plan.h"
 #include "sim/snap.h"
+#include "systems/indi.h"
+#include "systems/navi.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
 #include "veh/veh_part_enums.h"
+#include "weather/wxr_region.h"
 #include "world/yter.h"
 #include "failures/fail.h"
 
@@ -23,7 +28,6 @@ constexpr float rand_ratio_scale = 4.656613e-10f;
 constexpr float on_ground_below_m = 1.0f;
 constexpr float reentry_sink_ms = 171.20616f;
 constexpr float reentry_payload_kg = 9071.85f;
-constexpr float gravity_sea_level = 9.79828f;
 constexpr float refuel_fuel_ratio = 0.05f;
 
 float rand_ratio() { return static_cast<float>(std::rand()) * rand_ratio_scale; }
@@ -122,6 +126,17 @@ void set_lights_and_switches(flt_class& f, const veh_class& v, bool running)
   for (int i = 0; i < std::min(v.acf_num_inverters, 2); ++i) f.inverter_on[i] = on;
 }
 
+// Every new flight starts with empty plans; a re-entry start flies GPS 1
+// to the desert base, with the followed HSI showing it.
+void set_flight_plans(int start_kind)
+{
+  for (xfms_class& plan : xfms) plan.reset_plan();
+  if (!is_reentry(start_kind)) return;
+  std::snprintf(navi.navaid_id[navi_gps1], navi_id_chars, "%s", desert_base_id);
+  for (xfms_class& plan : xfms) plan.set_a_single_destination(desert_base_id);
+  navi.hsi_selector[navi.instrument_side == 1 ? 1 : 0] = navi_gps1;
+}
+
 }  // namespace
 
 void flt_class::init_flt(int start_kind)
@@ -144,6 +159,9 @@ void flt_class::init_flt(int start_kind)
   ele_mtr = reset_flt.ele;
   psi = reset_flt.psi;
   groundspeed = reset_flt.spd;
+  // The weather at the new place: the engines' temperatures below and the
+  // first frame's air need it, and the clearing above emptied it.
+  wxr_region_master_reference.get_env_in_region(lon_deg, lat_deg, wxr);
   bool on_ground = starts_on_ground(start_kind);
   theta = on_ground ? v.acf_the_eqlbm : 0.0f;
   phi = 0.0f;
@@ -165,7 +183,6 @@ void flt_class::init_flt(int start_kind)
   local_vx = groundspeed * sh;
   local_vz = -groundspeed * ch;
   local_vy = start_kind == start_shuttle_full_reentry ? -reentry_sink_ms : 0.0f;
-  true_airspeed = groundspeed;
 
   y_agl = static_cast<float>(local_y) - v.acf_h_eqlbm - y_ground;
   if (y_agl < on_ground_below_m) on_ground = true;
@@ -219,13 +236,13 @@ void flt_class::init_flt(int start_kind)
   auto_feather_mode = 1;
   displace_rat = 1.0f - v.acf_disp_rat;
   set_lights_and_switches(*this, v, running);
+  set_flight_plans(start_kind);
+  if (user) indi.init_per_flt_p0(running ? 1 : 0);
 
   if (is_reentry(start_kind)) {
     m_fixed = reentry_payload_kg;
     m_jettison = 0.0f;
   }
-  m_total = v.acf_m_empty + m_fixed + m_jettison +
-            jato_left * v.acf_jato_thrust * v.acf_jato_sfc / 3600.0f / gravity_sea_level;
   start_type = start_kind;
 
   double lon = 0.0, lat = 0.0, ele = 0.0;
@@ -245,4 +262,13 @@ void flt_class::init_flt(int start_kind)
     const bool companion = start_kind == 19 || (start_kind >= 21 && start_kind <= 25);
     if (for_slot == 1 && companion) update_type = start_kind;
   }
+
+  // A frame runs the systems and the autopilot before the flight model, on
+  // the air data and mass the last step derived: derive them for this
+  // state now, or the first frame reads no air (no airspeed, no engine
+  // power) and a total mass without its fuel.
+  update_air_and_gravity();
+  derive_air_data();
+  float Jx = 0.0f, Jy = 0.0f, Jz = 0.0f;
+  add_masses(&Jx, &Jy, &Jz);
 }

@@ -76,6 +76,9 @@ void init_flt_engines(flt_class& f, const veh_class& v, bool running)
     e.ENGN_oil_lube_rat = 1.0f;
     e.ENGN_integrity_rat = 1.0f;
     e.running = R;
+    // A running engine has its fuel in already; from 0 it would make no
+    // power (only friction) for the design's fuel-introduction time.
+    e.ENGN_fuel_intro = R;
     if (running) {
       e.oil_press_psi = 0.5f * v.acf_nom_oilP;
       e.CHT_c = 0.5f * v.acf_max_CHT;

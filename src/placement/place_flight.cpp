@@ -32,8 +32,7 @@ constexpr float takeoff_inset_nm = 0.01f;
 // Moving objects and fires must lie this far inside the region's edge, m.
 constexpr float region_margin_m = 2500.0f;
 constexpr int apt_type_unlisted = 20;
-// The desert base of the re-entry starts.
-constexpr const char* desert_base_id = "KEDW";
+// The desert base of the re-entry starts (its identifier: reset_flt.h).
 constexpr float desert_base_lat = 34.927f;
 constexpr float desert_base_lon = -117.84f;
 constexpr float desert_base_hint_lat = 35.0f;

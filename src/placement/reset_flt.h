@@ -38,6 +38,9 @@ enum start_kind_t : int {
   start_shuttle_final_appr = 34,
 };
 
+// The desert base the re-entry starts (kinds 31 to 34) glide to.
+inline constexpr const char* desert_base_id = "KEDW";
+
 inline constexpr int start_kind_ramp = start_ramp;
 inline constexpr int start_kind_runway = start_takeoff;
 

@@ -1,5 +1,6 @@
 // The screen-resolution file "Zarvex Screen Res.prf", read before the
 // window exists.
+#include "prefs/pref_app_hooks.h"
 #include "prefs/pref_table.h"
 #include "prefs/res_tags.h"
 #include "prefs/scan_class.h"
@@ -54,7 +55,7 @@ pref_table pref_screen_res_keys()
   pref_table t;
   pref_add_step(t, [](scan_class& s) {
     if (s.mode != scan_write) return;
-    copy_window_to_tag(res_tags[res_tag_all]);
+    copy_window_to_tag(res_tags[APP_window_res_tag()]);
     mnw.prefs_found = 1;
   });
   for (int i = 0; i < res_tag_count; ++i) {
@@ -73,9 +74,9 @@ pref_table pref_screen_res_keys()
     t.push_back({"_hz_full_" + tag, &r.hz_full});
   }
   t.push_back({"_sound_driver", &soun.sound_driver});
-  // Whether or not the file held them, the simulator's values become the window's.
+  // Whether or not the file held them, this program's values become the window's.
   pref_add_step(t, [](scan_class& s) {
-    if (s.mode == scan_read) copy_tag_to_window(res_tags[res_tag_all]);
+    if (s.mode == scan_read) copy_tag_to_window(res_tags[APP_window_res_tag()]);
   });
   t.push_back({"_use_vsync1", &reno.use_vsync1});
   t.push_back({"_use_vsync2", &reno.use_vsync2});

@@ -14,7 +14,8 @@ struct res_tag {
 };
 
 inline constexpr int res_tag_count = 3;
-inline constexpr int res_tag_all = 2;  // the simulator's own values
+inline constexpr int res_tag_hwr = 0;  // the aircraft editor's values
+inline constexpr int res_tag_all = 2;  // the simulator's, also the airfoil editor's
 inline constexpr const char* res_tag_names[res_tag_count] = {"HWR", "KVX", "ALL"};
 
 extern res_tag res_tags[res_tag_count];

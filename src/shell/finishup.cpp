@@ -6,11 +6,10 @@
 #include "files/nav_file_io.h"
 #include "files/navaid_file.h"
 #include "hardware/hardware_out.h"
-#include "input/keys.h"
 #include "obj/obj_init.h"
 #include "plugins/zvpm_bridge.h"
 #include "plugins/zvpm_host_calls.h"
-#include "prefs/pref_class.h"
+#include "prefs/pref_app_hooks.h"
 #include "render/ren_done.h"
 #include "shell/alerts.h"
 #include "shell/cons.h"
@@ -19,6 +18,7 @@
 #include "shell/thread_wrapper.h"
 #include "sim/xtim.h"
 #include "sound/soun.h"
+#include "tex/tman.h"
 #include "utl/cmdline.h"
 #include "veh/veh.h"
 #include "windows/book.h"
@@ -39,11 +39,7 @@ void save_settings()
 {
   if (cmdline.has_option("--fps_test") || cmdline.has_option("--qa_script")) return;
   ZVPEventHook(zvp_event_quitting, xtim.real_elapsed_time, 0.0f, 0, 0);
-  pref.IO_set(pref_screen_res, 1);
-  pref.IO_set(pref_main, 1);
-  pref.IO_set(pref_calibration, 1);
-  pref.IO_sta(pref_binary, 1, "");
-  keys.keys_io(1);
+  APP_save_preferences();
 }
 
 void close_windows()
@@ -74,6 +70,9 @@ void MACIBM_finishup(int orderly)
     if (cyc.is_open()) cyc.close();
     if (dat.is_open()) dat.close();
   }
+  // Only when no worker can still be loading into them, and while the
+  // window's GL context still holds their names.
+  if (orderly) tman.unload_numbered_textures();
   close_windows();
   if (soun.sound_started) soun.SOUND_done();
   if (soun.speech_started) soun.SPEECH_done();

@@ -10,7 +10,13 @@
 
 #include "shell/alerts.h"
 
-std::ofstream xer;
+// Every write reaches the file at once, so the log tells what happened even
+// when the process is killed later.
+std::ofstream xer = [] {
+  std::ofstream log;
+  log << std::unitbuf;
+  return log;
+}();
 std::ofstream cyc;
 std::ofstream dat;
 std::mutex g_log_stream_lock;

@@ -139,8 +139,14 @@ void client_message(const XClientMessageEvent& ev)
   Display* display = ev.display ? ev.display : cons.display;
   if (!display) return;
   if (ev.message_type == XInternAtom(display, "WM_PROTOCOLS", False) &&
-      static_cast<Atom>(ev.data.l[0]) == XInternAtom(display, "WM_DELETE_WINDOW", False))
+      static_cast<Atom>(ev.data.l[0]) == XInternAtom(display, "WM_DELETE_WINDOW", False)) {
+    // A box with its own frame loop (the file dialog, an alert) runs until
+    // its window is no longer the current one, so the program's frame loop
+    // would never see the flag: the box is closed as if cancelled. Boxes
+    // shown while already quitting (the save questions) keep waiting.
+    if (!app_done && wins.modal) wins.start_win(0);
     app_done = 1;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "sim/fms_plan.h"
 
+#include <algorithm>
 #include <cstring>
 
 xfms_class xfms[fms_plan_count] = {};
@@ -8,7 +9,7 @@ namespace {
 constexpr int fms_kind_airport = 1;
 }
 
-void xfms_class::clear_plan()
+void xfms_class::empty_entries()
 {
   for (int i = 0; i < fms_entry_count; ++i) {
     fms_alt[i] = 0.0f;
@@ -21,8 +22,27 @@ void xfms_class::clear_plan()
     fms_lon[i] = 0.0f;
     fms_ele[i] = 0.0f;
   }
-  fms_found_type[1] = fms_kind_airport;
-  fms_ref[1] = 1;
   dest_entry = 1;
   disp_entry = 1;
+}
+
+void xfms_class::clear_plan()
+{
+  empty_entries();
+  fms_found_type[1] = fms_kind_airport;
+  fms_ref[1] = 1;
+}
+
+void xfms_class::reset_plan()
+{
+  empty_entries();
+  fms_type[1] = fms_kind_airport;
+  fms_found_type[1] = fms_kind_airport;
+}
+
+void fms_set_text(char (&field)[fms_text_size], std::string_view text)
+{
+  const std::size_t n = std::min<std::size_t>(text.size(), fms_text_size - 1);
+  std::memcpy(field, text.data(), n);
+  std::memset(field + n, 0, fms_text_size - n);
 }

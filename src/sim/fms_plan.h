@@ -2,6 +2,7 @@
 // The flight plans of the two flight-management units.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "shell/shared_constants.h"
 
@@ -32,13 +33,29 @@ class xfms_class {
   // shown: the plan holds no index into navigation tables that changed.
   void clear_plan();
 
+  // The plan of a new flight: every entry empty, entry 1 an airport still
+  // to be named, flown to and shown.
+  void reset_plan();
+
+  // A one-leg plan from where the user's aircraft is now to the airport id:
+  // entry 0 its position, entry 1 the airport as the navigation data has
+  // it (resolved type 0 when it is not there).
+  void set_a_single_destination(const char* id);
+
   // Mode 0 reads the flight-plan file at path (relative to the install
   // folder) into this plan, mode 1 writes this plan to it. A file outside
   // the plans folder, one that cannot be written, or one that is missing,
   // has the wrong header, is cut short or holds a malformed entry, is
   // reported with an alert and changes nothing.
   void io_a_plan(int mode, const std::string& path);
+
+ private:
+  // Every entry empty; the destination and shown entries 1.
+  void empty_entries();
 };
+
+// text into a plan's text field, cut to what the field holds.
+void fms_set_text(char (&field)[fms_text_size], std::string_view text);
 
 // Whether a path names a file inside the plans folder (sub-folders allowed,
 // no climbing out of it).

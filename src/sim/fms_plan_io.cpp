@@ -48,13 +48,6 @@ std::string stored_name(std::string path)
   return path;
 }
 
-void set_text(char (&field)[fms_text_size], std::string_view text)
-{
-  const std::size_t n = std::min<std::size_t>(text.size(), fms_id_chars);
-  std::memcpy(field, text.data(), n);
-  std::memset(field + n, 0, fms_text_size - n);
-}
-
 // The words of a line, split at blanks and tabs.
 std::vector<std::string_view> words_of(std::string_view line)
 {
@@ -106,7 +99,7 @@ bool read_entry(std::string_view line, xfms_class& plan, int i)
   const std::vector<std::string_view> w = words_of(line);
   if (w.size() < 5) return false;
   if (!whole_int(w[0], plan.fms_type[i])) return false;
-  set_text(plan.fms_id[i], w[1]);
+  fms_set_text(plan.fms_id[i], w[1]);
   return whole_float(w[2], plan.fms_alt[i]) && whole_float(w[3], plan.fms_lat[i]) &&
          whole_float(w[4], plan.fms_lon[i]);
 }
@@ -126,8 +119,8 @@ void resolve_entry(xfms_class& plan, int i)
     char id[fms_text_size];
     std::snprintf(id, sizeof id, "%+06.3f,%+07.3f", static_cast<double>(plan.fms_lat[i]),
                   static_cast<double>(plan.fms_lon[i]));
-    set_text(plan.fms_id[i], id);
-    set_text(plan.fms_name[i], id);
+    fms_set_text(plan.fms_id[i], id);
+    fms_set_text(plan.fms_name[i], id);
     return;
   }
   int ref = 0;
@@ -137,7 +130,7 @@ void resolve_entry(xfms_class& plan, int i)
                         &plan.fms_lon[i], &plan.fms_ele[i], name);
   if (plan.fms_found_type[i] == 0) return;
   plan.fms_ref[i] = ref;
-  set_text(plan.fms_name[i], name);
+  fms_set_text(plan.fms_name[i], name);
 }
 
 // The body after the header into plan: the two entry numbers and all 500

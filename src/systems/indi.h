@@ -47,7 +47,9 @@ class indi_class {
   float ias_raw[indi_sides] = {};        // knots
   float vvi_raw[indi_sides] = {};        // feet per minute
   float alt_raw[indi_sides] = {};        // feet
-  float static_factor[indi_sides] = {};  // 0.9 to 1 once settled
+  // Static-port error factor, 0.9 to 1: a sound port reads true from the
+  // first frame (from 0 the instruments would climb out of a false zero).
+  float static_factor[indi_sides] = {1.0f, 1.0f};
   float airspeed_acceleration_kts_sec_pilot = 0.0f;
   float airspeed_acceleration_kts_sec_copilot = 0.0f;
   float turnrate_roll = 0.0f, turnrate_roll2 = 0.0f;      // turn coordinator

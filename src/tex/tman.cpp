@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "files/path_fold.h"
 #include "render/reno.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
@@ -40,20 +41,6 @@ bool quiet_slot(int slot)
 }
 
 }  // namespace
-
-std::string tman_normalize_path(std::string path)
-{
-  std::string::size_type from = 1;
-  for (;;) {
-    const auto up = path.find("/..", from);
-    if (up == std::string::npos || up == 0) break;
-    const auto slash = path.rfind('/', up - 1);
-    if (slash == std::string::npos) break;
-    path.erase(slash, up + 3 - slash);
-    from = slash;
-  }
-  return path;
-}
 
 tman_class::tman_class() { UTL_critical_section_create(&lock); }
 
@@ -147,7 +134,7 @@ TEX_obj* tman_class::load_texture_obj(tex_fail_mode fail_mode, int flags, tex_lo
                                       const std::string& path)
 {
   if (path.empty()) return nullptr;
-  const std::string key = tman_normalize_path(path);
+  const std::string key = path_fold_parent_steps(path);
   TEX_obj* tex;
   {
     UTL_critical_section_guard guard(&lock);
@@ -237,6 +224,11 @@ void tman_class::unload_texture(int slot)
     slots[static_cast<size_t>(slot)] = nullptr;
   }
   delete tex;
+}
+
+void tman_class::unload_numbered_textures()
+{
+  for (int slot = 0; slot <= tman_last_numbered_slot; ++slot) unload_texture(slot);
 }
 
 void tman_class::purge_unused_texes()

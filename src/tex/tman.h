@@ -57,6 +57,10 @@ class tman_class {
   void bind_ref(int slot, int unit, int mode);
   // Deletes a numbered texture whatever its references.
   void unload_texture(int slot);
+  // Shut-down, main thread, with no worker left and the window's context
+  // still current: deletes every numbered texture. Their callers keep only
+  // slot numbers and never give them back, so nothing else would free them.
+  void unload_numbered_textures();
   // Deletes every dynamic texture without references.
   void purge_unused_texes();
 
@@ -136,6 +140,3 @@ extern tman_class tman;
 // Rebuilds the slot's texture alpha from its red channel (alpha = 255 -
 // red, colour black), optionally blurred 3 x 3. Main thread.
 void TEX_make_alpha_mask(int slot, int blur);
-
-// The path with every "dir/.." step removed: a/b/../c becomes a/c.
-std::string tman_normalize_path(std::string path);

@@ -1,7 +1,15 @@
 #pragma once
 // The scenery tile manager.
+#include <vector>
+
+struct REN_degree;
+
 class REN_region {
  public:
+  // The loaded tiles in load order; entries may be null. Neither the list
+  // nor the tiles change while pool workers probe the terrain.
+  std::vector<REN_degree*> degrees;
+
   // Finishes a tile read running on the pool and, with a nonzero argument,
   // reads every tile still queued. No tile is read yet, so nothing waits.
   void clear_pending_degrees(int load_rest);

@@ -5,15 +5,16 @@
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "ui/mbar.h"
-#include "ui/wins.h"
 
 namespace {
 constexpr float held_long_s = 0.25f;
 constexpr float repeat_tick_s = 0.2f;
 }  // namespace
 
-float BTN_mouse_x() { return mnw.mouse_x - wins.org_x; }
-float BTN_mouse_y() { return mnw.mouse_y - wins.org_y; }
+// The pointer is stored window-relative when it is read (the open window's
+// corner is taken off there), so the widgets take it as it is.
+float BTN_mouse_x() { return mnw.mouse_x; }
+float BTN_mouse_y() { return mnw.mouse_y; }
 int BTN_mouse_clicked() { return mnw.mouse_went_down; }
 int BTN_mouse_down() { return mnw.mouse_is_down; }
 int BTN_mouse_held_long()

@@ -21,6 +21,9 @@ constexpr int panel_style = 18;
 constexpr int col_text = 56;
 constexpr float text_x = 341.0f, text_wrap = 200.0f, first_text_y = 405.0f, comment_y = 270.0f;
 constexpr int icon_slot = 1063;
+// RGBA, never compressed, clamped: the icon is drawn once, whole, into its
+// square, and a texture without a colour format is refused outright.
+constexpr int icon_flags = 0x602;
 constexpr float icon_x = 341.0f, icon_y = 80.0f, icon_size = 200.0f;
 constexpr int text_offsets[4] = {1552, 1052, 2052, 1012};
 constexpr int fdr_versions[] = {1, 0};
@@ -41,7 +44,7 @@ void read_aircraft(const std::string& path)
     file.read_n_rev(top_of_veh.data(), static_cast<long>(top_of_veh.size()));
   tman.unload_texture(icon_slot);
   const std::string icon = path.substr(0, path.size() - 4) + "_icon.png";
-  has_tex = tman.load_texture(tex_fail_quiet, icon_slot, 0, tex_load_now, icon) != 0 ? 1 : 0;
+  has_tex = tman.load_texture(tex_fail_quiet, icon_slot, icon_flags, tex_load_now, icon) != 0 ? 1 : 0;
 }
 
 void read_comment(const std::string& path)

@@ -137,21 +137,28 @@ void veh_class::metric_veh()
   for (float* v : {&acf_RSC_idlespeed_ENGN, &acf_RSC_mingov_ENGN, &acf_RSC_mingreen_ENGN, &acf_RSC_maxgreen_ENGN,
                    &acf_RSC_redline_ENGN, &acf_auto_omega_idle, &acf_auto_omega_open, &acf_auto_omega_fire})
     scale(*v, veh_rpm_to_rad_s);
-  // A file without propeller records divides like a gear ratio of 0.
+  // A design without a propeller (no records, or a gear ratio of 0, as
+  // every jet has) has no propeller speeds: 0, not infinity or 0/0.
   const float gear_rat = prop.empty() ? 0.0f : prop[0].prop_gear_rat;
-  acf_RSC_idlespeed_PROP = acf_RSC_idlespeed_ENGN / gear_rat;
-  acf_RSC_mingov_PROP = acf_RSC_mingov_ENGN / gear_rat;
-  acf_RSC_mingreen_PROP = acf_RSC_mingreen_ENGN / gear_rat;
-  acf_RSC_maxgreen_PROP = acf_RSC_maxgreen_ENGN / gear_rat;
-  acf_RSC_redline_PROP = acf_RSC_redline_ENGN / gear_rat;
+  const auto prop_speed = [gear_rat](float engine) { return gear_rat != 0.0f ? engine / gear_rat : 0.0f; };
+  acf_RSC_idlespeed_PROP = prop_speed(acf_RSC_idlespeed_ENGN);
+  acf_RSC_mingov_PROP = prop_speed(acf_RSC_mingov_ENGN);
+  acf_RSC_mingreen_PROP = prop_speed(acf_RSC_mingreen_ENGN);
+  acf_RSC_maxgreen_PROP = prop_speed(acf_RSC_maxgreen_ENGN);
+  acf_RSC_redline_PROP = prop_speed(acf_RSC_redline_ENGN);
   for (float* v : {&acf_thrust_max_limit, &acf_rock_max_sl, &acf_rock_max_opt, &acf_rock_max_vac, &acf_burner_inc,
                    &acf_jato_thrust})
     scale(*v, veh_lbf_to_n);
   scale(acf_rock_h_opt, veh_ft_to_m);
   scale(acf_face_jet, veh_sqft_to_sqm);
   scale(acf_face_rocket, veh_sqft_to_sqm);
-  acf_trq_max_eng_nm_limit = acf_power_max_limit / acf_RSC_redline_ENGN;
-  acf_trq_max_eng_nm_thermo = acf_power_max_thermo / acf_RSC_redline_ENGN;
+  // Without a shaft red line (jets, rockets) there is no shaft torque; the
+  // limit then takes its floor with the other bounds.
+  const auto torque_at_redline = [this](float power) {
+    return acf_RSC_redline_ENGN != 0.0f ? power / acf_RSC_redline_ENGN : 0.0f;
+  };
+  acf_trq_max_eng_nm_limit = torque_at_redline(acf_power_max_limit);
+  acf_trq_max_eng_nm_thermo = torque_at_redline(acf_power_max_thermo);
   scale(acf_puff_LMN, veh_ftlbf_to_nm);
   scale(acf_puff_xyz, veh_lbf_to_n);
 

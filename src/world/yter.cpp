@@ -1,96 +1,166 @@
 #include "world/yter.h"
 
+#include <atomic>
 #include <cmath>
-#include <cstddef>
+#include <string>
 
+#include "shell/alerts.h"
+#include "shell/shell_globals.h"
+#include "tiles/ren_degree.h"
+#include "tiles/ren_region.h"
 #include "utl/geoid.h"
-#include "veh/veh.h"
+#include "utl/geoid_math.h"
+#include "world/yter_counters.h"
+#include "world/yter_geometry.h"
+#include "world/yter_sphere.h"
+
+using namespace yter_geo;
 
 yter_class yter;
 
-namespace {
+yter_class::yter_class() : entries_(std::make_unique<yter_checker_entry[]>(yter_checkers + yter_max_plugin_checkers)) {}
 
-// Rolling and braking factors of each surface code.
-struct surface_factors {
-  float part, roll, brake;
-};
-constexpr surface_factors factors[] = {
-    {1.0f, 1.0f, 1.0f},  // none
-    {0.1f, 4.0f, 0.1f},  // water
-    {1.0f, 1.0f, 1.0f},  // concrete
-    {1.0f, 1.0f, 1.0f},  // asphalt
-    {1.0f, 4.0f, 0.6f},  // grass
-    {1.0f, 4.0f, 0.6f},  // dirt
-    {1.0f, 3.0f, 0.7f},  // gravel
-    {1.0f, 2.0f, 0.8f},  // lakebed
-    {0.5f, 3.0f, 0.3f},  // snow
-    {1.0f, 2.0f, 0.8f},  // shoulder
-    {1.0f, 1.0f, 1.0f},  // blastpad
-    {1.0f, 4.0f, 0.6f},  // ground
-    {1.0f, 1.0f, 1.0f},  // object
-};
-
-bool valid_checker(int checker) { return checker >= 0 && checker < yter_checkers; }
-
-}  // namespace
-
-float yter_class::ret_ter_y_full(double x, double y, double z, int checker)
+bool yter_class::reject(int c) const
 {
-  float point[3], normal[3], velocity[3];
-  return ret_ter_y_full(x, y, z, checker, point, normal, velocity);
+  if (valid(c)) return false;
+  // A bad handle is reported once, not once per frame.
+  static std::atomic<bool> told{false};
+  if (!told.exchange(true))
+    xer_write("The terrain probe was asked with checker " + std::to_string(c) +
+              ", which does not exist; it answers the sea-level sphere.\n");
+  return true;
 }
 
-float yter_class::ret_ter_y_full(double x, double, double z, int checker, float point[3], float normal[3],
-                                 float velocity[3])
+void yter_class::chek_yter_type(int c, int is_full) const
 {
-  const double r = geoid.radius > 0.0 ? geoid.radius : 6378145.0;
-  const double rs = r + flat_elevation_mtr;
-  const double d2 = x * x + z * z;
-  const double h = d2 < rs * rs ? std::sqrt(rs * rs - d2) - r : -r;
-  const double len = std::sqrt(d2 + (h + r) * (h + r));
-  point[0] = static_cast<float>(x);
-  point[1] = static_cast<float>(h);
-  point[2] = static_cast<float>(z);
-  normal[0] = static_cast<float>(x / len);
-  normal[1] = static_cast<float>((h + r) / len);
-  normal[2] = static_cast<float>(z / len);
-  velocity[0] = velocity[1] = velocity[2] = 0.0f;
-  if (valid_checker(checker)) last_surface[checker] = flat_surface;
-  return static_cast<float>(h);
+  const bool hi_speed = (c >= 2 && c <= 107) || (c >= 2732 && c <= 2786);
+  if (hi_speed != (is_full == 0))
+    MACIBM_alert(0, "We are doing a full-check on a hi-speed enum or vice-versa!",
+                 "A hi-speed probe sees no vessels, objects or overlays: on a carrier deck it records the sea.",
+                 "A full probe on the same checker would reuse that triangle and its surface for the wheels.",
+                 "So each checker serves one kind of probe only (checker " + std::to_string(c) + ").", t_crash);
 }
 
-float yter_class::ret_ter_y_hs(double x, double z, int checker) { return ret_ter_y_full(x, 0.0, z, checker); }
-
-// The flat ground lies at one elevation everywhere.
-float yter_class::ret_ele_with_lonlat_hs(double, double, int checker)
+int yter_class::allocate_new_checker()
 {
-  if (valid_checker(checker)) last_surface[checker] = flat_surface;
-  return flat_elevation_mtr;
-}
-
-int yter_class::surface_of(int checker) const { return valid_checker(checker) ? last_surface[checker] : yter_none; }
-
-void yter_class::ret_fric_cos(int slot, int checker, float* f_part, float* f_roll, float* f_brake)
-{
-  int s = surface_of(checker);
-  if (s < 0 || s > yter_object) s = yter_none;
-  const surface_factors& f = factors[s];
-  float roll_co = 0.0f, brake_co = 0.0f;
-  if (slot >= 0 && static_cast<std::size_t>(slot) < veh.size()) {
-    roll_co = veh[static_cast<std::size_t>(slot)].acf_roll_co;
-    brake_co = veh[static_cast<std::size_t>(slot)].acf_brake_co;
+  std::lock_guard<std::mutex> hold(allocate_lock_);
+  const int c = count_.load(std::memory_order_relaxed);
+  if (c >= yter_checkers + yter_max_plugin_checkers) {
+    xer_write("No terrain probe is left for a plug-in: " + std::to_string(yter_max_plugin_checkers) +
+              " are in use.\n");
+    return -1;
   }
-  *f_part = 0.4f * f.part;
-  *f_roll = roll_co * f.roll;
-  *f_brake = brake_co * f.brake;
+  entries_[c] = yter_checker_entry{};
+  count_.store(c + 1, std::memory_order_release);
+  return c;
 }
 
-int yter_class::wheels_are_wet(int checker) const { return surface_of(checker) == yter_water ? 1 : 0; }
-
-int yter_class::wheels_are_puffy(int checker) const
+void yter_class::clear_all_checkers()
 {
-  const int s = surface_of(checker);
-  return s == yter_none || s == yter_dirt || s == yter_snow ? 1 : 0;
+  const int n = checker_count();
+  for (int c = 0; c < n; ++c) entries_[c].checker_cached = 0;
 }
 
-int yter_class::get_surface_for_find(int checker) const { return surface_of(checker); }
+int yter_class::find_in_reg(const REN_region& region, double x, double z, int c)
+{
+  if (reject(c)) return 0;
+  yter_checker_entry& e = entries_[c];
+  yter_count_add(yter_count_cache_try);
+  const float* t = e.checker_tri;
+  if (e.checker_cached == 1 && contains(t, t + 3, t + 6, x, z)) {
+    yter_count_add(yter_count_cache_hit);
+    e.checker_surface = e.checker_cached_surface;
+    return 1;
+  }
+  for (const REN_degree* tile : region.degrees) {
+    if (tile == nullptr) continue;
+    const vec3 tp = transform(tile->world_to_tile, x, 0.0, z);
+    const REN_ytest_tri* found = nullptr;
+    walk(tile->terrain, tp.x, tp.z, [&](const REN_ytest_tri& tri) {
+      if (!contains(tri.v[0], tri.v[1], tri.v[2], tp.x, tp.z)) return false;
+      found = &tri;
+      return true;
+    });
+    if (found == nullptr) continue;
+    for (int i = 0; i < 3; ++i) {
+      const float* v = found->v[i];
+      const vec3 w = transform(tile->tile_to_world_d, v[0], v[1], v[2]);
+      e.checker_tri[3 * i] = static_cast<float>(w.x);
+      e.checker_tri[3 * i + 1] = static_cast<float>(w.y);
+      e.checker_tri[3 * i + 2] = static_cast<float>(w.z);
+    }
+    e.checker_surface = e.checker_cached_surface = code_of(found->word);
+    e.checker_cached = 1;
+    return 1;
+  }
+  return 0;
+}
+
+float yter_class::ret_ter_y_hs(double x, double z, int c)
+{
+  yter_count_add(yter_count_total_hs);
+  if (reject(c)) return static_cast<float>(yter_sphere_height(x, z));
+  chek_yter_type(c, 0);
+  if (find_in_reg(master_region, x, z, c)) {
+    const float* t = entries_[c].checker_tri;
+    return static_cast<float>(plane_height(t, t + 3, t + 6, x, z));
+  }
+  entries_[c].checker_cached = 0;
+  return static_cast<float>(yter_sphere_height(x, z));
+}
+
+float yter_class::ret_ter_y_hs(double x, double z, int c, float normal[3])
+{
+  yter_count_add(yter_count_total_hs);
+  normal[0] = 0.0f;
+  normal[1] = 1.0f;
+  normal[2] = 0.0f;
+  if (reject(c)) return static_cast<float>(yter_sphere_height(x, z));
+  chek_yter_type(c, 0);
+  if (!find_in_reg(master_region, x, z, c)) return static_cast<float>(yter_sphere_height(x, z));
+  const float* t = entries_[c].checker_tri;
+  const vec3 n = unit_normal(t, t + 3, t + 6);
+  normal[0] = static_cast<float>(n.x);
+  normal[1] = static_cast<float>(n.y);
+  normal[2] = static_cast<float>(n.z);
+  return static_cast<float>(plane_height(t, t + 3, t + 6, x, z));
+}
+
+float yter_class::degree_ret_ter_y_hs(const REN_degree* tile, double x, double z, int c)
+{
+  if (tile == nullptr || reject(c)) return 0.0f;
+  chek_yter_type(c, 0);
+  const vec3 w = transform(tile->tile_to_world_d, x, 0.0, z);
+  const double h = ret_ter_y_hs(w.x, w.z, c);
+  return static_cast<float>(transform(tile->world_to_tile, w.x, h, w.z).y);
+}
+
+float yter_class::degree_ret_ter_y_hs(const REN_degree* tile, double x, double z, int c, float normal[3])
+{
+  if (tile == nullptr || reject(c)) {
+    normal[0] = normal[2] = 0.0f;
+    normal[1] = 1.0f;
+    return 0.0f;
+  }
+  chek_yter_type(c, 0);
+  const vec3 w = transform(tile->tile_to_world_d, x, 0.0, z);
+  float n[3];
+  const double h = ret_ter_y_hs(w.x, w.z, c, n);
+  const vec3 tn = rotate(tile->world_to_tile, n[0], n[1], n[2]);
+  normal[0] = static_cast<float>(tn.x);
+  normal[1] = static_cast<float>(tn.y);
+  normal[2] = static_cast<float>(tn.z);
+  return static_cast<float>(transform(tile->world_to_tile, w.x, h, w.z).y);
+}
+
+float yter_class::ret_ele_with_lonlat_hs(double lon, double lat, int c)
+{
+  if (reject(c)) return 0.0f;
+  chek_yter_type(c, 0);
+  const double r = yter_sphere_radius();
+  const double phi = lat * geoid_deg_to_rad, dl = lon * geoid_deg_to_rad - geoid.lon_rad;
+  const float x = static_cast<float>(r * std::cos(phi) * std::sin(dl));
+  const float z = static_cast<float>(r * (geoid.sin_lat * std::cos(phi) * std::cos(dl) - geoid.cos_lat * std::sin(phi)));
+  const double h = ret_ter_y_hs(x, z, c);
+  return static_cast<float>(std::sqrt(double(x) * x + (h + r) * (h + r) + double(z) * z) - r);
+}

@@ -25,14 +25,20 @@ class running_program {
  public:
   running_program(const std::string& name, const std::vector<std::string>& args)
   {
+    // Everything the child needs is made before the fork: the test's other
+    // threads may hold the allocator's lock at that moment.
+    const std::string path = install_dir + name;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env = environment_with_leak_detection();
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
-      std::vector<char*> argv;
-      const std::string path = install_dir + name;
-      argv.push_back(const_cast<char*>(path.c_str()));
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(path.c_str(), argv.data());
+      execve(path.c_str(), argv.data(), envp.data());
       _exit(127);
     }
   }
@@ -56,6 +62,24 @@ class running_program {
   }
 
  private:
+  // A clean exit must give status 0 in the sanitizer build with leak
+  // detection on, whatever the test's environment asks; the last option wins.
+  static std::vector<std::string> environment_with_leak_detection()
+  {
+    const std::string key = "ASAN_OPTIONS=";
+    std::vector<std::string> env;
+    std::string asan = key;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      if (entry.rfind(key, 0) == 0)
+        asan = entry + ":";
+      else
+        env.push_back(entry);
+    }
+    env.push_back(asan + "detect_leaks=1");
+    return env;
+  }
+
   pid_t pid_ = -1;
   bool exited_ = false;
 };

@@ -299,13 +299,4 @@ TEST_F(library_file, paths_leaving_the_package_are_refused)
                         }));
 }
 
-TEST_F(library_file, package_folder_with_a_colon_is_skipped_not_fatal)
-{
-  packages({"Custom Scenery/a:b/"});
-  library("Custom Scenery/a:b/", "EXPORT v a\n");
-  read_all();
-  EXPECT_TRUE(dsf_library.empty());
-  EXPECT_EQ(alerts.alerts().size(), 1u);
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,30 @@ TEST_F(planet_nav_test, mars_reads_its_own_airport_files)
   read_planet_nav();
   ASSERT_EQ(vec_apt.size(), 1u);
   EXPECT_STREQ(vec_apt[0].icao, "MARS");
+}
+
+// The file scanner ends the program on such a path, so the scan leaves the
+// folder out and no reader of the package list (library, airports) opens it.
+TEST_F(planet_nav_test, a_package_folder_named_with_a_colon_or_backslash_is_left_out)
+{
+  for (const std::string folder : {"Custom Scenery/a:b/", "Global Scenery/c\\d/", "Custom Scenery/Good/"}) {
+    put(folder + "Earth nav data/apt.dat", "I\n1000\n" + airport("KSEA", "Seattle", -122.3) + "99\n");
+    library(folder, "EXPORT lib/v.obj a.obj\n");
+  }
+
+  DSF_ScanSceneryFolder();
+  read_planet_nav();
+
+  EXPECT_EQ(scenery_packages, std::vector<std::string>{"Custom Scenery/Good/"});
+  ASSERT_EQ(vec_apt.size(), 1u);
+  EXPECT_EQ(vec_apt[0].file_path, "Custom Scenery/Good/Earth nav data/apt.dat");
+  ASSERT_EQ(dsf_library.count("lib/v.obj"), 1u);
+  EXPECT_EQ(dsf_library.at("lib/v.obj")->next, nullptr);
+  std::vector<std::string> warned;
+  for (const alert_message& a : alerts.alerts()) warned.push_back(a.lines[1]);
+  EXPECT_EQ(warned, (std::vector<std::string>{"Custom Scenery/a:b/", "Global Scenery/c\\d/"}));
+  EXPECT_NE(log().find("Custom Scenery/a:b/:The scenery package's folder name holds a '\\' or ':'."),
+            std::string::npos);
 }
 
 }  // namespace

@@ -169,6 +169,38 @@ TEST(aero_subsonic, drag_is_never_negative_but_induced_drag_is_kept)
   EXPECT_NEAR(c.cdi, 0.0166664f, 1e-4);
 }
 
+// A swept element meets only the share of the air's speed that crosses its
+// span line, and its coefficients are on that speed; but induced drag
+// belongs to the lift and the span alone. So for the same lift force on the
+// same span, a swept and a straight wing pay the same induced drag force:
+// D_i / L^2 is the same. Propeller blades keep their own speeds.
+TEST(aero_subsonic, swept_element_pays_the_induced_drag_of_its_lift_only)
+{
+  aero_rig r;
+  const float speed = 50.0f, alpha = 5.0f;
+  // D_i / L^2 per unit dynamic pressure of the air, for an element at a
+  // sweep (the rig's wing has no delta factor, so it meets speed cos sweep).
+  auto induced_per_lift_squared = [&](int slot, float sweep_deg) {
+    const float v_el = speed * std::cos(sweep_deg * 3.1415927f / 180.0f);
+    r.set_element(slot, 0, alpha, v_el);
+    coeffs c{};
+    r.f->get_co_subsonic(slot, 0, 0, sweep_deg, 0.0f, 0.0f, 0.0f, 0.0f, &c.cl, &c.cd, &c.cm, &c.cdi);
+    const float q_el = v_el * v_el;  // the common factors cancel
+    return c.cdi * q_el / (c.cl * q_el * c.cl * q_el) * speed * speed;
+  };
+  const float straight = induced_per_lift_squared(aero_rig::right, 0.0f);
+  ASSERT_GT(straight, 0.0f);
+  for (float sweep : {20.0f, 37.5f, 55.0f})
+    EXPECT_NEAR(induced_per_lift_squared(aero_rig::right, sweep) / straight, 1.0f, 1e-4) << sweep;
+
+  // A blade (slot 0) is not turned back to the air's speed.
+  r.vw(0) = r.vw(aero_rig::right);
+  const coeffs blade_straight = subsonic(r, 0, alpha, 0.0f);
+  coeffs blade{};
+  r.f->get_co_subsonic(0, 0, 0, 37.5f, 0.0f, 0.0f, 0.0f, 0.0f, &blade.cl, &blade.cd, &blade.cm, &blade.cdi);
+  EXPECT_FLOAT_EQ(blade.cdi, blade_straight.cdi);
+}
+
 TEST(aero_subsonic, design_without_aspect_ratio_gives_no_lift_and_no_nan)
 {
   aero_rig r;

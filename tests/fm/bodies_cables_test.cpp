@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bodies_rig.h"
+#include "support/test_ground.h"
 #include "world/yter.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(bodies_cables, slung_load_on_the_ground_rests_on_it)
   ren.slung_load_xyz[1] = -3.0f;  // below the flat ground at 0
   ren.slung_load_vxyz[1] = -2.0f;
   r.f->add_cable_forces();
-  EXPECT_NEAR(ren.slung_load_xyz[1], yter.ret_ter_y_hs(0.0, 0.0, yter_checker_acf) + 0.5f * r.f->ett_size, 1e-4);
+  EXPECT_NEAR(ren.slung_load_xyz[1], yter.ret_ter_y_hs(0.0, 0.0, yter_checker_look_ahead + r.f->slot) + 0.5f * r.f->ett_size, 1e-4);
   EXPECT_NEAR(ren.slung_load_vxyz[1], 0.0f, 1e-3);
 }
 
@@ -65,7 +66,7 @@ TEST(bodies_cables, water_scoop_fills_in_twelve_seconds_and_dumps_in_four)
   r.f->onground_any = 1;
   r.f->water_scoop_req = 1;
   r.f->groundspeed = 30.0f;
-  yter.flat_surface = yter_water;
+  test_ground_set_surface(yter_water);
   r.f->local_y = 0.0;
   yter.ret_ter_y_full(r.f->local_x, r.f->local_y, r.f->local_z, yter_checker_acf + r.f->slot);
   if (yter.wheels_are_wet(yter_checker_acf + r.f->slot) == 0) GTEST_SKIP() << "the probe has no wet surface";

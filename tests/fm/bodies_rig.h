@@ -10,6 +10,7 @@
 #include "sim/xtim.h"
 #include "veh/veh.h"
 #include "weather/wxr_region.h"
+#include "support/test_ground.h"
 #include "world/yter.h"
 
 struct bodies_rig {
@@ -19,7 +20,8 @@ struct bodies_rig {
   inet_class saved_inet = inet;
   float saved_magv = magv.value;
   std::int32_t saved_seed = wxr_region_master_reference.seed;
-  yter_class saved_yter = yter;  // the probe remembers each checker's last surface
+  float saved_ground_elevation = test_ground_elevation();
+  int saved_ground_surface = test_ground_surface();
 
   explicit bodies_rig(int slot = 1)
   {
@@ -49,7 +51,7 @@ struct bodies_rig {
     inet = saved_inet;
     magv.value = saved_magv;
     wxr_region_master_reference.seed = saved_seed;
-    yter = saved_yter;
+    test_ground_set(saved_ground_elevation, saved_ground_surface);
   }
   bodies_rig(const bodies_rig&) = delete;
   bodies_rig& operator=(const bodies_rig&) = delete;

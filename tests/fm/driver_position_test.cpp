@@ -6,6 +6,7 @@
 #include "driver_fixture.h"
 #include "fm/fm_geodetic.h"
 #include "placement/reset_flt.h"
+#include "support/test_ground.h"
 #include "world/yter.h"
 #include "support/alert_catcher.h"
 
@@ -188,10 +189,10 @@ TEST_F(PositionPass, LostOrWreckedAircraftAreReplaced)
 {
   veh[3].acf_size_tot = 30.0f;
   xtim.total_flight_time = 60.0f;
-  const int surface = yter.flat_surface;
-  yter.flat_surface = yter_asphalt;  // a dry runway under slot 3
+  const int surface = test_ground_surface();
+  test_ground_set_surface(yter_asphalt);  // a dry runway under slot 3
   yter.ret_ter_y_full(0.0, 0.0, 0.0, yter_checker_acf + 3);
-  yter.flat_surface = surface;
+  test_ground_set_surface(surface);
   struct row {
     const char* what;
     int kind;

@@ -2,6 +2,7 @@
 
 #include "driver_fixture.h"
 #include "sky/puff.h"
+#include "support/test_ground.h"
 #include "world/yter.h"
 
 namespace {
@@ -28,10 +29,10 @@ void jet()
   user().local_vx = 60.0f;
   xtim.sim_tick[tick_0_025s] = 1;
   // The aircraft's own probe last found dirt: the ground raises dust.
-  const int surface = yter.flat_surface;
-  yter.flat_surface = yter_dirt;
+  const int surface = test_ground_surface();
+  test_ground_set_surface(yter_dirt);
   yter.ret_ter_y_full(0.0, 0.0, 0.0, yter_checker_acf);
-  yter.flat_surface = surface;
+  test_ground_set_surface(surface);
 }
 
 int puffs_from(void (flt_class::*stage)())

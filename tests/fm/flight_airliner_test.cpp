@@ -8,103 +8,27 @@
 #include <cmath>
 #include <string>
 
-#include "fm/flt.h"
-#include "forces_rig.h"
+#include "flight_test_rig.h"
 #include "shell/shared_constants.h"
 #include "support/alert_catcher.h"
-#include "support/repo_install.h"
-#include "veh/veh.h"
 
 namespace {
 
-constexpr float kt_to_ms = 0.51444444f;
-
-// Slot 1 of the global records (a computer-flown slot, so nothing
-// process-wide is touched), given back as found however the test ends.
-struct airliner_in_slot_one {
-  std::string app_path_was = app_path;
-  std::size_t veh_count_was = veh.size();
-  flt_class flt_was = flt[1];
-  forces_rig env;  // Earth, standard weather, 1/60 s steps
-  flt_class& f = flt[1];
-  veh_class* v = nullptr;
-
-  airliner_in_slot_one()
-  {
-    if (veh.size() < flt.size()) veh.resize(flt.size());
-    v = &veh[1];
-    v->veh_clear(1);
-    loaded = load_repo_design(*v, acf_path_def);
-    f.flt_clear(1);
-    f.update_type = 3;
-    v->flt_link = &f;
-    f.wxr.temperature_sealevel_c = 15.0f;
-    f.wxr.barometer_sealevel_pa = 101325.0f;
-    f.wxr.rho_sealevel = 1.225f;
-    for (int t = 0; t < flt_tanks; ++t) f.m_fuel[t] = 0.3f * v->acf_m_fuel_max_tot * v->acf_tank_rat[t];
-  }
-  ~airliner_in_slot_one()
-  {
-    flt[1] = flt_was;
-    veh.resize(veh_count_was);
-    app_path = app_path_was;
-  }
-
-  void release(double height, float speed_ms, float theta)
-  {
-    f.local_x = f.local_z = 0.0;
-    f.local_y = height;
-    f.ele_mtr = static_cast<float>(height);
-    f.good_x = f.good_z = 0.0;
-    f.good_y = height;
-    f.local_vx = f.local_vy = 0.0f;
-    f.local_vz = -speed_ms;  // north
-    fm_quat_from_euler(0.0f, theta, 0.0f, f.q);
-    f.theta = theta;
-    f.sp = std::sin(theta * fm_deg_to_rad);
-    f.cp = std::cos(theta * fm_deg_to_rad);
-  }
-
-  // One frame of the full simulation without the pilot: the systems step of
-  // a computer-flown slot, which holds the hydraulics at design pressure
-  // (and would run the engines on the fuel aboard: they are held off, as
-  // this is a glide), deflections, then forces and integration; the
-  // position pass keeps the elevation.
-  void step()
-  {
-    f.update_systems_p_other();
-    for (flt_engn_class& e : f.engn) e.running = engines_running;
-    f.update_defs(1);
-    f.update_flight();
-    f.ele_mtr = static_cast<float>(f.local_y);
-  }
-
-  bool loaded = false;
-  // Held off unless a test lets them idle.
-  float engines_running = 0.0f;
-};
-
-// Height plus the height the speed would buy: what a glide spends.
-double energy_height(const flt_class& f)
-{
-  return f.local_y + 0.5 * double(f.true_airspeed) * f.true_airspeed / 9.79828;
-}
-
 TEST(AirlinerFlight, GlidesDownUprightAtAnAirlinersGlideRatio)
 {
-  airliner_in_slot_one a;
+  flight_test_rig a(acf_path_def);
   ASSERT_TRUE(a.loaded);
+  a.set_fuel(0.3f);
   alert_catcher alerts;
-  a.release(3000.0, 300.0f * kt_to_ms, 0.0f);
+  a.release(3000.0, 300.0f, 0.0f, 0.0f);
   a.f.gear_handle_down = 0;
   // The engines idle: shut down, the ram drag of their intakes would make a
   // steeper glide than an airliner's.
-  a.engines_running = 1.0f;
   for (flt_engn_class& e : a.f.engn) e.N2 = 70.0f;
   // Trimmed nose-up for a glide near 290 kt, as a crew would leave it.
   a.f.elv_trim = 0.3f;
   a.step();
-  const double start = energy_height(a.f);
+  const double start = flight_energy_height(a.f);
   float max_bank = 0.0f, max_pitch = 0.0f, min_speed = 1e9f, max_speed = 0.0f;
   for (int i = 1; i <= 90 * 60; ++i) {
     a.step();
@@ -116,7 +40,7 @@ TEST(AirlinerFlight, GlidesDownUprightAtAnAirlinersGlideRatio)
     max_speed = std::max(max_speed, a.f.true_airspeed);
   }
   const double distance = std::hypot(a.f.local_x, a.f.local_z);
-  const double spent = start - energy_height(a.f);
+  const double spent = start - flight_energy_height(a.f);
   EXPECT_LT(a.f.local_y, 3000.0);
   ASSERT_GT(spent, 0.0);
   EXPECT_GT(distance / spent, 8.0);
@@ -131,10 +55,13 @@ TEST(AirlinerFlight, GlidesDownUprightAtAnAirlinersGlideRatio)
 
 TEST(AirlinerFlight, LandsAndComesToRestOnTheRunway)
 {
-  airliner_in_slot_one a;
+  flight_test_rig a(acf_path_def);
   ASSERT_TRUE(a.loaded);
+  a.set_fuel(0.3f);
   alert_catcher alerts;
-  a.release(20.0 + a.v->acf_h_eqlbm, 150.0f * kt_to_ms, 2.0f);
+  // Engines off.
+  a.engines_running = 0.0f;
+  a.release(20.0 + a.v->acf_h_eqlbm, 150.0f, 2.0f, 0.0f);
   a.f.gear_handle_down = 1;
   for (int i = 1; i <= 60 * 60; ++i) {
     a.step();

@@ -12,6 +12,7 @@
 #include "sim/xtim.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
+#include "support/test_ground.h"
 #include "world/yter.h"
 
 inline constexpr double earth_radius_m = 6378145.0;
@@ -27,7 +28,7 @@ struct forces_rig {
   inet_class saved_inet = inet;
   stg_record saved_stg = stg;
   ren_record saved_ren = ren;
-  float saved_flat = yter.flat_elevation_mtr;
+  float saved_flat = test_ground_elevation();
 
   explicit forces_rig(float mass_kg = 1000.0f)
   {
@@ -38,7 +39,7 @@ struct forces_rig {
     xtim.ground_speed = 1.0f;
     inet.override_forces = 0;
     inet.override_engines = 0;
-    yter.flat_elevation_mtr = 0.0f;
+    test_ground_set_elevation(0.0f);
 
     v->veh_clear(0);
     v->acf_m_empty = mass_kg;
@@ -68,7 +69,7 @@ struct forces_rig {
     inet = saved_inet;
     stg = saved_stg;
     ren = saved_ren;
-    yter.flat_elevation_mtr = saved_flat;
+    test_ground_set_elevation(saved_flat);
   }
 
   // Level flight at height h over the frame's origin, heading north.

@@ -21,6 +21,7 @@
 #include "utl/geoid.h"
 #include "veh/veh.h"
 #include "views/zoom.h"
+#include "support/test_ground.h"
 #include "world/yter.h"
 
 inline constexpr float ground_g = 9.79828f;
@@ -35,8 +36,8 @@ class ground_rig : public ::testing::Test {
   hard_class saved_hard = hard;
   mnw_record saved_mnw = mnw;
   soun_class saved_soun = soun;
-  float saved_flat = yter.flat_elevation_mtr;
-  int saved_surface = yter.flat_surface;
+  float saved_flat = test_ground_elevation();
+  int saved_surface = test_ground_surface();
   std::vector<float> saved_randrat = std::vector<float>(randrat, randrat + randrat_size);
   int saved_ejected = zoom.ejected;
 
@@ -47,13 +48,13 @@ class ground_rig : public ::testing::Test {
     xtim.frame_period = 1.0f / 60.0f;
     xtim.total_running_time = 0.0f;
     xtim.total_flight_time = 0.0f;
-    yter.flat_elevation_mtr = 0.0f;
-    yter.flat_surface = yter_asphalt;
+    // Hard ground without surface bumps, so contact depths are exact.
+    test_ground_set(0.0f, yter_object);
     zoom.ejected = 0;
     if (veh.size() < 2) veh.resize(2);
     if (flt.size() < 2) flt.resize(2);
     for (int s = 0; s < 2; ++s) reset_slot(s);
-    // The aircraft's own probes start on the runway, whatever ran before.
+    // The aircraft's own probes start on the hard ground, whatever ran before.
     for (int s = 0; s < 2; ++s) yter.ret_ter_y_full(0.0, 0.0, 0.0, yter_checker_acf + s);
   }
 
@@ -68,8 +69,8 @@ class ground_rig : public ::testing::Test {
     hard = saved_hard;
     mnw = saved_mnw;
     soun = saved_soun;
-    yter.flat_elevation_mtr = saved_flat;
-    yter.flat_surface = saved_surface;
+    test_ground_set_elevation(saved_flat);
+    test_ground_set_surface(saved_surface);
     std::copy(saved_randrat.begin(), saved_randrat.end(), randrat);
     zoom.ejected = saved_ejected;
   }

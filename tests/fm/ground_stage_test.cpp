@@ -1,4 +1,5 @@
 // The ground and water contact stage and the gear queries.
+#include "support/test_ground.h"
 #include <cmath>
 
 #include "ground_rig.h"
@@ -260,7 +261,7 @@ TEST_F(ground_stage, standing_on_the_runway_sets_the_ground_flags)
 
 TEST_F(ground_stage, anchor_rope_is_slack_near_and_pulls_at_most_a_quarter_weight)
 {
-  yter.flat_surface = yter_water;
+  test_ground_set_surface(yter_water);
   flt_class& f = F();
   veh_class& v = V();
   v.acf_size_tot = 30.0f;
@@ -308,6 +309,7 @@ TEST_F(ground_stage, bodies_touch_land_but_never_water)
   body.s_dim = 3;
   body.r_dim = 8;
   body.scon = 1.0e5f;
+  f.m_total = 10.0f;  // so light that the least spring a body gets is softer
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 8; ++j) {
       body.geo_xyz[i][j][0] = 1.0f - 2.0f * static_cast<float>(j) / 7.0f;
@@ -319,12 +321,12 @@ TEST_F(ground_stage, bodies_touch_land_but_never_water)
   f.y_agl = 0.4f;
   yter.ret_ter_y_full(0.0, 0.0, 0.0, yter_checker_acf + 1);
   f.add_contact_forces();
-  // Stations 0 and 2, two points each, 1e4 N apiece.
-  EXPECT_NEAR(f.fnrml_gear, 4.0e4f, 5.0f);
+  // Stations 0 to 2, the lowest point of each, 1e4 N apiece.
+  EXPECT_NEAR(f.fnrml_gear, 3.0e4f, 5.0f);
 
   // The same belly over water: only floats touch water, and only when
   // the aircraft is lower than it is big.
-  yter.flat_surface = yter_water;
+  test_ground_set_surface(yter_water);
   yter.ret_ter_y_full(0.0, 0.0, 0.0, yter_checker_acf + 1);
   f.y_agl = 40.0f;
   f.fnrml_gear = 0.0f;
@@ -339,7 +341,7 @@ TEST_F(ground_stage, bodies_touch_land_but_never_water)
 
 TEST_F(ground_stage, water_rudder_turns_against_the_drift)
 {
-  yter.flat_surface = yter_water;
+  test_ground_set_surface(yter_water);
   yter.ret_ter_y_full(0.0, 0.0, 0.0, yter_checker_acf + 1);
   flt_class& f = F();
   veh_class& v = V();

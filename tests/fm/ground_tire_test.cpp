@@ -1,5 +1,6 @@
 // Tire and part ground contact: spring and damper, friction, brakes,
 // steering, runway condition, skids, truck tilt, sounds and bound checks.
+#include "support/test_ground.h"
 #include <cmath>
 
 #include "ground_rig.h"
@@ -83,7 +84,7 @@ TEST_F(ground_tire, weight_based_strut_follows_the_design_curve)
 
 TEST_F(ground_tire, a_point_over_water_never_touches)
 {
-  yter.flat_surface = yter_water;
+  test_ground_set_surface(yter_water);
   clear_gear_forces(F());
   EXPECT_EQ(part_point(0.0f, -1.0f, 0.0f, 0.0f, 0.0f, -2.0f, 0.0f, 0.8f, 0.5f, 1.0e5f, 1.0e3f), 0.0f);
   EXPECT_EQ(F().fnrml_gear, 0.0f);
@@ -149,8 +150,9 @@ TEST_F(ground_tire, full_brakes_at_low_speed_lock_the_wheel)
   const float N = tire_call(0.01f, 0.0f, 0.0f, -0.5f, 0.8f, 1.0e6f, 0.0f, 0, 0, 1.0f);
   EXPECT_EQ(F().gear[0].tire_locked, 1);
   EXPECT_EQ(F().gear[0].tire_rotation_speed_rad_sec, 0.0f);
-  EXPECT_NEAR(F().faxil_gear, 0.8f * N * 0.5f, 1.0f);  // mu N uc, backwards
-  EXPECT_NEAR(F().gear[0].tire_long_force, -0.8f * N * 0.5f, 1.0f);
+  // All its grip, backwards, however slowly it moves.
+  EXPECT_NEAR(F().faxil_gear, 0.8f * N, 1e-3f * N);
+  EXPECT_NEAR(F().gear[0].tire_long_force, -0.8f * N, 1e-3f * N);
 
   // Released, the wheel spins up towards its free-rolling speed.
   for (int i = 0; i < 60; ++i) {
@@ -312,6 +314,43 @@ TEST_F(ground_tire, a_braked_wheel_brings_a_rolling_mass_to_rest)
       vz += F().faxil_gear / m * dt;  // heading north, aft is south
     }
     EXPECT_NEAR(vz, 0.0f, 0.01f) << "dt " << dt;
+  }
+}
+
+// A braked wheel standing under a steady forward push: below its friction
+// limit it holds the mass where it stands, above it the wheel slides away.
+TEST_F(ground_tire, a_braked_wheel_holds_a_push_below_its_friction_limit)
+{
+  wheel();
+  V().acf_num_braking_wheels = 1.0f;
+  const float m = 1000.0f, mu = 0.8f;
+  struct row {
+    float push_share;  // of mu N
+    bool holds;
+  };
+  for (const row r : {row{0.3f, true}, row{0.9f, true}, row{1.2f, false}}) {
+    for (float dt : {1.0f / 60.0f, 1.0f / 600.0f}) {
+      xtim.frame_period = dt;
+      F().gear[0] = flt_gear_class{};
+      float vz = 0.0f;
+      double z = 0.0, z_settled = 0.0;
+      for (int i = 0; i < static_cast<int>(20.0f / dt); ++i) {
+        clear_gear_forces(F());
+        F().gear[0].tire_torque = 0.0f;
+        const float N = tire_call(m * ground_g / 1.0e6f, 0.0f, 0.0f, vz, mu, 1.0e6f, 0.0f, 0, 0, 1.0f, 0.0f, 0.02f);
+        vz += (F().faxil_gear - r.push_share * mu * N) / m * dt;
+        z += vz * dt;
+        if (i == static_cast<int>(5.0f / dt)) z_settled = z;
+      }
+      if (r.holds) {
+        // The tire gives a few centimetres, then nothing creeps.
+        EXPECT_GT(z, -0.1) << r.push_share << " dt " << dt;
+        EXPECT_NEAR(z, z_settled, 0.001) << r.push_share << " dt " << dt;
+        EXPECT_NEAR(vz, 0.0f, 0.001f) << r.push_share << " dt " << dt;
+      } else {
+        EXPECT_LT(vz, -10.0f) << r.push_share << " dt " << dt;
+      }
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 // Structural overstress and crashes of the user's aircraft.
+#include "support/test_ground.h"
 #include <string>
 
 #include "fm/fm_sound_slots.h"
@@ -147,7 +148,7 @@ TEST_F(userpass_crash, conditions)
     SCOPED_TRACE(r.name);
     user_pass.crash_last_frame = 0;
     f().reset_request = 0;
-    yter.flat_surface = r.wet != 0 ? yter_water : yter_asphalt;
+    test_ground_set_surface(r.wet != 0 ? yter_water : yter_asphalt);
     f().g_nrml = r.g;
     f().local_y = r.y;
     f().groundspeed = r.gs;

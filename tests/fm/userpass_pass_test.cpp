@@ -1,5 +1,6 @@
 // The user-aircraft pass as a whole: its once-per-frame guard, the gear
 // and splash sounds, what unpowered avionics silence, and the mistrim.
+#include "support/test_ground.h"
 #include "fm/fm_sound_slots.h"
 #include "support/alert_catcher.h"
 #include "userpass_rig.h"
@@ -38,7 +39,7 @@ TEST_F(userpass_frame, gear_sound_plays_once_at_the_start_of_a_movement_after_th
 
 TEST_F(userpass_frame, water_splash_follows_groundspeed_and_waits_between_plays)
 {
-  yter.flat_surface = yter_water;
+  test_ground_set_surface(yter_water);
   yter.ret_ter_y_full(0.0, 0.0, 0.0, yter_checker_acf);
   f().onground_any = 1;
   f().groundspeed = 10.0f;

@@ -25,6 +25,7 @@
 #include "systems/otto.h"
 #include "systems/warn.h"
 #include "veh/veh.h"
+#include "support/test_ground.h"
 #include "world/yter.h"
 
 class userpass_rig : public ::testing::Test {
@@ -36,8 +37,8 @@ class userpass_rig : public ::testing::Test {
     saved_xtim = xtim;
     saved_stg = stg;
     saved_ren = ren;
-    saved_surface = yter.flat_surface;
-    saved_elevation = yter.flat_elevation_mtr;
+    saved_surface = test_ground_surface();
+    saved_elevation = test_ground_elevation();
     saved_soun = soun;
     saved_navi = navi;
     saved_indi = indi;
@@ -76,8 +77,8 @@ class userpass_rig : public ::testing::Test {
     inet.override_annunciators = 0;
     vec_apt.clear();
     apt_lcl_to_wrl.clear();
-    yter.flat_surface = yter_asphalt;
-    yter.flat_elevation_mtr = 0.0f;
+    test_ground_set_surface(yter_asphalt);
+    test_ground_set_elevation(0.0f);
   }
 
   void TearDown() override
@@ -87,8 +88,8 @@ class userpass_rig : public ::testing::Test {
     xtim = saved_xtim;
     stg = saved_stg;
     ren = saved_ren;
-    yter.flat_surface = saved_surface;
-    yter.flat_elevation_mtr = saved_elevation;
+    test_ground_set_surface(saved_surface);
+    test_ground_set_elevation(saved_elevation);
     soun = saved_soun;
     navi = saved_navi;
     indi = saved_indi;

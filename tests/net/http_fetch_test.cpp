@@ -13,17 +13,20 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
+#include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-// Accepts one connection on 127.0.0.1, reads the request head, sends the
-// canned answer and closes.
+// Accepts one connection per canned answer on 127.0.0.1, in turn: reads
+// the request head, sends the answer and closes.
 class one_shot_server {
  public:
-  explicit one_shot_server(std::string answer) : answer_(std::move(answer))
+  explicit one_shot_server(std::string answer) : one_shot_server(std::vector<std::string>{std::move(answer)}) {}
+  explicit one_shot_server(std::vector<std::string> answers) : answers_(std::move(answers))
   {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
@@ -35,20 +38,25 @@ class one_shot_server {
     ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
     port_ = ntohs(a.sin_port);
     thread_ = std::thread([this] {
-      const int c = ::accept(fd_, nullptr, nullptr);
-      if (c < 0) return;
-      char buf[1024];
-      while (request_.find("\r\n\r\n") == std::string::npos) {
-        const ssize_t n = ::recv(c, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        request_.append(buf, static_cast<std::size_t>(n));
+      for (const std::string& answer : answers_) {
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        char buf[1024];
+        request_.clear();
+        while (request_.find("\r\n\r\n") == std::string::npos) {
+          const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+          if (n <= 0) break;
+          request_.append(buf, static_cast<std::size_t>(n));
+        }
+        ::send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ::close(c);
       }
-      ::send(c, answer_.data(), answer_.size(), MSG_NOSIGNAL);
-      ::close(c);
     });
   }
   ~one_shot_server()
   {
+    // Answers a test did not ask for must not keep it waiting in accept.
+    ::shutdown(fd_, SHUT_RDWR);
     thread_.join();
     ::close(fd_);
   }
@@ -56,7 +64,8 @@ class one_shot_server {
   const std::string& request() const { return request_; }
 
  private:
-  std::string answer_, request_;
+  std::vector<std::string> answers_;
+  std::string request_;
   int fd_ = -1;
   int port_ = 0;
   std::thread thread_;
@@ -111,8 +120,10 @@ TEST_P(HttpFetch, WritesOnlyCompleteBodies)
     EXPECT_FALSE(std::filesystem::exists(file));
   }
   EXPECT_FALSE(std::filesystem::exists(file + ".part"));
-  // The result stays with the request: no second connection is made.
-  EXPECT_EQ(http_fetch_check(slot, server.host(), "/_lookup_10_/server_list_10.txt", file), c.result);
+  // A success stays with the request (no second connection is made); after
+  // a failure the next call starts the transfer anew.
+  const int again = c.result == http_fetch_done ? http_fetch_done : http_fetch_running;
+  EXPECT_EQ(http_fetch_check(slot, server.host(), "/_lookup_10_/server_list_10.txt", file), again);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,6 +135,34 @@ INSTANTIATE_TEST_SUITE_P(
         fetch_case{"CutShort", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly this", http_fetch_failed, nullptr, 0},
         fetch_case{"NotHttp", "garbage\r\n\r\n", http_fetch_failed, nullptr, 0}),
     [](const ::testing::TestParamInfo<fetch_case>& i) { return std::string(i.param.name); });
+
+// The first call after a failed result starts a new transfer; a retry that
+// fails again adds nothing to the log.
+TEST(HttpFetchRequest, AFailureIsReportedOnceThenTheRequestStartsAnew)
+{
+  temp_dir dir;
+  xer.open(dir.str() + "Log.txt", std::ios::out | std::ios::trunc);
+  const std::string file = dir.str() + "list.txt";
+  const std::string not_found = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+  one_shot_server server({not_found, not_found, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nlist"});
+  EXPECT_EQ(poll_until_finished(7, server.host(), "/list", file), http_fetch_failed);
+  EXPECT_EQ(poll_until_finished(7, server.host(), "/list", file), http_fetch_failed);
+  EXPECT_EQ(poll_until_finished(7, server.host(), "/list", file), http_fetch_done);
+  EXPECT_EQ(slurp(file), "list");
+  xer.close();
+  const std::string log = slurp(dir.str() + "Log.txt");
+  EXPECT_EQ(log, "HTTP error 404 for " + server.host() + "/list\nHTTP transfer failed: " + server.host() + "/list\n");
+}
+
+// A fresh install has no preferences folder yet for the server list.
+TEST(HttpFetchRequest, TheLocalFilesMissingFolderIsMade)
+{
+  temp_dir dir;
+  const std::string file = dir.str() + "preferences/server_list_10.txt";
+  one_shot_server server("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nlist");
+  EXPECT_EQ(poll_until_finished(8, server.host(), "/_lookup_10_/server_list_10.txt", file), http_fetch_done);
+  EXPECT_EQ(slurp(file), "list");
+}
 
 TEST(HttpFetchRequest, SlotWithoutTransferShowsNoProgress)
 {

@@ -1,17 +1,21 @@
 // Received "STAT" and "ZOOM" datagrams: taken only at their exact length
 // and only from an enabled connection of the role they claim, otherwise
-// ignored with one line in the log.
+// ignored; each sender's refused kind of message gets one line in the log.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "fm/flt.h"
 #include "net/inet.h"
+#include "net/net_acfn.h"
+#include "placement/reset_flt.h"
 #include "shell/shell_globals.h"
 #include "sim/stat.h"
 #include "sim/xtim.h"
@@ -79,6 +83,7 @@ class SharedStateReceive : public ::testing::Test {
     set_entry(21, visual_ip);    // an extra visual of this machine
     set_entry(63, console_ip);   // an instructor console of this machine
     set_entry(4, "10.0.0.9", 0);  // known, but not enabled
+    inet.ignored = inet_ignored_log{};
     xtim.zulu_time_sec = 1.0f;
     zoom = zoom_class{};
   }
@@ -126,16 +131,16 @@ TEST_F(SharedStateReceive, StatOnlyFromTheRoleItClaimsAtItsLength)
       {"one byte long", master_ip, stat_datagram(20, stat_bytes + 1), false},
       {"only the label", master_ip, {'S', 'T', 'A', 'T'}, false},
   };
-  int refused = 0;
+  std::set<std::string> refused_senders;
   for (const receive_case& c : cases) {
     SCOPED_TRACE(c.name);
     xtim.zulu_time_sec = 1.0f;
     std::vector<unsigned char> bytes = c.bytes;
     inet.inet_receive(c.from, bytes.data(), bytes.size());
     EXPECT_EQ(xtim.zulu_time_sec, c.taken ? 777.0f : 1.0f);
-    if (!c.taken) ++refused;
+    if (!c.taken) refused_senders.insert(c.from);
   }
-  EXPECT_EQ(log_lines(), refused);
+  EXPECT_EQ(log_lines(), static_cast<int>(refused_senders.size()));
 }
 
 TEST_F(SharedStateReceive, ZoomOnlyFromThisMachinesMaster)
@@ -147,16 +152,75 @@ TEST_F(SharedStateReceive, ZoomOnlyFromThisMachinesMaster)
       {"an index a master does not send it under", master_ip, zoom_datagram(45), false},
       {"short", master_ip, zoom_datagram(25, zoom_bytes - 4), false},
   };
-  int refused = 0;
+  std::set<std::string> refused_senders;
   for (const receive_case& c : cases) {
     SCOPED_TRACE(c.name);
     zoom.cmd_dist = 0.0;
     std::vector<unsigned char> bytes = c.bytes;
     inet.inet_receive(c.from, bytes.data(), bytes.size());
     EXPECT_EQ(zoom.cmd_dist, c.taken ? 250.0 : 0.0);
-    if (!c.taken) ++refused;
+    if (!c.taken) refused_senders.insert(c.from);
   }
-  EXPECT_EQ(log_lines(), refused);
+  EXPECT_EQ(log_lines(), static_cast<int>(refused_senders.size()));
+}
+
+TEST_F(SharedStateReceive, RepeatedRefusalsLogOneLinePerSenderAndKind)
+{
+  // Refused at the door (an index nobody sends under) and deeper down,
+  // from an enabled console: a start kind or an aircraft slot that does
+  // not exist.
+  unsigned char bad_kind[papt_bytes];
+  papt_pack("KSEA", 99, 0, 0, bad_kind);
+  std::vector<unsigned char> papt_deep = datagram("PAPT", 45, 0);
+  papt_deep.insert(papt_deep.end(), bad_kind, bad_kind + papt_bytes);
+  std::vector<unsigned char> acfn_deep = datagram("ACFN", 45, 0);
+  const auto no_slot = net_acfn_record{-1, "Aircraft/a.acf"}.to_bytes();
+  acfn_deep.insert(acfn_deep.end(), no_slot.begin(), no_slot.end());
+  const struct {
+    const char* kind;
+    const char* from;
+    std::vector<unsigned char> bytes;
+  } cases[] = {
+      {"STAT", "10.9.9.9", stat_datagram(200)},
+      {"ZOOM", "10.9.9.9", zoom_datagram(200)},
+      {"PAPT", "10.9.9.9", datagram("PAPT", 200, papt_bytes)},
+      {"ACFN", "10.9.9.9", datagram("ACFN", 200, acfn_bytes)},
+      {"STAT", "10.9.9.8", stat_datagram(200)},
+      {"PAPT", console_ip, papt_deep},
+      {"ACFN", console_ip, acfn_deep},
+  };
+  for (int round = 0; round < 50; ++round)
+    for (const auto& c : cases) {
+      std::vector<unsigned char> bytes = c.bytes;
+      inet.inet_receive(c.from, bytes.data(), bytes.size());
+    }
+  xer.close();
+  std::ifstream in(dir.path() / "Log.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("Ignored a ", 0) == 0) lines.push_back(line);
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].rfind(std::string("Ignored a ") + cases[i].kind + " message from " + cases[i].from + ": ", 0),
+              0u)
+        << lines[i];
+}
+
+TEST_F(SharedStateReceive, ManySendersEndInOneClosingLine)
+{
+  // Forged sender addresses must not grow the log or the memory of who
+  // was logged without bound.
+  std::vector<unsigned char> d = stat_datagram(200);
+  for (int i = 0; i < 3000; ++i) {
+    const std::string ip = "10.1." + std::to_string(i / 250) + "." + std::to_string(i % 250);
+    inet.inet_receive(ip, d.data(), d.size());
+  }
+  const int logged = log_lines();
+  EXPECT_GT(logged, 100);
+  EXPECT_LT(logged, 3000);
+  std::ifstream in(dir.path() / "Log.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Ignored messages from further senders are not logged.\n"), std::string::npos);
 }
 
 TEST_F(SharedStateReceive, OtherMessagesAreLeftToTheirOwnReceivers)

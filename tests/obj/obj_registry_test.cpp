@@ -60,17 +60,4 @@ TEST_F(obj_registry, one_record_per_folded_path_with_references)
   obj_release_kill(again);
 }
 
-TEST_F(obj_registry, fold_path)
-{
-  const std::pair<std::string, std::string> cases[] = {
-      {"a/b/../c", "a/c"}, {"a/b/c/../../d", "a/d"}, {"a/b/..c", "ac"}, {"/../x.obj", "/../x.obj"},
-      {"../x", "../x"},    {"x/../../y", "x/../../y"},      {"plain", "plain"},
-  };
-  for (const auto& [in, out] : cases) {
-    std::string p = in;
-    obj_fold_path(p);
-    EXPECT_EQ(p, out) << in;
-  }
-}
-
 }  // namespace

@@ -110,6 +110,7 @@ TEST(AcfnReceive, RefusesPathsOutsideTheInstallFolder)
     if (c.accepted) continue;
     SCOPED_TRACE(c.path);
     veh[2].acf_path_rel = "kept";
+    inet.ignored = inet_ignored_log{};  // a sender's refusals are logged once: each case afresh
     const auto d = acfn_datagram(2, c.path);
     inet.inet_receive(console_ip, d.data(), d.size());
     EXPECT_EQ(veh[2].acf_path_rel, "kept");
@@ -134,6 +135,7 @@ TEST(AcfnReceive, RefusesUnknownSendersSlotsAndLengths)
   short_one.pop_back();
   inet.inet_receive(console_ip, short_one.data(), short_one.size());
   const auto bad_slot = acfn_datagram(20, pipit_path);
+  inet.ignored = inet_ignored_log{};  // the short one was this sender's logged ACFN refusal
   inet.inet_receive(console_ip, bad_slot.data(), bad_slot.size());
   EXPECT_EQ(veh[2].acf_path_rel, "kept");
   EXPECT_NE(fx.streams.log().find("slot 20 does not exist"), std::string::npos);

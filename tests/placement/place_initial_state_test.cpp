@@ -123,7 +123,8 @@ TEST_F(InitialState, ANewFlightKeepsRadiosFuelPayloadAndTeam)
   EXPECT_FLOAT_EQ(f.m_jettison, 150.0f);
   EXPECT_EQ(f.team, 2);
   EXPECT_FLOAT_EQ(f.local_vx, 0.0f);
-  EXPECT_FLOAT_EQ(f.m_total, 5000.0f + 800.0f + 150.0f);
+  // The total the first frame reads holds the fuel too.
+  EXPECT_FLOAT_EQ(f.m_total, 5000.0f + 800.0f + 150.0f + 1234.0f);
 }
 
 TEST_F(InitialState, FinalsSetJetFlapsAndTrim)

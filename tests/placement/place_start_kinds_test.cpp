@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "place_world.h"
+#include "sim/fms_plan.h"
+#include "systems/navi.h"
 #include "veh/veh_part_enums.h"
 
 namespace {
@@ -174,6 +177,66 @@ TEST_F(PlaceStartKinds, ReentryStartsDownrangeOfTheDesertBase)
   EXPECT_NE(world.alerts.alerts().back().lines[0].find("5,340 miles"), std::string::npos);
   EXPECT_NEAR(flt[1].local_vy, -171.20616f, 1e-3);
   EXPECT_NEAR(flt[1].m_fixed, 9071.85f, 0.01f);
+}
+
+// Every new flight, of any slot, empties both flight plans; a re-entry
+// start then makes each a leg from the user's aircraft to the desert base
+// and turns GPS 1 and the followed HSI to it.
+TEST_F(PlaceStartKinds, NewFlightsEmptyThePlansAndReentryStartsFlyToTheDesertBase)
+{
+  const int kedw = place_world::apt_index("KEDW");
+  ASSERT_GE(kedw, 0);
+  flt[0].lat_deg = 47.5f;
+  flt[0].lon_deg = -122.25f;
+  flt[0].ele_mtr = 120.0f;
+  for (int kind : {start_takeoff, start_shuttle_full_reentry, start_shuttle_final_appr}) {
+    SCOPED_TRACE(kind);
+    const bool reentry = kind != start_takeoff;
+    for (xfms_class& plan : xfms) {
+      plan.clear_plan();
+      plan.fms_type[7] = plan.fms_found_type[7] = 3;
+      std::snprintf(plan.fms_id[7], fms_text_size, "SEA");
+      plan.fms_lat[7] = 47.4f;
+      plan.dest_entry = plan.disp_entry = 7;
+    }
+    navi.instrument_side = 1;
+    navi.hsi_selector[0] = navi.hsi_selector[1] = 0;
+    std::snprintf(navi.navaid_id[navi_gps1], navi_id_chars, "SEA");
+    reset_flt.apt = sea;
+    reset_flt.rwy = 0;
+    reset_flt.init_flt_p_any(1, kind);
+
+    for (const xfms_class& plan : xfms) {
+      EXPECT_EQ(plan.dest_entry, 1);
+      EXPECT_EQ(plan.disp_entry, 1);
+      EXPECT_EQ(plan.fms_type[7], 0);
+      EXPECT_EQ(plan.fms_found_type[7], 0);
+      EXPECT_STREQ(plan.fms_id[7], "");
+      EXPECT_EQ(plan.fms_lat[7], 0.0f);
+      EXPECT_EQ(plan.fms_type[1], 1);
+      if (!reentry) {
+        EXPECT_EQ(plan.fms_found_type[1], 1);
+        EXPECT_EQ(plan.fms_ref[1], 0);
+        EXPECT_STREQ(plan.fms_id[1], "");
+        EXPECT_EQ(plan.fms_type[0], 0);
+        continue;
+      }
+      EXPECT_EQ(plan.fms_type[0], 28);
+      EXPECT_EQ(plan.fms_found_type[0], 28);
+      EXPECT_STREQ(plan.fms_id[0], "+47.500 -122.250");
+      EXPECT_STREQ(plan.fms_name[0], "+47.500 -122.250");
+      EXPECT_FLOAT_EQ(plan.fms_ele[0], 120.0f);
+      EXPECT_STREQ(plan.fms_id[1], "KEDW");
+      EXPECT_EQ(plan.fms_found_type[1], 1);
+      EXPECT_EQ(plan.fms_ref[1], kedw);
+      EXPECT_STREQ(plan.fms_name[1], "Edwards AFB");
+      EXPECT_NEAR(plan.fms_lat[1], 34.9f, 0.05f);
+      EXPECT_NEAR(plan.fms_lon[1], -117.88f, 0.05f);
+    }
+    EXPECT_STREQ(navi.navaid_id[navi_gps1], reentry ? "KEDW" : "SEA");
+    EXPECT_EQ(navi.hsi_selector[1], reentry ? navi_gps1 : 0);
+    EXPECT_EQ(navi.hsi_selector[0], 0);
+  }
 }
 
 TEST_F(PlaceStartKinds, ShipStartsWithNoShipFallBackToTheRunway)

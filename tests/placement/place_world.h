@@ -22,6 +22,7 @@
 #include "ui/wins.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
+#include "support/test_ground.h"
 #include "world/yter.h"
 
 inline constexpr double place_mtr_per_deg = 60.0 * 1852.0;
@@ -43,7 +44,7 @@ class place_world : public load_fixture {
     geoid.files_wanted = true;
     geoid.listeners.clear();
     geoid.set_center(-122.5f, 47.5f);
-    yter.flat_elevation_mtr = ksea_elevation_m;
+    test_ground_set_elevation(ksea_elevation_m);
     xtim = xtim_class();
     xtim.frame_period = 1.0f / 60.0f;
     xtim.ground_speed = 1.0f;
@@ -73,7 +74,7 @@ class place_world : public load_fixture {
   ~place_world()
   {
     geoid = geoid_was_;
-    yter.flat_elevation_mtr = flat_was_;
+    test_ground_set_elevation(flat_was_);
     xtim = xtim_was_;
     zvpmGetNumberPlanesToHandle = hook_was_;
     g_threadpool = pool_was_;
@@ -106,7 +107,7 @@ class place_world : public load_fixture {
 
  private:
   UTL_geoid geoid_was_ = geoid;
-  float flat_was_ = yter.flat_elevation_mtr;
+  float flat_was_ = test_ground_elevation();
   xtim_class xtim_was_ = xtim;
   zvpm_planes_to_handle_f hook_was_ = zvpmGetNumberPlanesToHandle;
   UTL_threadpool* pool_was_ = g_threadpool;

@@ -69,11 +69,12 @@ class AlertBox : public ::testing::Test {
     });
   }
 
-  // A press at a point of the open box.
+  // A press at a point of the open box; the pointer position is kept
+  // relative to its corner.
   static void press(float x, float y)
   {
-    mnw.mouse_x = wins.org_x + x;
-    mnw.mouse_y = wins.org_y + y;
+    mnw.mouse_x = x;
+    mnw.mouse_y = y;
     mnw.mouse_went_down = 1;
   }
 
@@ -168,10 +169,11 @@ TEST_F(AlertBox, TestRunsLogFatalsWithoutBoxAndExitWithOne)
   play([&](int) { FAIL() << "no frame may run"; });
   EXPECT_EXIT(MACIBM_alert(0, "fatal", "b", "c", "d", t_exit), ::testing::ExitedWithCode(1), "");
   MACIBM_alert(0, "warned", "", "", "", t_warn);
-  // Both entries follow the echoed option with no blank line between.
+  // Each entry follows the line before it with no blank line between: the
+  // fatal one the echoed option, the warning the fatal one's location.
   const std::string log = log_text();
   EXPECT_NE(log.find("='x'\nfatal\nb\nc\nd\n(alert_box_test.cpp:"), std::string::npos) << log;
-  EXPECT_NE(log.find("='x'\nwarned\n\n\n\n(alert_box_test.cpp:"), std::string::npos) << log;
+  EXPECT_NE(log.find(")\nwarned\n\n\n\n(alert_box_test.cpp:"), std::string::npos) << log;
   cmdline.clear();
 }
 

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "support/temp_dir.h"
 
 TEST(ShellGlobals, ScratchArrayIsAlignedInsideItsStorage)
 {
@@ -29,4 +33,22 @@ TEST(ShellGlobals, FreshProcessStartValues)
   EXPECT_EQ(mnw.map_selection, -1);
   EXPECT_EQ(ren.airport_light_level, 1.0f);
   EXPECT_EQ(stls.start_apt, "KSEA");
+}
+
+// A killed process never flushes: each line must be in the file once the
+// call that wrote it returns.
+TEST(ShellGlobals, LogLinesReachTheFileAtOnce)
+{
+  temp_dir dir;
+  const std::string path = dir.str() + "Log.txt";
+  auto on_disk = [&] {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  xer.open(path, std::ios::out | std::ios::trunc);
+  xer_write("first line\n");
+  EXPECT_EQ(on_disk(), "first line\n");
+  xer << "second " << 2 << "\n";
+  EXPECT_EQ(on_disk(), "first line\nsecond 2\n");
+  xer.close();
 }

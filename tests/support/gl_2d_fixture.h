@@ -50,7 +50,6 @@ class gl_2d_test : public ::testing::Test {
   {
     wins = wins_class{};
     colr = colr_class{};
-    tman.slots.clear();
     gl.reset();
   }
 

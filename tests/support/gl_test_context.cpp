@@ -2,12 +2,28 @@
 
 #include "ogl/gl_ext.h"
 #include "ogl/gl_state.h"
+#include "tex/tman.h"
+
+namespace {
+
+// One connection for the whole process, as the program has, never closed:
+// closing the last one unloads Mesa's driver, and what the driver still
+// holds would then read as leaks.
+Display* process_display()
+{
+  static Display* const dpy = [] {
+    // Loader-context tests use the connection from a second thread.
+    XInitThreads();
+    return XOpenDisplay(nullptr);
+  }();
+  return dpy;
+}
+
+}  // namespace
 
 gl_test_context::gl_test_context(int width, int height) : width_(width), height_(height)
 {
-  // Loader-context tests use the connection from a second thread.
-  XInitThreads();
-  dpy_ = XOpenDisplay(nullptr);
+  dpy_ = process_display();
   if (!dpy_) return;
   // No alpha channel: Mesa's software renderer flushes a pixel buffer of a
   // 32-bit configuration into a 24-bit pixmap, which the X server refuses
@@ -39,11 +55,15 @@ gl_test_context::~gl_test_context()
 {
   if (!dpy_) return;
   if (context_) {
+    // The test's numbered textures go with its context, as the program's
+    // go at shut-down.
+    make_current();
+    tman.unload_numbered_textures();
     glXMakeContextCurrent(dpy_, None, None, nullptr);
     glXDestroyContext(dpy_, context_);
   }
   if (pbuffer_) glXDestroyPbuffer(dpy_, pbuffer_);
-  XCloseDisplay(dpy_);
+  XSync(dpy_, False);
 }
 
 void gl_test_context::make_current() const { glXMakeContextCurrent(dpy_, pbuffer_, pbuffer_, context_); }

@@ -25,6 +25,8 @@ class gl_test_context {
   // alpha channel: alpha reads back as 255) with depth and stencil current on a width × height pixel buffer. ok() tells
   // whether that worked.
   explicit gl_test_context(int width = 64, int height = 64);
+  // Deletes the numbered textures (made in this context) and the context;
+  // the display connection stays open for the rest of the process.
   ~gl_test_context();
   gl_test_context(const gl_test_context&) = delete;
   gl_test_context& operator=(const gl_test_context&) = delete;

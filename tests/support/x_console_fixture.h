@@ -7,6 +7,7 @@
 #include "render/reno.h"
 #include "shell/cons.h"
 #include "shell/x_window.h"
+#include "tex/tman.h"
 #include "ui/wins.h"
 
 class x_console_fixture : public ::testing::Test {
@@ -30,6 +31,9 @@ class x_console_fixture : public ::testing::Test {
   void TearDown() override
   {
     if (!cons.display) return;
+    // The test's numbered textures go while their context is current, as
+    // the program's go at shut-down.
+    tman.unload_numbered_textures();
     cons.num_cons(1);
     cons.cons_nuke(0);
     cons.cur_console = 0;

@@ -11,13 +11,14 @@
 #include "sim/xtim.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
+#include "support/test_ground.h"
 #include "world/yter.h"
 
 struct ai_rig {
   UTL_geoid saved_geoid = geoid;
   xtim_class saved_xtim = xtim;
   float saved_magv = magv.value;
-  float saved_flat = yter.flat_elevation_mtr;
+  float saved_flat = test_ground_elevation();
   std::unique_ptr<veh_class> v = std::make_unique<veh_class>();
   std::unique_ptr<flt_class> f = std::make_unique<flt_class>();
   static constexpr float dt = 0.05f;
@@ -38,7 +39,7 @@ struct ai_rig {
     xtim.frame_period = dt;
     xtim.ground_speed = 1.0f;
     magv.value = 0.0f;
-    yter.flat_elevation_mtr = 100.0f;
+    test_ground_set_elevation(100.0f);
 
     v->veh_clear(3);
     v->acf_size_tot = 12.0f;
@@ -64,7 +65,7 @@ struct ai_rig {
     geoid = saved_geoid;
     xtim = saved_xtim;
     magv.value = saved_magv;
-    yter.flat_elevation_mtr = saved_flat;
+    test_ground_set_elevation(saved_flat);
   }
 
   // Puts the aircraft at local (x, z) at elevation ele, filling the

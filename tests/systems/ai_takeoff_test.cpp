@@ -13,6 +13,7 @@
 #include "shell/shared_constants.h"
 #include "support/alert_catcher.h"
 #include "support/repo_install.h"
+#include "support/test_ground.h"
 #include "world/yter.h"
 
 namespace {
@@ -26,12 +27,12 @@ class AiTakeoff : public driver_fixture {
   {
     driver_fixture::SetUp();
     app_path = repo_install().string() + "/";
-    saved_flat = yter.flat_elevation_mtr;
-    yter.flat_elevation_mtr = 0.0f;
+    saved_flat = test_ground_elevation();
+    test_ground_set_elevation(0.0f);
   }
   void TearDown() override
   {
-    yter.flat_elevation_mtr = saved_flat;
+    test_ground_set_elevation(saved_flat);
     app_path = app_path_was;
     driver_fixture::TearDown();
   }

@@ -79,11 +79,8 @@ TEST(PropsFlight, HelicopterRotorLiftsNearItsWeightAtFullCollective)
   ASSERT_EQ(v.acf_num_xmsn, 1);
   flt_engn_class& rotor = r.f->engn[0];
   rotor.running = 1.0f;
-  // The mast points up; full collective on the main rotor.
-  rotor.rotor_vertical_vector_deg = rotor.rotor_vertical_cyclic_deg = 90.0f;
-  rotor.sin_vert = 1.0f;
-  rotor.cos_vert = 0.0f;
-  rotor.location_y_mtr = 2.0f;
+  // The shafts as the design sets them; full collective on the main rotor.
+  r.f->fcon_vector_geometry();
   rotor.point_pitch_deg_use = v.prop[0].max_pitch;
   // Everything turning at the rotor's design speed; then the engine's full
   // torque, and the rotor finds the speed where it absorbs it.

@@ -13,6 +13,7 @@
 #include "sim/xtim.h"
 #include "support/repo_install.h"
 #include "veh/veh.h"
+#include "support/test_ground.h"
 #include "world/yter.h"
 
 inline constexpr float props_dt = 1.0f / 60.0f;
@@ -22,13 +23,13 @@ struct props_rig {
   std::unique_ptr<flt_class> f = std::make_unique<flt_class>();
   xtim_class saved_xtim = xtim;
   std::string saved_app_path = app_path;
-  float saved_flat = yter.flat_elevation_mtr;
+  float saved_flat = test_ground_elevation();
 
   props_rig()
   {
     xtim.frame_period = props_dt;
     xtim.total_flight_time = 0.0f;
-    yter.flat_elevation_mtr = 0.0f;
+    test_ground_set_elevation(0.0f);
     v->veh_clear(1);
     link();
   }
@@ -36,7 +37,7 @@ struct props_rig {
   {
     xtim = saved_xtim;
     app_path = saved_app_path;
-    yter.flat_elevation_mtr = saved_flat;
+    test_ground_set_elevation(saved_flat);
   }
 
   void link()

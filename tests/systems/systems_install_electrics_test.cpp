@@ -8,8 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "fm/flit_per_frame.h"
-#include "placement/place_world.h"
+#include "placement/frame_world.h"
 #include "shell/shared_constants.h"
 
 namespace {
@@ -20,13 +19,6 @@ class InstallElectrics : public ::testing::Test {
   {
     sea = place_world::apt_index("KSEA");
     stg.start_onramp = 0;
-    stg.fms_per_frame = 1;
-    stg.ai_flies_aircraft = 0;
-    what.recording_flag = 0;
-    mnw.replay_state = 0;
-    // The frame driver remembers the last frame it ran for the whole
-    // process: start far from any other test's.
-    xtim.frame_count = 8000000;
   }
 
   // The design on the threshold of 16L, engines running or cold.
@@ -40,19 +32,7 @@ class InstallElectrics : public ::testing::Test {
     return sea >= 0 && veh[0].load_veh(start_takeoff, 0) == 1;
   }
 
-  void frame()
-  {
-    ++xtim.frame_count;
-    xtim.total_running_time += xtim.frame_period;
-    flit_per_frame();
-  }
-
-  void run(float seconds)
-  {
-    for (int i = 0; i < static_cast<int>(seconds / xtim.frame_period); ++i) frame();
-  }
-
-  place_world world;
+  frame_world world;
   int sea = -1;
 };
 
@@ -87,7 +67,7 @@ TEST_P(InstallElectricsRunning, GeneratorsHoldTheMainBusAndChargeTheBattery)
   // A fifth of the charge gone, as after a start.
   const float drained = 0.8f * v.acf_battery_watt_hr_max;
   f.battery_charge_wh[0] = drained;
-  run(5.0f);
+  world.run(5.0f);
   EXPECT_NEAR(f.bus_volts[0], v.acf_nom_gen_volt, 0.05f * v.acf_nom_gen_volt);
   EXPECT_GT(f.gen_amp[0], 0.0f);
   EXPECT_GT(f.bat_amp[0], 0.1f * v.acf_max_bat_amp);
@@ -110,14 +90,14 @@ TEST_F(InstallElectrics, PipitStartsFromColdOnItsStarter)
   f.generator_on[0] = 1;
   en.mixt = 1.0f;
   en.ignition_on = 3;
-  run(1.0f);
+  world.run(1.0f);
   // The battery alone holds the bus.
   EXPECT_NEAR(f.bus_volts[0], v.acf_nom_bat_volt, 0.05f * v.acf_nom_bat_volt);
 
   float started_after = -1.0f;
   for (int i = 0; i < static_cast<int>(15.0f / xtim.frame_period) && started_after < 0.0f; ++i) {
     flt_class::hit_starter(0, 0);
-    frame();
+    world.frame();
     ASSERT_TRUE(std::isfinite(en.tacrad)) << i;
     if (en.running != 0.0f && en.tacrad > v.acf_RSC_idlespeed_ENGN) started_after = static_cast<float>(i + 1) * xtim.frame_period;
   }
@@ -126,7 +106,7 @@ TEST_F(InstallElectrics, PipitStartsFromColdOnItsStarter)
 
   // Off the starter it keeps running, and the alternator takes the bus up to
   // its own voltage.
-  run(5.0f);
+  world.run(5.0f);
   EXPECT_EQ(en.running, 1.0f);
   EXPECT_NEAR(f.bus_volts[0], v.acf_nom_gen_volt, 0.05f * v.acf_nom_gen_volt);
   EXPECT_GT(f.gen_amp[0], 0.0f);

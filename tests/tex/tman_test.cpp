@@ -68,14 +68,6 @@ TEST(tman_record, resolution_ratio_by_setting)
   reno.tex_res = saved;
 }
 
-TEST(tman_record, path_normalisation)
-{
-  const std::pair<const char*, const char*> cases[] = {
-      {"a/b/../c", "a/c"}, {"/x/../y", "/y"}, {"a/b/c/../../d.png", "a/d.png"}, {"a/b.png", "a/b.png"},
-      {"../a.png", "../a.png"}};
-  for (const auto& [in, out] : cases) EXPECT_EQ(tman_normalize_path(in), out) << in;
-}
-
 TEST_F(tman_test, bad_slot_or_load_time_is_a_crash_alert)
 {
   alert_catcher alerts;
@@ -151,6 +143,29 @@ TEST_F(tman_test, shared_by_path_until_purged)
   c->release_kill();
   EXPECT_FALSE(tman.tex_exists(slot));
   EXPECT_EQ(tman.load_texture_obj(tex_fail_quiet, 1, tex_load_later, ""), nullptr);
+}
+
+TEST_F(tman_test, one_entry_per_file_whatever_its_spelling)
+{
+  const struct {
+    const char* a;
+    const char* b;
+    bool same_file;
+  } cases[] = {
+      {"a/b/../../c.png", "c.png", true},
+      {"lib/x/./../tex.png", "lib/tex.png", true},
+      {"x/a/..b/c.png", "xb/c.png", false},
+      {"x/a/..b/c.png", "x/c.png", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    TEX_obj* a = tman.load_texture_obj(tex_fail_quiet, 1, tex_load_later, c.a);
+    TEX_obj* b = tman.load_texture_obj(tex_fail_quiet, 1, tex_load_later, c.b);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a == b, c.same_file) << a->path << " / " << b->path;
+    a->release_kill();
+    b->release_kill();
+  }
 }
 
 TEST_F(tman_test, numbered_slot_keeps_its_flags_when_given_a_new_path)

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -109,23 +110,49 @@ class ModalDialog : public WidgetWindow {
     };
   }
 
-  // A click at a point of the open window: the pointer is placed, the
-  // button events queued.
+  // A click at a point of the open window (layout units from its corner):
+  // the pointer position is set, the button events queued. For points the
+  // small test window cannot show.
   static step click(float x, float y)
   {
     return [x, y] {
-      mnw.mouse_x = wins.org_x + x;
-      mnw.mouse_y = wins.org_y + y;
-      XEvent e{};
-      e.xbutton.type = ButtonPress;
-      e.xbutton.display = cons.display;
-      e.xbutton.window = cons.window[0];
-      e.xbutton.button = Button1;
-      std::vector<XEvent> events{e};
-      e.xbutton.type = ButtonRelease;
-      events.push_back(e);
-      put_back(events);
+      mnw.mouse_x = x;
+      mnw.mouse_y = y;
+      put_back_click({});
     };
+  }
+
+  // The same click as the user makes it: the X pointer is moved onto the
+  // point, and the motion event, whose handler asks the server where the
+  // pointer is, comes before the button events.
+  static step pointer_click(float x, float y)
+  {
+    return [x, y] {
+      const int px = static_cast<int>(std::lround((wins.org_x + x) * wins.ui_scale));
+      const int py = wins.draw_dy - static_cast<int>(std::lround((wins.org_y + y) * wins.ui_scale));
+      XWarpPointer(cons.display, None, cons.window[0], 0, 0, 0, 0, px, py);
+      XSync(cons.display, False);
+      XEvent motion{};
+      motion.xmotion.type = MotionNotify;
+      motion.xmotion.display = cons.display;
+      motion.xmotion.window = cons.window[0];
+      motion.xmotion.x = px;
+      motion.xmotion.y = py;
+      put_back_click({motion});
+    };
+  }
+
+  static void put_back_click(std::vector<XEvent> events)
+  {
+    XEvent e{};
+    e.xbutton.type = ButtonPress;
+    e.xbutton.display = cons.display;
+    e.xbutton.window = cons.window[0];
+    e.xbutton.button = Button1;
+    events.push_back(e);
+    e.xbutton.type = ButtonRelease;
+    events.push_back(e);
+    put_back(events);
   }
 
   static void put_back(std::vector<XEvent>& events)

@@ -73,6 +73,28 @@ TEST_F(OpensaveDialog, SaveAppendsTheTypesExtensionAndRefusesFolderNames)
   EXPECT_GE(frames, 10);  // the refused name kept the dialog open until it was cancelled
 }
 
+// Clicks made with the X pointer, read back through the shell's pointer
+// handling as the user's are. Both dialogs lie centred in the test window,
+// away from its corner, so a corner taken off twice misses every control.
+TEST_F(OpensaveDialog, PointerClicksReachTheButtonsAndTheList)
+{
+  constexpr float button_y = 18.0f, cancel_x = 33.0f, open_x = 280.0f, save_x = 282.0f;
+  std::string path = "Output/situations/b.SIT";
+  play({pointer_click(cancel_x, button_y)});
+  EXPECT_EQ(BTN_opensave(opensave_open, 9, path), 0);
+  EXPECT_LT(frames, 5);  // the click closed it, not the Escape that ends a stuck dialog
+  EXPECT_EQ(path, "Output/situations/b.SIT");
+
+  // The dialog starts on the middle row, b.SIT; the row above it is a.sit.
+  play({pointer_click(30.0f, 190.0f), pointer_click(open_x, button_y)});
+  EXPECT_EQ(BTN_opensave(opensave_open, 9, path), 1);
+  EXPECT_EQ(path, "Output/situations/a.sit");
+
+  play({keys({XK_f, XK_l, XK_y}), pointer_click(save_x, button_y)});
+  EXPECT_EQ(BTN_opensave(opensave_save, 9, path), 1);
+  EXPECT_EQ(path, "Output/situations/fly.SIT");
+}
+
 TEST_F(OpensaveDialog, PreviewReadsTheRecorderComment)
 {
   install.write("Output/rec.fdr", "I\n1 Version\nTAIL, X\n  comm,a good flight\n");

@@ -64,7 +64,6 @@ class WidgetWindow : public x_console_fixture {
     BTN_begin_focus_ring();
     mbar = mbar_class{};
     mnw = mnw_record{};
-    tman.slots.clear();
     x_console_fixture::TearDown();
   }
 

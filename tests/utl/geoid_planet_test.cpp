@@ -46,6 +46,7 @@ class planet_selection_test : public install_folder_test {
     flt[0] = saved_flt_;
     vec_apt.clear();
     g_big_earth.value = 0.0f;
+    tman.unload_numbered_textures();
   }
 
   // Makes planet the loaded one, so that selecting the other switches.

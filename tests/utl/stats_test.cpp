@@ -74,7 +74,7 @@ const bool host_installed = [] {
 int s_int_owner = 42;
 float s_float_owner = 2.5f;
 UTL_stat s_frame_a("test/frame_a", stat_per_frame, 3.0f);
-UTL_stat s_frame_b("yter/cache_hit", stat_per_frame, 4.0f);
+UTL_stat s_frame_b("test/frame_b", stat_per_frame, 4.0f);
 UTL_stat s_total("test/total", stat_total, 5.0f);
 UTL_stat s_control("cockpit/minimum_agl", stat_control, 0.5f);
 UTL_stat s_rate("test/rate", stat_per_second, 100.0f);
@@ -107,7 +107,7 @@ TEST_F(Stats, StartUpPublishesWaitingCountersUnderTheirGroupPrefix)
     void* target;
   } cases[] = {
       {"sim/private/stats/test/frame_a", zvpm_type_float, &s_frame_a.value},
-      {"sim/private/stats/yter/cache_hit", zvpm_type_float, &s_frame_b.value},
+      {"sim/private/stats/test/frame_b", zvpm_type_float, &s_frame_b.value},
       {"sim/private/controls/cockpit/minimum_agl", zvpm_type_float, &s_control.value},
       {"sim/private/stats/test/int_owner", zvpm_type_int, &s_int_owner},
       {"sim/private/stats/test/float_owner", zvpm_type_float, &s_float_owner},

@@ -272,27 +272,41 @@ TEST(UnitConversion, PropellerSpeedsAndTorquesFollowTheEngine)
   EXPECT_EQ(d->prop[0].prop_gear_rat, 1.5f);
 }
 
-TEST(UnitConversion, ZeroGearRatioAndRedLineFollowIeeeArithmetic)
+// A jet has neither a gear ratio nor a shaft red line: its propeller
+// speeds and shaft torques are 0, never infinite or 0/0, which would
+// spread into every engine's propeller state.
+TEST(UnitConversion, WithoutAGearRatioOrRedLineSpeedsAndTorquesAreZero)
 {
-  auto d = fresh();
-  d->acf_RSC_redline_ENGN = 2700.0f;
-  d->prop[0].prop_gear_rat = 0.0f;
-  d->metric_veh();
-  EXPECT_TRUE(std::isinf(d->acf_RSC_redline_PROP));
-  EXPECT_TRUE(std::isnan(d->acf_RSC_idlespeed_PROP));  // 0 / 0
-
-  auto e = fresh();
-  e->acf_power_max_limit = 100.0f;
-  e->metric_veh();
-  EXPECT_TRUE(std::isinf(e->acf_trq_max_eng_nm_limit));
-  EXPECT_TRUE(std::isnan(e->acf_trq_max_eng_nm_thermo));
-
-  // A file that emptied the propeller list divides as by a ratio of 0.
-  auto f = fresh();
-  f->prop.clear();
-  f->acf_RSC_redline_ENGN = 1000.0f;
-  f->metric_veh();
-  EXPECT_TRUE(std::isinf(f->acf_RSC_redline_PROP));
+  const struct {
+    const char* what;
+    bool no_records;
+    float redline_rpm, power_hp;
+  } cases[] = {
+      {"jet: nothing to divide", false, 0.0f, 0.0f},
+      {"engine speeds without a gear ratio", false, 2700.0f, 0.0f},
+      {"power without a red line", false, 0.0f, 100.0f},
+      {"no propeller records", true, 1000.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = fresh();
+    if (c.no_records)
+      d->prop.clear();
+    else
+      d->prop[0].prop_gear_rat = 0.0f;
+    d->acf_RSC_redline_ENGN = c.redline_rpm;
+    d->acf_RSC_idlespeed_ENGN = 0.3f * c.redline_rpm;
+    d->acf_power_max_limit = c.power_hp;
+    d->acf_power_max_thermo = c.power_hp;
+    d->metric_veh();
+    for (float speed : {d->acf_RSC_idlespeed_PROP, d->acf_RSC_mingov_PROP, d->acf_RSC_mingreen_PROP,
+                        d->acf_RSC_maxgreen_PROP, d->acf_RSC_redline_PROP})
+      EXPECT_EQ(speed, 0.0f);
+    if (c.redline_rpm == 0.0f) {
+      EXPECT_EQ(d->acf_trq_max_eng_nm_limit, 0.0f);
+      EXPECT_EQ(d->acf_trq_max_eng_nm_thermo, 0.0f);
+    }
+  }
 }
 
 TEST(UnitConversion, ReferencePointAndCentreOfGravityLimits)

@@ -5,8 +5,8 @@
 // about 5,650 sq ft with 37.5 degrees of quarter-chord sweep and 7 degrees of
 // dihedral, maximum take-off weight 875,000 lb (397 t), operating empty weight
 // about 394,000 lb (179 t), 57,000 US gal of fuel (about 383,000 lb at
-// 6.7 lb/gal), four high-bypass turbofans of about 60,000 lbf each, Vmo 365 kt
-// and Mmo 0.92. Positions are in feet from the nose, longitudinal arms
+// 6.7 lb/gal), four high-bypass turbofans of 56,750 lbf (252 kN) each, Vmo
+// 365 kt and Mmo 0.92. Positions are in feet from the nose, longitudinal arms
 // growing aft, vertical arms from the fuselage axis.
 #include "design_helpers.h"
 #include "designs.h"
@@ -16,6 +16,7 @@ namespace {
 
 constexpr int left_wing = 8, right_wing = 9, left_stab = 16, right_stab = 17, fin = 18;
 constexpr int first_pylon = 40, fuselage = 56, first_nacelle = 77;
+constexpr float wing_root_incidence = 4.5f, wing_tip_incidence = 1.0f;  // deg
 
 // Engines from left outboard to right outboard: lateral and longitudinal arm
 // of the inlet, ft (about 40 % and 70 % of the half span).
@@ -78,7 +79,13 @@ void mass_and_fuel(veh_class& v)
 void engines(veh_class& v)
 {
   v.acf_num_engn = 4;
-  v.acf_thrust_max_limit = 60000.0f;
+  v.acf_thrust_max_limit = 56750.0f;
+  // Flat rated: the engine could give more than its rating at sea level,
+  // and its control holds it to the rating up to about 2,000 ft; so it
+  // keeps a little more of its thrust with speed and height than a plain
+  // lapse.
+  v.acf_crit_alt_mtr = 2000.0f;  // ft
+  v.acf_fadec_allows_overboost = 0;
   v.acf_face_jet = 47.0f;  // 93 in fan
   v.acf_bypass_ratio = 5.0f;
   v.acf_max_mach_eff = 0.9f;
@@ -95,15 +102,14 @@ void engines(veh_class& v)
   v.acf_fuel_intro_time_jet = 3.0f;
   v.acf_starter_rat = 1.0f;
   v.acf_throt_time_jet = 5.0f;
-  v.acf_SFC_alt_lo_JET = 0.0f;  // about 0.36 lb/lbf/h at take-off, 0.57 in cruise
+  v.acf_SFC_alt_lo_JET = 0.0f;  // about 0.36 lb/lbf/h at take-off, 0.55 in cruise
   v.acf_SFC_half_lo_JET = 0.39f;
   v.acf_SFC_full_lo_JET = 0.36f;
   v.acf_SFC_alt_hi_JET = 35000.0f;
-  v.acf_SFC_half_hi_JET = 0.60f;
-  v.acf_SFC_full_hi_JET = 0.57f;
+  v.acf_SFC_half_hi_JET = 0.555f;
+  v.acf_SFC_full_hi_JET = 0.53f;
   v.acf_ff_rat_idle_JET = 0.05f;
   v.acf_starter_is_air_driven = 1;
-  v.acf_fadec_allows_overboost = 1;
   for (int e = 0; e < 4; ++e) {
     v.engn[static_cast<std::size_t>(e)].type = JET_HIB;
     v.engn[static_cast<std::size_t>(e)].engn_mass = 9500.0f;
@@ -162,11 +168,12 @@ void airframe(veh_class& v)
   wing.root_chord = 44.0f;
   wing.tip_chord = 13.0f;
   // Segment lengths run along the swept span line: 95.7 ft across (211.4 ft
-  // span less the body) is 120.6 ft along a 37.5 degree sweep.
-  wing.semilen = 120.6f;
+  // span less the body) is 121.5 ft along a 37.5 degree sweep and 7 degrees
+  // of dihedral.
+  wing.semilen = 121.5f;
   wing.sweep = 37.5f;
   wing.dihedral = 7.0f;
-  wing.incidence = 2.0f;
+  wing.incidence = wing_root_incidence;
   wing.root_foil = "supercritical_root_re15.afl";
   wing.root_foil_hi = "supercritical_root_re50.afl";
   wing.tip_foil = "supercritical_tip_re8.afl";
@@ -177,6 +184,11 @@ void airframe(veh_class& v)
   set_wing(v, left_wing, wing);
   for (int w : {left_wing, right_wing}) {
     veh_wing_class& g = v.wing[static_cast<std::size_t>(w)];
+    // Washed out from 4.5 degrees at the root to 1 at the tip: the body
+    // flies level in cruise, and the tips stall last.
+    for (int e = 0; e < wing.els; ++e)
+      g.incidence[e] = wing_root_incidence + (wing_tip_incidence - wing_root_incidence) * static_cast<float>(e) /
+                                                 static_cast<float>(wing.els - 1);
     mark_elements(g.flap1, 0, 5);
     mark_elements(g.slat1, 0, 7);
     mark_elements(g.spoi1, 2, 5);
@@ -247,7 +259,7 @@ void controls(veh_class& v)
   v.acf_slat1_inc = 8.0f;
   v.acf_flap1_type = 4;
   v.acf_flap1_cl = 1.3f;
-  v.acf_flap1_cd = 0.06f;
+  v.acf_flap1_cd = 0.07f;
   v.acf_flap1_cm = -0.15f;
   v.acf_flap1_cratR = 0.3f;
   v.acf_flap1_cratT = 0.25f;
@@ -266,7 +278,8 @@ void gear(veh_class& v)
 {
   v.acf_gear_EQ = 1;
   v.acf_gear_retract = 1;
-  v.acf_roll_co = 0.015f;
+  v.acf_roll_co = 0.02f;
+  v.acf_additonal_gear_flatplate = 40.0f;  // sq ft: wheel wells, bogie beams and brakes
   v.acf_brake_co = 0.5f;
   const int type[5] = {3, 5, 5, 5, 5};
   const float x[5] = {0.0f, -6.0f, 6.0f, -18.0f, 18.0f};

@@ -72,6 +72,21 @@ void set_wing(veh_class& v, int index, const wing_shape& w)
   g.afl_file_T1 = w.tip_foil_hi;
 }
 
+void set_blade_twist(veh_class& v, int prop)
+{
+  constexpr double rad_s_per_rpm = 0.104719765;
+  constexpr double ms_per_kt = 0.5144445;
+  constexpr double m_per_ft = 0.3048;
+  const veh_prop_class& p = v.prop[static_cast<std::size_t>(prop)];
+  veh_wing_class& blade = v.wing[static_cast<std::size_t>(prop)];
+  const double omega = p.des_rpm_prp * rad_s_per_rpm;
+  const double speed = p.des_kts_acf * ms_per_kt;
+  for (int e = 0; e < blade.els && e < wing_els; ++e) {
+    const double r = (e + 0.5) / blade.els * blade.semilen_SEG * m_per_ft;
+    blade.incidence[e] = static_cast<float>(std::atan2(speed, r * omega) * 180.0 / pi);
+  }
+}
+
 void mark_elements(int (&flags)[wing_els], int first, int last)
 {
   for (int e = std::max(first, 0); e <= last && e < wing_els; ++e) flags[e] = 1;

@@ -44,7 +44,13 @@ struct wing_shape {
 };
 void set_wing(veh_class& v, int index, const wing_shape& w);
 
-// Marks the elements from first to last of a surface as carrying a control.
+// A propeller blade's twist as the aircraft editor sets it by default: each
+// element's incidence is the helix angle of the propeller's design airspeed
+// and turning speed at the element's middle, so at that point the whole
+// blade meets the air along its chord line. The blade (wing index prop)
+// runs from the hub out to its semi-length.
+void set_blade_twist(veh_class& v, int prop);
+
 // A gear leg's spring (lb/ft) that carries load_lb at deflection_ft, and
 // its damping (lb per ft/s) at a fixed share of critical.
 void set_gear_spring(veh_gear_class& gear, float load_lb, float deflection_ft);
@@ -52,6 +58,7 @@ void set_gear_spring(veh_gear_class& gear, float load_lb, float deflection_ft);
 // Every control surface moves through its whole travel at any speed.
 void set_full_control_travel(veh_class& v);
 
+// Marks the elements from first to last of a surface as carrying a control.
 void mark_elements(int (&flags)[wing_els], int first, int last);
 
 // Electrical equipment by its number in the failure list.

@@ -1,9 +1,12 @@
 // A five-seat light helicopter with one turboshaft, two-bladed teetering
 // main rotor and two-bladed tail rotor, as the most common light turbine
 // helicopters. The figures are the published ones for this class
-// (type-certificate data sheets and flight manuals): main rotor 33.3 ft
-// across at 394 rpm, tail rotor 5.4 ft at 2,550 rpm, power turbine 100 % at
-// 6,016 rpm, 420 shp engine, maximum weight 3,200 lb, empty 1,713 lb,
+// (type-certificate data sheets and flight manuals): main rotor 35.1 ft
+// (10.7 m) across at 374 rpm, a tip speed of 690 ft/s, the mast 5 degrees
+// forward, blades of 13 in chord with 10 degrees of washout; tail rotor
+// 5.4 ft at 2,550 rpm; power turbine 100 % at 6,016 rpm; a 420 shp engine
+// that the transmission allows 317 shp for take-off (100 % torque) and
+// 270 shp continuous (85 %); maximum weight 3,200 lb, empty 1,713 lb,
 // 91 US gal of fuel (610 lb of jet fuel at 6.7 lb/gal), Vne 130 kt.
 // Positions are in feet from the nose, longitudinal arms growing aft.
 #include "design_helpers.h"
@@ -14,8 +17,11 @@ namespace {
 
 constexpr int left_stab = 16, right_stab = 17, fin = 18, fuselage = 56;
 constexpr float turbine_rpm = 6016.0f;
-constexpr float main_rotor_rpm = 394.0f;
+constexpr float main_rotor_rpm = 374.0f;
 constexpr float tail_rotor_rpm = 2550.0f;
+constexpr float mast_tilt_fwd = 5.0f;      // deg
+constexpr float main_rotor_twist = -10.0f; // deg from root to tip
+constexpr float tail_rotor_cant = 90.0f;   // deg: the shaft across the boom, thrust to the right
 
 void identity_and_limits(veh_class& v)
 {
@@ -58,7 +64,13 @@ void engine_and_rotors(veh_class& v)
   v.acf_rotor_mi_rat = 1.0f;  // blades as heavy as solid aluminium of their shape
   v.engn[0].type = TRB_FRE;
   v.engn[0].engn_mass = 160.0f;
-  v.acf_power_max_limit = 420.0f;
+  v.acf_power_max_limit = 317.0f;  // the transmission's take-off limit
+  v.acf_crit_alt_mtr = 9300.0f;    // ft: where the engine's 420 shp has thinned to 317
+  v.acf_TRQ_is_pcnt = 1;
+  v.acf_green_hi_TRQ = 85.0f;  // continuous
+  v.acf_yel_hi_TRQ = 1;        // five minutes for take-off
+  v.acf_red_hi_TRQ = 100.0f;
+  v.acf_trans_loss = 0.03f;  // gearboxes, tail-rotor shafting and accessory drives
   v.acf_RSC_idlespeed_ENGN = 4000.0f;
   v.acf_RSC_mingreen_ENGN = 5900.0f;
   v.acf_RSC_maxgreen_ENGN = turbine_rpm;
@@ -82,9 +94,11 @@ void engine_and_rotors(veh_class& v)
   v.acf_cyclic_def_elev = 12.0f;
   v.acf_cyclic_def_ailn = 10.0f;
 
-  // Main rotor on the mast above the cabin; collective 0 to 15 degrees.
+  // Main rotor on the mast above the cabin, the mast leaning forward so the
+  // cabin rides level in cruise; collective 0 to 15 degrees at 3/4 radius.
   v.part[0].part_y = 7.5f;
   v.part[0].part_z = 9.0f;
+  v.part[0].part_the = 90.0f - mast_tilt_fwd;
   veh_prop_class& main = v.prop[0];
   main.prop_type = 3;
   main.prop_dir = 1.0f;
@@ -100,16 +114,23 @@ void engine_and_rotors(veh_class& v)
   blade.z = 9.0f;
   blade.els = 6;
   blade.root_chord = blade.tip_chord = 1.1f;
-  blade.semilen = 16.65f;
+  blade.semilen = 17.55f;
   blade.root_foil = blade.tip_foil = "naca0012_re6.afl";
   blade.root_foil_hi = blade.tip_foil_hi = "naca0012_re30.afl";
   set_wing(v, 0, blade);
+  v.wing[0].c_rat_for_RIB[0] = 0.25f;  // the grip at the hub
+  // Washout along the blade, zero at 3/4 radius where the collective is read.
+  for (int e = 0; e < blade.els; ++e) {
+    const float r = (static_cast<float>(e) + 0.5f) / static_cast<float>(blade.els);
+    v.wing[0].incidence[e] = main_rotor_twist * (r - 0.75f);
+  }
 
-  // Tail rotor on the left of the boom end, its disc upright.
+  // Tail rotor on the left of the boom end, its shaft across the boom: it
+  // pushes the tail right against the main rotor's torque.
   v.part[1].part_x = -0.8f;
   v.part[1].part_y = 2.5f;
   v.part[1].part_z = 31.5f;
-  v.part[1].part_phi = 90.0f;
+  v.part[1].part_psi = tail_rotor_cant;
   veh_prop_class& tail = v.prop[1];
   tail.prop_type = 5;
   tail.prop_dir = 1.0f;
@@ -131,7 +152,7 @@ void airframe(veh_class& v)
 {
   body_shape hull;
   hull.length = 32.0f;
-  hull.radius = 2.6f;
+  hull.radius = 2.4f;  // a cabin 4.3 ft wide and 5.3 ft tall
   hull.nose = 0.12f;
   hull.tail = 0.6f;
   hull.tail_radius = 0.5f;
@@ -168,22 +189,24 @@ void airframe(veh_class& v)
   set_wing(v, fin, tail);
 }
 
-// Two skids under the cabin.
+// Two skids under the cabin, each touching the ground ahead of and behind
+// the centre of gravity, so the aircraft stands on four points.
 void skids(veh_class& v)
 {
   v.acf_skid_EQ = 1;
   v.acf_roll_co = 0.3f;
   v.acf_brake_co = 0.5f;
-  for (int g = 0; g < 2; ++g) {
+  constexpr float skid_x = 3.8f, skid_front_z = 5.0f, skid_back_z = 12.5f;
+  for (int g = 0; g < 4; ++g) {
     veh_gear_class& r = v.gear[static_cast<std::size_t>(g)];
     r.gear_type = 1;
     r.dep_rat = 1.0f;
-    r.gear_x = g == 0 ? -3.8f : 3.8f;
+    r.gear_x = g % 2 == 0 ? -skid_x : skid_x;
     r.gear_y = -2.5f;
-    r.gear_z = 9.0f;
+    r.gear_z = g < 2 ? skid_front_z : skid_back_z;
     r.leg_len = 1.5f;
     r.tire_radius = 0.1f;
-    set_gear_spring(r, 0.5f * v.acf_m_max, 0.25f);
+    set_gear_spring(r, 0.25f * v.acf_m_max, 0.25f);
   }
 }
 

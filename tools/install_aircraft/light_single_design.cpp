@@ -1,11 +1,12 @@
 // A four-seat single-engine high-wing trainer of the most common kind. The
 // figures are the published ones for this class (type-certificate data
-// sheets and owner's handbooks): span 36 ft, length 27 ft, 174 sq ft of wing,
-// maximum weight 2,550 lb, empty 1,680 lb, 53 US gal of usable fuel
-// (318 lb of avgas at 6 lb/gal), a 180 hp carburetted four-cylinder engine
-// turning a 76 in fixed-pitch propeller at up to 2,700 rpm, Vne 163 kt,
-// Vno 129 kt, stall 53 kt clean and 48 kt with full flaps. Positions are in
-// feet from the spinner, longitudinal arms growing aft.
+// sheets and owner's handbooks): span 36 ft, length 27 ft, 174 sq ft of wing
+// (the reference area, counted through the cabin), maximum weight 2,450 lb,
+// empty 1,450 lb, 40 US gal of usable fuel (240 lb of avgas at 6 lb/gal), a
+// 160 hp carburetted four-cylinder engine turning a 75 in fixed-pitch
+// propeller of 57 in pitch at up to 2,700 rpm, Vne 158 kt, Vno 127 kt, stall
+// 49 kt clean and 42 kt with full flaps. Positions are in feet from the
+// spinner, longitudinal arms growing aft.
 #include "design_helpers.h"
 #include "designs.h"
 #include "veh/veh_part_enums.h"
@@ -23,12 +24,12 @@ void identity_and_limits(veh_class& v)
   v.acf_asi_is_kts = 1;
   v.acf_cockpit_type = 0;
   v.acf_warn_stall = 1;
-  v.acf_Vso_kts = 48.0f;
-  v.acf_Vs_kts = 53.0f;
+  v.acf_Vso_kts = 42.0f;
+  v.acf_Vs_kts = 49.0f;
   v.acf_Vfe1_kts = 110.0f;
   v.acf_Vfem_kts = 85.0f;
-  v.acf_Vno_kts = 129.0f;
-  v.acf_Vne_kts = 163.0f;
+  v.acf_Vno_kts = 127.0f;
+  v.acf_Vne_kts = 158.0f;
   v.acf_Gpos = 3.8f;  // normal category
   v.acf_Gneg = -1.52f;
   v.acf_pe_xyz[0] = -1.0f;
@@ -38,9 +39,9 @@ void identity_and_limits(veh_class& v)
 
 void mass_and_fuel(veh_class& v)
 {
-  v.acf_m_empty = 1680.0f;
-  v.acf_m_max = 2550.0f;
-  v.acf_m_fuel_max_tot = 318.0f;
+  v.acf_m_empty = 1450.0f;
+  v.acf_m_max = 2450.0f;
+  v.acf_m_fuel_max_tot = 240.0f;
   v.acf_cgZ = 9.2f;
   v.acf_cgZ_fwd = 8.8f;
   v.acf_cgZ_aft = 9.6f;
@@ -61,7 +62,7 @@ void engine(veh_class& v)
   v.acf_rotor_mi_rat = 1.0f;  // blades as heavy as solid aluminium of their shape
   v.engn[0].type = RCP_CRB;
   v.engn[0].engn_mass = 290.0f;
-  v.acf_power_max_limit = 180.0f;
+  v.acf_power_max_limit = 160.0f;
   v.acf_max_MP_limit = 29.92f;
   v.acf_RSC_idlespeed_ENGN = 650.0f;
   v.acf_RSC_mingreen_ENGN = 2100.0f;
@@ -88,19 +89,22 @@ void engine(veh_class& v)
   p.num_blades = 2.0f;
   p.prop_mass = 30.0f;
   p.prop_gear_rat = 1.0f;
-  p.min_pitch = 20.0f;
-  p.max_pitch = 20.0f;
+  // Fixed pitch: the blade angles are its twist alone.
+  p.min_pitch = 0.0f;
+  p.max_pitch = 0.0f;
+  // 57 in of pitch: the blade's helix at 2,400 rpm is that of 112.5 kt.
   p.des_rpm_prp = 2400.0f;
-  p.des_kts_acf = 110.0f;
+  p.des_kts_acf = 112.5f;
   wing_shape blade;
   blade.z = 0.5f;
-  blade.els = 4;
+  blade.els = 10;
   blade.root_chord = 0.45f;
   blade.tip_chord = 0.25f;
-  blade.semilen = 3.17f;  // 76 in diameter
+  blade.semilen = 3.125f;  // 75 in diameter
   blade.root_foil = blade.tip_foil = "naca4412_re2.afl";
   blade.root_foil_hi = blade.tip_foil_hi = "naca4412_re8.afl";
   set_wing(v, 0, blade);
+  set_blade_twist(v, 0);
 }
 
 void airframe(veh_class& v)
@@ -114,16 +118,18 @@ void airframe(veh_class& v)
   hull.cd = 0.25f;
   set_body(v, fuselage, hull);
 
+  // Each panel from the middle of the cabin roof to the tip, so the wing
+  // carries the lift of its whole reference area: 5.33 ft of chord inboard
+  // tapering to 3.7 ft at the tip, taken as one straight taper of the same
+  // area.
   wing_shape wing;
-  wing.x = 2.1f;
   wing.y = 3.5f;
   wing.z = 8.5f;
   wing.els = 6;
-  wing.root_chord = 5.3f;
-  wing.tip_chord = 3.7f;
-  wing.semilen = 15.9f;
+  wing.root_chord = 5.6f;
+  wing.tip_chord = 4.07f;
+  wing.semilen = 18.0f;
   wing.dihedral = 1.7f;
-  wing.incidence = 1.5f;
   wing.root_foil = wing.tip_foil = "naca4412_re2.afl";
   wing.root_foil_hi = wing.tip_foil_hi = "naca4412_re8.afl";
   set_wing(v, right_wing, wing);
@@ -131,8 +137,15 @@ void airframe(veh_class& v)
   wing.side = -1.0f;
   set_wing(v, left_wing, wing);
   for (int w : {left_wing, right_wing}) {
-    mark_elements(v.wing[static_cast<std::size_t>(w)].flap1, 0, 2);
-    mark_elements(v.wing[static_cast<std::size_t>(w)].ailn1, 3, 5);
+    veh_wing_class& g = v.wing[static_cast<std::size_t>(w)];
+    mark_elements(g.flap1, 0, 2);
+    mark_elements(g.ailn1, 3, 5);
+    // Washed out 3 degrees, from 0.5 at the root to -2.5 at the tip, so the
+    // root stalls first; the cambered section's zero-lift line still meets
+    // the air some 4 degrees above the cabin floor at the root.
+    constexpr float root_incidence = 0.5f, washout = 3.0f;
+    for (int e = 0; e < g.els; ++e)
+      g.incidence[e] = root_incidence - washout * static_cast<float>(e) / static_cast<float>(g.els - 1);
   }
 
   wing_shape stab;
@@ -221,7 +234,7 @@ void electrics(veh_class& v)
 void gear(veh_class& v)
 {
   v.acf_gear_EQ = 1;
-  v.acf_roll_co = 0.025f;
+  v.acf_roll_co = 0.04f;  // tires on dry pavement
   v.acf_brake_co = 0.5f;
   const float x[3] = {0.0f, -4.2f, 4.2f};
   const float z[3] = {3.0f, 10.5f, 10.5f};

@@ -1,0 +1,91 @@
+#pragma once
+// The window of a program started by the test, seen from the test's own X
+// connection: finding it, reading its pixels and closing it as a window
+// manager does.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/watchdog.h"
+
+inline std::set<Window> top_level_windows(Display* d)
+{
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  std::set<Window> out;
+  if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+    out.insert(children, children + count);
+    XFree(children);
+  }
+  return out;
+}
+
+inline bool is_viewable_program_window(Display* d, Window w)
+{
+  XClassHint hint{};
+  if (!XGetClassHint(d, w, &hint)) return false;
+  const bool ours = hint.res_class && std::string(hint.res_class) == "Zarvex";
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  XWindowAttributes a{};
+  return ours && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+// The program's window once it is on screen (not one of `before`), 0 if
+// none came.
+inline Window wait_for_program_window(Display* d, const std::set<Window>& before)
+{
+  Window found = 0;
+  wait_until([&] {
+    for (Window w : top_level_windows(d))
+      if (!before.count(w) && is_viewable_program_window(d, w)) found = w;
+    return found != 0;
+  });
+  return found;
+}
+
+// What a window manager sends when the user closes the window.
+inline void send_close_request(Display* d, Window w)
+{
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XFlush(d);
+}
+
+struct rgb {
+  int r, g, b;
+};
+
+// The pixels of a rectangle of the window, row by row from the top; empty
+// when the server cannot give them.
+inline std::vector<rgb> pixels(Display* d, Window w, int x, int y, int width, int height)
+{
+  XImage* image = XGetImage(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
+                            ZPixmap);
+  if (!image) return {};
+  std::vector<rgb> out;
+  out.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int row = 0; row < height; ++row)
+    for (int col = 0; col < width; ++col) {
+      const unsigned long p = XGetPixel(image, col, row);
+      out.push_back({static_cast<int>((p & image->red_mask) >> 16), static_cast<int>((p & image->green_mask) >> 8),
+                     static_cast<int>(p & image->blue_mask)});
+    }
+  XDestroyImage(image);
+  return out;
+}
+
+inline rgb pixel_at(Display* d, Window w, int x, int y)
+{
+  const std::vector<rgb> one = pixels(d, w, x, y, 1, 1);
+  return one.empty() ? rgb{-1, -1, -1} : one.front();
+}

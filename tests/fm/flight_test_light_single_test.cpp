@@ -1,0 +1,100 @@
+// The light single's handbook figures, flown by the flight-test rig at sea
+// level on a standard day at its maximum weight: the four-seat high-wing
+// trainer it stands for (1,111 kg / 2,450 lb, 160 hp, 16.2 m2 of wing, 11.0 m
+// span) climbs, goes, stalls, glides and takes off within 10 % of it. Each
+// test prints its lines of the flight-test report.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "flight_test_rig.h"
+#include "shell/shared_constants.h"
+#include "support/alert_catcher.h"
+
+namespace {
+
+const std::string name = "light single";
+constexpr double near_sea_level_m = 150.0;  // clear of ground effect
+constexpr double ft_1000_m = 304.8;
+struct light_single_rig : flight_test_rig {
+  light_single_rig() : flight_test_rig(acf_path + "General Aviation/Pipit 4/Pipit 4.acf")
+  {
+    if (loaded) set_weight(v->acf_m_max, 0.5f);
+  }
+};
+
+TEST(LightSingleFlightTest, ClimbsBestNearSeventyFiveKnots)
+{
+  light_single_rig r;
+  ASSERT_TRUE(r.loaded);
+  alert_catcher alerts;
+  EXPECT_NEAR(r.weight_kg(), 1111.0, 5.0);
+  const flight_test_point best = r.best_climb(near_sea_level_m, 1.0f, 60.0f, 90.0f, 7.5f);
+  flight_test_report(name, "best rate of climb", best.climb_fpm, 700.0, "fpm");
+  flight_test_report(name, "best rate-of-climb speed", best.kias, 75.0, "KIAS");
+  flight_test_expect_within(best.climb_fpm, 700.0, 700.0);
+  flight_test_expect_within(best.kias, 74.0, 76.0);
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST(LightSingleFlightTest, TopLevelSpeedAtThousandFeet)
+{
+  light_single_rig r;
+  ASSERT_TRUE(r.loaded);
+  const flight_test_point top = r.level_speed(ft_1000_m, 1.0f, 100.0f, 135.0f);
+  flight_test_report(name, "top level speed at 1,000 ft", top.ktas, 126.0, "KTAS");
+  flight_test_expect_within(top.ktas, 126.0, 126.0);
+  // Level: what is left of the excess power is small.
+  EXPECT_LT(std::fabs(top.climb_fpm), 50.0f);
+}
+
+TEST(LightSingleFlightTest, StallsAtHandbookSpeedsCleanAndWithFullFlap)
+{
+  struct stall_case {
+    float flaps;
+    const char* figure;
+    double lo, hi;
+  };
+  for (const stall_case& c :
+       {stall_case{0.0f, "stall, flaps up", 48.0, 50.0}, stall_case{1.0f, "stall, flaps 30", 40.0, 45.0}}) {
+    light_single_rig r;
+    ASSERT_TRUE(r.loaded);
+    r.set_flaps(c.flaps);
+    const flight_test_stall s = r.stall(600.0, 70.0f);
+    flight_test_report(name, c.figure, s.kias, 0.5 * (c.lo + c.hi), "KCAS");
+    EXPECT_TRUE(s.lift_lost) << c.figure;  // a wing stall, not the elevator's stop
+    flight_test_expect_within(s.kias, c.lo, c.hi);
+  }
+}
+
+TEST(LightSingleFlightTest, GlidesAboutNineToOne)
+{
+  light_single_rig r;
+  ASSERT_TRUE(r.loaded);
+  // Throttle closed at the handbook's best-glide speed.
+  const flight_test_point glide = r.hold_speed_at(600.0, 65.0f, 0.0f);
+  flight_test_report(name, "best glide ratio", glide.glide_ratio(), 9.0, ": 1");
+  flight_test_expect_within(glide.glide_ratio(), 9.0, 9.0);
+  EXPECT_LT(glide.speed_spread_kt, 1.0f);
+}
+
+TEST(LightSingleFlightTest, TakesOffWithTenDegreesOfFlap)
+{
+  light_single_rig r;
+  ASSERT_TRUE(r.loaded);
+  alert_catcher alerts;
+  r.set_flaps(1.0f / 3.0f);
+  // Full power on the brakes, released; the nose comes up from 45 KIAS.
+  const flight_test_takeoff t = r.takeoff(45.0f, 8.0f);
+  ASSERT_TRUE(t.lifted_off);
+  flight_test_report(name, "ground roll, flaps 10", t.ground_roll_ft, 960.0, "ft");
+  flight_test_report(name, "lift-off speed", t.liftoff_kias, 51.5, "KIAS");
+  flight_test_expect_within(t.ground_roll_ft, 960.0, 960.0);
+  flight_test_expect_within(t.liftoff_kias, 51.0, 52.0);
+  EXPECT_GT(t.to_50ft_ft, t.ground_roll_ft);
+  EXPECT_LT(t.max_bank_deg, 5.0f);
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
+}  // namespace
