@@ -8,12 +8,6 @@ namespace {
 // Empty-box start values of GetFrustumBounds.
 constexpr float box_far = 9.9e9f;
 
-void transform4(const float m[16], const float in[4], float out[4])
-{
-  for (int r = 0; r < 4; ++r)
-    out[r] = m[r] * in[0] + m[4 + r] * in[1] + m[8 + r] * in[2] + m[12 + r] * in[3];
-}
-
 void include(const float p[3], float mins[3], float maxs[3])
 {
   for (int i = 0; i < 3; ++i) {
@@ -95,7 +89,7 @@ bool xcam_class::GetFrustumBounds(float dist, float y_low, float y_high, float m
     } else {
       const float ndc[4] = {right_side ? 1.0f : -1.0f, bottom_side ? -1.0f : 1.0f,
                             far_end ? 1.0f : -1.0f, 1.0f};
-      transform4(inv_proj, ndc, eye);
+      multMatrixVecf(inv_proj, ndc, eye);
       for (int k = 0; k < 3; ++k)
         eye[k] /= eye[3];
       if (eye[2] < -dist) {
@@ -106,7 +100,7 @@ bool xcam_class::GetFrustumBounds(float dist, float y_low, float y_high, float m
     }
     eye[3] = 1.0f;
     float w[4];
-    transform4(inv_mv, eye, w);
+    multMatrixVecf(inv_mv, eye, w);
     std::copy(w, w + 3, world[i]);
   }
 
@@ -140,12 +134,12 @@ void xcam_class::LookAtCamera(const xcam_class& viewer, const float dir[3], floa
     const float ndc[4] = {ndc_corners[i][0], ndc_corners[i][1], ndc_corners[i][2], 1.0f};
     float v_eye[4];
     float v_world[4];
-    transform4(inv_proj, ndc, v_eye);
-    transform4(inv_mv, v_eye, v_world);
+    multMatrixVecf(inv_proj, ndc, v_eye);
+    multMatrixVecf(inv_mv, v_eye, v_world);
     const float w[4] = {v_world[0] / v_world[3], v_world[1] / v_world[3], v_world[2] / v_world[3],
                         1.0f};
     float l[4];
-    transform4(modelview, w, l);
+    multMatrixVecf(modelview, w, l);
     std::copy(l, l + 3, light[i]);
   }
 

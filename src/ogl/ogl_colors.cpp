@@ -8,8 +8,8 @@
 
 void OGL_night_filter(float rgb[3])
 {
-  const float level = std::clamp(rgb[0] + rgb[1] + rgb[2], 0.01f, 1.0f);
   if (colr.red_tint > 0.0f) {
+    const float level = std::clamp(rgb[0] + rgb[1] + rgb[2], 0.01f, 1.0f);
     // Red toward the brightness, the others toward 0, never past the
     // target: from half strength on the colour is pure red.
     const float target[3] = {level, 0.0f, 0.0f};
@@ -18,10 +18,8 @@ void OGL_night_filter(float rgb[3])
       const float v = c + (target[i] - c) * 2.0f * colr.red_tint;
       rgb[i] = std::clamp(v, std::min(c, target[i]), std::max(c, target[i]));
     }
-  } else if (colr.night_vision) {
-    rgb[0] = 0.0f;
-    rgb[1] = level;
-    rgb[2] = 0.0f;
+  } else {
+    colr.apply_night_vision(rgb);
   }
 }
 
@@ -31,7 +29,7 @@ void OGL_index_rgb(int col, float rgb[3])
     rgb[0] = rgb[1] = rgb[2] = 0.0f;
   } else {
     for (int i = 0; i < 3; ++i)
-      rgb[i] = colr.rgb[col][i] * (col <= colr_last_tinted ? colr.ambient[i] : 1.0f);
+      rgb[i] = colr.slots[col][i] * (col <= colr_last_tinted ? colr.cockpit_light_level[i] : 1.0f);
   }
   OGL_night_filter(rgb);
 }

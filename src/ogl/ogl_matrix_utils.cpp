@@ -273,5 +273,11 @@ void applyRotationd(double m[16], double angle, double x, double y, double z)
   apply_rotation(m, angle, x, y, z);
 }
 
+void multMatrixVecf(const float m[16], const float in[4], float out[4])
+{
+  for (int r = 0; r < 4; ++r)
+    out[r] = m[r] * in[0] + m[4 + r] * in[1] + m[8 + r] * in[2] + m[12 + r] * in[3];
+}
+
 bool invertMatrixf(float dst[16], const float src[16]) { return invert(dst, src); }
 bool invertMatrixd(double dst[16], const double src[16]) { return invert(dst, src); }

@@ -40,6 +40,9 @@ void applyTranslationd(double m[16], double x, double y, double z);
 void applyRotationf(float m[16], float angle, float x, float y, float z);
 void applyRotationd(double m[16], double angle, double x, double y, double z);
 
+// out = m * in, the point a column (x, y, z, w); out must not be in.
+void multMatrixVecf(const float m[16], const float in[4], float out[4]);
+
 // False, with dst untouched, when src is singular. dst may be src.
 bool invertMatrixf(float dst[16], const float src[16]);
 bool invertMatrixd(double dst[16], const double src[16]);

@@ -2,16 +2,6 @@
 
 #include "ogl/ogl_matrix_utils.h"
 
-namespace {
-
-void transform(const float m[16], const float in[4], float out[4])
-{
-  for (int r = 0; r < 4; ++r)
-    out[r] = m[r] * in[0] + m[4 + r] * in[1] + m[8 + r] * in[2] + m[12 + r] * in[3];
-}
-
-}  // namespace
-
 bool gluProjectf(float obj_x, float obj_y, float obj_z, const float modelview[16],
                  const float projection[16], const int viewport[4], float* win_x, float* win_y,
                  float* win_z)
@@ -19,8 +9,8 @@ bool gluProjectf(float obj_x, float obj_y, float obj_z, const float modelview[16
   const float obj[4] = {obj_x, obj_y, obj_z, 1.0f};
   float eye[4];
   float clip[4];
-  transform(modelview, obj, eye);
-  transform(projection, eye, clip);
+  multMatrixVecf(modelview, obj, eye);
+  multMatrixVecf(projection, eye, clip);
   if (clip[3] == 0.0f)
     return false;
   *win_x = viewport[0] + (clip[0] / clip[3] + 1.0f) * viewport[2] * 0.5f;
@@ -44,7 +34,7 @@ bool gluUnProjectf(float win_x, float win_y, float win_z, const float modelview[
   const float ndc[4] = {2.0f * (win_x - viewport[0]) / viewport[2] - 1.0f,
                         2.0f * (win_y - viewport[1]) / viewport[3] - 1.0f, 2.0f * win_z - 1.0f, 1.0f};
   float obj[4];
-  transform(combined, ndc, obj);
+  multMatrixVecf(combined, ndc, obj);
   if (obj[3] == 0.0f)
     return false;
   *obj_x = obj[0] / obj[3];

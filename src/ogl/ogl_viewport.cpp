@@ -143,7 +143,7 @@ void OGL_swap_colour(float rgb[3])
     const float gb = std::clamp(1.0f - 2.0f * colr.red_tint, 0.0f, 1.0f);
     rgb[0] = 1.0f;
     rgb[1] = rgb[2] = gb;
-  } else if (colr.night_vision) {
+  } else if (colr.night_vision_on) {
     rgb[0] = 0.0f;
     rgb[1] = 1.0f;
     rgb[2] = 0.0f;

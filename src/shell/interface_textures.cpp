@@ -47,8 +47,8 @@ void MACIBM_take_interface_colours(const unsigned char* rgba, long size)
     const unsigned char* p = rgba + c.byte_offset;
     colr.col_assign(c.index, p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
   }
-  colr.col_assign(48, 0.5f * (colr.rgb[44][0] + colr.rgb[47][0]), 0.5f * (colr.rgb[44][1] + colr.rgb[47][1]),
-                  0.5f * (colr.rgb[44][2] + colr.rgb[47][2]));
+  colr.col_assign(48, 0.5f * (colr.slots[44][0] + colr.slots[47][0]), 0.5f * (colr.slots[44][1] + colr.slots[47][1]),
+                  0.5f * (colr.slots[44][2] + colr.slots[47][2]));
 }
 
 void MACIBM_load_interface_textures()

@@ -47,12 +47,16 @@ void vertex(vec3 v) { glVertex3f(v.x, v.y, v.z); }
 // An indexed colour through the display filter.
 void set_colour(int slot, float alpha)
 {
-  float rgb[3] = {colr.rgb[slot][0], colr.rgb[slot][1], colr.rgb[slot][2]};
+  float rgb[3] = {colr.slots[slot][0], colr.slots[slot][1], colr.slots[slot][2]};
   OGL_night_filter(rgb);
   OGL_set_rgb(rgb, alpha);
 }
 
-bool scene_is_bright() { return colr.daylight[0] + colr.daylight[1] + colr.daylight[2] >= 0.5f; }
+bool scene_is_bright()
+{
+  const float* light = colr.outside_light_level;
+  return light[0] + light[1] + light[2] >= 0.5f;
+}
 
 // The centre line marks every third sample with the other shade.
 int centre_colour(int i, bool bright)
@@ -150,7 +154,7 @@ void snap_class::path_plot() const
     float depth_axis[3];
     xcam.CalcDepthAxis(depth_axis);
     float rgb[3];
-    for (int c = 0; c < 3; ++c) rgb[c] = colr.rgb[curtain_colour][c] * colr.daylight[c];
+    for (int c = 0; c < 3; ++c) rgb[c] = colr.slots[curtain_colour][c] * colr.outside_light_level[c];
     OGL_night_filter(rgb);
     glBegin(GL_QUAD_STRIP);
     for (int i = 0; i < n; ++i) {

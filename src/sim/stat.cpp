@@ -118,8 +118,8 @@ constexpr stat_field kBody[] = {
     {288, 1, A::floats, G::full, [](int) { return user() ? &user()->m_jettison : nullptr; }, nullptr},
     {292, flt_tanks, A::floats, G::full, [](int k) { return user() ? &user()->m_fuel[k] : nullptr; }, nullptr},
     {328, 1, A::floats, G::full, [](int) { return user() ? &user()->cgz_ref_to_default : nullptr; }, nullptr},
-    {368, 1, A::ints, G::full, nullptr, [](int) { return &colr.sunglasses; }},
-    {372, 1, A::ints, G::full, nullptr, [](int) { return &colr.night_vision; }},
+    {368, 1, A::ints, G::full, nullptr, [](int) { return &colr.sunglasses_on; }},
+    {372, 1, A::ints, G::full, nullptr, [](int) { return &colr.night_vision_on; }},
 };
 
 // Walking both parts in order, the float words must follow one another

@@ -204,7 +204,7 @@ void xtim_class::pulse_colours()
   const float p = 0.8f + 0.2f * std::sin(15.0f * real_elapsed_time);
   for (int i = 0; i < 6; ++i)
     colr.col_assign(first_pulse_slot + i, pulse_rgb[i][0] * p, pulse_rgb[i][1] * p, pulse_rgb[i][2] * p);
-  colr.pulse_brightness = p;
+  colr.pulse = p;
 }
 
 void xtim_class::advance_sim_clocks()

@@ -15,6 +15,11 @@ class skyc_class {
   // Colours of the sun's light, red, green and blue, 0 to 1.
   float sun_ambient_rgb[3] = {};
   float sun_diffuse_rgb[3] = {};
+  // Nonzero when the cockpit's own night lighting shows over the outside
+  // light, and the brightness factor of artificial lights for the outside
+  // light ("sim/graphics/misc/light_attenuation").
+  float use_cockpit_lights = 0.0f;
+  float light_attenuation = 1.0f;
 };
 
 inline skyc_class skyc;

@@ -77,7 +77,7 @@ int TEX_load_bmp(const std::string& path, xmap_class& scanner, unsigned char*& p
   }
   desc = got;
 
-  const unsigned char* ramp = colr.gamma == bmp_native_gamma ? nullptr : colr.gamma_18;
+  const unsigned char* ramp = colr.gamma == bmp_native_gamma ? nullptr : colr.ramp18;
   const int64_t file_size = scanner.end - scanner.begin;
   const int64_t data_at = field(scanner, bmp_data_offset_at, 4);
   const int64_t file_row = (3 * static_cast<int64_t>(desc.width) + 3) / 4 * 4;

@@ -2,16 +2,12 @@
 
 #include <cmath>
 
-#include "ogl/ogl_colors.h"
-
 colr_class colr;
 
 namespace {
 
-constexpr int default_slot_count = 119;
-
 // The colour of each slot before anything rewrites it.
-constexpr float default_rgb[default_slot_count][3] = {
+constexpr float default_rgb[colr_count][3] = {
     {1.0f, 1.0f, 1.0f}, {1.0f, 0.2f, 0.2f}, {1.0f, 1.0f, 0.2f}, {0.7f, 0.7f, 0.7f},  // 0
     {0.8f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {0.3f, 0.3f, 0.3f}, {0.2f, 0.0f, 0.0f},  // 4
     {1.0f, 0.8f, 0.2f}, {0.1f, 0.1f, 0.1f}, {0.0f, 0.8f, 0.0f}, {0.0f, 0.0f, 0.0f},  // 8
@@ -48,27 +44,38 @@ constexpr float default_rgb[default_slot_count][3] = {
 
 colr_class::colr_class()
 {
-  static_assert(default_slot_count <= colr_count);
-  for (int i = 0; i < default_slot_count; ++i) col_assign(i, default_rgb[i][0], default_rgb[i][1], default_rgb[i][2]);
+  for (int i = 0; i < colr_count; ++i) col_assign(i, default_rgb[i][0], default_rgb[i][1], default_rgb[i][2]);
   rebuild_gamma();
+  spectrum_init(0);
 }
+
+namespace {
+
+// Entry i maps i / 255 on a display of gamma authored_for to the screen
+// gamma, rounded halves up.
+void build_ramp(unsigned char ramp[256], float authored_for, float screen_gamma)
+{
+  const float e = authored_for / screen_gamma;
+  ramp[0] = 0;
+  for (int i = 1; i < 256; ++i) {
+    const float v = static_cast<float>(i) / 255.0f;
+    const auto p = static_cast<float>(std::pow(static_cast<double>(v), static_cast<double>(e)));
+    ramp[i] = static_cast<unsigned char>(static_cast<int>(p * 255.0f + 0.5f));
+  }
+}
+
+}  // namespace
 
 void colr_class::rebuild_gamma()
 {
-  for (int i = 0; i < 256; ++i) {
-    const double v = i / 255.0;
-    gamma_18[i] = static_cast<unsigned char>(std::lround(255.0 * std::pow(v, 1.8 / gamma)));
-    gamma_22[i] = static_cast<unsigned char>(std::lround(255.0 * std::pow(v, 2.2 / gamma)));
-  }
+  build_ramp(ramp18, 1.8f, gamma);
+  build_ramp(ramp22, 2.2f, gamma);
 }
 
 void colr_class::col_assign(int col, float r, float g, float b)
 {
   if (col < 0 || col >= colr_count) return;
-  rgb[col][0] = r;
-  rgb[col][1] = g;
-  rgb[col][2] = b;
+  slots[col][0] = r;
+  slots[col][1] = g;
+  slots[col][2] = b;
 }
-
-// The rule lives with the OpenGL colour calls, which read this table.
-void colr_class::set_index(int col, float alpha) const { OGL_setcolor(col, alpha); }

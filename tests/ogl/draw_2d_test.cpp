@@ -212,10 +212,10 @@ TEST_P(ColourRule, GivesTheColour)
 {
   const rule_case& c = GetParam();
   colr = colr_class{};
-  colr.ambient[0] = 0.5f;
+  colr.cockpit_light_level[0] = 0.5f;
   colr.col_assign(c.col, c.r, c.g, c.b);
   colr.red_tint = c.red_tint;
-  colr.night_vision = c.night_vision;
+  colr.night_vision_on = c.night_vision;
   float rgb[3];
   OGL_index_rgb(c.col, rgb);
   EXPECT_NEAR(rgb[0], c.er, 1e-6);

@@ -108,7 +108,7 @@ TEST(SwapColour, FollowsNightLighting)
   };
   for (const row& r : table) {
     colr.red_tint = r.red_tint;
-    colr.night_vision = r.night_vision;
+    colr.night_vision_on = r.night_vision;
     float rgb[3];
     OGL_swap_colour(rgb);
     SCOPED_TRACE(std::to_string(r.red_tint) + " " + std::to_string(r.night_vision));

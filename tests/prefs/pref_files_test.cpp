@@ -276,10 +276,10 @@ TEST_F(pref_files, GammaRampFollowsTheGammaEvenWithoutTheKey)
 {
   colr.gamma = 1.0f;
   colr.rebuild_gamma();
-  const unsigned char at_one = colr.gamma_18[128];
+  const unsigned char at_one = colr.ramp18[128];
   colr.gamma = 3.0f;
   pref.IO_set(pref_main, 0);
-  EXPECT_NE(colr.gamma_18[128], at_one);
+  EXPECT_NE(colr.ramp18[128], at_one);
 }
 
 }  // namespace

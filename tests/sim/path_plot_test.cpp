@@ -132,7 +132,7 @@ TEST_F(path_plot_test, TubesOnlyWithinOneSpan)
 TEST_F(path_plot_test, NightVisionDrawsGreen)
 {
   record_line();
-  colr.night_vision = 1;
+  colr.night_vision_on = 1;
   zoom.show_path = 2;
   recorder.path_plot();
   const auto line = gl->pixel(32, 42);

@@ -121,8 +121,8 @@ TEST_F(StatMessage, EveryFieldTravelsAtItsOffset)
   flt[0].cgz_ref_to_default = -0.25f;
   for (int k : {0, 31, 32, 497}) flt[0].fail.state[static_cast<std::size_t>(k)] = fail_state_failed;
   stg.num_acf = 6;
-  colr.sunglasses = 1;
-  colr.night_vision = 1;
+  colr.sunglasses_on = 1;
+  colr.night_vision_on = 1;
   wins.cur_win = 9;
 
   const std::vector<unsigned char> b = pack(50);
@@ -176,7 +176,7 @@ TEST_F(StatMessage, AnExtraVisualTakesEverything)
   flt[0].m_fuel[4] = 444.0f;
   flt[0].fail.state[7] = fail_state_failed;
   stg.num_acf = 9;
-  colr.sunglasses = 1;
+  colr.sunglasses_on = 1;
   const std::vector<unsigned char> b = pack();
 
   xtim.zulu_time_sec = 0.0f;
@@ -185,7 +185,7 @@ TEST_F(StatMessage, AnExtraVisualTakesEverything)
   flt[0].fail.state[7] = fail_state_working;
   flt[0].fail.state[8] = fail_state_failed;  // not active on the master
   stg.num_acf = 2;
-  colr.sunglasses = 0;
+  colr.sunglasses_on = 0;
   receive(b, master_index);
 
   EXPECT_EQ(xtim.zulu_time_sec, 100.0f);
@@ -194,7 +194,7 @@ TEST_F(StatMessage, AnExtraVisualTakesEverything)
   EXPECT_EQ(flt[0].fail.state[7], fail_state_failed);
   EXPECT_EQ(flt[0].fail.state[8], fail_state_working);
   EXPECT_EQ(stg.num_acf, 9);
-  EXPECT_EQ(colr.sunglasses, 1);
+  EXPECT_EQ(colr.sunglasses_on, 1);
 }
 
 // What a received STAT changes, by the index under which the sender knows

@@ -211,8 +211,8 @@ TEST_F(xtim_frames, HighlightSlotsPulse)
                                 {0.2f * p, 0.8f * p, 0.2f * p},
                                 {0.7f * p, 0.7f * p, 0.2f * p}};
   for (int i = 0; i < 6; ++i)
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(colr.rgb[93 + i][c], expected[i][c], 1e-5f) << 93 + i;
-  EXPECT_NEAR(colr.pulse_brightness, p, 1e-5f);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(colr.slots[93 + i][c], expected[i][c], 1e-5f) << 93 + i;
+  EXPECT_NEAR(colr.pulse, p, 1e-5f);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ const std::string three_by_two = bitmap(3, 2, {{255, 0, 255, 10, 20, 31, 255, 25
 
 TEST(bmp_read, formats)
 {
+  colr.gamma = 1.8f;  // the gamma bitmaps are made for: bytes pass unchanged
   struct row {
     unsigned format;
     std::vector<uint8_t> want;
@@ -98,12 +99,13 @@ TEST(bmp_read, colours_follow_the_display_gamma)
   colr_class ramp;
   ramp.gamma = 2.2f;
   ramp.rebuild_gamma();
-  EXPECT_NE(ramp.gamma_18[31], 31);
-  EXPECT_EQ(b.bytes(3, 3), (std::vector<uint8_t>{ramp.gamma_18[31], ramp.gamma_18[20], ramp.gamma_18[10]}));
+  EXPECT_NE(ramp.ramp18[31], 31);
+  EXPECT_EQ(b.bytes(3, 3), (std::vector<uint8_t>{ramp.ramp18[31], ramp.ramp18[20], ramp.ramp18[10]}));
 }
 
 TEST(bmp_read, power_of_two_buffer_is_zeroed_outside_the_image)
 {
+  colr.gamma = 1.8f;  // the gamma bitmaps are made for: bytes pass unchanged
   std::vector<std::vector<uint8_t>> rows(60, std::vector<uint8_t>(300, 9));
   const read_bmp b(bitmap(100, 60, rows), GL_RGBA, 1);
   ASSERT_EQ(b.ok, 1);
