@@ -1,8 +1,8 @@
 // The ground and water contact stage and the gear queries.
-#include "support/test_ground.h"
 #include <cmath>
 
 #include "ground_rig.h"
+#include "support/test_ground.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Tire and part ground contact: spring and damper, friction, brakes,
 // steering, runway condition, skids, truck tilt, sounds and bound checks.
-#include "support/test_ground.h"
 #include <cmath>
 
 #include "ground_rig.h"
 #include "support/alert_catcher.h"
+#include "support/test_ground.h"
 
 namespace {
 

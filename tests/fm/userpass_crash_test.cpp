@@ -1,9 +1,9 @@
 // Structural overstress and crashes of the user's aircraft.
-#include "support/test_ground.h"
 #include <string>
 
 #include "fm/fm_sound_slots.h"
 #include "support/alert_catcher.h"
+#include "support/test_ground.h"
 #include "userpass_rig.h"
 
 namespace {

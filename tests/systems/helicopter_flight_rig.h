@@ -4,7 +4,6 @@
 // every frame through the frame driver, with a simple pilot on the
 // collective, cyclic and pedals. Every global it touches comes back
 // afterwards.
-#include "support/test_ground.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +12,9 @@
 
 #include "fm/flit_per_frame.h"
 #include "fm/flt.h"
-#include "placement/place_world.h"
+#include "placement/frame_world.h"
 #include "placement/reset_flt.h"
+#include "support/test_ground.h"
 #include "veh/veh.h"
 #include "weather/wxr_region.h"
 
@@ -90,13 +90,6 @@ class helicopter_flight : public ::testing::Test {
   {
     test_ground_set_elevation(0.0f);
     stg.start_running = 1;
-    stg.fms_per_frame = 1;
-    stg.ai_flies_aircraft = 0;
-    what.recording_flag = 0;
-    mnw.replay_state = 0;
-    // The frame driver remembers the last frame it ran for the whole
-    // process: start far from any other test's.
-    xtim.frame_count = 8000000;
     calm_standard_day();
   }
   ~helicopter_flight() override { wxr_region_master_reference.current = weather_was; }
@@ -140,12 +133,7 @@ class helicopter_flight : public ::testing::Test {
     return true;
   }
 
-  void frame()
-  {
-    ++xtim.frame_count;
-    xtim.total_running_time += xtim.frame_period;
-    flit_per_frame();
-  }
+  static void frame() { frame_world::frame(); }
 
   // Flies seconds under the pilot (none when hands_off) and measures the
   // last measure seconds.
@@ -192,7 +180,7 @@ class helicopter_flight : public ::testing::Test {
     return s;
   }
 
-  place_world world;
+  frame_world world;
   wxr_cell weather_was = wxr_region_master_reference.current;
   heli_pilot pilot;
 };
