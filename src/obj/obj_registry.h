@@ -10,6 +10,8 @@
 
 // Load flag: read the file again even when the path is registered.
 inline constexpr int32_t load_force_reload = 0x01;
+// Load flag: fit the tighter bounding sphere, which takes longer.
+inline constexpr int32_t load_slow_bounding_sphere = 0x02;
 
 struct obj_mod_struct {
   std::string path;  // the registry key, its parent steps folded

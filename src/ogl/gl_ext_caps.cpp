@@ -25,7 +25,9 @@ void OGL_set_capabilities(OGL_extensions& e, int v, const char* ext)
   e.shad_objs_avail = v >= 200 || has("GL_ARB_shader_objects");
   e.vshader_avail = v >= 200 || has("GL_ARB_vertex_shader");
   e.fshader_avail = v >= 200 || has("GL_ARB_fragment_shader");
-  e.gshader_avail = v >= 320 || has("GL_ARB_geometry_shader4") || has("GL_EXT_geometry_shader4");
+  // By name only: geometry stages are written for the extension's GLSL 1.20
+  // form, which a core 3.2 driver without the extension does not compile.
+  e.gshader_avail = has("GL_ARB_geometry_shader4") || has("GL_EXT_geometry_shader4");
   e.buniform_avail = has("GL_EXT_bindable_uniform");
   e.glsl_avail = v >= 200 || has("GL_ARB_shading_language_100");
   e.shad_lod_avail = v >= 300 || has("GL_ARB_shader_texture_lod");

@@ -24,10 +24,13 @@
 #include "ui/wins.h"
 #include "utl/critical_section.h"
 #include "views/zoom.h"
+#include "world/colr.h"
 
 int back_dx = 0;
 int back_dy = 0;
 int back_colr = 0;
+back_tex_lighting back_tex_lite;
+back_tex_lighting back_tex_built_lite;
 
 namespace {
 
@@ -173,9 +176,18 @@ void OGL_plot_back_col()
   OGL_fillrect(plain_background_col, 1.0f, -ox, -oy, screen_w(), screen_h());
 }
 
-void OGL_make_back_tex()
+void GOL_set_back_tex_lighting()
+{
+  std::copy(colr.outside_light_level, colr.outside_light_level + 3, back_tex_lite.outside);
+  colr.cockpit_lites_now(back_tex_lite.cockpit);
+}
+
+void OGL_make_back_tex() { OGL_make_back_tex(back_tex_lite); }
+
+void OGL_make_back_tex(const back_tex_lighting& lite)
 {
   UTL_critical_section_guard lock(&bt_cs);
+  back_tex_built_lite = lite;
   const int win = wins.cur_win;
   const bool second_console_panel = cons.num_cons(-1) == two_consoles;
 

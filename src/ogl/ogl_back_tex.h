@@ -20,10 +20,28 @@ extern int back_colr;
 // Fills the whole screen with the plain background colour, index 43.
 void OGL_plot_back_col();
 
+// The lighting colours a panel picture is built with, red, green and
+// blue: the outside light and the cockpit's own light on the panel.
+struct back_tex_lighting {
+  float outside[3] = {1.0f, 1.0f, 1.0f};
+  float cockpit[3] = {1.0f, 1.0f, 1.0f};
+};
+// The colours of the last GOL_set_back_tex_lighting. Main thread.
+extern back_tex_lighting back_tex_lite;
+// The colours the current tiles were built with.
+extern back_tex_lighting back_tex_built_lite;
+
+// Computes back_tex_lite from the outside light, the panel brightness and
+// the aircraft's panel lighting colours. Main thread.
+void GOL_set_back_tex_lighting();
+
 // Rebuilds the tiles and back_dx, back_dy, back_colr from the source the
-// current window id selects. Main thread, or a worker with a loader
-// context. A missing start-up picture is an exit alert.
+// current window id selects, lit by back_tex_lite. Main thread, or a worker
+// with a loader context. A missing start-up picture is an exit alert.
 void OGL_make_back_tex();
+// The same lit by a copy of the colours: a worker never reads
+// back_tex_lite, which the main thread may be recomputing.
+void OGL_make_back_tex(const back_tex_lighting& lite);
 
 // Draws the picture; nonzero depth_only draws only the depth of its opaque
 // texels, at the near end of the depth range, with colour writes off.

@@ -279,5 +279,19 @@ void multMatrixVecf(const float m[16], const float in[4], float out[4])
     out[r] = m[r] * in[0] + m[4 + r] * in[1] + m[8 + r] * in[2] + m[12 + r] * in[3];
 }
 
+void multMatrixf(float out[16], const float a[16], const float b[16])
+{
+  float product[16];
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r)
+      product[4 * c + r] = a[r] * b[4 * c] + a[4 + r] * b[4 * c + 1] + a[8 + r] * b[4 * c + 2] +
+                           a[12 + r] * b[4 * c + 3];
+  for (int i = 0; i < 16; ++i)
+    out[i] = product[i];
+}
+
+void crossVectorf(const float a[3], const float b[3], float out[3]) { cross(a, b, out); }
+void normalizeVectorf(float v[3]) { normalize_if_nonzero(v); }
+
 bool invertMatrixf(float dst[16], const float src[16]) { return invert(dst, src); }
 bool invertMatrixd(double dst[16], const double src[16]) { return invert(dst, src); }

@@ -42,6 +42,13 @@ void applyRotationd(double m[16], double angle, double x, double y, double z);
 
 // out = m * in, the point a column (x, y, z, w); out must not be in.
 void multMatrixVecf(const float m[16], const float in[4], float out[4]);
+// out = a * b (b applied to a point first); out may be a or b.
+void multMatrixf(float out[16], const float a[16], const float b[16]);
+
+// out = a x b; out must not be a or b.
+void crossVectorf(const float a[3], const float b[3], float out[3]);
+// Scales v to unit length; a zero vector stays zero.
+void normalizeVectorf(float v[3]);
 
 // False, with dst untouched, when src is singular. dst may be src.
 bool invertMatrixf(float dst[16], const float src[16]);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "shaders/ogl_shadow_split.h"
 #include "shaders/shader_state.h"
 #include "tex/tex_obj.h"
 
@@ -35,10 +36,10 @@ bool format_has_alpha(unsigned format)
 void OGL_set_fast_rendering()
 {
   g_shader_state.lighting_mode = 1;
-  g_shader_state.num_lights = 1;
-  g_shader_state.use_shadows = 0;
+  g_shader_state.num_lites = 1;
+  g_shader_state.use_shad = 0;
   g_shader_state.use_lite = 0;
-  g_shader_state.shadow_amount = 0.0f;
+  g_shader_state.shadow_level = 0.0f;
   g_shader_state.night_scale = 1.0f;
   g_shader_state.fog_mode = 0;
   g_shader_state.output_mode = 0;
@@ -47,30 +48,32 @@ void OGL_set_fast_rendering()
 void OGL_terrain_shader_optimize(OGL_terrain_shader& r, int check_alpha)
 {
   if (gBypassOptimizer.value != 0.0f) return;
-  if (check_alpha && r.texture_mode >= 0 && r.texture_mode <= last_alpha_tested_texture_mode) {
+  if (check_alpha && r.tex_mode >= 0 && r.tex_mode <= last_alpha_tested_texture_mode) {
     // A request without a base texture has no alpha to test either.
-    if (!r.base_tex || !format_has_alpha(r.base_tex->mode)) r.alpha_mode = 0;
+    if (!r.base_tex || !format_has_alpha(r.base_tex->mode)) r.alpha.alpha_mode = 0;
   }
-  if (r.nite_level == 0.0f) r.nite_mode = 0;
-  if (r.alpha_mode == 0 && r.nite_mode != 2 && r.border_mode == 0) r.blend_mode = blend_opaque;
+  if (r.night_level == 0.0f) r.nite_mode = 0;
+  if (r.alpha.alpha_mode == 0 && r.nite_mode != 2 && r.border_mode == 0) r.blend_mode = blend_opaque;
   if (g_shader_state.output_mode == shader_output_depth_only) {
     r.normal_tex = nullptr;
     if (r.blend_mode == blend_blended) {
       r.blend_mode = blend_alpha_tested;
     } else if (r.blend_mode == blend_opaque) {
-      r.texture_mode = depth_only_texture_mode;
+      r.tex_mode = depth_only_texture_mode;
       r.border_mode = 0;
       r.nite_mode = 0;
-      r.decal1 = nullptr;
-      r.decal2 = nullptr;
+      r.decal1.tex = nullptr;
+      r.decal2.tex = nullptr;
     }
   }
 }
 
 void OGL_SetShadowCount(int count, float fade_start, float fade_end, int level)
 {
-  gShadowCount = count;
+  // The count comes from tunables; the shader's uniforms index cascades by
+  // the level, so it names one of them.
+  gShadowCount = std::clamp(count, 0, std_shadow_cascades);
   gShadowFadeStart = fade_start;
   gShadowFadeEnd = fade_end;
-  gShadowAOLevel = std::min(level, count);
+  gShadowAOLevel = gShadowCount > 0 ? std::clamp(level, 1, gShadowCount) : 0;
 }

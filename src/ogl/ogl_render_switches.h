@@ -13,5 +13,6 @@ void OGL_set_fast_rendering();
 // of what has nothing to blend, and colour work in depth-only passes.
 void OGL_terrain_shader_optimize(OGL_terrain_shader& request, int check_alpha);
 
-// The AO level never exceeds the cascade count.
+// The count is kept to the four cascades the standard shaders sample, the
+// AO level to 1 ... count (0 without cascades).
 void OGL_SetShadowCount(int count, float fade_start, float fade_end, int level);

@@ -1,6 +1,11 @@
 #include "render/ren_settings.h"
 
+#include "ogl/gl_ext.h"
+
 #include <array>
+#include <cstdlib>
+
+#include "utl/cmdline.h"
 
 namespace {
 
@@ -44,4 +49,22 @@ int REN_setting_level(const std::string& name)
   for (const ren_setting& s : settings)
     if (name == s.name) return s.level;
   return -1;
+}
+
+void REN_set_for_fps_test(int)
+{
+  std::map<std::string, int> levels;
+  for (const ren_setting& s : settings) {
+    const std::string key = std::string("--ren:") + s.name;
+    if (cmdline.has_option(key.c_str()))
+      levels[s.name] = static_cast<int>(std::strtol(cmdline.get_option(key.c_str()).c_str(), nullptr, 10));
+  }
+  REN_read_prefs(levels);
+}
+
+bool REN_use_scattering(int pass)
+{
+  if (pass != 0 && pass != -1) return false;
+  if (!glExt.framebuf_avail || !glExt.glsl_avail) return false;
+  return REN_setting_level("renopt_HDR") > 0 && REN_setting_level("renopt_scattering") > 0;
 }

@@ -13,3 +13,13 @@ void REN_get_all_settings(std::map<std::string, int>& out);
 void REN_read_prefs(const std::map<std::string, int>& in);
 // The current level of a named setting; -1 for a name that is not one.
 int REN_setting_level(const std::string& name);
+// Sets every setting for a frame-rate test: from its "--ren:<name>=<level>"
+// option when given (the value's leading integer), else from the time demo
+// of that number, else its default. No time demos are defined yet, so every
+// number but an option falls back to the defaults.
+void REN_set_for_fps_test(int time_demo);
+
+// True for passes 0 and -1 when framebuffer objects and GLSL are there and
+// both the HDR and the scattering rendering options are on.
+bool REN_use_scattering(int pass);
+

@@ -4,6 +4,8 @@
 // name outside the code (a data reference or a preference key) or a start
 // value live here; the subsystems that use further fields add them.
 
+struct obj_mod_struct;
+
 inline constexpr int path_buffer_size = 500;
 inline constexpr int num_cockpit_arrays = 10;
 
@@ -92,6 +94,18 @@ struct ren_record {
   float slung_load_xyz[3] = {};
   float slung_load_vxyz[3] = {};
   float slung_len_was = 0.0f;
+  // The shared airport objects the airport scenery places, loaded once at
+  // start-up with a reference each; null when no package had one.
+  obj_mod_struct* beacon_airport_big = nullptr;
+  obj_mod_struct* beacon_airport = nullptr;
+  obj_mod_struct* beacon_mil = nullptr;
+  obj_mod_struct* beacon_heliport = nullptr;
+  obj_mod_struct* beacon_seaport = nullptr;
+  obj_mod_struct* buoy = nullptr;
+  obj_mod_struct* windsock = nullptr;
+  obj_mod_struct* windsock_lit = nullptr;
+  // The texture slot projected as cloud shadow; 0 for none.
+  int cloud_shadow_tex = 0;
 };
 
 // Settings kept in the main preference file, under the keys given.

@@ -20,6 +20,18 @@ class skyc_class {
   // light ("sim/graphics/misc/light_attenuation").
   float use_cockpit_lights = 0.0f;
   float light_attenuation = 1.0f;
+  // The gain the HDR picture is multiplied by before it is mapped to the
+  // screen's range.
+  float tone_ratio = 1.0f;
+  // The sun's shadow strength, 0 to 1, from its elevation.
+  float shadow_ratio = 0.0f;
+  // 1.0 while the sun is low enough for artificial lights to be on.
+  float lights_on = 0.0f;
+  // How much the current sky scatters: Rayleigh (molecules), Mie (haze),
+  // and the haze scale ("skyc/vis/haze_scale").
+  float raleigh_scattering = 1.0f;
+  float mie_scattering = 1.0f;
+  float haze_scale = 1.0f;
 };
 
 inline skyc_class skyc;

@@ -46,6 +46,8 @@ class zoom_class {
   double cmd_psi_3d = 0.0;
   double cmd_the_3d = 0.0;
   double cmd_zoom = 1.0;
+  // The zoom factor in force (1 = none), which eases towards cmd_zoom.
+  double zoom_factor = 1.0;
   // The pilot's eye point, metres ("sim/aircraft/view/acf_peX", "acf_peY",
   // "acf_peZ").
   double acf_peX = 0.0;

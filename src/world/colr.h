@@ -58,6 +58,8 @@ class colr_class {
   // Recomputes the lit cockpit light level from the sky, the aircraft's
   // night lighting, the panel brightness and the flood light failure.
   void set_lites_for_cockpit();
+  // The level set_lites_for_cockpit would set, without setting it.
+  void cockpit_lites_now(float rgb[3]) const;
   // Refills the spectrum: 0 the rainbow, 1 a red, 2 a green, 3 a blue ramp;
   // any other kind leaves it as it is.
   void spectrum_init(int kind);

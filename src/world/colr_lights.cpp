@@ -27,16 +27,18 @@ void colr_class::set_lit_arc()
     for (int c = 0; c < 3; ++c) slots[lit_arc_cols[a]][c] = slots[arc_cols[a]][c] * slots[lit_col][c];
 }
 
-void colr_class::set_lites_for_cockpit()
+void colr_class::set_lites_for_cockpit() { cockpit_lites_now(cockpit_light_level); }
+
+void colr_class::cockpit_lites_now(float rgb[3]) const
 {
   if (skyc.use_cockpit_lights == 0.0f || veh.empty()) {
-    std::copy(outside_light_level, outside_light_level + 3, cockpit_light_level);
+    std::copy(outside_light_level, outside_light_level + 3, rgb);
     return;
   }
   const float* lite = zoom.view_type == forward_view ? veh[0].acf_rgb_lite_front : veh[0].acf_rgb_lite_side;
   float b = std::clamp(navi.cockpit_lights, 0.0f, 1.0f) * skyc.light_attenuation;
   if (b < dim_floor || flt[0].broken(0, sys_fail_lites_floodlight, 0)) b = 0.0f;
-  for (int c = 0; c < 3; ++c) cockpit_light_level[c] = std::max(outside_light_level[c], b * lite[c]);
+  for (int c = 0; c < 3; ++c) rgb[c] = std::max(outside_light_level[c], b * lite[c]);
 }
 
 void colr_class::apply_night_vision(float rgb[3]) const

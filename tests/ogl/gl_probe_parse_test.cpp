@@ -90,6 +90,17 @@ TEST(Capabilities, OldDriversDependOnExtensionNames)
   }
 }
 
+// Geometry stages use the extension's GLSL form: a core 4.5 driver that does
+// not name the extension has none for us.
+TEST(Capabilities, GeometryStagesNeedTheExtensionByName)
+{
+  OGL_extensions e;
+  OGL_set_capabilities(e, 450, "GL_ARB_shading_language_100");
+  EXPECT_EQ(e.gshader_avail, 0);
+  OGL_set_capabilities(e, 450, "GL_ARB_geometry_shader4");
+  EXPECT_EQ(e.gshader_avail, 1);
+}
+
 TEST(Capabilities, DependenciesClearWhatLacksItsBase)
 {
   OGL_extensions e;

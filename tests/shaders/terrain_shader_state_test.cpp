@@ -184,4 +184,44 @@ TEST_F(CullingCache, FollowsCodeThatSwitchedCullingItself)
   EXPECT_EQ(culling_calls, (std::vector<std::pair<bool, GLenum>>{{true, GL_CULL_FACE}}));
 }
 
+TEST(StdShaderToTerrain, CarriesTheDefinitionAndResolvesSpecular)
+{
+  TEX_obj* base = named_tex("base.png");
+  TEX_obj* lit = named_tex("lit.png");
+  TEX_obj* normal = named_tex("normal.png");
+
+  OGL_std_shader d;  // cleared: specular -1
+  d.base_tex = base;
+  d.two_sided = 0x101;  // only the low byte is the state's flag
+  d.decal1.tex = normal;
+  d.decal1.scale_s = 4.0f;
+  OGL_terrain_shader t = OGL_terrain_shader_from_std(d, 3);
+  EXPECT_EQ(t.specular, 0.0f);
+  EXPECT_EQ(t.base_tex, base);
+  EXPECT_EQ(t.nite_mode, 0);
+  EXPECT_EQ(t.nite_tex, nullptr);
+  EXPECT_EQ(t.night_level, 1.0f);
+  EXPECT_EQ(t.blend_mode, 1);
+  EXPECT_EQ(t.alpha.alpha_mode, 1);
+  EXPECT_EQ(t.decal1.tex, normal);
+  EXPECT_EQ(t.decal1.scale_s, 4.0f);
+  EXPECT_EQ(t.two_sided, 1);
+  EXPECT_EQ(t.poly_offset, 3);
+  EXPECT_EQ(t.proj_type, proj_none);
+  EXPECT_EQ(t.tex_mode, 0);
+
+  d.normal_tex = normal;
+  d.lit_tex = lit;
+  t = OGL_terrain_shader_from_std(d, 0);
+  EXPECT_EQ(t.specular, 1.0f);
+  EXPECT_EQ(t.nite_mode, 2);
+  EXPECT_EQ(t.nite_tex, lit);
+
+  d.specular = 0.25f;  // given: kept whatever the normal map
+  EXPECT_EQ(OGL_terrain_shader_from_std(d, 0).specular, 0.25f);
+  delete base;
+  delete lit;
+  delete normal;
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/glx_context.h"
 #include "shell/screen_modes.h"
 #include "shell/shell_globals.h"
+#include "support/captured_log.h"
 #include "support/temp_dir.h"
 #include "support/x_console_fixture.h"
 #include "utl/monitors.h"
@@ -25,28 +26,6 @@ void monitor_size(int& mw, int& mh)
   int bpp = 0, hz = 0;
   MACIBM_get_res_now(mw, mh, bpp, hz);
 }
-
-// Log.txt redirected into a temporary folder for the life of the object.
-class captured_log {
- public:
-  captured_log() : path_(dir_.path() / "Log.txt") { xer.open(path_); }
-  ~captured_log()
-  {
-    if (xer.is_open()) xer.close();
-  }
-  std::string text()
-  {
-    xer.flush();
-    std::ifstream in(path_);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
- private:
-  temp_dir dir_;
-  std::filesystem::path path_;
-};
 
 }  // namespace
 

@@ -53,17 +53,19 @@ class gl_2d_test : public ::testing::Test {
     gl.reset();
   }
 
-  // The bounding box of the pixels whose red is above 127, and their count.
+  // The bounding box of the pixels whose red is above 127, and their count;
+  // only columns from_x to before to_x when given.
   struct box {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, count = 0;
   };
-  box red_box() const
+  box red_box(int from_x = 0, int to_x = -1) const
   {
     const int w = gl->width(), h = gl->height();
+    const int end_x = to_x < 0 ? w : std::min(to_x, w);
     const auto px = gl->read_pixels(0, 0, w, h);
     box b;
     for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
+      for (int x = std::max(from_x, 0); x < end_x; ++x)
         if (px[(static_cast<size_t>(y) * w + x) * 4] > 127) {
           b.x0 = std::min(b.x0, x);
           b.y0 = std::min(b.y0, y);

@@ -105,14 +105,14 @@ class AircraftFile : public ::testing::Test {
   }
 
   temp_dir dir_;
-  v9_captured_log log_;
+  captured_log log_;
   std::string saved_app_path_;
   std::vector<alert_message> check_alerts_;
 };
 
 TEST(CompanionPath, NamesThatLeaveTheFoldersAreRefusedWithOneLogLine)
 {
-  v9_captured_log log;
+  captured_log log;
   struct row {
     const char* name;
     const char* expected;

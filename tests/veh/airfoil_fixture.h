@@ -64,7 +64,7 @@ class airfoil_install : public ::testing::Test {
   void write(const std::string& relative, const std::string& text) const { dir.write(relative, text); }
 
   temp_dir dir;
-  v9_captured_log log;
+  captured_log log;
 
  private:
   std::string saved_app_path_;

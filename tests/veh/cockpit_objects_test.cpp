@@ -33,7 +33,7 @@ class CockpitObjects : public ::testing::Test {
   }
 
   temp_dir dir_;
-  v9_captured_log log_;
+  captured_log log_;
   std::string saved_app_path_;
 };
 

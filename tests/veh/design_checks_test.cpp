@@ -340,7 +340,7 @@ class DesignChecksOnRead : public ::testing::Test {
 
   const std::string airfoil = "naca0012_re6.afl";
   temp_dir dir_;
-  v9_captured_log log_;
+  captured_log log_;
   std::string saved_app_path_;
 };
 
@@ -392,7 +392,7 @@ TEST_F(DesignChecksOnRead, ZeroDesignsAreRefusedWithoutCrashing)
 
 TEST(DesignNonFatalError, LogsOneEntryCutTo4095AndClearsValidity)
 {
-  v9_captured_log log;
+  captured_log log;
   veh_class d;
   d.veh_clear(0);
   d.acf_path_rel = "Aircraft/a/a.acf";

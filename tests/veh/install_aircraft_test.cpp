@@ -42,7 +42,7 @@ class InstallAircraft : public ::testing::Test {
   }
   void TearDown() override { app_path = saved_app_path_; }
 
-  v9_captured_log log_;  // keeps load problems out of the install folder's log
+  captured_log log_;  // keeps load problems out of the install folder's log
   std::string saved_app_path_;
 };
 

@@ -63,7 +63,7 @@ class Livery : public gl_probed_test {
   }
 
   temp_dir dir_;
-  v9_captured_log log_;
+  captured_log log_;
   std::string saved_app_path_;
   std::unique_ptr<veh_class> d_;
 };

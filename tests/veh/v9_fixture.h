@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "shell/shell_globals.h"
+#include "support/captured_log.h"
 #include "support/temp_dir.h"
 #include "utl/le_bytes.h"
 #include "veh/veh_v9/veh_v9_class.h"
@@ -110,24 +111,3 @@ class v9_test_file {
 // The mirror is large: tests hold their own on the heap.
 inline std::unique_ptr<veh_class_v9> v9_mirror() { return std::make_unique<veh_class_v9>(); }
 
-// Log.txt redirected into a temporary folder for the life of the object.
-class v9_captured_log {
- public:
-  v9_captured_log() : path_(dir_.path() / "Log.txt") { xer.open(path_); }
-  ~v9_captured_log()
-  {
-    if (xer.is_open()) xer.close();
-  }
-  std::string text()
-  {
-    xer.flush();
-    std::ifstream in(path_);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
- private:
-  temp_dir dir_;
-  std::filesystem::path path_;
-};

@@ -217,7 +217,7 @@ TEST(V9Read, ShortOrCorruptFilesAreRefusedAndLogged)
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
-    v9_captured_log log;
+    captured_log log;
     const auto v = v9_mirror();
     v9_test_file good(1000, false, 1);
     good.text(good.blk(0x3f4), "KEPT");
@@ -235,7 +235,7 @@ TEST(V9Read, ShortOrCorruptFilesAreRefusedAndLogged)
 
 TEST(V9Read, AnUnlistedVersionIsRefused)
 {
-  v9_captured_log log;
+  captured_log log;
   v9_test_file f(941, false);
   const auto v = v9_mirror();
   EXPECT_EQ(v->read_v9_veh(f.body(), f.body_size(), false, 950), 0);

@@ -1,0 +1,76 @@
+// The vertex stage of the terrain program (vertex file of both families;
+// the fragment stage is in its own file). The set-up's defines pick the
+// geometry kind, the coordinates each texture unit takes and the lighting.
+#include "terrain_inputs.glsl"
+#include "terrain_light.glsl"
+
+#if VSHADER
+
+#if GEOM_MODE == 4 || GEOM_MODE == 5
+// Rows of each instance's 3x4 transform.
+attribute vec4 transform_x;
+attribute vec4 transform_y;
+attribute vec4 transform_z;
+#endif
+
+// Eye-linear coordinates of a unit whose generation the set-up switched on.
+#define EYE_LINEAR(u, p) vec2(dot(p, gl_EyePlaneS[u]), dot(p, gl_EyePlaneT[u]))
+
+void main()
+{
+	vec4 v = gl_Vertex;
+	vec3 nrm = gl_Normal;
+#if GEOM_MODE == 1
+	// Billboards: the second coordinates push the corner sideways along the
+	// camera's right vector and up.
+	v.xyz += billboard.xyz * gl_MultiTexCoord1.s + vec3(0.0, gl_MultiTexCoord1.t, 0.0);
+#elif GEOM_MODE == 4 || GEOM_MODE == 5
+	v = vec4(dot(transform_x, gl_Vertex), dot(transform_y, gl_Vertex), dot(transform_z, gl_Vertex), 1.0);
+	vec4 n4 = vec4(gl_Normal, 0.0);
+	nrm = vec3(dot(transform_x, n4), dot(transform_y, n4), dot(transform_z, n4));
+#endif
+	vec4 eye = gl_ModelViewMatrix * v;
+	gl_Position = gl_ProjectionMatrix * eye;
+#if GEOM_MODE == 3
+	// A full-surface pass: the quad's coordinates pick the eye ray through
+	// the far plane.
+	vec2 q = gl_MultiTexCoord0.st;
+	eye = vec4(mix(mix(corner_eye_bl, corner_eye_br, q.x), mix(corner_eye_tl, corner_eye_tr, q.x), q.y), 1.0);
+#endif
+
+	vec4 tc0 = gl_MultiTexCoord0;
+#if PROJ_BASE
+	tc0 = vec4(EYE_LINEAR(0, eye), 0.0, 1.0);
+#endif
+#if TEX_SCALE
+	tc0 = gl_TextureMatrix[0] * tc0;
+#endif
+	vec2 tc1 = gl_MultiTexCoord1.st;
+#if TEXTURE_MODE == 14 || TEXTURE_MODE == 15
+	tc1 = EYE_LINEAR(1, eye);
+#endif
+	V_TC01 = vec4(tc0.st, tc1);
+	V_TC24 = vec4(gl_MultiTexCoord2.st, gl_MultiTexCoord4.st);
+#if USE_SHAD
+	V_TC5 = EYE_LINEAR(5, eye);
+#else
+	V_TC5 = vec2(0.0);
+#endif
+	// The faded level-of-detail ramp comes as unit 7's current coordinate.
+	V_EYE = vec4(eye.xyz, gl_MultiTexCoord7.s * length(eye.xyz) + gl_MultiTexCoord7.t);
+	vec3 n = normalize(gl_NormalMatrix * nrm);
+	V_NORMAL = n;
+	float up = length(nrm) > 0.0 ? normalize(nrm).y : 1.0;
+	V_MISC = vec2(clamp((gl_Fog.end - abs(eye.z)) * gl_Fog.scale, 0.0, 1.0), up);
+#if LIGHTING_MODE == 1
+	vec3 spec;
+	vec3 light = scene_light(n, eye.xyz, 1.0, spec);
+	V_COLOR = vec4(gl_Color.rgb * light, gl_Color.a);
+	V_SPEC = spec;
+#else
+	V_COLOR = gl_Color;
+	V_SPEC = vec3(0.0);
+#endif
+}
+
+#endif
