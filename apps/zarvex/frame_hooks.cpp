@@ -170,9 +170,6 @@ void draw_world(bool two_consoles)
     wins.cur_win = 0;
   }
   send_snapshot();
-  // The picture behind the 2-D screens stands in for the scene until the
-  // world draws one.
-  OGL_plot_back_tex(0);
   WORLD_scene_per_frame();
   if (wins.mouse_win == wins.cur_win) help.mouse_help_per_wind(wins.cur_win);
   send_snapshot();

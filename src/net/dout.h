@@ -22,6 +22,9 @@ class dout_class {
   // Computes the group's values and hands them to the output of the mode,
   // as row `row` of this frame's pass; nothing when that output is off.
   void io_data(int mode, int group, int row);
+  // Shows detail page `page` (0 to 3) of the per-part data in the cockpit;
+  // the pages come with the cockpit data display, so nothing is shown yet.
+  void io_part(int /*page*/) {}
 
   std::array<int, dout_groups> data_to_internet{};
   std::array<int, dout_groups> data_to_disk{};

@@ -13,7 +13,15 @@ inline constexpr int32_t load_force_reload = 0x01;
 // Load flag: fit the tighter bounding sphere, which takes longer.
 inline constexpr int32_t load_slow_bounding_sphere = 0x02;
 
+// One level of detail of an object; levels are listed nearest first.
+struct obj_lod_struct {
+  obj_lod_struct* next;
+  float far_sqr;  // squared far distance
+};
+
 struct obj_mod_struct {
+  float sphere[4] = {};  // bounding sphere: centre (object frame) and radius
+  obj_lod_struct* lods = nullptr;
   std::string path;  // the registry key, its parent steps folded
   std::atomic<int32_t> ref_count{0};
   int32_t flags = 0;  // the load flags

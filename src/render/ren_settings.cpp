@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdlib>
 
+#include "shaders/ogl_shadow_split.h"
+#include "sky/sky_colors.h"
 #include "utl/cmdline.h"
+#include "utl/stats.h"
 
 namespace {
 
@@ -28,7 +31,16 @@ std::array<ren_setting, ren_setting_count> settings = {{
     {"renopt_def_antial", 0, 0},     {"renopt_bump_maps", 0, 0},      {"renopt_detail_textures", 0, 0},
 }};
 
+bool shaders_and_targets() { return glExt.framebuf_avail && glExt.glsl_avail; }
+
 }  // namespace
+
+UTL_stat caps_use_HDR("caps/use_HDR", stat_control, 1.0f);
+UTL_stat caps_use_multilayer_fog("caps/use_multilayer_fog", stat_control, 1.0f);
+UTL_stat caps_use_csm("caps/use_csm", stat_control, 1.0f);
+UTL_stat csm_split_forward("shadow/csm_split_forward", stat_control, 4.0f);
+UTL_stat csm_split_deferred("shadow/csm_split_deferred", stat_control, 4.0f);
+UTL_stat csm_split_cockpit("shadow/csm_split_cockpit", stat_control, 4.0f);
 
 void REN_get_all_settings(std::map<std::string, int>& out)
 {
@@ -67,4 +79,25 @@ bool REN_use_scattering(int pass)
   if (pass != 0 && pass != -1) return false;
   if (!glExt.framebuf_avail || !glExt.glsl_avail) return false;
   return REN_setting_level("renopt_HDR") > 0 && REN_setting_level("renopt_scattering") > 0;
+}
+
+bool REN_use_HDR(int pass)
+{
+  if (pass != 0 && pass != -1) return false;
+  if (!shaders_and_targets() || !glExt.drawbuf_avail || !glExt.tex_float_avail) return false;
+  return REN_setting_level("renopt_HDR") > 0 && caps_use_HDR.value > 0.0f;
+}
+
+bool REN_use_per_pixel_lighting(int)
+{
+  return glExt.glsl_avail && REN_setting_level("renopt_per_pix_liting") > 0;
+}
+
+int REN_csm_layers(int pass, bool gbuffer, bool cockpit)
+{
+  if (!(skyc.shadow_ratio > 0.0f) || (pass != 0 && pass != -1)) return 0;
+  if (!shaders_and_targets() || REN_setting_level("renopt_shadows_06") <= 0) return 0;
+  if (gbuffer && (!REN_use_HDR(0) || !(caps_use_multilayer_fog.value > 0.0f))) return 0;
+  const float splits = cockpit ? csm_split_cockpit.value : gbuffer ? csm_split_deferred.value : csm_split_forward.value;
+  return OGL_shadow_layer_count(caps_use_csm.value * splits, shadow_map_targets);
 }

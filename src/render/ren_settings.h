@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "utl/stats.h"
+
 inline constexpr int ren_setting_count = 24;
 
 // Clears the map and fills it with every setting's name and current level.
@@ -23,3 +25,21 @@ void REN_set_for_fps_test(int time_demo);
 // both the HDR and the scattering rendering options are on.
 bool REN_use_scattering(int pass);
 
+// Deferred high-dynamic-range rendering: passes 0 and -1 only, with
+// framebuffer objects, GLSL, draw buffers and float textures, the HDR option on
+// and "caps/use_HDR" positive.
+bool REN_use_HDR(int pass);
+// The per-pixel lighting option, when GLSL is there; any pass.
+bool REN_use_per_pixel_lighting(int pass);
+// Cascaded sun-shadow layers to render: 0 unless the sun casts a shadow, the
+// pass is 0 or -1, the shadow option is on and framebuffer objects and GLSL
+// are there (for the G-buffer also HDR and "caps/use_multilayer_fog");
+// otherwise "caps/use_csm" times the form's split count, truncated and kept
+// to the eight shadow-map targets.
+int REN_csm_layers(int pass, bool gbuffer, bool cockpit);
+extern UTL_stat caps_use_HDR;             // "caps/use_HDR"
+extern UTL_stat caps_use_multilayer_fog;  // "caps/use_multilayer_fog"
+extern UTL_stat caps_use_csm;             // "caps/use_csm"
+extern UTL_stat csm_split_forward;        // "shadow/csm_split_forward"
+extern UTL_stat csm_split_deferred;       // "shadow/csm_split_deferred"
+extern UTL_stat csm_split_cockpit;        // "shadow/csm_split_cockpit"

@@ -26,6 +26,7 @@ class reno_class {
   int tex_res = 5;       // "_tex_res": texture resolution, 0 (1/32) to 5 (full)
   int aniso_filter = 1;  // "_aniso_filter": the anisotropy textures ask for
   int comp_texes = 0;    // "reno/comp_texes": let the driver compress textures
+  int draw_gload = 1;    // "reno/draw_gload": dim the view under G and hypoxia
 
   int diff_FOV = 0;   // "_diff_FOV": the vertical field of view is not proportional
   int proj_cyl = 0;   // "_proj_cyl": project onto a cylinder
@@ -39,6 +40,15 @@ class reno_class {
   // Image corner offsets.
   float bl_dx = 0.0f, tl_dx = 0.0f, br_dx = 0.0f, tr_dx = 0.0f;
   float bl_dy = 0.0f, tl_dy = 0.0f, br_dy = 0.0f, tr_dy = 0.0f;
+  // The views drawn side by side ("sim/graphics/view/dome_number_of_passes")
+  // and each one's heading and pitch offset in degrees
+  // ("sim/graphics/view/dome_offset_heading", "dome_offset_pitch").
+  static constexpr int max_views = 8;
+  int dome_number_of_passes = 1;
+  float dome_offset_heading[max_views] = {};
+  float dome_offset_pitch[max_views] = {};
+  int draw_reflect_water05 = 3;  // "reno/draw_reflect_water05": water reflection detail, 0 to 5
+  float LOD_bias_rat = 1.0f;      // "reno/LOD_bias_rat": above 1 draws less scenery detail
   // 0 panel view, 1 full-screen view without HUD, 2 locked to the panel view.
   int master_view_setting = 0;
 

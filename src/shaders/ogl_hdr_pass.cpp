@@ -30,14 +30,16 @@ hdr_surface_pass::~hdr_surface_pass()
 void hdr_draw_surface_quad()
 {
   const float w = static_cast<float>(wins.draw_dx), h = static_cast<float>(wins.draw_dy);
+  // Counter-clockwise: the passes run with back faces culled, the state the
+  // deferred light volumes leave.
   glBegin(GL_QUADS);
   glTexCoord2f(0, 0);
   glVertex2f(0, 0);
-  glTexCoord2f(0, 1);
-  glVertex2f(0, h);
-  glTexCoord2f(1, 1);
-  glVertex2f(w, h);
   glTexCoord2f(1, 0);
   glVertex2f(w, 0);
+  glTexCoord2f(1, 1);
+  glVertex2f(w, h);
+  glTexCoord2f(0, 1);
+  glVertex2f(0, h);
   glEnd();
 }

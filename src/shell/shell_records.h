@@ -106,6 +106,8 @@ struct ren_record {
   obj_mod_struct* windsock_lit = nullptr;
   // The texture slot projected as cloud shadow; 0 for none.
   int cloud_shadow_tex = 0;
+  // The user's landing light lights the scene in this world pass.
+  int landing_light_on = 0;
 };
 
 // Settings kept in the main preference file, under the keys given.
@@ -182,6 +184,7 @@ struct plg_record {
   float draw_object_z = 0.0f;
   float draw_object_psi = 0.0f;
   float draw_light_level = 0.0f;      // "sim/graphics/animation/draw_light_level"
+  float draw_object_phase = 0.0f;     // animation phase of the placed object being drawn, seconds
   float click_3d_x = 0.0f;            // "sim/graphics/view/click_3d_x"
   float click_3d_y = 0.0f;
   int panel_render_type = 0;          // "sim/graphics/view/panel_render_type"

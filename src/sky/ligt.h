@@ -14,6 +14,8 @@ class ligt_class {
   // Adds one mark at a random window position with a random rotation and a
   // size of 10 to 40 times scale; beyond ligt_max_hailhits nothing is added.
   void add_hailhit(float scale);
+  // Draws the lightning bolts of one pass; nothing until bolts exist.
+  void ligt_plot();
 
   hailhit hits[ligt_max_hailhits];
   int hailhit_count = 0;

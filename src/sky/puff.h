@@ -2,10 +2,14 @@
 // Smoke and dust puffs of the sky and effects.
 #include <atomic>
 
+class xcam_class;
+
 class puff_class {
  public:
   // Ages and moves the puffs by one frame.
   void puff_per_frame();
+  // Draws the puffs in one pass; nothing until the puff store draws.
+  void puff_per_render(xcam_class* cam);
   // Asks for one puff at local position (x, y, z) moving at (vx, vy, vz),
   // of half-size size (m), colour index kind and opacity alpha. Nothing
   // happens while the flight is not advancing or when the point lies more

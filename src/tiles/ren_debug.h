@@ -17,6 +17,9 @@ class REN_debug {
   void line_final(float x1, float y1, float z1, float r1, float g1, float b1, float x2, float y2, float z2,
                   float r2, float g2, float b2);
 
+  // Draws the lines with the current matrices (main thread).
+  void plot();
+
   pthread_mutex_t lock;
   // 12 floats a line: x1, y1, z1, red1, green1, blue1, then the other end.
   std::vector<float> final_lines;

@@ -1,5 +1,7 @@
 #pragma once
 // One loaded scenery tile, as far as the terrain probe reads it.
+#include "tiles/ren_debug.h"
+#include "tiles/ren_layer.h"
 #include "tiles/ren_quadtree.h"
 #include "tiles/ren_ytest.h"
 
@@ -23,4 +25,10 @@ struct REN_degree {
   REN_ytest_buckets objects;
   // Placed objects with hard surfaces under animations.
   REN_quadtree<scene_objct_traits> hard_objects;
+  // Column and row of the tile in the region window.
+  int col = 0, row = 0;
+  // Draw layers by ascending layer number, and the flat water pieces.
+  REN_layer* layers = nullptr;
+  REN_quadtree<water_plane_traits> water_planes;
+  REN_debug debug_marks;  // in the tile frame
 };

@@ -56,6 +56,13 @@ class wins_class {
   float y_above_768 = 0.0f;   // points the logical height exceeds 768
   float pix_center_x = 0.0f;  // half the window width, pixels
   float fixed_384 = 384.0f;
+  // The world frustum's extents at unit distance, set each frame by the
+  // world frame; bottom and top are uneven when the view centre is not the
+  // window's.
+  float frustum_left = -1.0f;
+  float frustum_right = 1.0f;
+  float frustum_bottom = -1.0f;
+  float frustum_top = 1.0f;
 };
 
 extern wins_class wins;

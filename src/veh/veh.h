@@ -117,6 +117,9 @@ class veh_class : public veh_plain_block {
   // Builds the 3-D geometry of every part and the bounding sphere; a first
   // argument other than 0 loads the aircraft textures first.
   void build_veh_geo(int load_textures, int, int);
+  // Draws the aircraft in a rendering pass for a view kind (0 to 4) with
+  // the drawer's option bits; nothing until the aircraft drawer exists.
+  void plot_plane_3D(int pass, int view_kind, int options);
   void make_tip_lights();              // lights that old files implied
   // Control kinds 11 (aileron 1) to 23 (speedbrake 2): the chord of the
   // control over the local wing chord at spanwise position pos (element

@@ -11,6 +11,8 @@ class zoom_class {
   // Switches the view as the view command with this index does. Only the
   // command in force is kept so far.
   void poke_zoom(int cmnd_index, float value);
+  // Places this frame's camera (view_x ... view_phi).
+  void update_per_frame();
 
   int cockpit_array_index = 0;
   int view_type = 0;        // 0 forward with panel, 12 to 24 the other views
@@ -30,6 +32,9 @@ class zoom_class {
   double view_x = 0.0;
   double view_y = 0.0;
   double view_z = 0.0;
+  // The camera's height above the ground and above sea level, metres.
+  double view_agl_mtr = 0.0;
+  double view_ele_mtr = 0.0;
   double target_x = 0.0;
   double target_y = 0.0;
   double target_z = 0.0;
@@ -59,6 +64,7 @@ class zoom_class {
   double view_the = 0.0;
   double view_psi_2 = 0.0;
   double view_the_2 = 0.0;
+  double view_phi = 0.0;  // the view's roll, degrees
 
   // Field of view and view offsets in degrees ("_FOVx", "_FOVy",
   // "_off_lat_deg", "_off_vrt_deg", "_off_phi_deg"); the offsets serve

@@ -2,6 +2,8 @@
 // The moving boats of the world.
 #include <array>
 
+class xcam_class;
+
 inline constexpr int boat_count = 19;
 
 class boat_class {
@@ -16,6 +18,9 @@ class boat_class {
 
   // Moves every boat by one frame.
   static void boat_per_frame();
+  // Draws the boats in one rendering pass; nothing until boats have
+  // drawing objects.
+  static void plot_boats(xcam_class* cam, int pass);
   // The catapult point (local frame) and launch heading (degrees) for the
   // aircraft of slot on this ship: until the deck layout exists, the ship's
   // own position and heading.

@@ -46,4 +46,7 @@ class wpn_class {
   void force_wpn(int slot, int w);
   // Puts station w of aircraft slot on its attachment point.
   void attach_wpn(int slot, int w);
+  // Draws the weapon of station w of aircraft slot; nothing until the
+  // aircraft drawer can draw a weapon body.
+  void plot_wpn(int slot, int w, int lit);
 };

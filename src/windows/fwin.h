@@ -11,6 +11,10 @@ inline constexpr int fwin_count = 8;
 class fwin_class {
  public:
   std::array<std::int32_t, fwin_count> open{};
+
+  // Draws whichever floating window is open. The windows' pages come with
+  // their settings; until then nothing is drawn.
+  void fwin_per_frame() {}
 };
 
 extern fwin_class fwin;

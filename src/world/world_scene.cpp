@@ -1,13 +1,134 @@
 #include "world/world_scene.h"
 
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "ogl/gl_state.h"
+#include "ogl/ogl_back_tex.h"
+#include "ogl/ogl_render_switches.h"
+#include "ogl/ogl_viewport.h"
+#include "plugins/zvpm_draw_hook.h"
+#include "render/reno.h"
 #include "shell/shell_globals.h"
-#include "sim/chec_draw.h"
+#include "sim/xtim.h"
+#include "sky/sky_colors.h"
 #include "ui/wins.h"
 #include "utl/dev_console.h"
+#include "views/zoom.h"
+#include "world/async_panel_update.h"
+#include "world/colour_calibration.h"
+#include "world/colr.h"
+#include "world/projector_warp.h"
+#include "world/tex_browser.h"
+#include "world/world_overlay.h"
+#include "world/world_pass.h"
+#include "world/world_scene_frustum.h"
+
+int panel_need_refresh = 0;
+
+namespace {
+
+constexpr int first_external_view = 16;
+constexpr int last_external_view = 24;
+constexpr int colr_sunglasses = 12;
+constexpr float sunglasses_alpha = 0.3f;
+
+void mark(const char* stage)
+{
+  if (mnw.dump_timer_data) xtim.profile_chart(stage, 0);
+}
+
+bool external_view(int view) { return view >= first_external_view && view <= last_external_view; }
+
+// Fixes the vertical field of view (unless the preferences keep it apart)
+// and the frame's frustum extents in wins.
+void set_frustum()
+{
+  const int width = wins.draw_dx;
+  const int height = wins.draw_dy;
+  if (!reno.diff_FOV) zoom.FOVy = world_vertical_fov(zoom.FOVx, width, height);
+  // The view centre is the window's until the panel's HUD rows are there.
+  const world_frustum_extents e = world_frustum_for(zoom.FOVx, zoom.FOVy, 0.5 * height, height);
+  wins.frustum_left = e.left;
+  wins.frustum_right = e.right;
+  wins.frustum_bottom = e.bottom;
+  wins.frustum_top = e.top;
+}
+
+// The panel's lit background follows a change of cockpit array (or a
+// request from elsewhere); the rebuild runs on the main thread or as the
+// one pool task.
+void refresh_panel_lighting()
+{
+  static int old_cockpit_array = -1;
+  const int ca = zoom.return_cockpit_array();
+  if (ca != old_cockpit_array) panel_need_refresh = 1;
+  if (!panel_need_refresh) return;
+  old_cockpit_array = ca;
+  GOL_set_back_tex_lighting();
+  WORLD_rebuild_panel_back(0);
+  panel_need_refresh = 0;
+}
+
+void world_views()
+{
+  const int views = std::min(reno.dome_number_of_passes, reno_class::max_views);
+  for (int i = 0; i < views; ++i) WORLD_scene_per_render(0, reno.dome_offset_heading[i], reno.dome_offset_pitch[i]);
+}
+
+void cockpit_2d()
+{
+  if (ZVPDoDrawingHook(13)) colr.set_lites_for_cockpit();
+  ZVPDoDrawingHook(18);
+}
+
+void sunglasses()
+{
+  OGL_setstate(1, 0, 1, 1, 1, 1);
+  float rgb[3];
+  for (int c = 0; c < 3; ++c) rgb[c] = colr.slots[colr_sunglasses][c] * colr.cockpit_light_level[c];
+  colr.apply_night_vision(rgb);
+  glColor4f(rgb[0], rgb[1], rgb[2], sunglasses_alpha);
+  glBegin(GL_QUADS);
+  glVertex2f(wins.log_l, wins.log_b);
+  glVertex2f(wins.log_r, wins.log_b);
+  glVertex2f(wins.log_r, wins.log_t);
+  glVertex2f(wins.log_l, wins.log_t);
+  glEnd();
+}
+
+void overlays_2d()
+{
+  if (ZVPDoDrawingHook(19)) {
+    OGL_scenery_per_frame_2d();
+    mark("dome2");
+    if (colr.sunglasses_on) sunglasses();
+    if (gShowDevCon) DrawDebugConsole();
+    WORLD_texture_browser();
+    WORLD_colour_calibration();
+  }
+  ZVPDoDrawingHook(20);
+  mark("wrl2d");
+}
+
+}  // namespace
 
 void WORLD_scene_per_frame()
 {
-  // The text page and the checklist stay off the screen during a replay.
-  if (mnw.replay_state == 0) CHEC_draw_2d(wins.x_center_off, 0.0f);
-  if (gShowDevCon) DrawDebugConsole();
+  plot_init_lights = 0;
+  set_frustum();
+  zoom.update_per_frame();
+  mark("perdome1");
+  skyc.conditions_update_per_frame();
+  mark("perdome2");
+  refresh_panel_lighting();
+  mark("pantex");
+  world_views();
+  OGL_SetShadowCount(0, 0.0f, 1.0f, 0);
+  mark("wrl3d");
+  OGL_viewport(2, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0, 1);
+  if (!external_view(zoom.view_type)) cockpit_2d();
+  overlays_2d();
+  WORLD_projector_warp();
 }

@@ -1,4 +1,9 @@
 #pragma once
-// The world frame. So far only its 2-D overlays draw: there is no 3-D scene
-// yet, and the simulator shows its start-up picture beneath them.
+// The world frame: the camera and sky of the frame, the panel's lighting,
+// the world pass of each view, then the 2-D drawing over it and the
+// projector warp, once per frame on the main thread.
 void WORLD_scene_per_frame();
+
+// Set by whoever needs the 2-D panel's lit background rebuilt; the world
+// frame rebuilds it and clears the flag.
+extern int panel_need_refresh;

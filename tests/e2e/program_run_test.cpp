@@ -94,14 +94,14 @@ TEST_F(program_run, zarvex_draws_frames_and_ends_on_the_close_request)
   ASSERT_NE(window, 0u) << "no window came up";
 
   // The frames run: with the pointer at the top of the window the menu bar
-  // is drawn there, while the rest of the window stays as the frame left it.
+  // is drawn there, darker than the sky the world frame leaves below it.
   rgb bar{}, below{};
   EXPECT_TRUE(wait_until([&] {
     XWarpPointer(display_, None, window, 0, 0, 0, 0, 100, 4);
     XFlush(display_);
     bar = pixel_at(display_, window, 300, 2);
-    below = pixel_at(display_, window, 300, 400);
-    return bar.r + bar.g + bar.b > below.r + below.g + below.b + 60;
+    below = pixel_at(display_, window, 300, 120);
+    return below.r + below.g + below.b > bar.r + bar.g + bar.b + 60;
   })) << "bar " << bar.r << "," << bar.g << "," << bar.b << " below " << below.r << "," << below.g << ","
       << below.b;
 

@@ -191,10 +191,16 @@ TEST_F(AppUpdate, AWindowUpKeepsTheWorldUndrawn)
     const std::size_t eq = part.find('=');
     if (start != std::string::npos && eq != std::string::npos) marks.push_back(part.substr(start, eq - start));
   }
-  // The flight model runs (and marks its stages) with or without a window.
-  const std::vector<std::string> expected = {"APP_up",  "mregproc", "upflt1",   "upflt2", "fltdone",
-                                             "mon2done", "APP_up",  "mregproc", "upflt1", "upflt2"};
-  EXPECT_EQ(marks, expected);
+  // The flight model runs (and marks its stages) with or without a window;
+  // the world frame's stages only without one.
+  const auto first_end = std::find(marks.begin(), marks.end(), "mon2done");
+  ASSERT_NE(first_end, marks.end());
+  const std::vector<std::string> first(marks.begin(), first_end + 1), second(first_end + 1, marks.end());
+  const std::vector<std::string> flight = {"APP_up", "mregproc", "upflt1", "upflt2"};
+  EXPECT_TRUE(std::equal(flight.begin(), flight.end(), first.begin()));
+  for (const char* world : {"wrl3d", "wrl2d"})
+    EXPECT_NE(std::find(first.begin(), first.end(), world), first.end()) << world;
+  EXPECT_EQ(second, flight);
 }
 
 TEST_F(AppUpdate, SharedStateGoesToOneMachinePerTickInTurn)

@@ -1,0 +1,7 @@
+#include "obj/obj_cockpit_click.h"
+
+bool obj_cockpit_click(const obj_ref&, float, float, float, float, float, float, float, float, float*, float*,
+                       int*, int*)
+{
+  return false;
+}

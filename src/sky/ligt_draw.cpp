@@ -1,0 +1,3 @@
+#include "sky/ligt.h"
+
+void ligt_class::ligt_plot() {}

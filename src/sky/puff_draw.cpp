@@ -1,0 +1,3 @@
+#include "sky/puff.h"
+
+void puff_class::puff_per_render(xcam_class*) {}

@@ -1,0 +1,3 @@
+#include "weapons/anim.h"
+
+void anim_class::anim_per_render(xcam_class*) {}

@@ -1,0 +1,3 @@
+#include "weapons/boat.h"
+
+void boat_class::plot_boats(xcam_class*, int) {}

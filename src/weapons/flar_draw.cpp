@@ -1,0 +1,3 @@
+#include "weapons/flar.h"
+
+void flar_class::plot_chaff_flare_per_render() {}

@@ -1,0 +1,3 @@
+#include "weapons/wpn.h"
+
+void wpn_class::plot_wpn(int, int, int) {}

@@ -1,0 +1,49 @@
+#include "world/scene_content_calls.h"
+
+#include "fm/flt.h"
+#include "net/net_plot_objects.h"
+#include "obj/obj_cockpit_click.h"
+#include "plugins/zvpm_draw_hook.h"
+#include "sim/snap.h"
+#include "sky/dome_glares.h"
+#include "sky/ligt.h"
+#include "sky/puff.h"
+#include "veh/veh.h"
+#include "weapons/anim.h"
+#include "weapons/boat.h"
+#include "weapons/deto.h"
+#include "weapons/flar.h"
+#include "weather/wxr_display.h"
+#include "world/cockpit_pass.h"
+
+scene_content_calls scene_content_default_calls()
+{
+  scene_content_calls c{};
+  c.drawing_hook = ZVPDoDrawingHook;
+  c.crater_plot = [](xcam_class* cam) { deto.crater_plot(cam); };
+  c.plot_boats = boat_class::plot_boats;
+  c.anim_per_render = [](xcam_class* cam) { anim.anim_per_render(cam); };
+  c.plot_objects = plot_objects;
+  c.plot_lites = plot_lites;
+  c.plot_wpns = plot_wpns;
+  c.plot_wpn = [](int slot, int station, int lit) {
+    veh[slot].wpn[station].plot_wpn(slot, station, lit);
+  };
+  c.plot_plane_3D = [](int slot, rendering_pass pass, int view_kind, int options) {
+    veh[slot].plot_plane_3D(pass, view_kind, options);
+  };
+  c.wxr_display_plot_per_frame = [](rendering_pass pass) { wxr_display.wxr_display_plot_per_frame(pass); };
+  c.explosion_plot = [](xcam_class* cam) { deto.explosion_plot(cam); };
+  c.plot_chaff_flare_per_render = [] { flar.plot_chaff_flare_per_render(); };
+  c.puff_per_render = [](xcam_class* cam) { puff.puff_per_render(cam); };
+  c.ligt_plot = [] { ligt.ligt_plot(); };
+  c.plot_2d_glares = dome_class::plot_2d_glares;
+  c.path_plot = [](int slot) {
+    if (slot < snap_slots)
+      snap[slot].path_plot();
+  };
+  c.obj_cockpit_click = obj_cockpit_click;
+  return c;
+}
+
+scene_content_calls scene_calls = scene_content_default_calls();

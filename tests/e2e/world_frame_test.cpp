@@ -1,0 +1,88 @@
+// The simulator's default start under Xvfb shows a world, not the start-up
+// picture: sky in the upper half of the window, the sea below it.
+// gtest comes before Xlib, whose macros (None, Bool) would break it.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/program_runner.h"
+#include "e2e/program_window.h"
+#include "support/temp_dir.h"
+#include "support/watchdog.h"
+
+namespace {
+
+int brightness(const rgb& p) { return p.r + p.g + p.b; }
+
+// A clear sky: bright, and bluer than it is red.
+bool is_sky(const rgb& p) { return brightness(p) > 400 && p.b > p.r + 30; }
+// Open sea: dark and blue.
+bool is_sea(const rgb& p) { return brightness(p) < 300 && p.b > p.r + 30; }
+// Overlay text: light and grey, unlike the blue sky behind it.
+bool is_text(const rgb& p) { return brightness(p) > 500 && p.b < p.r + 25; }
+
+// Whether any pixel of the status row, centred under the top edge, is text.
+bool status_row_has_text(Display* display, Window window)
+{
+  const std::vector<rgb> row = pixels(display, window, 312, 100, 400, 20);
+  for (const rgb& p : row)
+    if (is_text(p)) return true;
+  return false;
+}
+
+}  // namespace
+
+// Starts Zarvex with the given arguments, waits for sky above the sea, runs
+// check on the window, and closes the program.
+void with_world(const std::vector<std::string>& args, const std::function<void(Display*, Window)>& check)
+{
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) GTEST_SKIP() << "no X display";
+  watchdog guard("Zarvex world frame", std::chrono::seconds(170));
+  const std::set<Window> before = top_level_windows(display);
+  running_program zarvex("Zarvex", args);
+  const Window window = wait_for_program_window(display, before);
+  ASSERT_NE(window, 0u) << "no window came up";
+
+  // The pointer low in the window keeps the menu bar away.
+  rgb sky{}, sea{};
+  const bool world = wait_until([&] {
+    XWarpPointer(display, None, window, 0, 0, 0, 0, 500, 700);
+    XFlush(display);
+    sky = pixel_at(display, window, 300, 120);
+    sea = pixel_at(display, window, 300, 650);
+    return is_sky(sky) && is_sea(sea);
+  });
+  EXPECT_TRUE(world) << "sky " << sky.r << "," << sky.g << "," << sky.b << " sea " << sea.r << "," << sea.g << ","
+                     << sea.b;
+  if (world) check(display, window);
+
+  send_close_request(display, window);
+  int status = -1;
+  EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
+  EXPECT_EQ(status, 0);
+  XCloseDisplay(display);
+}
+
+TEST(world_frame, default_start_shows_sky_above_the_sea)
+{
+  // Running, the status row is open sky.
+  with_world({"--num_workers=2"}, [](Display* display, Window window) {
+    EXPECT_FALSE(status_row_has_text(display, window));
+  });
+}
+
+TEST(world_frame, paused_the_status_row_says_so)
+{
+  temp_dir scripts;
+  const std::string script =
+      scripts.write("pause.txt", "WAIT 1\nCMND sim/operation/pause_toggle\nWAIT 900\n").string();
+  with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
+    EXPECT_TRUE(wait_until([&] { return status_row_has_text(display, window); })) << "no paused text";
+  });
+}
