@@ -112,11 +112,10 @@ void set_scatter_uniforms(OGL_shader_conditional& f, uint64_t id)
   f.uniform1f(id, u_ambient_tint, planet_ambience_tint.value);
   f.uniform1f(id, u_exposure, planet_exposure.value);
   f.uniform3f(id, u_k_wave_len, planet_r_red.value, planet_r_green.value, planet_r_blue.value);
-  const float r = skyc.raleigh_scattering;
-  f.uniform4f(id, u_od_scale, r * gScatterRaleighR.value, r * gScatterRaleighG.value, r * gScatterRaleighB.value,
-              skyc.mie_scattering);
-  f.uniform4f(id, u_scatter_gain, gInscatterGainRaleigh.value, gInscatterGainMie.value, gAtmoScaleRaleigh.value,
-              skyc.haze_scale);
+  float od_scale[4], scatter_gain[4];
+  OGL_atmosphere_uniforms(od_scale, scatter_gain);
+  f.uniform4f(id, u_od_scale, od_scale[0], od_scale[1], od_scale[2], od_scale[3]);
+  f.uniform4f(id, u_scatter_gain, scatter_gain[0], scatter_gain[1], scatter_gain[2], scatter_gain[3]);
 }
 
 void set_shadow_uniforms(OGL_shader_conditional& f, uint64_t id)

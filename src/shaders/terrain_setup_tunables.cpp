@@ -1,5 +1,7 @@
 #include "shaders/terrain_setup_tunables.h"
 
+#include "sky/sky_colors.h"
+
 UTL_stat gFadedLod("shaders/faded_lod", stat_control, 0.0f);
 UTL_stat gDecalOverride("decal/override", stat_control, 0.0f);
 
@@ -69,3 +71,16 @@ UTL_stat* const gWaterDeep2[3] = {&deep2_r, &deep2_g, &deep2_b};
 
 UTL_stat gShadowBiasSlope("shadow/bias_slope", stat_control, 10.0f);
 UTL_stat gShadowBiasConst("shadow/bias_const", stat_control, 1.0f);
+
+void OGL_atmosphere_uniforms(float od_scale[4], float scatter_gain[4])
+{
+  const float k = skyc.raleigh_scattering;
+  od_scale[0] = k * gScatterRaleighR.value;
+  od_scale[1] = k * gScatterRaleighG.value;
+  od_scale[2] = k * gScatterRaleighB.value;
+  od_scale[3] = skyc.mie_scattering;
+  scatter_gain[0] = gInscatterGainRaleigh.value;
+  scatter_gain[1] = gInscatterGainMie.value;
+  scatter_gain[2] = gAtmoScaleRaleigh.value;
+  scatter_gain[3] = skyc.haze_scale;
+}

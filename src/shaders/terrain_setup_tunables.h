@@ -26,6 +26,12 @@ extern UTL_stat gScatterRaleighB;
 extern UTL_stat gInscatterGainRaleigh;
 extern UTL_stat gInscatterGainMie;
 
+// The atmosphere uniforms both the terrain and the deferred programs take:
+// "u_od_scale" (Rayleigh per colour times the sky's Rayleigh scattering, then
+// its Mie scattering) and "u_scatter_gain" (the in-scatter gains, the Rayleigh
+// scale height and the haze scale), from the sky of this frame.
+void OGL_atmosphere_uniforms(float od_scale[4], float scatter_gain[4]);
+
 extern UTL_stat gAlphaColorSpaceRatio;
 
 extern UTL_stat gWaterColorStart;

@@ -186,11 +186,10 @@ void landing_light(const terrain_variant& v)
 
 void atmosphere_and_screen(const terrain_variant& v)
 {
-  const float k = skyc.raleigh_scattering;
-  v.f4(tu_od_scale, k * gScatterRaleighR.value, k * gScatterRaleighG.value, k * gScatterRaleighB.value,
-       skyc.mie_scattering);
-  v.f4(tu_scatter_gain, gInscatterGainRaleigh.value, gInscatterGainMie.value, gAtmoScaleRaleigh.value,
-       skyc.haze_scale);
+  float od_scale[4], scatter_gain[4];
+  OGL_atmosphere_uniforms(od_scale, scatter_gain);
+  v.f4(tu_od_scale, od_scale);
+  v.f4(tu_scatter_gain, scatter_gain);
   // A gamma of 0 or less would turn every colour white.
   const float G = colr.gamma > 0.0f ? colr.gamma : 1.0f;
   const float t = std::clamp((G - 1.0f) * gAlphaColorSpaceRatio.value + 1.0f, std::min(G, 1.0f), std::max(G, 1.0f));
