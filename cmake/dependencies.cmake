@@ -18,3 +18,4 @@ set_target_properties(Squish::Squish PROPERTIES
 find_package(Freetype REQUIRED)
 pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
 find_package(LAPACK REQUIRED)
+find_package(kissfft CONFIG REQUIRED COMPONENTS SHARED float)

@@ -23,6 +23,7 @@ struct flt_fields_driver {
   // Lights of an aircraft a plug-in positions follow their switches.
   float landing_lights_brightness_ratio[16] = {};  // "sim/flightmodel2/lights/landing_lights_brightness_ratio"
   float taxi_lights_brightness_ratio = 0.0f;       // "sim/flightmodel2/lights/taxi_lights_brightness_ratio"
+  float spot_lights_brightness_ratio = 0.0f;       // "sim/flightmodel2/lights/spot_lights_brightness_ratio"
   float generic_lights_switch[64] = {};            // "sim/cockpit2/switches/generic_lights_switch"
   float generic_lights_brightness_ratio[64] = {};  // "sim/flightmodel2/lights/generic_lights_brightness_ratio"
   int spot_light_on = 0;                           // "sim/cockpit2/switches/spot_light_on"

@@ -53,6 +53,9 @@ class joys_class {
   // commands set it.
   int eq_ped_nobrk = 0;
   int eq_ped_wibrk = 0;  // "sim/joystick/eq_ped_wibrk": the pedals carry toe brakes
+  // "sim/joystick/mouse_is_joystick": the mouse flies the aircraft as a
+  // joystick would, centred on the view's HUD centre.
+  int mouse_is_joystick = 0;
 
   // Per usage code: an axis with that usage delivered a value this frame,
   // and the value (pitch, roll and yaw -1 to 1, the others 0 to 1). The

@@ -10,3 +10,16 @@ void OBJ_lights_kill_spill();
 // level: the sky's light-billboard level; brightness: the light attenuation.
 void OBJ_lights_draw_billboards(int level, float brightness);
 void OBJ_lights_kill_billboards();
+
+class xcam_class;
+struct xdl;
+
+// The GPU light path: GLSL.
+bool OBJ_lights_can_accelerate();
+// Sets up and undoes the light shader for one light kind: brightness is
+// the lights' master alpha, lit their night ratio. Nothing to set up until
+// the light shader is loaded.
+void OBJ_lights_setup_ogl_fast_light(int kind, float brightness, float lit, float exposure, const xcam_class* cam);
+void OBJ_lights_clean_ogl_fast_light(int kind);
+// Draws the billboard lights of a display list without the GPU path.
+void OBJ_lights_draw_billboard(xdl* list, float fraction);

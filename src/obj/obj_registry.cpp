@@ -62,3 +62,5 @@ void obj_release_kill(obj_mod_struct* obj)
   if (it != vec_mod_index.end() && it->second == obj) vec_mod_index.erase(it);
   delete obj;
 }
+
+void obj_release_suspend(obj_mod_struct* obj) { obj->ref_count.fetch_sub(1); }

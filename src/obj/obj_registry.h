@@ -8,6 +8,8 @@
 
 #include "tex/tex_load_modes.h"
 
+class TEX_obj;
+
 // Load flag: read the file again even when the path is registered.
 inline constexpr int32_t load_force_reload = 0x01;
 // Load flag: fit the tighter bounding sphere, which takes longer.
@@ -29,6 +31,16 @@ struct obj_mod_struct {
   // textures) and the texture flags they were asked for with.
   std::string livery_folder;
   int32_t livery_tex_flags = 0;
+  // What its drawing state is made of: the day, night-lit and normal
+  // textures (not owned here), the global blend mode (0 opaque, 1 blended
+  // with alpha cut, 2 alpha test only, 3 blended), the blend cut-off and
+  // the global specular level.
+  TEX_obj* tex_day = nullptr;
+  TEX_obj* tex_lit = nullptr;
+  TEX_obj* tex_nml = nullptr;
+  int32_t blend_mode = 0;
+  float blend_cutoff = 0.5f;
+  float specular = 0.0f;
 };
 
 // The registered object of the path with one more reference, or the file
@@ -42,3 +54,6 @@ void obj_retain(obj_mod_struct* obj);
 // Drops one reference; the last one removes the object from the registry
 // and frees it.
 void obj_release_kill(obj_mod_struct* obj);
+// Drops one reference; an object left without references stays registered
+// (and loaded) until it is asked for again or purged.
+void obj_release_suspend(obj_mod_struct* obj);

@@ -1,4 +1,4 @@
 #include "render/ren_done.h"
 
-// Rendering holds nothing that outlives the context.
+// The render targets and registries live until the process ends.
 void REN_done() {}

@@ -1,3 +1,3 @@
 #pragma once
-// Releases what rendering holds, at shut-down.
+// The rendering shut-down hook: nothing to release.
 void REN_done();

@@ -1,19 +1,18 @@
 #pragma once
-// Texture projection by eye-linear coordinate generation, shared by the
-// terrain shader, water, cloud shadows and the map views. Main thread only.
+// Texture projection by fixed-function texture-coordinate generation,
+// shared by the terrain shader, water, cloud shadows, the G-buffer and the
+// map views. Remembers per texture unit what it last programmed, so asking
+// again for the same projection costs no GL call. Main thread.
 #include "render/ogl_proj.h"
 
-// Eye-linear coordinate generation on a texture unit: type -1 switches it
-// off; 2 projects from the cloud planes clou_proj_s and clou_proj_t; any
-// other type maps world x and z by the parameters (size, heading, offset),
-// or one repeat per metre without them. The planes are stored as both the
-// object and the eye planes, so a reader gets back the world-space planes.
-// Switching off a unit that is already off makes no GL call. Returns true
-// when generation is on.
-bool set_proj_tex(int type, int unit, const ogl_proj_struct* params = nullptr, int = 0, int = 0);
-// Forgets what set_proj_tex knows of each unit (a new context).
-void set_proj_tex_reset();
+// Texture units whose projection is remembered; callers use units below.
+inline constexpr int proj_tracked_units = 8;
 
-// The planes of the cloud-shadow projection (a, b, c, d in world space).
-extern float clou_proj_s[4];
-extern float clou_proj_t[4];
+// Programs coordinate generation of unit for type. proj is read for type 7
+// only; a and b (the map tile's column and row sides) for type 4 only.
+// Units at or above the number of texture units, or not tracked, are
+// ignored. Called with unit 0 active, and leaves unit 0 active.
+void set_proj_tex(int type, int unit, const ogl_proj_struct* proj = nullptr, int a = 0, int b = 0);
+// Forgets what set_proj_tex knows of each unit and of each type's drift
+// clock: for a new context, or after code that set generation directly.
+void set_proj_tex_reset();

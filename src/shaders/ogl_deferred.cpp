@@ -8,7 +8,7 @@
 #include "ogl/gl_ext.h"
 #include "ogl/gl_state.h"
 #include "ogl/ogl_matrix_utils.h"
-#include "render/ren_settings.h"
+#include "render/ren_switches.h"
 #include "render/set_proj_tex.h"
 #include "shaders/ogl_deferred_lights.h"
 #include "shaders/ogl_deferred_shadow.h"

@@ -42,6 +42,8 @@ class OGL_framebuffer {
   int render_height() const { return mRenderHeight; }
   int tex_slot() const { return mTexSlot; }
   unsigned fbo() const { return mFBO; }
+  // The depth-stencil renderbuffer, to share with a target of the same size.
+  unsigned depth_stencil_rb() const { return mDepthStencilRB; }
 
   // 0 the window or an 8-bit target, 1 a 16-bit float target, 2 the G-buffer.
   static inline int mTypeNow = 0;

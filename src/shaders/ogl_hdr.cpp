@@ -102,6 +102,35 @@ void blur_pass(int from_slot, OGL_framebuffer* target, float offset_x, float off
   target->end_render();
 }
 
+// While the scene is shown texel for pixel, it is sampled without
+// filtering: a coordinate a hair off a texel's centre must not bleed a
+// bright texel into its neighbours. The blur passes, which scale it, keep
+// linear filtering.
+class unfiltered_scene {
+ public:
+  unfiltered_scene(const OGL_framebuffer* scene)
+      : on_(scene->render_width() == wins.draw_dx && scene->render_height() == wins.draw_dy)
+  {
+    if (on_) set_filter(GL_NEAREST);
+  }
+  ~unfiltered_scene()
+  {
+    if (on_) set_filter(GL_LINEAR);
+  }
+  unfiltered_scene(const unfiltered_scene&) = delete;
+  unfiltered_scene& operator=(const unfiltered_scene&) = delete;
+
+ private:
+  // On the texture bound to unit 0, which is the scene's.
+  static void set_filter(GLint f)
+  {
+    glActiveTexture(GL_TEXTURE0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+  }
+  bool on_;
+};
+
 }  // namespace
 
 void OGL_hdr_setup_shader(int mode, float offset_x, float offset_y)
@@ -208,6 +237,9 @@ void OGL_hdr_to_screen(OGL_framebuffer* scene, OGL_framebuffer* blurred, int gbu
     OGL_hdr_setup_shader(hdr_mode_post_filter, dx, dy);
     tman.bind_ref(scene->tex_slot(), 0, tex_mode_bind_only);
   }
-  hdr_draw_surface_quad();
+  {
+    const unfiltered_scene exact(scene);
+    hdr_draw_surface_quad();
+  }
   OGL_shader::unbind_shaders();
 }

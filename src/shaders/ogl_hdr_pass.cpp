@@ -5,8 +5,10 @@
 #include "ogl/ogl_viewport.h"
 #include "ui/wins.h"
 
-hdr_surface_pass::hdr_surface_pass()
+hdr_surface_pass::hdr_surface_pass() : culling_(glIsEnabled(GL_CULL_FACE) == GL_TRUE)
 {
+  // Around the culling cache, which finds the state as it left it.
+  if (culling_) glDisable(GL_CULL_FACE);
   glPushAttrib(GL_VIEWPORT_BIT);
   OGL_screensize(2, 0, 0, 0, 0);
   glMatrixMode(GL_PROJECTION);
@@ -25,13 +27,12 @@ hdr_surface_pass::~hdr_surface_pass()
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
   glPopAttrib();
+  if (culling_) glEnable(GL_CULL_FACE);
 }
 
 void hdr_draw_surface_quad()
 {
   const float w = static_cast<float>(wins.draw_dx), h = static_cast<float>(wins.draw_dy);
-  // Counter-clockwise: the passes run with back faces culled, the state the
-  // deferred light volumes leave.
   glBegin(GL_QUADS);
   glTexCoord2f(0, 0);
   glVertex2f(0, 0);

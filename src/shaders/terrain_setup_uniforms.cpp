@@ -10,7 +10,7 @@
 #include "ogl/gl_ext.h"
 #include "ogl/ogl_camera.h"
 #include "ogl/ogl_current_projection.h"
-#include "render/ren_lite_vector.h"
+#include "render/ren_light_params.h"
 #include "render/ren_water.h"
 #include "render/set_proj_tex.h"
 #include "shaders/ogl_shader_conditional.h"
@@ -90,9 +90,10 @@ void reflective_water(const terrain_variant& v, unsigned& m1)
   water_wave_params w[water_wave_bands];
   for (int i = 0; i < water_wave_bands; ++i) REN_get_water_wave_params(i, w[i]);
   m1 |= 4;
-  for (int i = 0; i < water_wave_bands; ++i) v.f4(tu_water_waves1 + i, w[i].w);
-  v.f4(tu_water_amp, w[0].w[4], w[1].w[4], w[2].w[4], w[3].w[4]);
-  v.f4(tu_water_amp3d, w[0].w[5], w[1].w[5], w[2].w[5], w[3].w[5]);
+  for (int i = 0; i < water_wave_bands; ++i)
+    v.f4(tu_water_waves1 + i, w[i].scale_s, w[i].scale_t, w[i].speed_s, w[i].speed_t);
+  v.f4(tu_water_amp, w[0].amp, w[1].amp, w[2].amp, w[3].amp);
+  v.f4(tu_water_amp3d, w[0].amp3d, w[1].amp3d, w[2].amp3d, w[3].amp3d);
 }
 
 void frustum_rays(const terrain_variant& v)

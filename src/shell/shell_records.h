@@ -57,6 +57,9 @@ struct mnw_record {
   int chat_typing = 0;  // 1 while the user types a network text message
   // The aircraft slot the user places by clicking the map, -1 for none.
   int map_place_slot = -1;
+  // Set by a rendering-setting change that needs the scenery loaded anew;
+  // acted on when the rendering-options window is left.
+  int reload_scenery = 0;
 };
 
 // Render state and statistics.
@@ -108,6 +111,8 @@ struct ren_record {
   int cloud_shadow_tex = 0;
   // The user's landing light lights the scene in this world pass.
   int landing_light_on = 0;
+  // Heading of the horizon water texture, radians.
+  float water_angle = 0.0f;
 };
 
 // Settings kept in the main preference file, under the keys given.

@@ -1,3 +1,3 @@
-#include "sky/dome_glares.h"
+#include "sky/dome.h"
 
 void dome_class::plot_2d_glares(int, float, float, float, float, float, float) {}

@@ -7,6 +7,7 @@
 
 #include "ogl/ogl_back_tex.h"
 #include "ogl/ogl_viewport.h"
+#include "placement/load_region.h"
 #include "shell/cons.h"
 #include "shell/shell_globals.h"
 #include "sound/soun.h"
@@ -21,6 +22,7 @@ wins_class wins;
 namespace {
 
 constexpr int startup_win = -1;
+constexpr int rendering_options_win = 10;
 constexpr int map_win = 15;
 constexpr int planet_win = 16;
 constexpr int first_box = 992;
@@ -39,6 +41,14 @@ float centred(float screen, float size, float scale)
 // The actions tied to leaving last and entering id.
 void leave_and_enter(int last, int id)
 {
+  // Rendering-setting changes that need new scenery wait until their
+  // window is left, so several changes reload once.
+  if (id == rendering_options_win && last != rendering_options_win) {
+    mnw.reload_scenery = 0;
+  } else if (last == rendering_options_win && id != rendering_options_win && mnw.reload_scenery) {
+    mnw.reload_scenery = 0;
+    load_region(nullptr, 0.0f, 0.0f, scenery_shift_explicit);
+  }
   static float saved_zoom = 1.0f;
   if (id == planet_win && last != planet_win) {
     saved_zoom = pmap.map_scale;

@@ -1,5 +1,6 @@
 #include "ui/wins_table.h"
 
+#include "render/reno.h"
 #include "sim/qtim.h"
 #include "sim/xtim.h"
 #include "ui/wins.h"
@@ -21,7 +22,7 @@ constexpr window_row kWindows[] = {
     {7, "System Failures", 1024, 768, nullptr},
     {8, "Aircraft & Situations", 1024, 768, nullptr},
     {9, "Sound", 620, 438, nullptr},
-    {10, "Rendering Options", 1020, 766, nullptr},
+    {10, "Rendering Options", 1020, 766, [] { reno.reno_wind(); }},
     {11, "Movie Options", 700, 500, [] { qtim.qtim_wind(); }},
     {12, "Flight Data Recorder", 1024, 768, nullptr},
     {13, "Joystick & Equipment", 1024, 768, nullptr},

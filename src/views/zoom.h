@@ -65,6 +65,12 @@ class zoom_class {
   double view_psi_2 = 0.0;
   double view_the_2 = 0.0;
   double view_phi = 0.0;  // the view's roll, degrees
+  // The view's direction relative to the aircraft, degrees, for the
+  // cockpit drawn in the aircraft's own axes ("sim/graphics/view/cockpit_heading",
+  // "cockpit_pitch", "cockpit_roll").
+  double cockpit_heading = 0.0;
+  double cockpit_pitch = 0.0;
+  double cockpit_roll = 0.0;
 
   // Field of view and view offsets in degrees ("_FOVx", "_FOVy",
   // "_off_lat_deg", "_off_vrt_deg", "_off_phi_deg"); the offsets serve
@@ -75,6 +81,8 @@ class zoom_class {
   double off_vrt_deg = 0.0;
   double off_phi_deg = 0.0;
   int cin_verite = 0;  // "_cin_verite": cinema-verite camera
+  // The 2-D panel's vertical scroll in this view, panel pixels.
+  float panel_scroll_y = 0.0f;
 };
 
 extern zoom_class zoom;

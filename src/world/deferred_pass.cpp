@@ -8,7 +8,7 @@
 #include "ogl/ogl_matrix_utils.h"
 #include "plugins/zvpm_render_phase.h"
 #include "render/ren_pass_targets.h"
-#include "render/ren_settings.h"
+#include "render/ren_switches.h"
 #include "shaders/ogl_deferred.h"
 #include "shaders/ogl_framebuffer.h"
 #include "shaders/ogl_hdr.h"

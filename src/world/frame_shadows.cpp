@@ -12,7 +12,7 @@
 #include "ogl/ogl_render_switches.h"
 #include "plugins/zvpm_host_calls.h"
 #include "render/ren_pass_targets.h"
-#include "render/ren_settings.h"
+#include "render/ren_switches.h"
 #include "shaders/ogl_deferred.h"
 #include "shaders/ogl_framebuffer.h"
 #include "shaders/ogl_shadow.h"

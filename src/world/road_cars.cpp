@@ -17,7 +17,6 @@ UTL_stat g_num_car_test("terrain/num_car_test", stat_per_frame, 0.0f);
 UTL_stat g_num_car_drape("terrain/num_car_drape", stat_per_frame, 0.0f);
 static UTL_stat car_lod_boost("terrain/car_lod_boost", stat_control, 1.0f);
 static UTL_stat cars_lod_hdr("cars/lod_hdr", stat_control, 20000.0f);
-static UTL_stat cars_lod_min("cars/lod_min", stat_control, 20000.0f);
 
 static constexpr float rad_to_deg = 57.295776f;
 static constexpr std::uintptr_t drape_bit = 1;
@@ -108,7 +107,7 @@ void plot_bucket_layer::operator()(scene_drive_struct* first)
     if (!cam->SphereVisible(car->centre[0], car->centre[1], car->centre[2], car->radius)) continue;
     if (!(eye_distance(eye, car->centre) + car->radius < cars_lod_min.value)) continue;
 
-    const road_car_spot s = road_car_place(*car, xtim.total_running_time, &tile->terrain);
+    const road_car_spot s = road_car_place(*car, xtim.total_running_time, &tile->ytest_terrain);
     if (s.draped) g_num_car_drape.value += 1.0f;
     obj_mod_struct* obj = road_car_object(*car);
     float c[3];

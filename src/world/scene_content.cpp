@@ -4,7 +4,8 @@
 
 #include "fm/flt.h"
 #include "ogl/ogl_camera.h"
-#include "render/ren_settings.h"
+#include "render/reno.h"
+#include "render/ren_switches.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
 #include "views/zoom.h"
@@ -45,8 +46,8 @@ constexpr int view_outside_last = 24;
 
 constexpr int colour_effects = 61;
 
-// The water-reflection detail setting, 0 to 5.
-int reflection_detail() { return REN_setting_level("renopt_wat_05"); }
+// The water-reflection detail, 0 to 5, as the rendering settings set it.
+int reflection_detail() { return reno.draw_reflect_water05; }
 
 bool aircraft_skipped_in(rendering_pass pass)
 {

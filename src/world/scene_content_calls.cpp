@@ -5,7 +5,7 @@
 #include "obj/obj_cockpit_click.h"
 #include "plugins/zvpm_draw_hook.h"
 #include "sim/snap.h"
-#include "sky/dome_glares.h"
+#include "sky/dome.h"
 #include "sky/ligt.h"
 #include "sky/puff.h"
 #include "veh/veh.h"

@@ -107,8 +107,8 @@ void plot_bucket_layer::set_up_pending()
 static void set_fade_ramp(const scene_patch_struct& p, float bias)
 {
   float s = 0.0f, t = 0.0f;
-  if (p.lod_far > 0.0f) {
-    const float far_d = std::sqrt(p.lod_far) / bias;
+  if (p.lod_far_sqr > 0.0f) {
+    const float far_d = std::sqrt(p.lod_far_sqr) / bias;
     const float start = far_d * fade_start_rat.value;
     if (far_d - start > 0.0f) {
       s = 1.0f / (far_d - start);
@@ -121,8 +121,8 @@ static void set_fade_ramp(const scene_patch_struct& p, float bias)
 // 1 at a faded level's near distance, 0 at its far one; 0 for a normal level.
 static float fade_value(const scene_patch_struct& p, float q)
 {
-  if (p.lod_near >= 0.0f || p.lod_far < 0.0f) return 0.0f;
-  const float n = std::sqrt(-p.lod_near), f = std::sqrt(p.lod_far);
+  if (p.lod_near_sqr >= 0.0f || p.lod_far_sqr < 0.0f) return 0.0f;
+  const float n = std::sqrt(-p.lod_near_sqr), f = std::sqrt(p.lod_far_sqr);
   if (f == n) return 0.5f;
   return std::clamp(1.0f - (std::sqrt(q) - n) / (f - n), 0.0f, 1.0f);
 }
@@ -136,8 +136,8 @@ void plot_bucket_layer::operator()(scene_patch_struct* first)
     g_num_patch_test.value += 1.0f;
     const float d = std::max(eye_distance(eye, p->centre) - p->radius, 0.0f) * bias;
     const float q = d * d;
-    const bool in_range = p->lod_near < 0.0f ? q < p->lod_far
-                                             : p->lod_near <= q && (q < p->lod_far || p->lod_far == -1.0f);
+    const bool in_range = p->lod_near_sqr < 0.0f ? q < p->lod_far_sqr
+                                             : p->lod_near_sqr <= q && (q < p->lod_far_sqr || p->lod_far_sqr == -1.0f);
     if (!in_range && !no_lod) continue;
     if (skip_sphere_cull.value == 0.0f && !cam->SphereVisible(p->centre[0], p->centre[1], p->centre[2], p->radius))
       continue;
@@ -190,7 +190,7 @@ void plot_bucket_layer::operator()(scene_objct_struct* first)
 
 void plot_bucket_layer::enter_tile(REN_degree* t, const float saved[16])
 {
-  const double* m = t->tile_to_world_d;
+  const double* m = t->tile_to_region;
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r) {
       double sum = 0.0;
@@ -201,10 +201,10 @@ void plot_bucket_layer::enter_tile(REN_degree* t, const float saved[16])
   glLoadMatrixf(cam->modelview);
   cam->modelview_stale = false;
   eye_from_modelview(cam->modelview, eye);
-  OGL_set_local_transform(t->tile_to_world);
+  OGL_set_local_transform(t->tile_to_region_f);
   tile = t;
-  col = t->col;
-  row = t->row;
+  col = t->grid_col;
+  row = t->grid_row;
 }
 
 void restore_camera_after_tiles(xcam_class* cam, const float saved[16])
@@ -257,32 +257,30 @@ void plot_group_layers(rendering_pass pass, REN_region* region, int first_layer,
   std::copy(cam->modelview, cam->modelview + 16, saved);
 
   for (REN_degree* t : region->degrees) {
-    if (t == nullptr || !t->drawable) continue;
+    if (t == nullptr) continue;
     v.enter_tile(t, saved);
     for (REN_layer* l = t->layers; l != nullptr; l = l->next) {
-      if (l->state == nullptr) continue;  // a layer left unbuilt draws nothing
-      if (l->layer_number < first_layer || l->layer_number > last_layer) continue;
-      if (l->pass_filter != nullptr && !l->pass_filter(pass)) continue;
-      if (!l->state->wants_pass(pass)) continue;
-      l->lit = (l->state->can_be_lit() && l->lit_test != nullptr && l->lit_test()) ? 1 : 0;
-      if (chart && !chart_draws(l->layer_number)) continue;
+      REN_graphstate* state = l->graphics_state;
+      if (state == nullptr) continue;  // a layer left unbuilt draws nothing
+      if (l->layer_num < first_layer || l->layer_num > last_layer) continue;
+      if (l->show_func != nullptr && !l->show_func(pass)) continue;
+      if (!state->wants_pass(pass)) continue;
+      l->lit_now = (state->can_be_lit() && l->lit_func != nullptr && l->lit_func()) ? 1 : 0;
+      if (chart && !chart_draws(l->layer_num)) continue;
 
       const float bias_was = g_lod_bias_final.value;
-      if (!l->biased) g_lod_bias_final.value = fixed_layer_bias(pass);
+      if (l->key == 0) g_lod_bias_final.value = fixed_layer_bias(pass);
       set_lod_bias(g_lod_bias_final.value);
 
       v.layer = l;
-      v.pending = l->state;
-      v.draw = l->draw != nullptr ? l->draw : xdl_draw;
-      v.lit = l->lit;
-      if (kill_patches.value == 0.0f)
-        REN_quadtree<scene_patch_traits>::iterate_cull_node(l->patches.root, v, v);
-      if (kill_clusters.value == 0.0f)
-        REN_quadtree<scene_cluster_traits>::iterate_cull_node(l->clusters.root, v, v);
-      if (kill_objects.value == 0.0f)
-        REN_quadtree<scene_objct_traits>::iterate_cull_node(l->objects.root, v, v);
-      if (kill_cars.value == 0.0f) REN_quadtree<scene_drive_traits>::iterate_cull_node(l->cars.root, v, v);
-      if (v.pending == nullptr) l->state->setup_reset();
+      v.pending = state;
+      v.draw = l->draw_func != nullptr ? l->draw_func : xdl_draw;
+      v.lit = l->lit_now;
+      if (kill_patches.value == 0.0f) l->patches.iterate_cull_bucket(l->patches.root, v, v);
+      if (kill_clusters.value == 0.0f) l->clusters.iterate_cull_bucket(l->clusters.root, v, v);
+      if (kill_objects.value == 0.0f) l->objects.iterate_cull_bucket(l->objects.root, v, v);
+      if (kill_cars.value == 0.0f) l->cars.iterate_cull_bucket(l->cars.root, v, v);
+      if (v.pending == nullptr) state->setup_reset();
       g_lod_bias_final.value = bias_was;
     }
   }

@@ -3,6 +3,7 @@
 // every layer in a band of layer numbers that wants the pass has its
 // patches, clusters, placed objects and cars culled through their
 // quadtrees (one failed node test skips a whole subtree) and drawn.
+#include "render/ren_graphstate.h"
 #include "tiles/ren_degree.h"
 #include "utl/stats.h"
 
@@ -11,9 +12,6 @@ struct obj_lod_struct;
 class REN_region;
 class xcam_class;
 
-// The rendering pass number: 0 the main world pass, 1 the water
-// reflection, 2 maps and displays, 3 shadows, 5 deferred light volumes.
-using rendering_pass = int;
 
 // The LOD bias: distances are multiplied by it before they are compared
 // with level-of-detail distances. Its reciprocal sits beside it.
@@ -32,7 +30,7 @@ struct plot_bucket_layer {
   float eye[3];  // tile frame
   REN_layer* layer;
   REN_graphstate* pending;  // the layer's state until it is set up
-  void (*draw)(xdl* list, float fade);
+  REN_draw_func draw;
   int map_mode;  // 0 world, 1 altitude-tinted chart, 2 untextured chart
   int lit;
   rendering_pass pass;
@@ -40,11 +38,11 @@ struct plot_bucket_layer {
   int flat_only;
   int col, row;
 
-  // Fails beyond the node's LOD distance or outside the view volume.
-  template <class Node>
-  bool node_passes(const Node& n) const
+  // Fails beyond the node's visible distance or outside the view volume.
+  bool operator()(const cull_sphere& s) const
   {
-    return node_passes(n.centre, n.radius, n.lod);
+    const float c[3] = {s.cx, s.cy, s.cz};
+    return node_passes(c, s.radius, s.max_dist);
   }
   bool node_passes(const float* centre, float radius, float lod) const;
 

@@ -125,8 +125,8 @@ void OGL_debug_plot()
   for (REN_degree* t : master_region.degrees) {
     if (t == nullptr) continue;
     glPushMatrix();
-    glMultMatrixf(t->tile_to_world);
-    t->debug_marks.plot();
+    glMultMatrixf(t->tile_to_region_f);
+    t->debug.plot();
     glPopMatrix();
   }
 }

@@ -38,10 +38,11 @@ struct process_water {
   float height_sum;
   float weight_sum;
 
-  bool node_passes(const REN_quadtree<water_plane_traits>::node& n) const
+  bool operator()(const cull_sphere& n) const
   {
-    if (n.lod >= 0.0f && (eye_distance(eye, n.centre) - n.radius) * g_lod_bias_final.value > n.lod) return false;
-    return cam.SphereVisible(n.centre[0], n.centre[1], n.centre[2], n.radius);
+    const float c[3] = {n.cx, n.cy, n.cz};
+    if (n.max_dist >= 0.0f && (eye_distance(eye, c) - n.radius) * g_lod_bias_final.value > n.max_dist) return false;
+    return cam.SphereVisible(n.cx, n.cy, n.cz, n.radius);
   }
 
   void operator()(water_plane_struct* first)
@@ -50,11 +51,11 @@ struct process_water {
     num_water_buckets.value += 1.0f;
     for (water_plane_struct* w = first; w != nullptr; w = w->next) {
       g_num_water_test.value += 1.0f;
-      if (!cam.SphereVisible(w->centre[0], w->centre[1], w->centre[2], w->radius)) continue;
-      const float d = eye_distance(eye, w->centre);
+      const float c[3] = {w->cx, w->cy, w->cz};
+      if (!cam.SphereVisible(c[0], c[1], c[2], w->radius)) continue;
+      const float d = eye_distance(eye, c);
       const float weight = d > near_water_m ? 1.0f / (d * d * d) : 1.0f / (near_water_m * near_water_m * near_water_m);
       g_num_water_draw.value += 1.0f;
-      const float* c = w->centre;
       for (int i = 0; i < 3; ++i) mean[i] += weight * (m[i] * c[0] + m[4 + i] * c[1] + m[8 + i] * c[2] + m[12 + i]);
       weight_sum += weight;
       height_sum += weight * w->height;
@@ -71,11 +72,11 @@ bool OGL_find_water_plane(REN_region* region, xcam_class* cam, Plane3& plane, fl
   process_water v{nullptr, {}, *cam, mean, 0.0f, 0.0f};
   for (REN_degree* t : region->degrees) {
     if (t == nullptr || t->water_planes.root == nullptr) continue;
-    v.m = t->tile_to_world;
+    v.m = t->tile_to_region_f;
     v.cam = *cam;
-    multMatrixf(v.cam.modelview, cam->modelview, t->tile_to_world);
+    multMatrixf(v.cam.modelview, cam->modelview, t->tile_to_region_f);
     eye_from_modelview(v.cam.modelview, v.eye);
-    REN_quadtree<water_plane_traits>::iterate_cull_node(t->water_planes.root, v, v);
+    t->water_planes.iterate_cull_bucket(t->water_planes.root, v, v);
   }
   if (!(v.weight_sum > 0.0f)) return false;
 
@@ -110,14 +111,15 @@ void OGL_iterate_plot_water()
     if (t == nullptr) continue;
     v.enter_tile(t, saved);
     for (REN_layer* l = t->layers; l != nullptr; l = l->next) {
-      if (l->state == nullptr || l->layer_number < 0 || l->layer_number > water_record_last_layer) continue;
-      if (l->pass_filter != nullptr && !l->pass_filter(shadow_pass)) continue;
-      const bool water = l->state->get_type() == 0;
-      if (!water && !l->state->wants_pass(shadow_pass)) continue;
+      const REN_graphstate* state = l->graphics_state;
+      if (state == nullptr || l->layer_num < 0 || l->layer_num > water_record_last_layer) continue;
+      if (l->show_func != nullptr && !l->show_func(shadow_pass)) continue;
+      const bool water = state->get_type() == ren_graphstate_water;
+      if (!water && !state->wants_pass(shadow_pass)) continue;
       xdl_texmap(water ? 1 : 0, 0, 0);
       glTexCoord2f(0.0f, land_bias.value);
       v.layer = l;
-      REN_quadtree<scene_patch_traits>::iterate_cull_node(l->patches.root, v, v);
+      l->patches.iterate_cull_bucket(l->patches.root, v, v);
     }
   }
   restore_camera_after_tiles(cam, saved);

@@ -3,6 +3,8 @@
 #include "files/scenery_packages.h"
 #include "ogl/gl_state.h"
 #include "prefs/pref_class.h"
+#include "render/ren_startup.h"
+#include "render/ren_water.h"
 #include "render/reno.h"
 #include "shell/shared_constants.h"
 #include "tex/tman.h"
@@ -39,6 +41,10 @@ void init_world_rendering()
   // binary preferences may move to another planet.
   geoid.set_geoid_to_planet(0, 1);
   load_world_texture(world_first_texture());
+  REN_init_water();
+  // The settings' tables must exist before the preferences or a time demo
+  // give them values; the render targets before any pass draws.
+  REN_init_pre_prefs();
   // A frame-rate test measures fixed settings, not the user's.
   if (cmdline.has_option("--fps_test"))
     init_world_for_fps_test(fps_test_number(cmdline.get_option("--fps_test")));
@@ -47,5 +53,7 @@ void init_world_rendering()
   // Fog, lighting and the depth buffer off, one texture unit, no blending.
   OGL_setstate(1, 1, 1, 0, 1, 1);
   for (const world_texture_load& t : world_textures()) load_world_texture(t);
+  // Objects test the conditions as they load.
+  REN_init_post_prefs();
   load_world_objects();
 }

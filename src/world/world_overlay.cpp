@@ -13,7 +13,11 @@
 #include "world/world_overlay_boxes.h"
 #include "world/world_overlay_dimming.h"
 #include "world/world_overlay_edge_blend.h"
+#include "world/world_overlay_mouse_flight.h"
+#include "world/world_overlay_smoke.h"
 #include "world/world_overlay_texts.h"
+#include "world/world_overlay_view_indicator.h"
+#include "world/world_view_centre.h"
 
 namespace {
 
@@ -63,11 +67,15 @@ void once_per_frame()
 void OGL_scenery_per_frame_2d()
 {
   static overlay_dimming dimming;
+  static overlay_smoke smoke;
   once_per_frame();
   hud();
   const float W = static_cast<float>(wins.draw_dx), H = static_cast<float>(wins.draw_dy);
   const float cx = W / 2.0f;
   const float left = wins.x_center_off, bottom = 0.0f;
+  OVL_draw_smoke(smoke, W, H);
+  OVL_draw_view_indicator(cx, H);
+  OVL_draw_mouse_flight(cx, world_view_centre_y(H));
   OVL_draw_warnings(W, H);
   OVL_draw_status(cx, H);
   const bool box_drawn = OVL_draw_boxes(left, bottom);

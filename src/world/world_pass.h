@@ -1,9 +1,12 @@
 #pragma once
 // One world pass: the sky, the terrain, the water and the scene drawn for
-// one view (pass 0) into whatever target is current.
+// one view (pass 0) or for the water reflection (pass 1) into whatever
+// target is current; forward, with layered fog, or deferred through the
+// G-buffer and the HDR target, as the rendering settings ask.
 
-// pass: 0 the main world pass (the water reflection, pass 1, is not drawn
-// yet); heading_off, pitch_off: the view's offsets, degrees. Main thread.
+// pass: 0 the main world pass, 1 the water reflection (the camera mirrored
+// about the frame's water plane); heading_off, pitch_off: the view's
+// offsets, degrees. Main thread.
 void WORLD_scene_per_render(int pass, float heading_off, float pitch_off);
 
 // The pass camera's angles, degrees: the view's heading, pitch and roll

@@ -3,9 +3,11 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ogl/gl_state.h"
 #include "ogl/ogl_back_tex.h"
+#include "ogl/ogl_draw.h"
 #include "ogl/ogl_render_switches.h"
 #include "ogl/ogl_viewport.h"
 #include "plugins/zvpm_draw_hook.h"
@@ -19,10 +21,12 @@
 #include "world/async_panel_update.h"
 #include "world/colour_calibration.h"
 #include "world/colr.h"
+#include "world/frame_cockpit_pass.h"
 #include "world/projector_warp.h"
 #include "world/tex_browser.h"
 #include "world/world_overlay.h"
 #include "world/world_pass.h"
+#include "world/world_reflection.h"
 #include "world/world_scene_frustum.h"
 
 int panel_need_refresh = 0;
@@ -33,6 +37,9 @@ constexpr int first_external_view = 16;
 constexpr int last_external_view = 24;
 constexpr int colr_sunglasses = 12;
 constexpr float sunglasses_alpha = 0.3f;
+constexpr int static_tex_slot = 1058;  // "world/overlays/static.png"
+constexpr int colr_night_vision = 62;
+constexpr float static_alpha = 0.1f;
 
 void mark(const char* stage)
 {
@@ -98,11 +105,26 @@ void sunglasses()
   glEnd();
 }
 
+// A random fraction in [0, 1).
+float rand_fraction() { return static_cast<float>(std::rand()) * (1.0f / 2147483648.0f); }
+
+// The night-vision goggles' static: a noise texture at a new random offset
+// and scale every frame, so it flickers.
+void night_vision_static()
+{
+  const float r1 = rand_fraction(), r2 = rand_fraction(), r3 = rand_fraction(), r4 = rand_fraction();
+  const float s0 = r1, s1 = r1 + 2.0f + 2.0f * r2;
+  const float t0 = r3, t1 = r3 + 2.0f + 2.0f * r4;
+  OGL_2dquad(static_tex_slot, colr_night_vision, static_alpha, wins.log_l, wins.log_b, s0, t0, wins.log_r, wins.log_b,
+             s1, t0, wins.log_r, wins.log_t, s1, t1, wins.log_l, wins.log_t, s0, t1, 1, 1, 0);
+}
+
 void overlays_2d()
 {
   if (ZVPDoDrawingHook(19)) {
     OGL_scenery_per_frame_2d();
     mark("dome2");
+    if (colr.night_vision_on) night_vision_static();
     if (colr.sunglasses_on) sunglasses();
     if (gShowDevCon) DrawDebugConsole();
     WORLD_texture_browser();
@@ -124,7 +146,9 @@ void WORLD_scene_per_frame()
   mark("perdome2");
   refresh_panel_lighting();
   mark("pantex");
+  WORLD_water_reflection_per_frame();
   world_views();
+  if (!external_view(zoom.view_type)) WORLD_cockpit_pass_per_frame();
   OGL_SetShadowCount(0, 0.0f, 1.0f, 0);
   mark("wrl3d");
   OGL_viewport(2, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0, 1);

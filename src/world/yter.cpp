@@ -74,9 +74,9 @@ int yter_class::find_in_reg(const REN_region& region, double x, double z, int c)
   }
   for (const REN_degree* tile : region.degrees) {
     if (tile == nullptr) continue;
-    const vec3 tp = transform(tile->world_to_tile, x, 0.0, z);
+    const vec3 tp = transform(tile->region_to_tile_f, x, 0.0, z);
     const REN_ytest_tri* found = nullptr;
-    walk(tile->terrain, tp.x, tp.z, [&](const REN_ytest_tri& tri) {
+    walk(tile->ytest_terrain, tp.x, tp.z, [&](const REN_ytest_tri& tri) {
       if (!contains(tri.v[0], tri.v[1], tri.v[2], tp.x, tp.z)) return false;
       found = &tri;
       return true;
@@ -84,7 +84,7 @@ int yter_class::find_in_reg(const REN_region& region, double x, double z, int c)
     if (found == nullptr) continue;
     for (int i = 0; i < 3; ++i) {
       const float* v = found->v[i];
-      const vec3 w = transform(tile->tile_to_world_d, v[0], v[1], v[2]);
+      const vec3 w = transform(tile->tile_to_region, v[0], v[1], v[2]);
       e.checker_tri[3 * i] = static_cast<float>(w.x);
       e.checker_tri[3 * i + 1] = static_cast<float>(w.y);
       e.checker_tri[3 * i + 2] = static_cast<float>(w.z);
@@ -130,9 +130,9 @@ float yter_class::degree_ret_ter_y_hs(const REN_degree* tile, double x, double z
 {
   if (tile == nullptr || reject(c)) return 0.0f;
   chek_yter_type(c, 0);
-  const vec3 w = transform(tile->tile_to_world_d, x, 0.0, z);
+  const vec3 w = transform(tile->tile_to_region, x, 0.0, z);
   const double h = ret_ter_y_hs(w.x, w.z, c);
-  return static_cast<float>(transform(tile->world_to_tile, w.x, h, w.z).y);
+  return static_cast<float>(transform(tile->region_to_tile_f, w.x, h, w.z).y);
 }
 
 float yter_class::degree_ret_ter_y_hs(const REN_degree* tile, double x, double z, int c, float normal[3])
@@ -143,14 +143,14 @@ float yter_class::degree_ret_ter_y_hs(const REN_degree* tile, double x, double z
     return 0.0f;
   }
   chek_yter_type(c, 0);
-  const vec3 w = transform(tile->tile_to_world_d, x, 0.0, z);
+  const vec3 w = transform(tile->tile_to_region, x, 0.0, z);
   float n[3];
   const double h = ret_ter_y_hs(w.x, w.z, c, n);
-  const vec3 tn = rotate(tile->world_to_tile, n[0], n[1], n[2]);
+  const vec3 tn = rotate(tile->region_to_tile_f, n[0], n[1], n[2]);
   normal[0] = static_cast<float>(tn.x);
   normal[1] = static_cast<float>(tn.y);
   normal[2] = static_cast<float>(tn.z);
-  return static_cast<float>(transform(tile->world_to_tile, w.x, h, w.z).y);
+  return static_cast<float>(transform(tile->region_to_tile_f, w.x, h, w.z).y);
 }
 
 float yter_class::ret_ele_with_lonlat_hs(double lon, double lat, int c)

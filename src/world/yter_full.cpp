@@ -43,29 +43,29 @@ bool probe_tile_hard(const REN_degree& tile, double x, double y, double z, hard_
                      float normal[3], std::int32_t& surface)
 {
   const double margin = yter_y_probe_error_margin.value;
-  const vec3 tp = transform(tile.world_to_tile, x, y + margin, z);
+  const vec3 tp = transform(tile.region_to_tile_f, x, y + margin, z);
   // The best height seen from this tile; before any hit nothing is mapped,
   // since the far-down sentinel would carry the tile's tilt sideways.
   vec3 bp = {tp.x, no_best_height, tp.z};
-  if (best.found) bp = transform(tile.world_to_tile, x, best.height, z);
+  if (best.found) bp = transform(tile.region_to_tile_f, x, best.height, z);
   const double top = tp.y + object_window;
   const double bottom = std::max(bp.y, tp.y - object_window);
 
-  if (bottom < top && tile.hard_objects.root != nullptr) {
+  if (bottom < top && tile.height_objects.root != nullptr) {
     object_ytest s;
     s.probe_x = static_cast<float>(tp.x);
     s.probe_z = static_cast<float>(tp.z);
     s.probe_y = static_cast<float>(tp.y);
     s.window_top = static_cast<float>(top);
     s.window_bottom = static_cast<float>(bottom);
-    iterate_cull_node(tile.hard_objects.root, s);
+    iterate_cull_node(tile.height_objects.root, s);
     if (s.hit) {
-      const vec3 p = transform(tile.tile_to_world_d, s.point[0], s.point[1], s.point[2]);
-      const vec3 n = rotate(tile.tile_to_world_d, s.normal[0], s.normal[1], s.normal[2]);
+      const vec3 p = transform(tile.tile_to_region, s.point[0], s.point[1], s.point[2]);
+      const vec3 n = rotate(tile.tile_to_region, s.normal[0], s.normal[1], s.normal[2]);
       set3(point, p.x, p.y, p.z);
       set3(normal, n.x, n.y, n.z);
       surface = s.surface;
-      best.height = transform(tile.tile_to_world_d, bp.x, double(s.point[1]), bp.z).y;
+      best.height = transform(tile.tile_to_region, bp.x, double(s.point[1]), bp.z).y;
       best.layer = animated_object_layer;
       best.found = true;
       return true;
@@ -75,7 +75,7 @@ bool probe_tile_hard(const REN_degree& tile, double x, double y, double z, hard_
   double b = bp.y;
   unsigned layer = best.layer;
   const REN_ytest_tri* accepted = nullptr;
-  walk(tile.objects, tp.x, tp.z, [&](const REN_ytest_tri& t) {
+  walk(tile.ytest_objects, tp.x, tp.z, [&](const REN_ytest_tri& t) {
     if (!contains(t.v[0], t.v[1], t.v[2], tp.x, tp.z)) return false;
     const unsigned l = layer_of(t.word);
     if (l < layer) return false;
@@ -91,7 +91,7 @@ bool probe_tile_hard(const REN_degree& tile, double x, double y, double z, hard_
   float w[3][3];
   for (int i = 0; i < 3; ++i) {
     const float* v = accepted->v[i];
-    const vec3 p = transform(tile.tile_to_world_d, v[0], v[1], v[2]);
+    const vec3 p = transform(tile.tile_to_region, v[0], v[1], v[2]);
     set3(w[i], p.x, p.y, p.z);
   }
   const vec3 n = unit_normal(w[0], w[1], w[2]);
@@ -100,7 +100,7 @@ bool probe_tile_hard(const REN_degree& tile, double x, double y, double z, hard_
   point[2] = w[0][2];
   set3(normal, n.x, n.y, n.z);
   surface = code_of(accepted->word);
-  best.height = transform(tile.tile_to_world_d, bp.x, b, bp.z).y;
+  best.height = transform(tile.tile_to_region, bp.x, b, bp.z).y;
   best.layer = layer;
   best.found = true;
   return true;
@@ -112,8 +112,8 @@ void probe_overlays(const REN_region& region, double x, double z, std::int32_t& 
   unsigned best = 0;
   for (const REN_degree* tile : region.degrees) {
     if (tile == nullptr) continue;
-    const vec3 tp = transform(tile->world_to_tile, x, 0.0, z);
-    walk(tile->overlay, tp.x, tp.z, [&](const REN_ytest_tri& t) {
+    const vec3 tp = transform(tile->region_to_tile_f, x, 0.0, z);
+    walk(tile->ytest_hard, tp.x, tp.z, [&](const REN_ytest_tri& t) {
       if (layer_of(t.word) > best && contains(t.v[0], t.v[1], t.v[2], tp.x, tp.z)) {
         best = layer_of(t.word);
         surface = code_of(t.word);

@@ -106,17 +106,17 @@ int hit_one_obj(const yter_vessel& v, double x, double y, double z, float point[
   return 1;
 }
 
-void iterate_cull_node(const REN_quadtree<scene_objct_traits>::node* node, object_ytest& s)
+void iterate_cull_node(const REN_quadtree<scene_objct_traits>::Node* node, object_ytest& s)
 {
-  const float h = node->radius;
-  if (!(std::fabs(s.probe_x - node->centre[0]) < h && std::fabs(s.probe_z - node->centre[2]) < h &&
-        node->centre[1] - h < s.window_top && s.window_bottom < node->centre[1] + h))
+  const float h = node->cull.radius;
+  if (!(std::fabs(s.probe_x - node->cull.cx) < h && std::fabs(s.probe_z - node->cull.cz) < h &&
+        node->cull.cy - h < s.window_top && s.window_bottom < node->cull.cy + h))
     return;
-  if (node->head != nullptr) {
+  if (node->items != nullptr) {
     yter_count_add(yter_count_buckets);
     if (s.window_top != s.window_bottom) {
       const bool main_thread = THREAD_is_main_thread() != 0;
-      for (const scene_objct_struct* e = node->head; e != nullptr; e = e->next) {
+      for (const scene_objct_struct* e = node->items; e != nullptr; e = e->next) {
         yter_count_add(yter_count_objects);
         if (!main_thread || !obj_has_animated_hard(e->obj)) continue;
         publish_placement(e->x, e->y, e->z, e->heading);
@@ -143,6 +143,6 @@ void iterate_cull_node(const REN_quadtree<scene_objct_traits>::node* node, objec
       }
     }
   }
-  for (const auto* kid : node->kids)
+  for (const auto* kid : node->children)
     if (kid != nullptr) iterate_cull_node(kid, s);
 }

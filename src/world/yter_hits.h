@@ -50,4 +50,4 @@ struct object_ytest {
 
 // Visits a node of the tile's object quadtree and its children; the search
 // ends with the highest accepted hard surface in the window.
-void iterate_cull_node(const REN_quadtree<scene_objct_traits>::node* node, object_ytest& search);
+void iterate_cull_node(const REN_quadtree<scene_objct_traits>::Node* node, object_ytest& search);

@@ -13,7 +13,12 @@ namespace {
 
 class collector : public REN_resource_mgr {
  public:
+  void accum_cus_tex(TEX_obj*) override {}
   void accum_cus_obj(obj_mod_struct* obj) override { objects.push_back(obj); }
+  void accum_cus_objs(const std::vector<obj_mod_struct*>& objs) override
+  {
+    objects.insert(objects.end(), objs.begin(), objs.end());
+  }
   std::vector<obj_mod_struct*> objects;
 };
 

@@ -11,6 +11,7 @@
 #include "render/reno.h"
 #include "render/ren_settings.h"
 #include "sound/soun.h"
+#include "support/ren_settings_fixture.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
 #include "views/zoom.h"
@@ -57,6 +58,7 @@ TEST_F(pref_files, CalibrationKeysInFileOrder)
 
 TEST_F(pref_files, MainKeysInFileOrder)
 {
+  read_plain_settings();
   stls.message_1 = "hello";
   veh.resize(veh_slots);
   veh[0].acf_path_rel = acf_path_def;
@@ -262,6 +264,7 @@ TEST_F(pref_files, ButtonCommandsResolveOrRegister)
 
 TEST_F(pref_files, RenderingSettingsMissingFromTheFileGoBackToDefaults)
 {
+  read_plain_settings();
   std::map<std::string, int> levels;
   REN_get_all_settings(levels);
   for (auto& [name, level] : levels) level = 3;

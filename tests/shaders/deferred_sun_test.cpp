@@ -9,7 +9,7 @@
 #include <map>
 
 #include "ogl/ogl_matrix_utils.h"
-#include "render/ren_settings.h"
+#include "render/reno.h"
 #include "shaders/ogl_deferred_shadow.h"
 #include "shaders/ogl_optical_depth.h"
 #include "shaders/ogl_shader_conditional.h"
@@ -224,7 +224,7 @@ TEST_F(deferred_sun_test, CloudShadowDimsTheSunByTheShadowStrength)
 TEST_F(deferred_sun_test, EveryInputAtOnceDrawsWithoutAnError)
 {
   if (!gl) GTEST_SKIP();
-  REN_read_prefs({{"renopt_HDR", 1}, {"renopt_scattering", 1}});
+  reno.draw_HDR = reno.draw_scattering = 1;
   fill_wall();
   unsigned char* white = static_cast<unsigned char*>(std::malloc(4 * 4 * 4));
   std::fill(white, white + 64, 255);

@@ -58,11 +58,10 @@ struct ground_mesh {
         blocks[cell] = REN_ytest_block{nullptr, {&t1, &t2, nullptr, nullptr}};
         nodes[finest + cell].blocks = &blocks[cell];
       }
-    tile.drawable = 1;
-    tile.terrain.root = &nodes[0];
-    tile.terrain.x_min = tile.terrain.z_min = static_cast<float>(-half);
-    tile.terrain.x_max = tile.terrain.z_max = static_cast<float>(half);
-    tile.terrain.levels = levels;
+    tile.ytest_terrain.root = &nodes[0];
+    tile.ytest_terrain.x_min = tile.ytest_terrain.z_min = static_cast<float>(-half);
+    tile.ytest_terrain.x_max = tile.ytest_terrain.z_max = static_cast<float>(half);
+    tile.ytest_terrain.depth = levels;
   }
 
   float* vert(int x, int z)

@@ -131,3 +131,17 @@ TEST_F(StartWin, WindowTableCoversTheSimulatorsWindows)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartWin, RenderingOptionsDropAStaleReloadRequestAndActOnANewOneWhenLeft)
+{
+  mnw.reload_scenery = 1;
+  wins.start_win(10);
+  EXPECT_EQ(mnw.reload_scenery, 0);
+  mnw.reload_scenery = 1;  // a setting changed that needs new scenery
+  wins.start_win(5);
+  EXPECT_EQ(mnw.reload_scenery, 0);  // the region was loaded again
+}
+
+}  // namespace

@@ -30,7 +30,7 @@ TEST_F(pass_targets_test, ALitWallComesThroughEveryFeatureFiniteAndNotBlack)
   skyc.shadow_ratio = 1.0f;
   for (const features& f : table) {
     SCOPED_TRACE(f.name);
-    REN_read_prefs({{"renopt_HDR", 1}, {"renopt_shadows_06", f.shadows}});
+    gCSMEnable.value = static_cast<float>(f.shadows);
     g_use_ssao.value = f.ssao;
     gUseHeat.value = f.heat;
     g_use_stencil.value = f.stencil;

@@ -49,33 +49,33 @@ TEST(csm_layers, TheFirstCascadeStartsNearTheCameraLowAndAtTheGroundHigh)
 TEST(csm_layers, CountIsClampedToTheShadowTargets)
 {
   const auto saved = glExt;
-  glExt.framebuf_avail = glExt.glsl_avail = glExt.drawbuf_avail = glExt.tex_float_avail = 1;
+  glExt.framebuf_avail = glExt.glsl_avail = glExt.stencil_separate_avail = glExt.packed_stencil = 1;
   skyc.shadow_ratio = 1.0f;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const struct {
     const char* what;
-    int shadow_option, hdr_option;
+    int hdr_option;
     float shadow_ratio, use_csm, splits;
     int pass;
     bool gbuffer;
     int want;
   } rows[] = {
-      {"default", 1, 0, 1, 1, 4, 0, false, 4},
-      {"too many splits", 1, 0, 1, 1, 20, 0, false, 8},
-      {"fractional", 1, 0, 1, 0.5f, 5, -1, false, 2},
-      {"not a number", 1, 0, 1, 1, nan, 0, false, 0},
-      {"negative", 1, 0, 1, 1, -3, 0, false, 0},
-      {"no sun shadow", 1, 0, 0, 1, 4, 0, false, 0},
-      {"option off", 0, 0, 1, 1, 4, 0, false, 0},
-      {"reflection pass", 1, 0, 1, 1, 4, 1, false, 0},
-      {"G-buffer without HDR", 1, 0, 1, 1, 4, 0, true, 0},
-      {"G-buffer with HDR", 1, 1, 1, 1, 4, 0, true, 4},
+      {"default", 0, 1, 1, 4, 0, false, 4},
+      {"too many splits", 0, 1, 1, 20, 0, false, 8},
+      {"fractional", 0, 1, 0.5f, 5, -1, false, 2},
+      {"not a number", 0, 1, 1, nan, 0, false, 0},
+      {"negative", 0, 1, 1, -3, 0, false, 0},
+      {"no sun shadow", 0, 0, 1, 4, 0, false, 0},
+      {"forward while HDR draws", 1, 1, 1, 4, 0, false, 0},
+      {"reflection pass", 0, 1, 1, 4, 1, false, 0},
+      {"G-buffer without HDR", 0, 1, 1, 4, 0, true, 0},
+      {"G-buffer with HDR", 1, 1, 1, 4, 0, true, 4},
   };
   for (const auto& r : rows) {
-    REN_read_prefs({{"renopt_shadows_06", r.shadow_option}, {"renopt_HDR", r.hdr_option}});
+    reno.draw_HDR = r.hdr_option;
     skyc.shadow_ratio = r.shadow_ratio;
-    caps_use_csm.value = r.use_csm;
-    csm_split_forward.value = csm_split_deferred.value = r.splits;
+    gCSMEnable.value = r.use_csm;
+    gCSMFwdLayers.value = gCSMDefLayers.value = r.splits;
     EXPECT_EQ(REN_csm_layers(r.pass, r.gbuffer, false), r.want) << r.what;
   }
   glExt = saved;
@@ -87,10 +87,10 @@ class frame_shadows_test : public pass_targets_test {
   {
     pass_targets_test::SetUp();
     if (!gl) return;
-    REN_read_prefs({{"renopt_HDR", 1}, {"renopt_shadows_06", 1}});
+    reno.draw_HDR = 1;
     skyc.shadow_ratio = 1.0f;
     g_shadow_cam_size.value = map_side;
-    csm_split_deferred.value = 4;
+    gCSMDefLayers.value = 4;
   }
   static constexpr int map_side = 64;
 
@@ -145,7 +145,7 @@ class frame_shadows_test : public pass_targets_test {
 TEST_F(frame_shadows_test, EachCascadeIsRenderedAndHandedToTheDeferredLighting)
 {
   if (!gl) GTEST_SKIP();
-  csm_split_deferred.value = 6;
+  gCSMDefLayers.value = 6;
   blacken_maps();
   g_shadow_passes_per_frame = 0;
   csm_shadows_per_render(0, 0, fbuf_gbuf);
@@ -162,7 +162,8 @@ TEST_F(frame_shadows_test, EachCascadeIsRenderedAndHandedToTheDeferredLighting)
   EXPECT_FALSE(xcam.ortho) << "the frame's camera is back";
   EXPECT_EQ(g_shader_state.output_mode, shader_output_color) << "the shader state is popped";
 
-  // Without a G-buffer the standard shaders get the cascades instead.
+  // With the forward renderer drawing, the standard shaders get them instead.
+  reno.draw_HDR = 0;
   csm_shadows_per_render(0, 0, nullptr);
   EXPECT_EQ(gShadowCount, 4) << "the standard shaders sample four";
   EXPECT_EQ(gbuffer_shadows::gShadowCount, 0);

@@ -11,7 +11,8 @@
 #include "ogl/ogl_camera.h"
 #include "plugins/zvpm_render_phase.h"
 #include "render/ren_pass_targets.h"
-#include "render/ren_settings.h"
+#include "render/reno.h"
+#include "render/ren_switches.h"
 #include "shaders/ogl_deferred_shadow.h"
 #include "shaders/ogl_hdr.h"
 #include "shaders/ogl_ssao.h"
@@ -46,7 +47,7 @@ class pass_targets_test : public deferred_test {
     g_use_ssao.value = 0;
     zoom.view_agl_mtr = 0;
     g_override_geoid_vis_limit.value = 10000.0f;
-    REN_read_prefs({{"renopt_HDR", 1}});
+    reno.draw_HDR = 1;
     // The noise the heat shimmer reads, flat so it shifts nothing.
     std::vector<unsigned char> grey(16 * 16 * 3, 128);
     tman.load_texture_mem_idx(hdr_noise_slot, 1 | flag_no_compress, nullptr, 16, 16, "noise");
@@ -61,7 +62,7 @@ class pass_targets_test : public deferred_test {
       tman.unload_texture(hdr_noise_slot);
       xcam = saved_cam_;
     }
-    REN_read_prefs({});
+    reno.draw_HDR = 0;
     deferred_test::TearDown();
   }
 

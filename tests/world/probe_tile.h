@@ -17,13 +17,12 @@ class probe_tile {
   // Grids cover [-half, half] in x and z of the tile frame.
   explicit probe_tile(float half = 10000.0f, int levels = 3) : half_(half), levels_(levels)
   {
-    for (REN_ytest_buckets* g : {&tile.terrain, &tile.overlay, &tile.objects}) {
+    for (REN_ytest_buckets* g : {&tile.ytest_terrain, &tile.ytest_hard, &tile.ytest_objects}) {
       g->x_min = g->z_min = -half;
       g->x_max = g->z_max = half;
-      g->levels = levels;
+      g->depth = levels;
       g->root = node();
     }
-    tile.drawable = 1;
     master_region.degrees.push_back(&tile);
   }
   ~probe_tile()
@@ -72,12 +71,12 @@ class probe_tile {
   // Moves the tile frame by (dx, dy, dz) in the local frame.
   void translate(float dx, float dy, float dz)
   {
-    tile.tile_to_world_d[12] = tile.tile_to_world[12] = dx;
-    tile.tile_to_world_d[13] = tile.tile_to_world[13] = dy;
-    tile.tile_to_world_d[14] = tile.tile_to_world[14] = dz;
-    tile.world_to_tile[12] = -dx;
-    tile.world_to_tile[13] = -dy;
-    tile.world_to_tile[14] = -dz;
+    tile.tile_to_region[12] = tile.tile_to_region_f[12] = dx;
+    tile.tile_to_region[13] = tile.tile_to_region_f[13] = dy;
+    tile.tile_to_region[14] = tile.tile_to_region_f[14] = dz;
+    tile.region_to_tile_f[12] = -dx;
+    tile.region_to_tile_f[13] = -dy;
+    tile.region_to_tile_f[14] = -dz;
   }
 
   REN_degree tile;

@@ -66,14 +66,14 @@ TEST(road_cars, CarsAdvanceAlongLinesAndCurves)
 TEST(road_cars, DrapedCarsSitOnTheTerrainUnderThem)
 {
   probe_tile ground;
-  ground.ground(ground.tile.terrain, 5.0f, probe_tile::word(1), 0.1f);  // rises toward +x
+  ground.ground(ground.tile.ytest_terrain, 5.0f, probe_tile::word(1), 0.1f);  // rises toward +x
   static obj_mod_struct car_obj;
   obj_mod_struct* draped = reinterpret_cast<obj_mod_struct*>(reinterpret_cast<std::uintptr_t>(&car_obj) | 1u);
 
   const float a[3] = {10, 0, 0}, b[3] = {10, 0, -100}, c[3] = {-100, 0, 20}, d[3] = {100, 0, 20};
   scene_drive_struct north = car_on(a, nullptr, nullptr, b);
   north.obj = draped;
-  road_car_spot s = road_car_place(north, 15, &ground.tile.terrain);
+  road_car_spot s = road_car_place(north, 15, &ground.tile.ytest_terrain);
   ASSERT_TRUE(s.draped);
   EXPECT_NEAR(s.pos[1], 6.0f, 1e-3f);
   EXPECT_NEAR(s.pitch, 0.0f, 1e-3f);
@@ -85,7 +85,7 @@ TEST(road_cars, DrapedCarsSitOnTheTerrainUnderThem)
   east.obj = draped;
   const REN_ytest_tri* seen[2];
   for (int i = 0; i < 2; ++i) {
-    s = road_car_place(east, i == 0 ? 10.0f : 20.0f, &ground.tile.terrain);
+    s = road_car_place(east, i == 0 ? 10.0f : 20.0f, &ground.tile.ytest_terrain);
     ASSERT_TRUE(s.draped);
     EXPECT_NEAR(s.pos[1], 5.0f + 0.1f * s.pos[0], 1e-3f);
     EXPECT_NEAR(s.pitch, rise_deg, 1e-2f) << "the ground rises ahead";
@@ -97,7 +97,7 @@ TEST(road_cars, DrapedCarsSitOnTheTerrainUnderThem)
   const float far_a[3] = {20000, 7, 0}, far_b[3] = {20000, 7, -100};
   scene_drive_struct off_tile = car_on(far_a, nullptr, nullptr, far_b);
   off_tile.obj = draped;
-  s = road_car_place(off_tile, 15, &ground.tile.terrain);
+  s = road_car_place(off_tile, 15, &ground.tile.ytest_terrain);
   EXPECT_FALSE(s.draped);
   EXPECT_EQ(s.pos[1], 7.0f) << "outside the terrain the road's height stays";
 }
@@ -108,8 +108,8 @@ TEST_F(road_cars_walk, OnlyVisibleCarsWithinReachArePlaced)
 {
   scene_tile s;
   probe_tile ground;
-  s.tile.terrain = ground.tile.terrain;
-  ground.ground(s.tile.terrain, 5.0f, probe_tile::word(1));
+  s.tile.ytest_terrain = ground.tile.ytest_terrain;
+  ground.ground(s.tile.ytest_terrain, 5.0f, probe_tile::word(1));
   REN_layer& l = s.layer(1970);
   auto* root = s.node(l.cars, 0, 0, 0, 1e6f);
   obj_mod_struct& car_obj = s.object(2, {1000});
@@ -126,8 +126,8 @@ TEST_F(road_cars_walk, OnlyVisibleCarsWithinReachArePlaced)
     cars[i].obj = draped;
     cars[i].centre[2] = centres[i];
     cars[i].radius = 50.0f;  // reaches 20005 m for the last: beyond "cars/lod_min"
-    cars[i].next = root->head;
-    root->head = &cars[i];
+    cars[i].next = root->items;
+    root->items = &cars[i];
   }
   g_num_car_test.value = g_num_car_drape.value = 0.0f;
   xtim.total_running_time = 15.0f;

@@ -2,7 +2,7 @@
 // which order, around which plug-in phases, and which aircraft.
 #include <gtest/gtest.h>
 
-#include "render/ren_settings.h"
+#include "render/reno.h"
 #include "support/gl_2d_fixture.h"
 #include "world/scene_content.h"
 #include "world/scene_recorder.h"
@@ -16,10 +16,10 @@ class scene_content : public gl_2d_test {
   void SetUp() override { open(64, 64); }
   void TearDown() override
   {
-    REN_read_prefs({});
+    reno.draw_reflect_water05 = saved_detail_;
     gl_2d_test::TearDown();
   }
-  static void reflection_detail(int level) { REN_read_prefs({{"renopt_wat_05", level}}); }
+  static void reflection_detail(int level) { reno.draw_reflect_water05 = level; }
 
   lines solid(rendering_pass pass)
   {
@@ -31,6 +31,9 @@ class scene_content : public gl_2d_test {
   }
 
   scene_recorder rec;
+
+ private:
+  int saved_detail_ = reno.draw_reflect_water05;
 };
 
 TEST_F(scene_content, MainPassDrawsObjectsThenAircraftSolidThenBlended)

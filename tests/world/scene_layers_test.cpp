@@ -32,10 +32,10 @@ class scene_layers : public gl_test {
   }
 
   // A layer whose patch tree is one big root node around the camera.
-  REN_layer& layer_with_root(int number, int biased = 1)
+  REN_layer& layer_with_root(int number, unsigned key = 1)
   {
-    REN_layer& l = s.layer(number, biased);
-    l.draw = record_draw;
+    REN_layer& l = s.layer(number, key);
+    l.draw_func = record_draw;
     s.node(l.patches, 0, 0, 0, 1e6f);
     return l;
   }
@@ -81,11 +81,11 @@ TEST_F(scene_layers, AFailedNodeSkipsItsWholeSubtree)
   auto* behind = s.node(l.patches, 0, 0, 500, 100);
   auto* too_far = s.node(l.patches, 0, 0, -5000, 100, 1000);
   auto* unlimited = s.node(l.patches, 0, 0, -50000, 100, -1);
-  root->kids[0] = behind;
-  root->kids[1] = too_far;
-  root->kids[3] = unlimited;
+  root->children[0] = behind;
+  root->children[1] = too_far;
+  root->children[3] = unlimited;
   auto* deep = s.node(l.patches, 0, 0, 500, 10);
-  behind->kids[2] = deep;
+  behind->children[2] = deep;
   for (int i = 0; i < 50; ++i) {
     s.patch(behind, 0, 0, -10, 1, 0, -1, 100 + i);  // would pass on its own
     s.patch(too_far, 0, 0, -10, 1, 0, -1, 200 + i);
@@ -127,7 +127,7 @@ TEST_F(scene_layers, LayersAreChosenByBandPassAndChart)
     s.patch(l.patches.root, 0, 0, -100, 10, 0, -1, n);
     ls.push_back(&l);
   }
-  ls[4]->pass_filter = [](int pass) { return pass == 0 ? 1 : 0; };
+  ls[4]->show_func = [](int pass) { return pass == 0 ? 1 : 0; };
   scene_tile::state_of(*ls[5]).passes_wanted = {0};
 
   struct row {
@@ -202,7 +202,7 @@ TEST_F(scene_layers, PlacedObjectsNeedALevelOfDetailForTheirBiasedDistance)
 
 TEST_F(scene_layers, TilesAreSeenFromTheirOwnFrameAndTheCameraIsRestored)
 {
-  s.tile.tile_to_world_d[14] = s.tile.tile_to_world[14] = -1000.0f;
+  s.tile.tile_to_region[14] = s.tile.tile_to_region_f[14] = -1000.0f;
   REN_layer& l = layer_with_root(5);
   s.patch(l.patches.root, 0, 0, 500, 10, 0, sq(600), 1);  // 490 m from the eye
   s.patch(l.patches.root, 0, 0, 0, 10, 0, sq(500), 2);    // 990 m
@@ -217,12 +217,11 @@ TEST_F(scene_layers, TilesAreSeenFromTheirOwnFrameAndTheCameraIsRestored)
   EXPECT_EQ(std::vector<float>(gl_mv, gl_mv + 16), before);
 }
 
-TEST_F(scene_layers, ARegionWithoutDrawableTilesDrawsNothing)
+TEST_F(scene_layers, ARegionWithoutPublishedTilesDrawsNothing)
 {
   REN_layer& l = layer_with_root(5);
   s.patch(l.patches.root, 0, 0, -100, 10, 0, -1, 1);
-  s.tile.drawable = 0;
-  s.region.degrees.insert(s.region.degrees.begin(), nullptr);
+  s.region.degrees.assign(1, nullptr);
   walk();
   EXPECT_TRUE(g_drawn.empty());
   EXPECT_TRUE(scene_tile::state_of(l).calls.empty());

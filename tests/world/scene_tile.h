@@ -5,6 +5,7 @@
 // own region; a camera at the origin looks down -z.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <string>
@@ -24,14 +25,20 @@ struct recording_state : REN_graphstate {
   std::vector<std::string> calls;
 
   int get_type() const override { return type; }
-  int wants_pass(int pass) const override
+  bool matches(const REN_graphstate& other) const override { return &other == this; }
+  bool matches_base_(const TEX_obj*) const override { return false; }
+  bool matches_base_(const TEX_obj*, const TEX_obj*) const override { return false; }
+  std::unique_ptr<REN_graphstate> clone() const override { return std::make_unique<recording_state>(*this); }
+  bool wants_pass(rendering_pass pass) const override
   {
     for (int p : passes_wanted)
-      if (p == pass) return 1;
-    return 0;
+      if (p == pass) return true;
+    return false;
   }
-  int can_be_lit() const override { return 1; }
-  void setup_world(int, int, int) override { calls.push_back("world"); }
+  bool can_be_lit() const override { return true; }
+  void dump() const override {}
+  REN_draw_func get_draw_func() const override { return nullptr; }
+  void setup_world(rendering_pass, int, int) override { calls.push_back("world"); }
   void setup_map_alt(int, int) override { calls.push_back("map_alt"); }
   void setup_map_untex() override { calls.push_back("map_untex"); }
   void setup_reset() override { calls.push_back("reset"); }
@@ -62,34 +69,51 @@ class scene_tile {
  public:
   scene_tile()
   {
-    tile.drawable = 1;
     region.degrees.push_back(&tile);
     cam.SetupPerspective(90.0f, 1.0f, 1.0f, 100000.0f);
     cam.Identity();
     cam.modelview_stale = false;
   }
 
-  // Appends a layer (callers add them by ascending number).
-  REN_layer& layer(int number, int biased = 1)
+  // The fixture owns the hand-made layers, states, nodes and records: the
+  // tile and its layers let go of them before they are destroyed.
+  ~scene_tile()
+  {
+    for (REN_layer& l : layers_) {
+      l.graphics_state = nullptr;
+      l.patches.root = nullptr;
+      l.clusters.root = nullptr;
+      l.objects.root = nullptr;
+      l.cars.root = nullptr;
+    }
+    tile.layers = nullptr;
+    tile.water_planes.root = nullptr;
+  }
+  scene_tile(const scene_tile&) = delete;
+  scene_tile& operator=(const scene_tile&) = delete;
+
+  // Appends a layer (callers add them by ascending number); key 0 takes
+  // the pass's fixed level-of-detail bias.
+  REN_layer& layer(int number, unsigned key = 1)
   {
     recording_state& st = states.emplace_back();
-    REN_layer& l = layers_.emplace_back();
-    l.layer_number = number;
-    l.state = &st;
-    l.biased = biased;
+    REN_layer& l = layers_.emplace_back(&tile.pool);
+    l.layer_num = number;
+    l.graphics_state = &st;
+    l.key = key;
     REN_layer** tail = &tile.layers;
     while (*tail != nullptr) tail = &(*tail)->next;
     *tail = &l;
     return l;
   }
-  static recording_state& state_of(REN_layer& l) { return static_cast<recording_state&>(*l.state); }
+  static recording_state& state_of(REN_layer& l) { return static_cast<recording_state&>(*l.graphics_state); }
 
   // A node with a cull sphere and a LOD distance (negative: none).
   template <class Tree>
-  typename Tree::node* node(Tree& tree, float x, float y, float z, float r, float lod = -1.0f)
+  typename Tree::Node* node(Tree& tree, float x, float y, float z, float r, float lod = -1.0f)
   {
-    using node_t = typename Tree::node;
-    node_t* n = &std::get<std::deque<node_t>>(nodes_).emplace_back(node_t{{}, {x, y, z}, r, lod, nullptr});
+    using node_t = typename Tree::Node;
+    node_t* n = &std::get<std::deque<node_t>>(nodes_).emplace_back(node_t{{}, {x, y, z, r, lod}, nullptr});
     if (tree.root == nullptr) tree.root = n;
     return n;
   }
@@ -98,8 +122,8 @@ class scene_tile {
   scene_patch_struct& patch(Node* n, float x, float y, float z, float r, float lod_near, float lod_far, int id)
   {
     scene_patch_struct& p = patches_.emplace_back(scene_patch_struct{
-        n->head, {x, y, z}, r, lod_near, lod_far, reinterpret_cast<xdl*>(static_cast<std::intptr_t>(id))});
-    n->head = &p;
+        n->items, {x, y, z}, r, lod_near, lod_far, reinterpret_cast<xdl*>(static_cast<std::intptr_t>(id))});
+    n->items = &p;
     return p;
   }
 
@@ -120,8 +144,8 @@ class scene_tile {
   template <class Node>
   scene_objct_struct& place(Node* n, obj_mod_struct& o, float x, float y, float z)
   {
-    scene_objct_struct& p = placed_.emplace_back(scene_objct_struct{n->head, &o, x, y, z, 0, 0, 0, 0});
-    n->head = &p;
+    scene_objct_struct& p = placed_.emplace_back(scene_objct_struct{n->items, &o, x, y, z, 0, 0, 0, 0});
+    n->items = &p;
     return p;
   }
 
@@ -132,7 +156,7 @@ class scene_tile {
 
  private:
   template <class T>
-  using nodes = std::deque<typename REN_quadtree<T>::node>;
+  using nodes = std::deque<typename REN_quadtree<T>::Node>;
 
   std::deque<REN_layer> layers_;
   std::tuple<nodes<scene_patch_traits>, nodes<scene_cluster_traits>, nodes<scene_objct_traits>,

@@ -34,7 +34,7 @@ class terrain_grid_bands : public gl_probed_test {
     if (IsSkipped()) return;
     for (int n : {5, 70, 1950, 1980}) {
       REN_layer& l = s.layer(n);
-      l.draw = record_draw;
+      l.draw_func = record_draw;
       s.patch(s.node(l.patches, 0, 0, 0, 1e6f), 0, 0, -100, 10, 0, -1, n);
     }
     master_region.degrees.push_back(&s.tile);

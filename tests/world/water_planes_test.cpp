@@ -29,8 +29,9 @@ class water_vote : public ::testing::Test {
 
   void water(float x, float z, float height)
   {
-    water_plane_struct& w = pieces.emplace_back(water_plane_struct{root->head, {x, height, z}, 10.0f, height});
-    root->head = &w;
+    water_plane_struct& w = pieces.emplace_back(x, height, z, 10.0f, height);
+    w.next = root->items;
+    root->items = &w;
   }
 
   bool vote()
@@ -40,7 +41,7 @@ class water_vote : public ::testing::Test {
   }
 
   scene_tile s;
-  REN_quadtree<water_plane_traits>::node* root;
+  REN_quadtree<water_plane_traits>::Node* root;
   std::deque<water_plane_struct> pieces;
   Plane3 plane;
   float mean[3];
@@ -71,7 +72,7 @@ TEST_F(water_vote, TheNearestVisibleWaterDecidesThePlane)
       {"hidden water has no vote", {{0, -300, 4}, {0, 300, 1000}}, 4.0f},
   };
   for (const row& r : rows) {
-    root->head = nullptr;
+    root->items = nullptr;
     for (const auto& p : r.pieces) water(p[0], p[1], p[2]);
     ASSERT_TRUE(vote()) << r.name;
     EXPECT_NEAR(g_water_msl.value, r.msl, 1e-3f) << r.name;
@@ -84,7 +85,7 @@ TEST_F(water_vote, TheNearestVisibleWaterDecidesThePlane)
 
 TEST_F(water_vote, DistantWaterTiltsThePlaneToThePlanetsVertical)
 {
-  s.tile.tile_to_world_d[14] = s.tile.tile_to_world[14] = -50000.0f;  // the tile lies 50 km ahead
+  s.tile.tile_to_region[14] = s.tile.tile_to_region_f[14] = -50000.0f;  // the tile lies 50 km ahead
   water(0, -40000, 0);
   ASSERT_TRUE(vote());
   EXPECT_NEAR(mean[2], -90000.0f, 1.0f) << "the mean is in the local frame";

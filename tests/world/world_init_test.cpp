@@ -16,6 +16,7 @@
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
 #include "support/gl_test_context.h"
+#include "support/ren_settings_fixture.h"
 #include "tex/tman.h"
 #include "utl/cmdline.h"
 #include "utl/geoid.h"
@@ -116,6 +117,7 @@ class world_fps_setup : public ::testing::Test {
 
 TEST_F(world_fps_setup, number_75_keeps_the_weather_but_not_the_users_settings)
 {
+  read_plain_settings();
   const char* argv[] = {"Zarvex", "--fps_test=75", "--ren:renopt_HDR=2"};
   cmdline.init_unix(3, argv);
   REN_read_prefs({{"renopt_shadows_06", 4}, {"renopt_HDR", 1}});

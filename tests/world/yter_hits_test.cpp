@@ -52,10 +52,10 @@ TEST(yter_hits, object_search_culls_nodes_by_their_cubes)
 {
   scene_objct_struct second{nullptr, nullptr, 1, 2, 3, 0, 0, 0, 0};
   scene_objct_struct first{&second, nullptr, 1, 2, 3, 0, 0, 0, 0};
-  using node = REN_quadtree<scene_objct_traits>::node;
-  node far_kid{{}, {5000.0f, 0.0f, 5000.0f}, 100.0f, -1.0f, &first};
-  node near_kid{{}, {10.0f, 0.0f, 10.0f}, 50.0f, -1.0f, &first};
-  node root{{&far_kid, nullptr, &near_kid, nullptr}, {0.0f, 0.0f, 0.0f}, 10000.0f, -1.0f, nullptr};
+  using node = REN_quadtree<scene_objct_traits>::Node;
+  node far_kid{{}, {5000.0f, 0.0f, 5000.0f, 100.0f, -1.0f}, &first};
+  node near_kid{{}, {10.0f, 0.0f, 10.0f, 50.0f, -1.0f}, &first};
+  node root{{&far_kid, nullptr, &near_kid, nullptr}, {0.0f, 0.0f, 0.0f, 10000.0f, -1.0f}, nullptr};
   struct row {
     float x, z, bottom, top, buckets, objects;
   } rows[] = {

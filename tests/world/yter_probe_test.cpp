@@ -45,7 +45,7 @@ TEST(yter_probe, with_no_tile_the_ground_is_the_sea_level_sphere)
 TEST(yter_probe, hi_speed_answers_the_plane_and_then_from_the_cache)
 {
   probe_tile tile;
-  tile.ground(tile.tile.terrain, 100.0f, probe_tile::word(yter_grass), 0.1f);
+  tile.ground(tile.tile.ytest_terrain, 100.0f, probe_tile::word(yter_grass), 0.1f);
   float n[3];
   EXPECT_NEAR(yter.ret_ter_y_hs(50.0, 20.0, hs, n), 105.0f, 1e-3f);
   EXPECT_NEAR(n[0], -0.1f / std::sqrt(1.01f), 1e-5f);
@@ -55,7 +55,7 @@ TEST(yter_probe, hi_speed_answers_the_plane_and_then_from_the_cache)
 
   // Raise the tile behind the probe's back: a point in the same triangle is
   // still answered from the cached copy, one in the other triangle is not.
-  for (REN_ytest_block* b = tile.tile.terrain.root->blocks; b; b = b->next)
+  for (REN_ytest_block* b = tile.tile.ytest_terrain.root->blocks; b; b = b->next)
     for (REN_ytest_tri* t : b->tris)
       if (t)
         for (const float* v : t->v) const_cast<float*>(v)[1] += 1.0f;
@@ -68,9 +68,9 @@ TEST(yter_probe, the_grid_walk_finds_triangles_at_every_level_on_the_path)
 {
   probe_tile tile(1000.0f, 4);  // 8 cells of 250 m per side
   // A small triangle deep down and a large one at the root.
-  tile.add(tile.tile.terrain, {600, 7, 600, 700, 7, 600, 600, 7, 700}, probe_tile::word(yter_dirt), 3);
-  tile.add(tile.tile.terrain, {-900, 3, -900, 900, 3, -900, -900, 3, 900}, probe_tile::word(yter_grass), 0);
-  tile.add(tile.tile.terrain, {-400, 5, 100, -300, 5, 100, -400, 5, 200}, probe_tile::word(yter_snow), 2);
+  tile.add(tile.tile.ytest_terrain, {600, 7, 600, 700, 7, 600, 600, 7, 700}, probe_tile::word(yter_dirt), 3);
+  tile.add(tile.tile.ytest_terrain, {-900, 3, -900, 900, 3, -900, -900, 3, 900}, probe_tile::word(yter_grass), 0);
+  tile.add(tile.tile.ytest_terrain, {-400, 5, 100, -300, 5, 100, -400, 5, 200}, probe_tile::word(yter_snow), 2);
   struct row {
     double x, z;
     float y;
@@ -97,7 +97,7 @@ TEST(yter_probe, tile_frames_map_both_ways)
 {
   probe_tile tile;
   tile.translate(5000.0f, 20.0f, -3000.0f);
-  tile.ground(tile.tile.terrain, 10.0f, probe_tile::word(yter_asphalt), 0.05f);
+  tile.ground(tile.tile.ytest_terrain, 10.0f, probe_tile::word(yter_asphalt), 0.05f);
   // Local (5100, -3000) is tile (100, 0): tile height 15, local 35.
   EXPECT_NEAR(yter.ret_ter_y_hs(5100.0, -3000.0, hs), 35.0f, 1e-3f);
   EXPECT_NEAR(yter.degree_ret_ter_y_hs(&tile.tile, 100.0, 0.0, hs), 15.0f, 1e-3f);
@@ -114,7 +114,7 @@ TEST(yter_probe, elevation_by_longitude_and_latitude_is_above_the_sphere)
   geoid.radius = geoid_reference_radius;
   geoid.set_center(-122.5f, 47.5f);
   probe_tile tile(60000.0f);
-  tile.ground(tile.tile.terrain, 120.0f, probe_tile::word(yter_asphalt));
+  tile.ground(tile.tile.ytest_terrain, 120.0f, probe_tile::word(yter_asphalt));
   EXPECT_NEAR(yter.ret_ele_with_lonlat_hs(-122.5, 47.5, hs), 120.0f, 0.01f);
   // 0.1 degree east the flat tile lies above the curving sphere.
   float x, y, z;
@@ -151,7 +151,7 @@ TEST(yter_probe, checkers_out_of_range_get_the_sphere_and_no_surface)
 {
   alert_catcher catcher;
   probe_tile tile;
-  tile.ground(tile.tile.terrain, 50.0f, probe_tile::word(yter_water));
+  tile.ground(tile.tile.ytest_terrain, 50.0f, probe_tile::word(yter_water));
   for (int c : {-1, -2787, yter.checker_count(), 1 << 30}) {
     EXPECT_NEAR(yter.ret_ter_y_hs(10.0, 10.0, c), sphere(10.0, 10.0), 1e-4) << c;
     float n[3] = {9, 9, 9};
@@ -178,7 +178,7 @@ TEST(yter_probe, plugin_checkers_are_appended_full_checkers)
   EXPECT_EQ(yter.allocate_new_checker(), 2788);
   EXPECT_EQ(yter.checker_count(), 2789);
   probe_tile tile;
-  tile.ground(tile.tile.terrain, 40.0f, probe_tile::word(yter_water));
+  tile.ground(tile.tile.ytest_terrain, 40.0f, probe_tile::word(yter_water));
   EXPECT_NEAR(yter.ret_ter_y_full(0.0, 100.0, 0.0, first), 40.0f, 1e-4f);
   EXPECT_EQ(yter.wheels_are_wet(first), 1);
   alert_catcher catcher;
@@ -197,9 +197,9 @@ TEST(yter_probe, plugin_checkers_run_out_with_a_log_line_not_a_crash)
 TEST(yter_probe, collinear_and_edgeless_triangles_never_hold_a_point)
 {
   probe_tile tile;
-  tile.add(tile.tile.terrain, {0, 5, 0, 100, 9, 0, 200, 1, 0}, probe_tile::word(yter_grass));  // a line seen from above
-  tile.add(tile.tile.terrain, {0, 5, 0, 0, 9, 0, 0, 1, 100}, probe_tile::word(yter_grass));    // zero-length edge
-  tile.add(tile.tile.terrain, {-10, 0, -10, -10, 0, 10, 10, 0, -10}, probe_tile::word(yter_snow));  // wound the other way
+  tile.add(tile.tile.ytest_terrain, {0, 5, 0, 100, 9, 0, 200, 1, 0}, probe_tile::word(yter_grass));  // a line seen from above
+  tile.add(tile.tile.ytest_terrain, {0, 5, 0, 0, 9, 0, 0, 1, 100}, probe_tile::word(yter_grass));    // zero-length edge
+  tile.add(tile.tile.ytest_terrain, {-10, 0, -10, -10, 0, 10, 10, 0, -10}, probe_tile::word(yter_snow));  // wound the other way
   for (double x : {0.0, 50.0, 100.0, -1.0}) {
     EXPECT_NEAR(yter.ret_ter_y_hs(x, 0.0, hs), sphere(x, 0.0), 1e-4) << x;
     EXPECT_NEAR(yter.ret_ter_y_full(x, 10.0, 0.0, full), sphere(x, 0.0) + yter.surfaces().bumps(0, x, 0.0), 1e-4);
@@ -211,7 +211,7 @@ TEST(yter_probe, full_probe_takes_the_plugin_ground_with_a_bounded_divisor)
   ren_record saved_ren = ren;
   plg_record saved_plg = plg;
   probe_tile tile;
-  tile.ground(tile.tile.terrain, 0.0f, probe_tile::word(yter_asphalt));
+  tile.ground(tile.tile.ytest_terrain, 0.0f, probe_tile::word(yter_asphalt));
   ren.override_groundplane = 1;
   plg.surface_texture_type = 171;  // water: no bumps
   const float center[3] = {10.0f, 20.0f, 30.0f}, vel[3] = {1.0f, 2.0f, 3.0f};
@@ -250,8 +250,8 @@ TEST(yter_probe, full_probe_takes_the_plugin_ground_with_a_bounded_divisor)
 TEST(yter_probe, hard_triangles_rank_by_layer_and_decks_only_hold_from_above)
 {
   probe_tile tile;
-  tile.ground(tile.tile.terrain, 0.0f, probe_tile::word(yter_grass));
-  auto& obj = tile.tile.objects;
+  tile.ground(tile.tile.ytest_terrain, 0.0f, probe_tile::word(yter_grass));
+  auto& obj = tile.tile.ytest_objects;
   // A deck 20 m up and a plain hard roof 30 m up, at layer 0.
   tile.add(obj, {-50, 20, -50, 50, 20, -50, -50, 20, 50}, probe_tile::word(yter_object, 0, true));
   tile.add(obj, {-5, 30, -5, 5, 30, -5, -5, 30, 5}, probe_tile::word(yter_concrete, 0, false));
@@ -281,8 +281,8 @@ TEST(yter_probe, hard_triangles_rank_by_layer_and_decks_only_hold_from_above)
 TEST(yter_probe, overlays_set_the_surface_by_highest_layer_first_found)
 {
   probe_tile tile;
-  tile.ground(tile.tile.terrain, 0.0f, probe_tile::word(yter_grass));
-  auto& ov = tile.tile.overlay;
+  tile.ground(tile.tile.ytest_terrain, 0.0f, probe_tile::word(yter_grass));
+  auto& ov = tile.tile.ytest_hard;
   tile.add(ov, {-10, 99, -10, 10, 99, -10, -10, 99, 10}, probe_tile::word(yter_water, 0));
   float p[3], n[3], v[3];
   EXPECT_NEAR(yter.ret_ter_y_full(-1.0, 5.0, -1.0, full, p, n, v), yter.surfaces().bumps(yter_grass, -1.0, -1.0),
@@ -306,7 +306,7 @@ TEST(yter_probe, counters_count_calls_tries_and_hits)
   for (int i = 0; i < yter_counts; ++i) before[i] = yter_count_value(static_cast<yter_count>(i));
   const auto counted = [&](yter_count k) { return yter_count_value(k) - before[k]; };
   probe_tile tile;
-  tile.ground(tile.tile.terrain, 0.0f, probe_tile::word(yter_grass));
+  tile.ground(tile.tile.ytest_terrain, 0.0f, probe_tile::word(yter_grass));
   for (int i = 0; i < 10; ++i) yter.ret_ter_y_hs(1.0 + i, 1.0, hs);
   yter.ret_ter_y_full(1.0, 1.0, 1.0, full);
   yter_count_flush();
@@ -321,8 +321,8 @@ TEST(yter_probe, counters_count_calls_tries_and_hits)
 TEST(yter_probe, threads_on_their_own_checkers_agree_with_one_thread)
 {
   probe_tile tile(10000.0f, 6);
-  tile.ground(tile.tile.terrain, 10.0f, probe_tile::word(yter_grass), 0.01f);
-  tile.add(tile.tile.objects, {100, 40, 100, 300, 40, 100, 100, 40, 300}, probe_tile::word(yter_concrete), 5);
+  tile.ground(tile.tile.ytest_terrain, 10.0f, probe_tile::word(yter_grass), 0.01f);
+  tile.add(tile.tile.ytest_objects, {100, 40, 100, 300, 40, 100, 100, 40, 300}, probe_tile::word(yter_concrete), 5);
   constexpr int threads = 8, steps = 400;
   const auto point = [](int w, int i) { return std::pair<double, double>{w * 37.0 + i * 0.5, w * 11.0 + i * 0.25}; };
   std::vector<std::vector<float>> want(threads), got(threads);

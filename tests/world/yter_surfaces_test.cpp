@@ -78,7 +78,7 @@ TEST(yter_surfaces, wheel_queries_read_the_surface_under_the_checker)
   const int c = yter_checker_acf;
   for (const row& r : rows) {
     probe_tile tile;
-    tile.ground(tile.tile.terrain, 0.0f, probe_tile::word(r.surface));
+    tile.ground(tile.tile.ytest_terrain, 0.0f, probe_tile::word(r.surface));
     yter.ret_ter_y_full(10.0, 5.0, 10.0, c);
     EXPECT_EQ(yter.get_surface_for_find(c), r.surface);
     EXPECT_EQ(yter.wheels_are_on_rwy(c), r.on_rwy) << r.surface;
@@ -95,7 +95,7 @@ TEST(yter_surfaces, friction_scales_the_aircraft_coefficients_by_the_surface)
   veh[1].acf_roll_co = 0.02f;
   veh[1].acf_brake_co = 0.5f;
   probe_tile tile;
-  tile.ground(tile.tile.terrain, 0.0f, probe_tile::word(yter_grass));
+  tile.ground(tile.tile.ytest_terrain, 0.0f, probe_tile::word(yter_grass));
   yter.ret_ter_y_full(0.0, 5.0, 0.0, yter_checker_acf + 1);
   float slide = 0, roll = 0, brake = 0;
   yter.ret_fric_cos(1, yter_checker_acf + 1, &slide, &roll, &brake);
@@ -118,14 +118,14 @@ TEST(yter_surfaces, wet_check_counts_the_loaded_edge_and_bare_ground_as_water)
   EXPECT_EQ(yter.terrain_is_wet(0.0, 0.0, c), 1);  // no terrain here
   {
     probe_tile tile(60000.0f);
-    tile.ground(tile.tile.terrain, 0.0f, probe_tile::word(yter_grass));
+    tile.ground(tile.tile.ytest_terrain, 0.0f, probe_tile::word(yter_grass));
     EXPECT_EQ(yter.terrain_is_wet(0.0, 0.0, c), 0);
     EXPECT_EQ(yter.terrain_is_wet(50000.0 - 2400.0, 0.0, c), 1);
     EXPECT_EQ(yter.terrain_is_wet(0.0, -50000.0 + 2500.0, c), 0);
   }
   {
     probe_tile tile(60000.0f);
-    tile.ground(tile.tile.terrain, 0.0f, probe_tile::word(yter_water));
+    tile.ground(tile.tile.ytest_terrain, 0.0f, probe_tile::word(yter_water));
     EXPECT_EQ(yter.terrain_is_wet(0.0, 0.0, c), 1);
   }
   geoid = saved;

@@ -1,105 +1,16 @@
 #include "airport_objects.h"
 
-#include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <numbers>
-#include <vector>
 
+#include "navaid_objects.h"
+#include "obj_mesh.h"
 #include "world/world_objects.h"
 
 namespace world_art {
 
 namespace {
 
-struct vec3 {
-  float x, y, z;
-};
-
-vec3 operator-(vec3 a, vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-vec3 cross(vec3 a, vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-vec3 unit(vec3 a)
-{
-  const float l = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
-  return l > 0 ? vec3{a.x / l, a.y / l, a.z / l} : vec3{0, 1, 0};
-}
-
-// Flat-shaded triangles in runs of one colour each: every triangle has
-// its own three vertices with the face normal.
-struct part {
-  vec3 colour;
-  std::vector<vec3> corners;  // three per triangle, counter-clockwise seen from outside
-};
-
-class mesh {
- public:
-  void colour(vec3 rgb) { parts_.push_back({rgb, {}}); }
-  void tri(vec3 a, vec3 b, vec3 c) { parts_.back().corners.insert(parts_.back().corners.end(), {a, b, c}); }
-  void quad(vec3 a, vec3 b, vec3 c, vec3 d)
-  {
-    tri(a, b, c);
-    tri(a, c, d);
-  }
-  // An upright frustum of n sides around the y axis at (x, z), from
-  // radius r0 at y0 to r1 at y1, with its caps.
-  void frustum(float x, float z, float y0, float y1, float r0, float r1, int n)
-  {
-    auto at = [&](int i, float r, float y) {
-      const float a = 2.0f * std::numbers::pi_v<float> * i / n;
-      return vec3{x + r * std::cos(a), y, z - r * std::sin(a)};
-    };
-    for (int i = 0; i < n; ++i) {
-      quad(at(i, r0, y0), at(i + 1, r0, y0), at(i + 1, r1, y1), at(i, r1, y1));
-      tri(vec3{x, y1, z}, at(i, r1, y1), at(i + 1, r1, y1));
-      tri(vec3{x, y0, z}, at(i + 1, r0, y0), at(i, r0, y0));
-    }
-  }
-  // A windsock along +x from the mast top: a cone tapering away.
-  void sock(float x0, float y, float length, float r0, float r1, int n)
-  {
-    auto at = [&](int i, float x, float r) {
-      const float a = 2.0f * std::numbers::pi_v<float> * i / n;
-      return vec3{x, y + r * std::cos(a), r * std::sin(a)};
-    };
-    for (int i = 0; i < n; ++i) quad(at(i, x0, r0), at(i, x0 + length, r1), at(i + 1, x0 + length, r1), at(i + 1, x0, r0));
-  }
-
-  bool write(const std::string& path) const
-  {
-    std::ofstream out(path);
-    if (!out) {
-      std::fprintf(stderr, "make_world_art: cannot write %s\n", path.c_str());
-      return false;
-    }
-    size_t count = 0;
-    for (const part& p : parts_) count += p.corners.size();
-    out << "I\n800\nOBJ\n\nTEXTURE\nPOINT_COUNTS " << count << " 0 0 " << count << "\n";
-    char line[160];
-    for (const part& p : parts_)
-      for (size_t i = 0; i < p.corners.size(); i += 3) {
-        const vec3 n = unit(cross(p.corners[i + 1] - p.corners[i], p.corners[i + 2] - p.corners[i]));
-        for (size_t k = 0; k < 3; ++k) {
-          const vec3& v = p.corners[i + k];
-          std::snprintf(line, sizeof line, "VT %.4f %.4f %.4f %.4f %.4f %.4f 0 0\n", v.x, v.y, v.z, n.x, n.y, n.z);
-          out << line;
-        }
-      }
-    for (size_t i = 0; i < count; ++i) out << "IDX " << i << "\n";
-    size_t first = 0;
-    for (const part& p : parts_) {
-      std::snprintf(line, sizeof line, "ATTR_diffuse_rgb %.2f %.2f %.2f\n", p.colour.x, p.colour.y, p.colour.z);
-      out << line << "TRIS " << first << " " << p.corners.size() << "\n";
-      first += p.corners.size();
-    }
-    return static_cast<bool>(out);
-  }
-
- private:
-  std::vector<part> parts_;
-};
-
-constexpr vec3 white{0.95f, 0.95f, 0.95f};
-constexpr vec3 red{0.85f, 0.15f, 0.12f};
 constexpr vec3 orange{1.0f, 0.45f, 0.05f};
 constexpr vec3 grey{0.5f, 0.5f, 0.52f};
 constexpr vec3 lamp_glass{0.8f, 0.9f, 0.7f};
@@ -166,7 +77,7 @@ bool write_airport_objects(const std::string& package)
     if (!shape_for(file.substr(8)).write(package + file)) return false;
     library << "EXPORT " << o.path << " " << file << "\n";
   }
-  return static_cast<bool>(library);
+  return write_navaid_objects(package, library);
 }
 
 }  // namespace world_art

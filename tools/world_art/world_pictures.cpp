@@ -278,6 +278,50 @@ rgba_picture overlay(const std::string& stem)
   return p;
 }
 
+// Grain smoothed over blocks of `block` texels, for billows rather than speckle.
+float smooth_grain(float x, float y, int block, int seed)
+{
+  const float u = x / block, v = y / block;
+  const int i = static_cast<int>(std::floor(u)), j = static_cast<int>(std::floor(v));
+  const float fu = u - i, fv = v - j;
+  const float a = grain(i, j, seed) + (grain(i + 1, j, seed) - grain(i, j, seed)) * fu;
+  const float b = grain(i, j + 1, seed) + (grain(i + 1, j + 1, seed) - grain(i, j + 1, seed)) * fu;
+  return a + (b - a) * fv;
+}
+
+// Cockpit smoke: a 4 x 4 sheet of soft grey puffs, each a few overlapping
+// billows of its own shape that fade to nothing before the cell's edge, so
+// that no puff bleeds into its neighbour.
+rgba_picture smoke_sheet()
+{
+  constexpr int cells = 4, cell = small_side, billows = 4;
+  rgba_picture p(cells * cell, cells * cell);
+  const float half = cell / 2.0f;
+  for (int cy = 0; cy < cells; ++cy)
+    for (int cx = 0; cx < cells; ++cx) {
+      const int seed = 40 + cy * cells + cx;
+      float bx[billows], by[billows], br[billows];
+      for (int k = 0; k < billows; ++k) {
+        bx[k] = half + (grain(k, 0, seed) - 0.5f) * 0.5f * half;
+        by[k] = half + (grain(k, 1, seed) - 0.5f) * 0.5f * half;
+        br[k] = (0.5f + 0.2f * grain(k, 2, seed)) * half;
+      }
+      for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < cell; ++x) {
+          float density = 0.0f;
+          for (int k = 0; k < billows; ++k) {
+            const float d = std::hypot(x + 0.5f - bx[k], y + 0.5f - by[k]) / br[k];
+            density += 0.6f * std::max(0.0f, 1.0f - d * d);
+          }
+          const float texture = 0.7f + 0.3f * smooth_grain(static_cast<float>(x), static_cast<float>(y), 8, seed);
+          const int a = static_cast<int>(220.0f * std::min(density, 1.0f) * texture);
+          const int grey = 190 + static_cast<int>(40.0f * smooth_grain(x, y, 16, seed + 100));
+          p.set(cx * cell + x, cy * cell + y, rgba(grey, grey, grey, a));
+        }
+    }
+  return p;
+}
+
 rgba_picture sky(const std::string& stem)
 {
   rgba_picture p(small_side, small_side);
@@ -289,8 +333,6 @@ rgba_picture sky(const std::string& stem)
     sheet_canvas c(p);
     c.disc({r * 0.7f, r * 1.2f}, r * 0.2f, 0xB4B4AAFF);
     c.disc({r * 1.3f, r * 0.8f}, r * 0.15f, 0xB4B4AAFF);
-  } else if (stem == "smoke_puff") {
-    radial(p, 0x808080FF, r, [](float d, int, int) { return soft(d); });
   } else {  // cloud puffs: soft white billows of different shapes
     const int n = stem.back() - '0';
     radial(p, 0xFFFFFFFF, r, [n](float d, int x, int y) {
@@ -326,6 +368,7 @@ rgba_picture draw_world_picture(const std::string& path)
     return p;
   }
   if (starts(path, "world/overlays/") || stem == "fire") return overlay(stem);
+  if (stem == "smoke_puff") return smoke_sheet();
   return sky(stem);
 }
 

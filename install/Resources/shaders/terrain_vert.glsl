@@ -6,6 +6,11 @@
 
 #if VSHADER
 
+#if GEOM_MODE == 3
+// The water record: fraction of the way to the far plane in b, coverage in a.
+uniform sampler2D tex_pgrd;
+#endif
+
 #if GEOM_MODE == 4 || GEOM_MODE == 5
 // Rows of each instance's 3x4 transform.
 attribute vec4 transform_x;
@@ -30,13 +35,16 @@ void main()
 	nrm = vec3(dot(transform_x, n4), dot(transform_y, n4), dot(transform_z, n4));
 #endif
 	vec4 eye = gl_ModelViewMatrix * v;
-	gl_Position = gl_ProjectionMatrix * eye;
 #if GEOM_MODE == 3
-	// A full-surface pass: the quad's coordinates pick the eye ray through
-	// the far plane.
-	vec2 q = gl_MultiTexCoord0.st;
-	eye = vec4(mix(mix(corner_eye_bl, corner_eye_br, q.x), mix(corner_eye_tl, corner_eye_tr, q.x), q.y), 1.0);
+	// The projected grid: the vertex's unit-square position is a screen
+	// point; the water record says how far along its eye ray the sea lies.
+	vec2 q = gl_Vertex.xy;
+	vec4 rec = texture2DLod(tex_pgrd, q, 0.0);
+	vec3 ray = mix(mix(corner_eye_bl, corner_eye_br, q.x), mix(corner_eye_tl, corner_eye_tr, q.x), q.y);
+	eye = vec4(ray * rec.b, 1.0);
+	nrm = vec3(0.0, 1.0, 0.0);
 #endif
+	gl_Position = gl_ProjectionMatrix * eye;
 
 	vec4 tc0 = gl_MultiTexCoord0;
 #if PROJ_BASE
@@ -50,7 +58,12 @@ void main()
 	tc1 = EYE_LINEAR(1, eye);
 #endif
 	V_TC01 = vec4(tc0.st, tc1);
+#if GEOM_MODE == 3
+	// The bands are sampled through the water projection, as physics does.
+	V_TC24 = vec4(tc0.st, 0.0, 0.0);
+#else
 	V_TC24 = vec4(gl_MultiTexCoord2.st, gl_MultiTexCoord4.st);
+#endif
 #if USE_SHAD
 	V_TC5 = EYE_LINEAR(5, eye);
 #else
@@ -70,6 +83,10 @@ void main()
 #else
 	V_COLOR = gl_Color;
 	V_SPEC = vec3(0.0);
+#endif
+#if GEOM_MODE == 3
+	// Screen points without water fade out (the blend cuts alpha 0).
+	V_COLOR.a *= rec.a;
 #endif
 }
 

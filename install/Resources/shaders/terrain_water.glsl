@@ -27,10 +27,10 @@ uniform sampler2D tex_waves2;
 uniform sampler2D tex_waves3;
 uniform sampler2D tex_waves4;
 
-// One wave band: params xy scroll speed, zw scale; its slope in x and z.
+// One wave band: params xy scale, zw drift speed; its slope in x and z.
 vec2 wave(sampler2D t, vec4 params, float amp, vec2 xz)
 {
-	vec2 g = texture2D(t, xz * params.zw + params.xy * water_time.x).rg - 0.5;
+	vec2 g = texture2D(t, xz * params.xy + params.zw * water_time.x).rg - 0.5;
 	return g * amp;
 }
 
@@ -52,7 +52,7 @@ vec4 surface_color(vec4 tc01, vec4 tc24, float up)
 	float dist = length(v_eye.xyz);
 	float far_w = clamp((dist - water_fade_dist.x) / max(water_fade_dist.y - water_fade_dist.x, 1.0), 0.0, 1.0);
 	vec3 far = texture2D(tex_comp, tc01.zw).rgb * texture2D(tex_comp2, tc24.xy).rgb;
-	return vec4(mix(c, far, far_w), 1.0);
+	return vec4(mix(c, far, far_w), v_color.a);
 }
 
 #endif

@@ -1,4 +1,4 @@
-#include "world/world_pass_sky.h"
+#include "sky/dome.h"
 
 #include <GL/gl.h>
 
@@ -39,7 +39,9 @@ void vertex_at(double e, double a)
 
 }  // namespace
 
-void world_pass_sky_backdrop()
+dome_class dome;
+
+void dome_class::dome_plot1(int, float, float, float, float, float, float)
 {
   OGL_setstate(1, 0, 1, 0, 1, 1);
   // Seen from inside, whatever way the scene winds its front faces.
@@ -60,3 +62,5 @@ void world_pass_sky_backdrop()
   }
   OGL_set_two_sided(0);
 }
+
+void dome_class::dome_plot2(int, float, float, float, float, float, float) {}

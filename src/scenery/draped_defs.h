@@ -1,0 +1,28 @@
+#pragma once
+// Painted lines, draped polygons and object strings as far as a tile's
+// queues read them; their readers and builders come with the airport
+// scenery builders.
+#include <cstdint>
+#include <vector>
+
+#include "render/ren_std_shader_block.h"
+#include "shaders/std_shader.h"
+
+struct REN_line_paint_def {
+  OGL_std_shader shader;
+  std::vector<float> s_offsets;  // one draw layer per entry
+  int layer_group = 1920;
+};
+
+struct REN_draped_poly_def {
+  int layer = 0;
+  REN_multi_shader shader;
+};
+
+struct REN_obj_string_def {};
+
+// One placed Bezier chain, kept by the tile for its builders.
+struct REN_bezier_placement {
+  std::uint16_t def_index;
+  std::vector<float> pts;
+};

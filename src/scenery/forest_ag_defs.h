@@ -1,0 +1,73 @@
+#pragma once
+// Forest and autogen definitions and placements as far as a tile's queue
+// reads them, with the forest draw distances and the exclusion trimming;
+// reading the definitions and growing the trees come with the forest and
+// autogen builders.
+#include <cstdint>
+#include <vector>
+
+#include "render/ren_std_shader_block.h"
+#include "shaders/std_shader.h"
+
+class TEX_obj;
+class OGL_vertex_stream;
+struct REN_facade;
+struct REN_layer;
+
+struct AG_entity {
+  std::vector<REN_facade*> facades;
+  TEX_obj* tree_texture = nullptr;  // null: no trees
+  OGL_vertex_stream* tree_stream = nullptr;
+  REN_multi_shader shader;
+  int layer_group = 1940;
+  // Sines of the slope angles the definition accepts, from "SLOPE_LIMIT".
+  float slope_min_x = -1.0f, slope_min_z = -1.0f, slope_max_x = 1.0f, slope_max_z = 1.0f;
+};
+struct AG_point : AG_entity {};
+struct AG_block : AG_entity {};
+struct AG_string : AG_entity {};
+
+struct forest_info_struct {
+  TEX_obj* texture = nullptr;
+  OGL_vertex_stream* instance_stream = nullptr;  // set only for instanced trees
+};
+
+struct ag_layer_t {
+  REN_layer* base_layer = nullptr;
+  REN_layer* tree_layer = nullptr;
+  REN_layer* facade_layer = nullptr;
+};
+
+// Fractions of the tile span from its south and west edges, times
+// 4294967295.
+struct ag_point_placement {
+  std::uint16_t def_first;
+  std::uint16_t def_end;
+  float heading;
+  std::uint32_t lat_frac;
+  std::uint32_t lon_frac;
+};
+struct REN_ag_poly {
+  std::uint16_t def_first;
+  std::uint16_t def_end;
+  std::uint32_t param;
+  std::vector<std::uint32_t> coords;  // lon_frac, lat_frac pairs
+  std::vector<std::uint32_t> extra;   // the builders' own list
+};
+struct forest_placement {
+  std::uint16_t def_index;
+  std::uint16_t param;  // density in the low 8 bits
+  std::vector<std::vector<std::uint32_t>> rings;  // lon_frac, lat_frac pairs
+  std::vector<std::uint32_t> exclusions;  // min lon, min lat, max lon, max lat per rectangle
+};
+
+// Forest draw distance (metres) of band 0 to 3 at the current forest
+// detail setting; 0 for a band the setting leaves out.
+float for_distance(int band);
+// The forest detail setting (0 off, 1 to 5) that for_distance reads.
+extern int forest_detail_setting;
+
+// False when the exclusion rectangles cover the placement's bounding box
+// or the box is empty; otherwise trims the list to the rectangles that
+// overlap the box.
+bool optimize_forest(const std::vector<std::vector<std::uint32_t>>& rings, std::vector<std::uint32_t>& exclusions);

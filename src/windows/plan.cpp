@@ -1,0 +1,5 @@
+#include "windows/plan.h"
+
+plan_class plan;
+
+void plan_class::plan_plot(int) {}
