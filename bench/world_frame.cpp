@@ -13,6 +13,7 @@
 #include "render/reno.h"
 #include "render/ren_switches.h"
 #include "sky/sky_colors.h"
+#include "tex/tman.h"
 #include "support/bench_window.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
@@ -62,6 +63,7 @@ bool world_ready()
     if (!open_bench_window()) return false;
     wins.draw_dx = 1280;
     wins.draw_dy = 720;
+    tman.TEX_init();
     init_world_rendering();
     veh.assign(1, veh_class{});
     flt.assign(1, flt_class{});
