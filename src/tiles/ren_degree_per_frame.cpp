@@ -21,7 +21,7 @@ constexpr float car_cell_radius = 24000.0f;
 constexpr int spawn_steps_per_frame = 100;
 constexpr int car_layer = 1970;
 // A car-choice list may hold empty choices; after this many empty draws in
-// a row the specification spawns nothing more this time.
+// a row that car type spawns nothing more this time.
 constexpr int max_empty_draws = 64;
 
 std::atomic<unsigned> global_car_seed{0};
