@@ -105,12 +105,16 @@ int UTL_semaphore_dec(UTL_semaphore* sem, int timeout_ms)
 
   // Timed out. Give the credit back, unless a giver has already counted us
   // as a sleeper (the count is no longer negative on our account) and
-  // posted a wake-up that is ours to consume.
+  // posted a wake-up for us. Any sleeper may take that wake-up, and one who
+  // came later and took it leaves its own credit in the count instead: so
+  // wait for it only a little at a time and look at the count again, rather
+  // than for ever.
   int32_t seen = sem->count.load();
   for (;;) {
     if (seen >= 0) {
-      wait_for_wake(sem);
-      return 1;
+      if (timed_wait_for_wake(sem, 1)) return 1;
+      seen = sem->count.load();
+      continue;
     }
     if (sem->count.compare_exchange_weak(seen, seen + 1)) return 0;
   }
