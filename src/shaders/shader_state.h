@@ -28,6 +28,12 @@ inline constexpr int32_t shader_output_color = 0;
 inline constexpr int32_t shader_output_depth_only = 1;  // shadow passes
 inline constexpr int32_t shader_output_gbuffer = 2;     // deferred G-buffer
 inline constexpr int32_t shader_output_hdr = 3;         // floating-point colour target
+// The output mode for the kind of target drawn into now
+// (OGL_framebuffer::mTypeNow: 2 the G-buffer, 1 a float target, 0 the window).
+inline constexpr int32_t shader_output_for_target(int target_type)
+{
+  return target_type == 2 ? shader_output_gbuffer : target_type == 1 ? shader_output_hdr : shader_output_color;
+}
 
 inline OGL_shader_state g_shader_state;
 

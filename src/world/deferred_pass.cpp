@@ -77,8 +77,7 @@ void forward_shading_state(int pass, int cockpit, float light_level)
   g_shader_state.use_shad = !cockpit && skyc.shadow_ratio > 0.0f && ren.cloud_shadow_tex != 0 ? 1 : 0;
   g_shader_state.night_scale = light_level;
   g_shader_state.shadow_level = skyc.shadow_ratio;
-  const int type = OGL_framebuffer::mTypeNow;
-  g_shader_state.output_mode = type == 2 ? shader_output_gbuffer : type == 1 ? shader_output_hdr : shader_output_color;
+  g_shader_state.output_mode = shader_output_for_target(OGL_framebuffer::mTypeNow);
   g_shader_state.num_lites = 1;
   g_shader_state.lighting_mode = REN_use_per_pixel_lighting(pass) ? 2 : 1;
 }

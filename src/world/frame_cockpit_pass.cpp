@@ -66,8 +66,7 @@ void cockpit_shader_state(bool deferred)
   s.use_lite = 0;
   s.shadow_level = deferred ? 0.0f : skyc.shadow_ratio;
   s.night_scale = skyc.light_attenuation;
-  const int type = OGL_framebuffer::mTypeNow;
-  s.output_mode = type == 2 ? shader_output_gbuffer : type == 1 ? shader_output_hdr : shader_output_color;
+  s.output_mode = shader_output_for_target(OGL_framebuffer::mTypeNow);
   s.num_lites = 1;
   s.lighting_mode = deferred ? 0 : REN_use_per_pixel_lighting(0) ? 2 : 1;
 }

@@ -124,7 +124,8 @@ void rotate_camera(const pass_camera& c)
 
 int target_side(const UTL_stat& s) { return std::max(1, static_cast<int>(s.value)); }
 
-// The fixed state the sky targets are copied and drawn over with.
+// The fixed state the sky is drawn in and its targets are copied with, over
+// a fresh depth buffer.
 void sky_copy_state()
 {
   OGL_setstate(1, 1, 1, 0, 1, 0);
@@ -167,8 +168,7 @@ void draw_sky(int pass, int mode, const pass_camera& c)
     fbuf_skydome->blit_to(fbuf_hdr1, 1, 0, 0);
     dome.dome_plot2(pass, x, y, z, p.psi, p.the, p.phi);
   } else if (pass != 3) {
-    OGL_setstate(1, 1, 1, 0, 1, 0);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    sky_copy_state();
     dome.dome_plot1(pass, x, y, z, p.psi, p.the, p.phi);
     dome.dome_plot2(pass, x, y, z, p.psi, p.the, p.phi);
   }
@@ -237,12 +237,6 @@ void planet_background(int pass, const world_pass_fog& f)
   glMatrixMode(GL_MODELVIEW);
 }
 
-int output_mode_now()
-{
-  const int type = OGL_framebuffer::mTypeNow;
-  return type == 2 ? shader_output_gbuffer : type == 1 ? shader_output_hdr : shader_output_color;
-}
-
 void set_fog_texture(int slot, float start, float end)
 {
   OGL_shader_state& s = g_shader_state;
@@ -257,7 +251,7 @@ void set_fog_texture(int slot, float start, float end)
 void terrain_shader_state(int pass, int mode, bool landing_light)
 {
   OGL_shader_state& s = g_shader_state;
-  s.output_mode = output_mode_now();
+  s.output_mode = shader_output_for_target(OGL_framebuffer::mTypeNow);
   s.num_lites = 1;
   s.night_scale = skyc.light_attenuation;
   s.lighting_mode = REN_use_per_pixel_lighting(pass) ? 2 : 1;
@@ -293,7 +287,7 @@ void terrain_shader_state(int pass, int mode, bool landing_light)
       world_viewport();
       OGL_gbuffer_clear();
       OGL_gbuffer_default_outputs();
-      s.output_mode = output_mode_now();
+      s.output_mode = shader_output_for_target(OGL_framebuffer::mTypeNow);
       s.lighting_mode = 0;
       s.fog_mode = 0;  // the G-buffer is lit and fogged later
     }
