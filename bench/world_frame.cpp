@@ -12,10 +12,13 @@
 #include "ogl/gl_ext.h"
 #include "render/reno.h"
 #include "render/ren_switches.h"
+#include "sim/xtim.h"
 #include "sky/sky_colors.h"
 #include "tex/tman.h"
 #include "support/bench_window.h"
 #include "ui/wins.h"
+#include "plugins/zvpm_loader.h"
+#include "utl/stats.h"
 #include "veh/veh.h"
 #include "views/zoom.h"
 #include "world/world_init.h"
@@ -63,7 +66,12 @@ bool world_ready()
     if (!open_bench_window()) return false;
     wins.draw_dx = 1280;
     wins.draw_dy = 720;
+    reno.reno_init();
     tman.TEX_init();
+    // The settings file's effect rows write tunables by name through the
+    // plug-in manager, as the program start publishes them.
+    ZVPInitializePlugins(ZV_INSTALL_DIR "/");
+    UTL_stat::init_stats();
     init_world_rendering();
     veh.assign(1, veh_class{});
     flt.assign(1, flt_class{});
@@ -72,6 +80,13 @@ bool world_ready()
     return true;
   }();
   return ready;
+}
+
+// A frame of the program's loop: its number moves on, then the world draws.
+void next_frame()
+{
+  ++xtim.frame_count;
+  WORLD_scene_per_frame();
 }
 
 // hdr: the deferred chain; cascades: shadow layers asked of it.
@@ -84,14 +99,14 @@ void BM_world_frame(benchmark::State& state)
   reno.draw_HDR = static_cast<int>(state.range(0));
   gCSMEnable.value = state.range(1) > 0 ? 1.0f : 0.0f;
   gCSMDefLayers.value = gCSMFwdLayers.value = static_cast<float>(state.range(1));
-  for (int i = 0; i < 3; ++i) WORLD_scene_per_frame();  // programs compiled, targets made
+  for (int i = 0; i < 3; ++i) next_frame();  // programs compiled, targets made
   glFinish();
 
   double cpu_ms = 0.0;
   calls::binds = calls::uniforms = 0;
   for (auto _ : state) {
     const double start = thread_cpu_ms();
-    WORLD_scene_per_frame();
+    next_frame();
     cpu_ms += thread_cpu_ms() - start;
     state.PauseTiming();
     glFinish();  // the rasteriser's work stays out of the next frame
