@@ -30,12 +30,14 @@ void write_log_entry(const std::string (&lines)[4], const std::string& location,
   xer.flush();
 }
 
+// A fatal end exits non-zero, so scripts and users can tell it from a
+// clean quit.
 [[noreturn]] void end_after_alert(int kind)
 {
   MACIBM_finishup(0);
   app_done = 1;
   if (kind == t_crash) std::abort();
-  std::exit(0);
+  std::exit(1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 enum alert_kind_t {
   t_lang = 0,   // the first-start language choice
   t_warn = 1,   // report, then return to the caller
-  t_exit = 2,   // report, shut down, exit with status 0
+  t_exit = 2,   // report, shut down, exit with status 1
   t_crash = 3,  // dump, report, shut down, abort
 };
 

@@ -40,7 +40,7 @@ void exce_class::Report() const
     }
     app_done = 1;
     MACIBM_finishup(1);
-    std::exit(0);
+    std::exit(1);
   }
   __MACIBM_alert(0, line1, line2, line3, line4, kind, file, line);
 }

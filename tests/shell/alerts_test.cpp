@@ -32,3 +32,11 @@ TEST(Alerts, CopyIntoPathBufferLimitsLength)
   EXPECT_THROW(C_to_C(std::string(500, 'x').c_str(), buf), alert_catcher::fatal);
   EXPECT_EQ(catcher.alerts().back().lines[0], "String too long!");
 }
+
+// Without a handler a fatal alert ends the process; a script must be able
+// to tell that from a clean quit.
+TEST(AlertsDeathTest, AFatalEndExitsNonZero)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(MACIBM_alert(0, "Fatal", "", "", "", t_exit), ::testing::ExitedWithCode(1), "");
+}
