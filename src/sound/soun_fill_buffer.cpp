@@ -45,8 +45,11 @@ void refuse(const std::string& path, const std::string& why)
 // The wave file's PCM samples, or an alert and false.
 bool read_wave(const std::string& rel, soun_buffer& out)
 {
-  std::ifstream in(app_path + rel, std::ios::binary);
-  if (!in) {
+  // A folder opens as a stream whose first read throws: only regular files
+  // are read.
+  std::ifstream in;
+  if (exists(rel)) in.open(app_path + rel, std::ios::binary);
+  if (!in.is_open()) {
     refuse(rel, "Cannot open a certain sound file!");
     return false;
   }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "load_fixture.h"
 #include "placement/veh_load_sounds.h"
 #include "shell/shared_constants.h"
+#include "shell/shell_globals.h"
 #include "sound/soun.h"
 
 namespace {
@@ -166,6 +168,11 @@ TEST(SoundFillBuffer, UnreadableFilesAlertAndKeepTheSlot)
   }
   soun.SOUND_fill_buffer(60, "test/", "absent.wav");
   EXPECT_EQ(fx.alerts.alerts().back().lines[0], "Cannot open a certain sound file!");
+  // A folder by a sound's name is no more readable than a missing file.
+  std::filesystem::create_directories(app_path + sound_path + "test/folder.wav");
+  soun.SOUND_fill_buffer(60, "test/", "folder.wav");
+  EXPECT_EQ(fx.alerts.alerts().back().lines[0], "Cannot open a certain sound file!");
+  EXPECT_EQ(soun.buffers[60].path, unfilled);
 
   // A data chunk cut short keeps the samples that are there.
   fx.add_file(sound_path + "test/cut.wav",
