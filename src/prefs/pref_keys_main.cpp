@@ -203,5 +203,7 @@ pref_table pref_main_keys()
 
       {"_use_MTBF", &fail.use_MTBF},
       {"_real_MTBF_hours", &fail.real_MTBF_hours},
+
+      {"_update_host", &stg.update_host},
   };
 }

@@ -13,6 +13,7 @@
 #include "ui/btn_push.h"
 #include "ui/btn_window.h"
 #include "ui/wins.h"
+#include "utl/cmdline.h"
 #include "utl/translate.h"
 
 namespace {
@@ -106,13 +107,18 @@ about_state& ABOUT_state()
   return st;
 }
 
+std::string ABOUT_update_host()
+{
+  return cmdline.has_option("--update_host") ? cmdline.get_option("--update_host") : stg.update_host;
+}
+
 std::string ABOUT_step(about_state& st)
 {
   make_folder(prefs_path);
   const std::string list_file = prefs_file(server_list_name);
   const std::string zip_file = prefs_file(installer_name);
 
-  if (!st.version_str_found && http.net_check(list_slot, stg.update_host, update_list_path, list_file) == http_done) {
+  if (!st.version_str_found && http.net_check(list_slot, ABOUT_update_host(), update_list_path, list_file) == http_done) {
     update_installer beta, final_inst;
     UPD_read_server_list(list_file, st, beta, final_inst);
     UPD_evaluate(st, beta, final_inst, app_version_number, update_site_name);

@@ -13,6 +13,10 @@ inline constexpr const char* update_list_path = "/_lookup_10_/server_list_10.txt
 inline constexpr const char* update_site_name = "www.zarvex.example";
 inline constexpr const char* home_page_url = "https://www.zarvex.example/";
 
+// The update server for this run: the option "--update_host=" when given,
+// else the setting; empty when no check is to be made.
+std::string ABOUT_update_host();
+
 // Starts window 993 and runs it, one program frame per pass, until another
 // window becomes current. Its state lives for the whole run, so a reopened
 // window keeps its messages and a running download.

@@ -141,9 +141,10 @@ struct stg_record {
   float for_alt_ft = 10000.0f;   // "_for_alt_ft"
   float for_v_rat = 1.0f;        // "_for_v_rat"
 
-  // Where the version list is fetched from: a setting, so an install can
-  // point at its own mirror or switch the check off with an empty name.
-  std::string update_host = "update.zarvex.example";
+  // Where the version list is fetched from ("_update_host", or the option
+  // "--update_host=" for one run). Empty, the default, means no update
+  // check: a start never looks a name up outside the machine unasked.
+  std::string update_host;
 
   int num_acf = 4;               // "_num_acf"
   int save_acf_sel = 0;          // "_save_acf_sel"

@@ -59,7 +59,7 @@ void check_for_update()
   static int version_final = -1;
   if (updated) return;
   const std::string local = prefs_path + server_list_name;
-  if (http.net_check(update_list_slot, stg.update_host, update_list_path, local) != http_done) return;
+  if (http.net_check(update_list_slot, ABOUT_update_host(), update_list_path, local) != http_done) return;
   updated = 1;
   if (GUI_list_offers_update(local, version_final)) MACIBM_about();
 }

@@ -18,6 +18,10 @@ simulator only.
     Write every text that has no translation in the current language to
     Log.txt.
 
+--update_host=<name>
+    Look for newer versions on this server for this run. Without it (and
+    without a server in the preferences) no update check is made.
+
 --lang=<lang code>
     Run in the given language when no language preference is saved yet,
     instead of detecting the system's language.

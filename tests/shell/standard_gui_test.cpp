@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "shell/about_box.h"
+#include "shell/shell_globals.h"
 #include "support/temp_dir.h"
+#include "utl/cmdline.h"
 
 namespace {
 
@@ -40,6 +46,36 @@ TEST(UpdateCheck, RejectedOrMissingListKeepsTheKnownVersion)
     EXPECT_FALSE(GUI_list_offers_update(path, version_final)) << path;
     EXPECT_EQ(version_final, -1) << path;
   }
+}
+
+
+// The check asks a server only when one is named: the option for the run
+// wins over the preference, and nothing is named by default.
+TEST(UpdateCheck, HostComesFromTheOptionElseThePreferenceElseNone)
+{
+  struct row {
+    const char* option;  // null: not given
+    const char* setting;
+    const char* host;
+  };
+  const row rows[] = {
+      {nullptr, "", ""},
+      {nullptr, "mirror.example", "mirror.example"},
+      {"--update_host=127.0.0.1", "mirror.example", "127.0.0.1"},
+      {"--update_host=", "mirror.example", ""},
+  };
+  EXPECT_EQ(stg_record{}.update_host, "");
+  const std::string saved = stg.update_host;
+  for (const row& r : rows) {
+    std::vector<const char*> argv = {"Zarvex"};
+    if (r.option) argv.push_back(r.option);
+    cmdline.clear();
+    cmdline.init_unix(static_cast<int>(argv.size()), argv.data());
+    stg.update_host = r.setting;
+    EXPECT_EQ(ABOUT_update_host(), r.host) << (r.option ? r.option : "(none)") << " / " << r.setting;
+  }
+  cmdline.clear();
+  stg.update_host = saved;
 }
 
 }  // namespace
