@@ -2,6 +2,7 @@
 // the state block, then for situations and replays one block per handled
 // aircraft slot (a count and that many snapshot records).
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -75,7 +76,11 @@ void records_in(snap_class& s, const unsigned char* in, unsigned n)
   for (unsigned i = 0; i < n; ++i)
     for (int l = 0; l < snap_float_lanes; ++l) {
       const std::uint32_t u = UTL_get_le32(in + i * shot_bytes + 4 * static_cast<unsigned>(l));
-      std::memcpy(&floats[i * snap_float_lanes + static_cast<unsigned>(l)], &u, sizeof u);
+      float& f = floats[i * snap_float_lanes + static_cast<unsigned>(l)];
+      std::memcpy(&f, &u, sizeof u);
+      // A damaged record must not carry an unusable number into the flight.
+      if (!std::isfinite(f)) f = 0.0f;
+      if (l == snap_time_lane) f = snap_sane_time(f);
     }
   s.items.push_back_strided(n, floats, snap_float_lanes, in + snap_float_bytes, shot_bytes);
 }

@@ -178,3 +178,9 @@ bool snap_path_is_safe(const char* path)
   if (p[0] == '/' || p[0] == '\\' || (p.size() > 1 && p[1] == ':')) return false;
   return !path_has_parent_step(p, "/\\");
 }
+
+float snap_sane_time(float t)
+{
+  if (!(t >= 0.0f)) return 0.0f;  // also not a number
+  return t < snap_max_time ? t : snap_max_time;
+}

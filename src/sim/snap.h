@@ -13,6 +13,8 @@
 inline constexpr int snap_slots = 20;
 inline constexpr int snap_float_lanes = 7;  // a point, a vector, the time
 inline constexpr int snap_time_lane = 6;
+// The longest running time a record may claim, in seconds (some 115 days).
+inline constexpr float snap_max_time = 1.0e7f;
 inline constexpr std::size_t snap_float_bytes = 28;
 inline constexpr std::size_t snap_byte_lanes = shot_bytes - snap_float_bytes;  // 2448
 
@@ -85,3 +87,8 @@ extern std::array<snap_class, snap_slots> snap;
 // Whether an aircraft or weapon path from a record may be loaded: relative
 // to the install folder and never climbing out of it.
 bool snap_path_is_safe(const char* path);
+
+// A running time read from a file, made safe to step and to turn into whole
+// seconds: not a number or negative gives 0, beyond snap_max_time gives
+// that.
+float snap_sane_time(float t);

@@ -542,7 +542,7 @@ bool snap_io(int p, shot_struct* earlier, shot_struct* later, float frac, int io
   const float date_before = xtim.local_date_days;
   float running = xtim.total_running_time;
   s.F(running);
-  if (use == snap_use_fdr || use == snap_use_restore) xtim.total_running_time = running;
+  if (use == snap_use_fdr || use == snap_use_restore) xtim.total_running_time = snap_sane_time(running);
   s.F(xtim.zulu_time_sec);
   s.F_angle(f.psi, 360.0f);
   s.F(f.theta);

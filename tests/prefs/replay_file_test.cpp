@@ -61,4 +61,35 @@ TEST_F(ReplayFile, AnEmptyFirstSlotLeavesTheClockAlone)
   EXPECT_EQ(snap[1].size(), 2);
 }
 
+// A damaged record time (far beyond any flight, negative, not a number)
+// must not reach the clock the flight model turns into whole seconds.
+TEST_F(ReplayFile, ADamagedRecordTimeGivesASaneClock)
+{
+  constexpr std::size_t first_time = 977 + 4 * snap_time_lane;
+  const struct {
+    std::uint32_t bits;
+    float clock;
+  } cases[] = {
+      {0x4F32D05Eu, snap_max_time},  // 3e9 s
+      {0x7FC00000u, 0.0f},           // not a number
+      {0xFFFFFFFFu, 0.0f},           // a record of 0xFF bytes
+      {0xC0A00000u, 0.0f},           // -5 s
+  };
+  stg.num_acf = 1;
+  record(0, 2);
+  ASSERT_EQ(pref.IO_sta(pref_replay, 1, rep_file.c_str()), 1);
+  const std::vector<unsigned char> good = bytes_of(rep_file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bits);
+    std::vector<unsigned char> bad = good;
+    for (int i = 0; i < 4; ++i) bad[first_time + i] = static_cast<unsigned char>(c.bits >> (8 * i));
+    put_bytes(rep_file, bad);
+    for (snap_class& s : snap) s.zero_path();
+    ASSERT_EQ(pref.IO_sta(pref_replay, 0, rep_file.c_str()), 1);
+    EXPECT_EQ(xtim.total_running_time, c.clock);
+    EXPECT_EQ(snap[0].snap_totl_time(0), c.clock);
+    EXPECT_FLOAT_EQ(snap[0].snap_totl_time(1), 10.1f);
+  }
+}
+
 }  // namespace
