@@ -1,6 +1,7 @@
 #include "ui/mbar.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "ogl/ogl_text_measure.h"
 #include "shell/alerts.h"
@@ -62,6 +63,12 @@ void mbar_class::mbar_nuke_menus(int kind)
   for (int i = first; i < last; ++i) menus[i] = menu_struct{};
 }
 
+int16_t mbar_coord(double v)
+{
+  if (!(v == v)) return 0;
+  return static_cast<int16_t>(std::clamp(v, static_cast<double>(INT16_MIN), static_cast<double>(INT16_MAX)));
+}
+
 void mbar_class::mbar_create_menu(int index, int code, const std::string& title)
 {
   if (index >= mbar_slot_count) MACIBM_alert(0, "Menu index out of range in create_menu!", "", "", "", t_crash);
@@ -74,10 +81,10 @@ void mbar_class::mbar_create_menu(int index, int code, const std::string& title)
     if (index == 0) next_left_ = wins.x_center_off;
     const float width = OGL_measure_string(m.title);
     m.parent = -1;
-    m.left = static_cast<int16_t>(next_left_);
-    m.right = static_cast<int16_t>(next_left_ + width + title_padding);
-    m.bottom = static_cast<int16_t>(wins.draw_dy - mbar_bar_height);
-    m.top = static_cast<int16_t>(wins.draw_dy);
+    m.left = mbar_coord(next_left_);
+    m.right = mbar_coord(next_left_ + width + title_padding);
+    m.bottom = mbar_coord(wins.draw_dy - mbar_bar_height);
+    m.top = mbar_coord(wins.draw_dy);
     if (m.title != plugins_title) next_left_ = m.right;
     return;
   }
@@ -102,15 +109,15 @@ void mbar_class::lay_out_items(int menu)
     const int height = is_separator(it.text) ? separator_height : item_height;
     if (k == 0) {
       if (m.parent == -1) {
-        it.bottom = static_cast<int16_t>(m.bottom - height - item_gap);
-        it.top = static_cast<int16_t>(m.bottom - item_gap);
+        it.bottom = mbar_coord(m.bottom - height - item_gap);
+        it.top = mbar_coord(m.bottom - item_gap);
       } else {
-        it.bottom = static_cast<int16_t>(m.bottom - item_gap);
-        it.top = static_cast<int16_t>(m.top - item_gap);
+        it.bottom = mbar_coord(m.bottom - item_gap);
+        it.top = mbar_coord(m.top - item_gap);
       }
     } else {
       it.top = m.items[k - 1].bottom;
-      it.bottom = static_cast<int16_t>(it.top - height);
+      it.bottom = mbar_coord(it.top - height);
     }
     int check = -1;
     std::string key;
@@ -119,7 +126,7 @@ void mbar_class::lay_out_items(int menu)
   }
   for (item_struct& it : m.items) {
     it.left = m.left;
-    it.right = static_cast<int16_t>(m.left + width);
+    it.right = mbar_coord(m.left + width);
   }
 }
 
@@ -155,8 +162,8 @@ void mbar_class::mbar_remove_menu_item(int menu, int item)
   const int h = items[item].top - items[item].bottom;
   items.erase(items.begin() + item);
   for (std::size_t k = item; k < items.size(); ++k) {
-    items[k].bottom = static_cast<int16_t>(items[k].bottom + h);
-    items[k].top = static_cast<int16_t>(items[k].top + h);
+    items[k].bottom = mbar_coord(items[k].bottom + h);
+    items[k].top = mbar_coord(items[k].top + h);
   }
 }
 
@@ -169,7 +176,7 @@ void mbar_class::mbar_clear_popup()
 
 void mbar_class::mbar_shift_menu_bar(float dy)
 {
-  auto shift = [dy](int16_t& v) { v = static_cast<int16_t>(static_cast<int>(v + dy)); };
+  auto shift = [dy](int16_t& v) { v = mbar_coord(v + dy); };
   for (menu_struct& m : menus) {
     shift(m.bottom);
     shift(m.top);

@@ -15,6 +15,10 @@ inline constexpr int mbar_popup_slot = 1519;     // the pop-up choice list
 inline constexpr int mbar_items_per_menu = 300;  // item code = menu × 300 + item
 inline constexpr int mbar_bar_height = 18;
 
+// A window coordinate stored in a menu's 16-bit box: pinned to the range
+// rather than wrapped, so a bar too long for the window ends off its edge.
+int16_t mbar_coord(double v);
+
 class mbar_class {
  public:
   struct item_struct {

@@ -197,4 +197,25 @@ TEST_F(MenuModel, ShippedMenuFileBuildsTheBar)
   EXPECT_FALSE(mbar.menus[0].items.empty());
 }
 
+// A hostile menu file: more menus than the bar is wide and a menu longer
+// than item codes allow. The bar ends off the window instead of wrapping
+// back onto it, and the extra items are left out instead of ending the
+// program.
+TEST_F(MenuModel, OversizedMenuFilesAreCutNotFatal)
+{
+  const alert_catcher alerts;
+  std::string text = "I\n1 Version\n0 First\n";
+  for (int i = 0; i < mbar_items_per_menu + 5; ++i) text += std::to_string(1000 + i) + " Item\n";
+  text += "-\n";
+  for (int m = 1; m < mbar_file_slots; ++m) text += "0 A rather long menu title " + std::to_string(m) + "\n1 x\n-\n";
+  read_test_menus(text);
+  EXPECT_TRUE(alerts.alerts().empty());
+  EXPECT_EQ(mbar.menus[0].items.size(), static_cast<std::size_t>(mbar_items_per_menu));
+  for (int m = 1; m < mbar_file_slots; ++m) {
+    const mbar_class::menu_struct& menu = mbar.menus[static_cast<std::size_t>(m)];
+    ASSERT_GE(menu.left, mbar.menus[static_cast<std::size_t>(m - 1)].left) << m;
+    ASSERT_GE(menu.right, menu.left) << m;
+  }
+}
+
 }  // namespace
