@@ -27,16 +27,20 @@ void log_line(const Parts&... parts)
   (xer << ... << parts) << "\n";
 }
 
-// Install-relative paths must not smuggle in the install folder itself or a
-// foreign folder separator: either means a caller skipped its conversion.
-void check_relative_path(const std::string& path)
+// Install-relative paths must not smuggle in the install folder itself:
+// that means a caller skipped its conversion. A backslash may come from a
+// file or a peer (an old path written with another system's separator): it
+// is read as a file that is not there, so the caller gives its own error.
+// Colons are ordinary characters in names here.
+bool check_relative_path(const std::string& path)
 {
   if (!app_path.empty() && path.find(app_path) != std::string::npos)
     MACIBM_alert(0, "retry: We are getting a file string that is not Velmora relative!",
                  "This is illegal! All paths must be Velmora relative!", "The path in question is:", path,
                  t_crash);
-  if (path.find_first_of("\\:") != std::string::npos)
-    MACIBM_alert(0, "OOPS!", "I got a bad dirchar! I only want '/'!", "The path in question is:", path, t_crash);
+  if (path.find('\\') == std::string::npos) return true;
+  log_line("A file path with a '\\' in it is read as missing: ", path);
+  return false;
 }
 
 }  // namespace
@@ -56,7 +60,10 @@ const char* xmap_class::retry(const std::string& p, int offset, int length)
 
   std::string name = p;
   const bool resource = UTL_path_is_resource(name);
-  if (!resource && !is_path_full(name)) check_relative_path(name);
+  if (!resource && !is_path_full(name) && !check_relative_path(name)) {
+    close();
+    return nullptr;
+  }
 
   close();
 

@@ -147,30 +147,40 @@ TEST_F(xmap_test, resource_paths_are_looked_up_and_not_found)
   EXPECT_EQ(x.path, "RESOURCE:a.txt");
 }
 
-TEST_F(xmap_test, relative_paths_with_the_install_folder_or_foreign_separators_are_fatal)
+TEST_F(xmap_test, a_relative_path_holding_the_install_folder_is_fatal)
 {
-  struct row {
-    std::string path;
-    const char* first_line;
-  };
-  const row rows[] = {
-      {"x" + app_path + "a.txt", "retry: We are getting a file string that is not Velmora relative!"},
-      {"Resources\\a.txt", "OOPS!"},
-      {"C:a.txt", "OOPS!"},
-  };
-  for (const row& r : rows) {
-    alert_catcher catcher;
-    xmap_class x;
-    EXPECT_THROW(x.retry(r.path, 0, 0), alert_catcher::fatal) << r.path;
-    ASSERT_EQ(catcher.alerts().size(), 1u);
-    EXPECT_EQ(catcher.alerts()[0].lines[0], r.first_line);
-    EXPECT_EQ(catcher.alerts()[0].lines[3], r.path);
-    EXPECT_EQ(catcher.alerts()[0].kind, t_crash);
-  }
+  alert_catcher catcher;
+  xmap_class x;
+  const std::string path = "x" + app_path + "a.txt";
+  EXPECT_THROW(x.retry(path, 0, 0), alert_catcher::fatal);
+  ASSERT_EQ(catcher.alerts().size(), 1u);
+  EXPECT_EQ(catcher.alerts()[0].lines[0], "retry: We are getting a file string that is not Velmora relative!");
+  EXPECT_EQ(catcher.alerts()[0].lines[3], path);
+  EXPECT_EQ(catcher.alerts()[0].kind, t_crash);
   // Absolute paths are taken as they are.
   tmp.write("abs.txt", "1");
-  xmap_class x(app_path + "abs.txt");
-  EXPECT_NE(x.begin, nullptr);
+  xmap_class y(app_path + "abs.txt");
+  EXPECT_NE(y.begin, nullptr);
+}
+
+// Paths from files and peers: a colon is an ordinary character, a
+// backslash reads as a missing file (logged) for the caller to report.
+TEST_F(xmap_test, colons_are_read_and_backslashes_read_as_missing)
+{
+  tmp.write("Aircraft/a:b/p.acf", "colon");
+  tmp.write("C:a.txt", "drive");
+  tmp.write("Resources\\a.txt", "backslash");
+  const alert_catcher catcher;
+  const struct {
+    const char* path;
+    bool read;
+  } rows[] = {{"Aircraft/a:b/p.acf", true}, {"C:a.txt", true}, {"Resources\\a.txt", false}, {"a\\..\\b", false}};
+  for (const auto& r : rows) {
+    xmap_class x(r.path);
+    EXPECT_EQ(x.begin != nullptr, r.read) << r.path;
+  }
+  EXPECT_TRUE(catcher.alerts().empty());
+  EXPECT_NE(log().find("A file path with a '\\' in it is read as missing: Resources\\a.txt"), std::string::npos);
 }
 
 TEST_F(xmap_test, reading_binary_data_past_the_end_is_fatal)
