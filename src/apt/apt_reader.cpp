@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "apt/apt_codes.h"
 #include "apt/apt_tables.h"
@@ -49,12 +50,15 @@ void dotted_pair(xmap_class& file, int& first, int& second)
   std::string word;
   file.TXT_str_scan_space(&word);
   const std::size_t dot = word.find('.');
+  // Too many digits pin the value at the largest int instead of wrapping.
   auto number = [](const std::string& text) {
-    int sign = 1, value = 0;
+    constexpr long long limit = std::numeric_limits<int>::max();
+    int sign = 1;
+    long long value = 0;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) sign = text[i++] == '-' ? -1 : 1;
-    for (; i < text.size(); ++i) value = value * 10 + (text[i] - '0');
-    return sign * value;
+    for (; i < text.size(); ++i) value = std::clamp(value * 10 + (text[i] - '0'), -limit, limit);
+    return sign * static_cast<int>(value);
   };
   first = number(word.substr(0, dot));
   second = dot == std::string::npos ? 0 : number(word.substr(dot + 1));
@@ -136,7 +140,19 @@ struct apt_reader {
     std::string name;
     file.TXT_str_scan_space(&id);
     file.TXT_str_scan_eoln(&name);
-    check_len(id.c_str());
+    // The program keeps identifiers and names in 500-byte buffers: a longer
+    // one is a damaged record, not a reason to stop.
+    if (static_cast<int>(id.size()) > check_len_limit) {
+      xer_write("Airport identifier of " + std::to_string(id.size()) + " characters in " + path +
+                "; the airport is skipped.\n");
+      skipping = true;
+      return;
+    }
+    if (static_cast<int>(name.size()) > check_len_limit) {
+      xer_write("Airport name of " + std::to_string(name.size()) + " characters (" + id + ") in " + path +
+                " is cut to " + std::to_string(check_len_limit) + ".\n");
+      name.resize(check_len_limit);
+    }
     if (!seen_keys.insert(apt_icao_key(id)).second) {
       skipping = true;
       return;

@@ -9,11 +9,13 @@
 #include "shell/shared_constants.h"
 #include "sim/xtim.h"
 #include "systems/navi.h"
+#include "utl/whole_number.h"
 #include "utl/xmap.h"
 
 namespace {
 
 const std::string goodway_name = "goodway.txt";
+constexpr float seconds_per_day = 86400.0f, days_per_year = 365.0f;
 
 // The values of the twelve lines after the airport, in file order.
 enum goodway_value {
@@ -56,12 +58,12 @@ void goodway_apply()
   }
   map.close();
 
-  auto whole = [&](goodway_value i) { return static_cast<int>(v[i]); };  // fraction cut off
+  auto whole = [&](goodway_value i) { return UTL_whole(v[i]); };  // fraction cut off
   stls.start_apt = airport;
   reset_flt.rwy = whole(gw_start_pos);
   reset_flt.backwards = whole(gw_reverse);
-  xtim.zulu_time_sec = v[gw_zulu];
-  xtim.local_date_days = v[gw_date];
+  xtim.zulu_time_sec = UTL_within(v[gw_zulu], 0.0f, seconds_per_day);
+  xtim.local_date_days = UTL_within(v[gw_date], 0.0f, days_per_year);
   navi.nav_freq[0] = whole(gw_nav1);
   navi.nav_freq[1] = whole(gw_nav1_standby);
   navi.nav_freq[2] = whole(gw_nav2);

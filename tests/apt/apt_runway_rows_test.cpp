@@ -2,6 +2,7 @@
 // default airports of the install.
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "apt/apt_reader.h"
 #include "apt/apt_tables.h"
 #include "files/install_folder_fixture.h"
+#include "support/alert_catcher.h"
 #include "utl/geoid.h"
 
 namespace {
@@ -119,6 +121,31 @@ TEST_F(apt_rows_test, old_runway_row_gets_the_reciprocal_end_and_its_length)
     EXPECT_NEAR((0.0 - r.end1_lat) * earth_mtr_per_deg, 152.4, 0.01) << c.designator;
     EXPECT_NEAR((r.end2_lat - 0.0) * earth_mtr_per_deg, 152.4, 0.01) << c.designator;
   }
+}
+
+// A length with more digits than an int holds is pinned, not wrapped into
+// a small or negative distance.
+TEST_F(apt_rows_test, an_overlong_displaced_threshold_is_pinned)
+{
+  const vec_apt_struct& a = read_one(
+      "10 0.0 10.0 09 0 1000 99999999999.0000 0000.0000 100 111111 1 0 0 0.25 0 0250.0000\n");
+  ASSERT_EQ(a.runways.size(), 1u);
+  EXPECT_FLOAT_EQ(a.runways[0].end1_displaced_mtr, static_cast<float>(std::numeric_limits<int>::max()) * 0.3048f);
+  EXPECT_EQ(a.runways[0].end2_displaced_mtr, 0.0f);
+}
+
+// An identifier no buffer holds skips its airport; an overlong name is cut.
+TEST_F(apt_rows_test, overlong_identifiers_skip_the_airport_and_long_names_are_cut)
+{
+  const std::string runway = "100 30 1 0 0 0 0 0 09 10.0 20.0 0 0 0 0 0 0 27 10.0 20.02 0 0 0 0 0 0\n";
+  put("apt.dat", "I\n1000\n1 433 1 0 " + std::string(600, 'K') + " Long\n" + runway + "1 433 1 0 GOOD " +
+                     std::string(700, 'n') + "\n" + runway + "99\n");
+  const alert_catcher alerts;
+  EXPECT_EQ(IO_apt("apt.dat", keys), 1);
+  EXPECT_TRUE(alerts.alerts().empty());
+  ASSERT_EQ(vec_apt.size(), 1u);
+  EXPECT_STREQ(vec_apt[0].icao, "GOOD");
+  EXPECT_EQ(vec_apt[0].name.size(), 499u);
 }
 
 TEST_F(apt_rows_test, airports_without_starts_get_a_default_one_at_the_first_runway)

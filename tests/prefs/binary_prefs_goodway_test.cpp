@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "placement/reset_flt.h"
 #include "sta_fixture.h"
 #include "systems/navi.h"
@@ -63,6 +65,20 @@ TEST_F(Goodway, StaysWhileSavingIsOff)
   EXPECT_EQ(stls.start_apt, "KSEA");
   EXPECT_TRUE(std::filesystem::exists(full(goodway_file)));
   EXPECT_FALSE(std::filesystem::exists(full("Output/situations/a.sit")));
+}
+
+// Numbers no field can hold get defined values, not an undefined cast.
+TEST_F(Goodway, NumbersOutOfRangeArePinned)
+{
+  const std::string big = "99999999999\n", minus_big = "-" + big;
+  write_goodway("KSEA\n" + big + minus_big + minus_big + big + minus_big + big);
+  EXPECT_EQ(pref.IO_sta(pref_binary, 0, ""), 0);
+  EXPECT_EQ(reset_flt.rwy, std::numeric_limits<int>::max());
+  EXPECT_EQ(reset_flt.backwards, std::numeric_limits<int>::min());
+  EXPECT_EQ(xtim.zulu_time_sec, 0.0f);
+  EXPECT_EQ(xtim.local_date_days, 365.0f);
+  EXPECT_EQ(navi.nav_freq[0], std::numeric_limits<int>::min());
+  EXPECT_EQ(navi.nav_freq[1], std::numeric_limits<int>::max());
 }
 
 }  // namespace
