@@ -177,10 +177,12 @@ TEST_F(ConsoleWindow, ModeListStartsWithTheDesktopAndHoldsOnlyUsableModes)
 TEST_F(ConsoleWindow, LiveResizeTakesTheNewDrawable)
 {
   wins.cur_win = -1;  // layout only
+  app_path = std::string(ZV_INSTALL_DIR) + "/";  // the start-up picture redrawn at the new size
   MACIBM_live_resize(0, 300);
   EXPECT_EQ(wins.draw_dx, window_dx);
   MACIBM_live_resize(800, 600);
   EXPECT_EQ(wins.draw_dx, 800);
   EXPECT_EQ(wins.win_dy, 600);  // windowed: kept for the preferences
   EXPECT_EQ(wins.log_r, 800.0f);
+  app_path.clear();
 }

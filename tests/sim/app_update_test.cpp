@@ -20,6 +20,7 @@
 #include "sim/snap_io.h"
 #include "sim/xtim.h"
 #include "support/alert_catcher.h"
+#include "support/install_aircraft.h"
 #include "support/temp_dir.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
@@ -133,6 +134,7 @@ class AppUpdateSlots : public AppUpdate, public ::testing::WithParamInterface<sl
 TEST_P(AppUpdateSlots, FilledLocallyOrReleasedForTheNetwork)
 {
   const slot_case c = GetParam();
+  put_install_aircraft(dir.path(), "Aircraft/Kept/kept.acf");
   if (c.connection >= 0) inet.in_use[static_cast<std::size_t>(c.connection)] = 1;
   stg.num_acf = 5;
   stg.save_acf_sel = 1;

@@ -10,6 +10,7 @@
 #include "plugins/zvpm_command_hook.h"
 #include "shell/modal_frame.h"
 #include "shell/shell_globals.h"
+#include "tex/tman.h"
 #include "sim/app_handlemenu.h"
 #include "sim/chec.h"
 #include "ui/btn_opensave.h"
@@ -170,6 +171,7 @@ TEST_F(MenuDispatch, IdsWithoutAnActionChangeNothing)
 
 TEST_F(MenuDispatch, TextFileAndChecklistItemsOpenTheFileDialog)
 {
+  app_path = std::string(ZV_INSTALL_DIR) + "/";  // the dialog's fonts
   for (int id : {2106, 2109}) {
     SCOPED_TRACE(id);
     int dialog = 0;
@@ -184,6 +186,8 @@ TEST_F(MenuDispatch, TextFileAndChecklistItemsOpenTheFileDialog)
     EXPECT_EQ(dialog, opensave_open);
     EXPECT_EQ(chec.items[0], "");
   }
+  tman.unload_numbered_textures();  // the dialog's font sheets
+  app_path.clear();
 }
 
 TEST_F(MenuDispatch, RandomPositionPlacesTheUserInsideTheRegion)

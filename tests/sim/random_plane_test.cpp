@@ -11,6 +11,7 @@
 #include "fm/flt.h"
 #include "fm/random_plane.h"
 #include "shell/shell_globals.h"
+#include "support/install_aircraft.h"
 #include "support/temp_dir.h"
 #include "veh/veh.h"
 
@@ -57,9 +58,9 @@ TEST_F(RandomPlane, NothingToFindEndsWithTheSlotEmpty)
 
 TEST_F(RandomPlane, TheWalkEndsAtAnAircraftFileOfTheSlot)
 {
-  dir.write("Aircraft/General Aviation/Cub/cub.acf", "");
-  dir.write("Aircraft/Heavy Metal/Jet/jet.acf", "");
-  dir.write("Aircraft/Helicopters/heli.acf", "");
+  put_install_aircraft(dir.path(), "Aircraft/General Aviation/Cub/cub.acf");
+  put_install_aircraft(dir.path(), "Aircraft/Heavy Metal/Jet/jet.acf");
+  put_install_aircraft(dir.path(), "Aircraft/Helicopters/heli.acf");
   std::filesystem::create_directories(dir.path() / "Aircraft/Heavy Metal/Empty");
   std::set<std::string> loaded;
   for (int k = 0; k < 60; ++k) {

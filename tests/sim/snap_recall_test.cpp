@@ -8,6 +8,7 @@
 #include "sim/snap.h"
 #include "sim/snap_io.h"
 #include "snap_fixture.h"
+#include "support/install_aircraft.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -25,6 +26,9 @@ shot_struct saved(int slot)
 
 TEST_F(SnapRecall, ANewAircraftPathIsLoaded)
 {
+  temp_dir dir;
+  app_path = dir.str();
+  put_install_aircraft(dir.path(), "Aircraft/Other/other.acf");
   place(3, 0.0, 100.0, 0.0);
   veh[3].acf_path_rel = "Aircraft/Other/other.acf";
   shot_struct s = saved(3);
@@ -32,6 +36,7 @@ TEST_F(SnapRecall, ANewAircraftPathIsLoaded)
   EXPECT_TRUE(snap[3].snap_recall(3, s, s, 0.5f, snap_use_record));
   EXPECT_EQ(veh[3].acf_path_rel, "Aircraft/Other/other.acf");
   EXPECT_EQ(veh[3].load_count, 1);
+  app_path.clear();
 }
 
 TEST_F(SnapRecall, PathsOutsideTheInstallFolderAreNeverLoaded)
@@ -62,6 +67,9 @@ TEST_F(SnapRecall, PathsOutsideTheInstallFolderAreNeverLoaded)
 
 TEST_F(SnapRecall, FolderSuffixIsAddedForTheUsersAircraft)
 {
+  temp_dir dir;
+  app_path = dir.str();
+  put_install_aircraft(dir.path(), "Aircraft/Cub_net/cub.acf");
   place(0, 0.0, 100.0, 0.0);
   veh[0].acf_path_rel = "Aircraft/Cub/cub.acf";
   shot_struct s = saved(0);
@@ -70,6 +78,7 @@ TEST_F(SnapRecall, FolderSuffixIsAddedForTheUsersAircraft)
   snap[0].snap_recall(0, s, s, 0.5f, snap_use_record);
   stls.fol_name_mod.clear();
   EXPECT_EQ(veh[0].acf_path_rel, "Aircraft/Cub_net/cub.acf");
+  app_path.clear();
 }
 
 TEST_F(SnapRecall, WeaponStations)
