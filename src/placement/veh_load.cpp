@@ -93,7 +93,7 @@ int veh_class::load_veh(int start_kind, int skip_known_missing)
   // A file that cannot be read, or whose design cannot be flown, gives way
   // to the default aircraft; a request that failed once from a snapshot or a
   // peer is then skipped silently.
-  int ok = IO_veh(0) == 1 ? 1 : 0;
+  int ok = IO_veh(0) == 1 && design_refused == 0 ? 1 : 0;
   if (ok == 1 && !fly_loaded(start_kind)) ok = 0;
   if (ok == 0) {
     alert_unreadable(requested);

@@ -8,6 +8,7 @@
 #include "sim/isa_density.h"
 #include "veh/aifl_one_class.h"
 #include "veh/veh.h"
+#include "veh/veh_check_report.h"
 #include "veh/veh_part_names.h"
 
 namespace {
@@ -155,12 +156,13 @@ void veh_class::load_veh2(int start_kind)
         << "The radius of gyration in roll  is " << load_num{report_radius(skin.roll, wetted), 7, 2} << " meters.\n"
         << "The radius of gyration in pitch is " << load_num{report_radius(skin.pitch, wetted), 7, 2} << " meters.\n"
         << "The radius of gyration in yaw   is " << load_num{report_radius(skin.yaw, wetted), 7, 2} << " meters.\n\n";
-    if (b.area_frnt < least_frontal_area) {
+    // One report is enough: the design is refused either way.
+    if (b.area_frnt < least_frontal_area && load_refused == 0) {
       load_refused = 1;
       __MACIBM_alert(0, "I have found a part with no frontal area! This is bad news for the math engine!",
                      "This is the part with no frontal area, which you must give some area or remove from the plane in "
                      "Hullwright:",
-                     acf_path_rel, partname(p), t_exit, "init_zav", 1379);
+                     acf_path_rel, partname(p), veh_design_alert_kind(acf_path_rel), "init_zav", 1379);
     }
   }
 

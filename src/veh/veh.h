@@ -203,6 +203,7 @@ class veh_class : public veh_plain_block {
   std::string acf_path_rel;  // the aircraft file, relative to the install folder
   int load_count = 0;  // loads since the slot was cleared
   int load_refused = 0;  // 1 when the last build_flight_properties met a zero divisor
+  int design_refused = 0;  // 1 when the last read found a design that cannot fly
 
   // Run-time state, never stored in the aircraft file. Declared last so
   // that it goes first when a design is destroyed.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "shell/alerts.h"
+#include "shell/shared_constants.h"
 #include "veh/veh.h"
 #include "veh/veh_check_report.h"
 #include "veh/veh_part_enums.h"
@@ -38,7 +39,8 @@ found problem(std::string line1, std::string line2, std::string line3,
   return design_problem{{std::move(line1), std::move(line2), std::move(line3)}, where};
 }
 
-bool below(float value, double limit) { return static_cast<double>(value) < limit; }
+// Not-a-number counts as below every limit: a design of NaNs cannot fly.
+bool below(float value, double limit) { return !(static_cast<double>(value) >= limit); }
 
 bool is_piston(int type) { return type == RCP_CRB || type == RCP_INJ; }
 bool is_turboprop(int type) { return type == TRB_FRE || type == TRB_FIX; }
@@ -210,15 +212,21 @@ found first_problem(const veh_class& v)
 
 }  // namespace
 
+int veh_design_alert_kind(const std::string& acf_path)
+{
+  const int kind = APP_veh_check_report().alert_kind;
+  return kind == t_exit && acf_path != acf_path_def ? t_warn : kind;
+}
+
 int veh_class::check_veh()
 {
   const veh_check_report& report = APP_veh_check_report();
   const std::string footer = report.footer + acf_path_rel;
   const found p = first_problem(*this);
   if (!p) return 1;
-  // The simulator's kind does not return; the editor's does, and the
-  // design stays open as read.
-  __MACIBM_alert(0, p->lines[0], p->lines[1], p->lines[2], footer, report.alert_kind, p->where.file_name(),
-                 static_cast<int>(p->where.line()));
+  // The simulator's fatal kind does not return; otherwise the editor keeps
+  // the design open as read and the simulator loads its default aircraft.
+  __MACIBM_alert(0, p->lines[0], p->lines[1], p->lines[2], footer, veh_design_alert_kind(acf_path_rel),
+                 p->where.file_name(), static_cast<int>(p->where.line()));
   return 0;
 }

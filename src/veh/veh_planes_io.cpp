@@ -41,7 +41,15 @@ int veh_class::read_veh()
   if (result != 0) complete_after_read();
   file.close();
 
-  if (result != 0 && check_veh()) needs_save = 0;
+  // A design that cannot be flown stays open in the editors; the simulator
+  // refuses it when loading and flies its default aircraft instead.
+  design_refused = 0;
+  if (result != 0) {
+    if (check_veh())
+      needs_save = 0;
+    else
+      design_refused = 1;
+  }
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design_fixture.h"
+#include "shell/shared_constants.h"
 #include "sim/isa_density.h"
 #include "support/alert_catcher.h"
 #include "veh/aifl_one_class.h"
@@ -153,7 +154,8 @@ TEST_F(MassProps, ZeroDivisorsRefuseTheDesign)
   EXPECT_EQ(v_->build_flight_properties(8), 1);
 }
 
-TEST(MassPropsBody, BodyWithoutFrontalAreaOnTheUsersAircraftIsFatal)
+// The default aircraft ends the program; any other gives way to it.
+TEST(MassPropsBody, BodyWithoutFrontalAreaOnTheUsersAircraftIsRefused)
 {
   captured_streams streams;
   alert_catcher alerts;
@@ -161,9 +163,10 @@ TEST(MassPropsBody, BodyWithoutFrontalAreaOnTheUsersAircraftIsFatal)
   v->acf_m_empty = 1000.0f;
   add_panel(*v, {.index = 8, .semilen = 2, .croot = 1, .ctip = 1, .els = 1});
   v->part[56].part_specs_eq = 1;  // a fuselage without sections
-  EXPECT_THROW(v->load_veh2(8), alert_catcher::fatal);
+  v->load_veh2(8);
+  EXPECT_EQ(v->load_refused, 1);
   ASSERT_EQ(alerts.alerts().size(), 1u);
-  EXPECT_EQ(alerts.alerts()[0].kind, t_exit);
+  EXPECT_EQ(alerts.alerts()[0].kind, t_warn);
   EXPECT_EQ(alerts.alerts()[0].lines[2], "Aircraft/Test/test.acf");
   EXPECT_EQ(alerts.alerts()[0].lines[3], "FUSELAGE");
 
@@ -174,6 +177,14 @@ TEST(MassPropsBody, BodyWithoutFrontalAreaOnTheUsersAircraftIsFatal)
   other->part[56].part_specs_eq = 1;
   other->load_veh2(8);
   EXPECT_EQ(alerts.alerts().size(), 1u);
+
+  auto def = blank_design(0);
+  def->acf_path_rel = acf_path_def;
+  def->acf_m_empty = 1000.0f;
+  add_panel(*def, {.index = 8, .semilen = 2, .croot = 1, .ctip = 1, .els = 1});
+  def->part[56].part_specs_eq = 1;
+  EXPECT_THROW(def->load_veh2(8), alert_catcher::fatal);
+  EXPECT_EQ(alerts.alerts().back().kind, t_exit);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "shell/alerts.h"
+#include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
 #include "support/temp_dir.h"
@@ -61,12 +63,14 @@ std::unique_ptr<veh_class> flyable()
   return d;
 }
 
-// The alert the checks raise on d, or none.
+// The alert the checks raise on d, or none; a design that raises none
+// passes.
 std::vector<alert_message> check(veh_class& d)
 {
   alert_catcher alerts;
   try {
-    EXPECT_EQ(d.check_veh(), 1);
+    const int passed = d.check_veh();
+    EXPECT_EQ(passed, alerts.alerts().empty() ? 1 : 0);
   } catch (const alert_catcher::fatal&) {
   }
   return alerts.alerts();
@@ -297,7 +301,7 @@ TEST(DesignChecks, TheFirstFailingRuleIsReportedWithItsExactText)
     EXPECT_EQ(m.lines[1], r.l2);
     EXPECT_EQ(m.lines[2], r.l3);
     EXPECT_EQ(m.lines[3], sim_footer + "Aircraft/t/t.acf");
-    EXPECT_EQ(m.kind, t_exit);
+    EXPECT_EQ(m.kind, t_warn);  // not the default aircraft: the simulator falls back to it
     EXPECT_EQ(m.back_window, 0);
     EXPECT_GT(m.line, 0);
     EXPECT_EQ(d->needs_save, 1);
@@ -383,11 +387,31 @@ TEST_F(DesignChecksOnRead, ZeroDesignsAreRefusedWithoutCrashing)
     r.edit(d);
     std::vector<alert_message> alerts;
     int result = 0;
-    round_trip(d, alerts, result);
+    const auto e = round_trip(d, alerts, result);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].lines[0], "You entered a Vne of zero!");
-    EXPECT_EQ(alerts[0].kind, t_exit);
+    EXPECT_EQ(alerts[0].kind, t_warn);
+    EXPECT_EQ(result, 1);  // read as it stands, for the editors
+    EXPECT_EQ(e->design_refused, 1);  // the simulator's load flies the default aircraft instead
   }
+}
+
+// Only the default aircraft, which nothing can replace, still ends the
+// program; a design of NaNs fails the checks instead of passing them.
+TEST(DesignChecks, TheDefaultAircraftEndsTheProgramAndNaNsFail)
+{
+  auto d = flyable();
+  d->acf_path_rel = acf_path_def;
+  d->acf_tailnum[0] = '\0';
+  std::vector<alert_message> alerts = check(*d);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].kind, t_exit);
+
+  auto n = flyable();
+  n->acf_Vne_kts = n->acf_m_empty = n->acf_m_max = n->acf_throt_max_fwd_nrm = std::nanf("");
+  alerts = check(*n);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].lines[0], "You entered a Vne of zero!");
 }
 
 TEST(DesignNonFatalError, LogsOneEntryCutTo4095AndClearsValidity)
