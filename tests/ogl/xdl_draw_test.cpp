@@ -13,16 +13,6 @@
 #include "support/alert_catcher.h"
 #include "support/gl_test_context.h"
 
-// The leak checker's stop-the-world at exit reads each thread's dynamic TLS
-// from its own stale copy of the vector, which a thread started after Mesa's
-// libraries were opened can leave pointing at freed memory: the check then
-// crashes after the test has passed. The test that starts such a thread
-// turns the exit check off for its own process.
-namespace {
-bool skip_exit_leak_check = false;
-}
-extern "C" int __lsan_is_turned_off() { return skip_exit_leak_check ? 1 : 0; }
-
 namespace {
 
 class xdl_gl : public gl_probed_test, public ::testing::WithParamInterface<xdl_storage_option> {
@@ -60,7 +50,6 @@ xdl* build_halves(xdl_storage_option storage)
 TEST_P(xdl_gl, ListBuiltOnWorkerDraws)
 {
   xdl* list = nullptr;
-  skip_exit_leak_check = true;
   std::thread worker([&] { list = build_halves(GetParam()); });  // building needs no OpenGL
   worker.join();
   ASSERT_EQ(xdl_finalize_group(list->group), list->group);
