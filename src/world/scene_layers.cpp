@@ -136,8 +136,11 @@ void plot_bucket_layer::operator()(scene_patch_struct* first)
     g_num_patch_test.value += 1.0f;
     const float d = std::max(eye_distance(eye, p->centre) - p->radius, 0.0f) * bias;
     const float q = d * d;
-    const bool in_range = p->lod_near_sqr < 0.0f ? q < p->lod_far_sqr
-                                             : p->lod_near_sqr <= q && (q < p->lod_far_sqr || p->lod_far_sqr == -1.0f);
+    // A far value of -1 is no far limit for either kind of level: tiles
+    // store -1 for both distances of a patch that names none.
+    const bool no_far = p->lod_far_sqr == -1.0f;
+    const bool in_range = p->lod_near_sqr < 0.0f ? q < p->lod_far_sqr || no_far
+                                             : p->lod_near_sqr <= q && (q < p->lod_far_sqr || no_far);
     if (!in_range && !no_lod) continue;
     if (skip_sphere_cull.value == 0.0f && !cam->SphereVisible(p->centre[0], p->centre[1], p->centre[2], p->radius))
       continue;

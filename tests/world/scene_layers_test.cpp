@@ -63,15 +63,16 @@ TEST_F(scene_layers, PatchesPassOnTheirLevelOfDetailAndTheViewVolume)
   s.patch(root, 0, 0, -60, 10, -sq(100), sq(100), 7);     // faded, near == far
   s.patch(root, 0, 0, -160, 10, -sq(100), sq(300), 8);    // faded, a quarter in
   s.patch(root, 0, 0, -400, 10, -sq(100), sq(300), 9);    // faded, beyond
+  s.patch(root, 0, 0, -30000, 10, -1, -1, 10);            // a tile patch that names no distances
   walk();
 
-  ASSERT_EQ(drawn_ids(), (std::set<int>{1, 5, 6, 7, 8}));
+  ASSERT_EQ(drawn_ids(), (std::set<int>{1, 5, 6, 7, 8, 10}));
   for (const drawn& d : g_drawn) {
     const float want = d.id == 7 ? 0.5f : d.id == 8 ? 0.75f : 0.0f;
     EXPECT_NEAR(d.fade, want, 1e-5f) << "patch " << d.id;
   }
-  EXPECT_EQ(g_num_patch_test.value, 9.0f);
-  EXPECT_EQ(g_num_patch_draw.value, 5.0f);
+  EXPECT_EQ(g_num_patch_test.value, 10.0f);
+  EXPECT_EQ(g_num_patch_draw.value, 6.0f);
 }
 
 TEST_F(scene_layers, AFailedNodeSkipsItsWholeSubtree)
