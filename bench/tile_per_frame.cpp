@@ -71,10 +71,9 @@ struct region {
   void fill(REN_degree& t)
   {
     RoadDef_t def;
-    def.types.resize(3);
-    def.types[1].car_specs.push_back(road_car_spec{0, 0, 4.0f, 25.0f});
-    def.types[1].car_specs.push_back(road_car_spec{1, 0, 4.0f, 25.0f});
-    def.types[2].car_specs.push_back(road_car_spec{0, 1, 2.0f, 20.0f});
+    def.real_types[1].car_specs.push_back(road_car_spec{0, 0, 4.0f, 25.0f});
+    def.real_types[1].car_specs.push_back(road_car_spec{1, 0, 4.0f, 25.0f});
+    def.real_types[2].car_specs.push_back(road_car_spec{0, 1, 2.0f, 20.0f});
     def.car_choices.push_back({road_car_choice{{road_car_part{{&car}, 3.0f, 3.0f}}}});
     def.car_choices.push_back(
         {road_car_choice{{road_car_part{{&truck}, 6.0f, 2.0f}, road_car_part{{&truck}, 1.0f, 6.0f}}}});

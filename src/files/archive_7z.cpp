@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -98,25 +99,37 @@ int next_entry(struct archive* a, struct archive_entry** entry)
 
 // Reads the current entry's data into a buffer from malloc; 0, ENOMEM or
 // 20002 when the data ends early or cannot be decoded.
-int read_entry(struct archive* a, struct archive_entry* entry, char** out, size_t* out_size)
+int read_entry(struct archive* a, struct archive_entry* entry, char** out, size_t* out_size,
+               size_t max_size = SIZE_MAX)
 {
   const bool size_known = archive_entry_size_is_set(entry) != 0;
   const la_int64_t stated = archive_entry_size(entry);
   if (size_known && stated < 0) return archive_fail(err_zip_short_read);
-  size_t capacity = size_known ? static_cast<size_t>(stated) : unknown_size_chunk;
+  if (size_known && static_cast<unsigned long long>(stated) > max_size) return archive_fail(err_zip_short_read);
+  size_t capacity = size_known ? static_cast<size_t>(stated) : std::min(unknown_size_chunk, max_size);
   char* buf = static_cast<char*>(std::malloc(capacity ? capacity : 1));
   if (!buf) return archive_fail(ENOMEM);
   size_t got = 0;
   for (;;) {
     if (got == capacity) {
       if (size_known) break;
-      char* bigger = static_cast<char*>(std::realloc(buf, capacity * 2));
+      if (capacity >= max_size) {
+        // Unstated size: one more byte than allowed means too big.
+        char probe;
+        if (archive_read_data(a, &probe, 1) != 0) {
+          std::free(buf);
+          return archive_fail(err_zip_short_read);
+        }
+        break;
+      }
+      const size_t grown = std::min(capacity * 2, max_size);
+      char* bigger = static_cast<char*>(std::realloc(buf, grown));
       if (!bigger) {
         std::free(buf);
         return archive_fail(ENOMEM);
       }
       buf = bigger;
-      capacity *= 2;
+      capacity = grown;
     }
     const la_ssize_t n = archive_read_data(a, buf + got, capacity - got);
     if (n < 0) {
@@ -146,7 +159,7 @@ int write_whole_file(const std::string& target, const char* bytes, size_t size)
 
 }  // namespace
 
-int p7z_to_mem(const std::string& path, char** begin, char** end)
+int p7z_to_mem(const std::string& path, char** begin, char** end, std::size_t max_size)
 {
   *begin = nullptr;
   *end = nullptr;
@@ -159,7 +172,7 @@ int p7z_to_mem(const std::string& path, char** begin, char** end)
     return r == ARCHIVE_EOF ? archive_fail(err_zip_open) : r;
   char* buf = nullptr;
   size_t size = 0;
-  if (const int err = read_entry(a, entry, &buf, &size)) return err;
+  if (const int err = read_entry(a, entry, &buf, &size, max_size)) return err;
   // Only an archive of exactly one entry is a valid tile.
   if (next_entry(a, &entry) != ARCHIVE_EOF) {
     std::free(buf);

@@ -3,12 +3,16 @@
 // or a code of files/file_error.h: 20001 when the archive cannot be opened
 // or its list of entries is damaged, 20002 when an entry's data cannot be
 // decoded in full, 20004 when an unpacked file is not written in full.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Unpacks the single entry of an archive into a new buffer from malloc,
 // which the caller releases with free. Both pointers are null on failure;
-// an archive holding anything but exactly one entry gives 20001.
-int p7z_to_mem(const std::string& path, char** begin, char** end);
+// an archive holding anything but exactly one entry gives 20001. An entry
+// that would unpack to more than max_size bytes gives 20002 and is never
+// allocated in full.
+int p7z_to_mem(const std::string& path, char** begin, char** end, std::size_t max_size = SIZE_MAX);
 
 // Unpacks every file of an archive into out_folder, whose sub-folders must
 // exist already (folder entries create nothing). With use_name set the

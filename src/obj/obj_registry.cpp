@@ -64,3 +64,16 @@ void obj_release_kill(obj_mod_struct* obj)
 }
 
 void obj_release_suspend(obj_mod_struct* obj) { obj->ref_count.fetch_sub(1); }
+
+void obj_purge_unused()
+{
+  std::lock_guard<std::mutex> lock(vec_mod_lock);
+  for (auto it = vec_mod_index.begin(); it != vec_mod_index.end();) {
+    if (it->second->ref_count.load() != 0) {
+      ++it;
+      continue;
+    }
+    delete it->second;
+    it = vec_mod_index.erase(it);
+  }
+}

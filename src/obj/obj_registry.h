@@ -57,3 +57,5 @@ void obj_release_kill(obj_mod_struct* obj);
 // Drops one reference; an object left without references stays registered
 // (and loaded) until it is asked for again or purged.
 void obj_release_suspend(obj_mod_struct* obj);
+// Frees every registered object that nobody references any more.
+void obj_purge_unused();

@@ -21,8 +21,14 @@ struct REN_draped_poly_def {
 
 struct REN_obj_string_def {};
 
-// One placed Bezier chain, kept by the tile for its builders.
+// One placed object string, painted line or draped polygon, kept by the
+// tile for its builders in the file's own degrees. Per point a ring holds
+// longitude, latitude, then texture s, t when textured, then the control
+// point's longitude, latitude (and s, t) when curved.
 struct REN_bezier_placement {
-  std::uint16_t def_index;
-  std::vector<float> pts;
+  int def_index = 0;
+  float param = 0.0f;
+  std::vector<std::vector<double>> rings;
+  int curved = 0;
+  int textured = 0;
 };

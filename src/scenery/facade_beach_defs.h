@@ -18,11 +18,20 @@ struct BeachDef_t {
 };
 
 // Placements the tile reader files into the tile's cells for the builders.
+// Positions are fractions of the tile's span from its west and south edges,
+// times 4294967295.
 struct facade_placement {
   std::uint16_t def_index;
-  std::vector<std::uint32_t> coords;  // lon_frac, lat_frac pairs
+  // Low 3 bits: values stored per point (2 u, v; 3 with a wall choice;
+  // 4 curved; 6 curved with wall choices). High 13 bits: the floor code.
+  std::uint16_t stride_floors = 0;
+  std::vector<std::uint32_t> coords;  // per point: lon_frac, lat_frac, then the stride's extra values
 };
+inline constexpr std::uint32_t beach_closed_bit = 0x80000000u;
 struct beach_placement {
-  std::uint16_t def_index;
-  std::vector<std::uint32_t> coords;
+  std::uint32_t def_closed;           // definition index; beach_closed_bit: the beach runs round the ring
+  std::vector<std::uint32_t> coords;  // lon_frac, lat_frac pairs
+  std::vector<std::uint8_t> kinds;    // one beach kind per point
+  float centre_lon = 0.0f;            // degrees: the points' mean once the polygon ends
+  float centre_lat = 0.0f;
 };

@@ -52,7 +52,7 @@ struct REN_ag_poly {
   std::uint16_t def_end;
   std::uint32_t param;
   std::vector<std::uint32_t> coords;  // lon_frac, lat_frac pairs
-  std::vector<std::uint32_t> extra;   // the builders' own list
+  std::vector<int> ring_ends;         // points stored when each ring ended
 };
 struct forest_placement {
   std::uint16_t def_index;

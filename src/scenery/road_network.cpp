@@ -55,19 +55,6 @@ void REN_car_remove_from_tree(REN_car_instance* car, REN_quadtree<scene_drive_tr
   }
 }
 
-const road_type_def* RoadDef_t::get_real_type_for(int type, int) const
-{
-  return type >= 0 && static_cast<std::size_t>(type) < types.size() ? &types[static_cast<std::size_t>(type)] : nullptr;
-}
-
-void RoadDef_t::Clear()
-{
-  types.clear();
-  offsets.clear();
-  car_choices.clear();
-  cars_per_km = 0.0f;
-}
-
 float road_chain::length() const
 {
   float l = 0.0f;
@@ -90,6 +77,12 @@ void road_grid::clear()
 {
   std::fill(std::begin(cells_), std::end(cells_), nullptr);
   chains_.clear();
+  std::fill(std::begin(junction_cells_), std::end(junction_cells_), nullptr);
+  node_index_.clear();
+  junctions_.clear();
+  chain_blocks_.clear();
+  std::fill(std::begin(cell_block_), std::end(cell_block_), nullptr);
+  std::fill(std::begin(cell_block_size_), std::end(cell_block_size_), 0);
 }
 
 float CalcCapacity(const road_chain& chain, const RoadDef_t& def)

@@ -4,6 +4,7 @@
 // per-frame step use. Draping, grading and drawing the roads come with the
 // road builders.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,26 +37,80 @@ struct road_car_spec {
   float speed = 15.0f;  // metres per second
 };
 
+// Where a road type places its objects: spaced along the road, one per
+// shape segment, one per shape point, at the start or end of a run, at
+// sharp bends.
+enum road_obj_mode {
+  road_obj_dist = 0,
+  road_obj_seg = 1,
+  road_obj_vert = 2,
+  road_obj_begin = 3,
+  road_obj_end = 4,
+  road_obj_crease = 5,
+};
+
+// One real road type: how it is drawn, what it carries, and its colour on
+// the map. A type with wires and no cross-section is a power line.
 struct road_type_def {
+  struct SegPart {
+    int shader = 0;  // the draw layer the part is built in
+  };
+  struct WireSpec {
+    float lateral = 0.0f;
+    float height = 0.0f;  // above the road
+    float droop = 0.0f;   // between poles
+  };
+  struct ObjSpec {
+    road_obj_mode mode = road_obj_dist;
+  };
+
   REN_multi_shader shader;
   TEX_obj* texture = nullptr;
   std::vector<road_car_spec> car_specs;
+  std::vector<SegPart> segments;
+  std::vector<WireSpec> wires;
+  std::vector<ObjSpec> objects;
+  int show_level = 0;
+  float color[3] = {};
 };
 
 struct RoadDef_t {
-  std::vector<road_type_def> types;
-  std::vector<int> offsets;  // per road type: the polygon offset of its layer
+  using RoadType = road_type_def;
+  using ObjMode_t = road_obj_mode;
+  // A virtual type stands for a choice among real types; its draping table
+  // lists them in file order.
+  struct RoadDrape {
+    struct Choice {
+      float limit = 0.0f;
+      int real_type = 0;
+    };
+    std::vector<Choice> drape_table;
+  };
+
+  std::map<int, RoadType> real_types;
+  std::map<int, RoadDrape> virtual_types;
+  // Per real type in number order: the polygon offset of its layer.
+  std::vector<int> offsets;
   std::vector<std::vector<road_car_choice>> car_choices;
   // Cars per kilometre of every road type, whatever its traffic, used to
   // size a cell's share of cars.
   float cars_per_km = 0.0f;
 
-  // The road type that carries the car specifications for (type, variant);
-  // null for a type the definition does not have. Variants do not change
-  // the type yet.
-  const road_type_def* get_real_type_for(int type, int variant) const;
+  // The real type a chain of this number draws: the real type itself, else
+  // entry `choice` of the virtual type's draping table; null for neither.
+  const RoadType* get_real_type_for(int type, int choice) const;
+  // The real type itself, or for a virtual number the last entry of its
+  // table (virtual numbers win here).
+  const RoadType* get_a_type_for(int type) const;
+  // 1 when the real type (virtual numbers give 0) places objects this way.
+  int rt_has_obj_of_type(int type, ObjMode_t mode) const;
+  int is_road_powerline(int type) const;
+  // The type's map colour, red, green, blue; null for an unknown type.
+  const float* get_road_color(int type) const;
   void Clear();
 };
+
+struct road_junction;
 
 // One road chain of a cell: a polyline in the tile frame.
 struct road_chain {
@@ -63,7 +118,17 @@ struct road_chain {
   std::vector<std::uint8_t> bytes;  // first entry: variant in the high four bits
   road_chain* next = nullptr;       // the next chain of the cell
   std::vector<float> pts;           // x, y, z per point
+  road_junction* start_node = nullptr;
+  road_junction* end_node = nullptr;
   float length() const;
+};
+
+// Where chains meet. Its position is that of the first chain to reach it.
+struct road_junction {
+  float pos[3] = {};
+  std::vector<road_chain*> chains_out;  // chains that start here
+  std::vector<road_chain*> chains_in;   // chains that end here
+  road_junction* next = nullptr;        // the next junction of the cell
 };
 
 // The chains of a tile by cell of a 16 x 16 division: 16 column + row.
@@ -75,11 +140,45 @@ class road_grid {
   // Appends the chain to the cell's list, which takes it over.
   road_chain* add_chain(int cell, std::unique_ptr<road_chain> chain);
   road_chain* first(int cell) const { return cells_[cell]; }
+  road_junction* first_junction(int cell) const { return junction_cells_[cell]; }
   void clear();
+
+  // A network read from a tile is sized before it is built: junction
+  // identifiers 1 to max_node and, per cell [column][row], a block of as
+  // many chains as counts gives.
+  void Preallocate(int max_node, const int counts[road_cells_per_side][road_cells_per_side]);
+  // Takes chain `index` of the cell's block, joins it to the two junctions
+  // (a junction the first chain reaches takes that chain's point as its
+  // position) and puts it at the head of the cell's list. Null when the
+  // cell, the index or a junction identifier lies outside what was
+  // preallocated.
+  road_chain* AddSimpleSegmentDirect(int col, int row, int index, int type, int start_node, int end_node,
+                                     const float start_pt[3], const float end_pt[3]);
+  // The chain takes the points over; pts is left with the chain's former
+  // points.
+  void AddShapePointVectorAndClear(road_chain* chain, std::vector<float>& pts);
+  // Files every junction that has chains into the cell of its position
+  // over [x_lo, x_hi] x [z_lo, z_hi] (rows from z_lo) and drops the
+  // identifier table.
+  void ProcessChainsPreallocated(float x_lo, float x_hi, float z_lo, float z_hi);
+  // How many chains the cell was given; 0 before Preallocate.
+  int preallocated(int col, int row) const;
+
+  // The road level and sloped-runway switch a tile read loads this network
+  // with, taken once per read (-1 until then), so that counting and
+  // building agree.
+  int load_road_level = -1;
+  int load_sloped_runways = 0;
 
  private:
   road_chain* cells_[road_cell_count] = {};
   std::vector<std::unique_ptr<road_chain>> chains_;
+  road_junction* junction_cells_[road_cell_count] = {};
+  std::vector<road_junction*> node_index_;  // by identifier; entry 0 empty
+  std::deque<road_junction> junctions_;
+  std::vector<std::unique_ptr<road_chain[]>> chain_blocks_;
+  road_chain* cell_block_[road_cell_count] = {};
+  int cell_block_size_[road_cell_count] = {};
 };
 
 // Cars a chain can hold: for the whole definition and for one kind of

@@ -84,7 +84,7 @@ inline constexpr int object_cell_count = 16;  // 4 x 4
 inline constexpr int facade_cell_count = 64;  // 8 x 8
 inline constexpr int ag_cell_count = 1024;    // 32 x 32
 
-struct REN_degree : public REN_resource_mgr {
+struct REN_degree final : public REN_resource_mgr {
   // A stored vertex of an edge or corner: tile-frame position, unit normal.
   struct edge_pt {
     float pos[3];

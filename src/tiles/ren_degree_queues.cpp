@@ -61,7 +61,7 @@ void REN_degree::queue_roads()
   for (std::size_t i = 0; i < road_defs.size() && i < road_grids.size(); ++i) {
     const RoadDef_t& def = road_defs[i];
     REN_car_stuff& cars = car_networks[i];
-    if (def.types.empty()) {
+    if (def.real_types.empty()) {
       std::fill(std::begin(cars.cell_active), std::end(cars.cell_active), -1);
       std::fill(std::begin(cars.cell_capacity), std::end(cars.cell_capacity), 0);
       std::fill(std::begin(cars.cell_cursor), std::end(cars.cell_cursor), nullptr);
@@ -71,9 +71,11 @@ void REN_degree::queue_roads()
     }
     std::vector<REN_layer*> type_layers;
     TEX_obj* powerline_tex = tman.get_known_obj(powerline_known_texture);
-    for (std::size_t j = 0; j < def.types.size(); ++j) {
-      const road_type_def& t = def.types[j];
+    std::size_t j = 0;
+    for (const auto& entry : def.real_types) {
+      const road_type_def& t = entry.second;
       const int offset = j < def.offsets.size() ? def.offsets[j] : 0;
+      ++j;
       std::unique_ptr<REN_graphstate> state = t.texture != nullptr && t.texture == powerline_tex
                                                   ? queue_state_powerlines(t.texture)
                                                   : queue_state_multi_shader(t.shader, offset);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apt/apt_bounds.h"
 #include "apt/apt_tables.h"
 #include "tiles/ren_degree.h"
 
@@ -36,28 +37,6 @@ struct flat_box {
     grow(x, z);
   }
 };
-
-// The airport's latitude and longitude bounds: west, south, east, north
-// over its runway ends and start locations.
-struct lat_lon_bounds {
-  double west = 180.0, south = 90.0, east = -180.0, north = -90.0;
-  void add(double lon, double lat)
-  {
-    west = std::min(west, lon), east = std::max(east, lon);
-    south = std::min(south, lat), north = std::max(north, lat);
-  }
-};
-
-lat_lon_bounds bounds_of(const vec_apt_struct& apt)
-{
-  lat_lon_bounds b;
-  for (const vec_rwy_struct& r : apt.runways) {
-    b.add(r.end1_lon, r.end1_lat);
-    b.add(r.end2_lon, r.end2_lat);
-  }
-  for (const vec_sta_struct& s : apt.starts) b.add(s.lon, s.lat);
-  return b;
-}
 
 // The four corners of a runway's paved rectangle (its two ends widened by
 // half its width on either side) in the frame at the given elevation.

@@ -89,7 +89,7 @@ int yter_class::find_in_reg(const REN_region& region, double x, double z, int c)
       e.checker_tri[3 * i + 1] = static_cast<float>(w.y);
       e.checker_tri[3 * i + 2] = static_cast<float>(w.z);
     }
-    e.checker_surface = e.checker_cached_surface = code_of(found->word);
+    e.checker_surface = e.checker_cached_surface = code_of(found->codes);
     e.checker_cached = 1;
     return 1;
   }

@@ -77,10 +77,10 @@ bool probe_tile_hard(const REN_degree& tile, double x, double y, double z, hard_
   const REN_ytest_tri* accepted = nullptr;
   walk(tile.ytest_objects, tp.x, tp.z, [&](const REN_ytest_tri& t) {
     if (!contains(t.v[0], t.v[1], t.v[2], tp.x, tp.z)) return false;
-    const unsigned l = layer_of(t.word);
+    const unsigned l = layer_of(t.codes);
     if (l < layer) return false;
     const double h = plane_height(t.v[0], t.v[1], t.v[2], tp.x, tp.z);
-    if ((h <= tp.y || !deck_of(t.word)) && (l > layer || h >= b)) {
+    if ((h <= tp.y || !deck_of(t.codes)) && (l > layer || h >= b)) {
       b = h;
       layer = l;
       accepted = &t;
@@ -99,7 +99,7 @@ bool probe_tile_hard(const REN_degree& tile, double x, double y, double z, hard_
   point[1] = w[0][1];
   point[2] = w[0][2];
   set3(normal, n.x, n.y, n.z);
-  surface = code_of(accepted->word);
+  surface = code_of(accepted->codes);
   best.height = transform(tile.tile_to_region, bp.x, b, bp.z).y;
   best.layer = layer;
   best.found = true;
@@ -114,9 +114,9 @@ void probe_overlays(const REN_region& region, double x, double z, std::int32_t& 
     if (tile == nullptr) continue;
     const vec3 tp = transform(tile->region_to_tile_f, x, 0.0, z);
     walk(tile->ytest_hard, tp.x, tp.z, [&](const REN_ytest_tri& t) {
-      if (layer_of(t.word) > best && contains(t.v[0], t.v[1], t.v[2], tp.x, tp.z)) {
-        best = layer_of(t.word);
-        surface = code_of(t.word);
+      if (layer_of(t.codes) > best && contains(t.v[0], t.v[1], t.v[2], tp.x, tp.z)) {
+        best = layer_of(t.codes);
+        surface = code_of(t.codes);
       }
       return false;
     });

@@ -78,22 +78,23 @@ inline constexpr int max_grid_levels = 24;
 template <class F>
 inline void walk(const REN_ytest_buckets& g, double tx, double tz, F&& f)
 {
-  if (g.root == nullptr || g.depth < 1 || g.depth > max_grid_levels) return;
+  const REN_ytest_node* node = ytest_load(g.root);
+  if (node == nullptr || g.levels < 1 || g.levels > max_grid_levels) return;
   const double w = double(g.x_max) - g.x_min, d = double(g.z_max) - g.z_min;
   if (!(w > 0.0) || !(d > 0.0)) return;
-  const int n = 1 << (g.depth - 1);
+  const int n = 1 << (g.levels - 1);
   const double fx = std::floor((tx - g.x_min) / w * n), fz = std::floor((tz - g.z_min) / d * n);
   if (!(fx >= 0.0 && fx < n && fz >= 0.0 && fz < n)) return;
   int cx = static_cast<int>(fx), cz = static_cast<int>(fz);
-  const REN_ytest_node* node = g.root;
-  for (int k = g.depth - 1;; --k) {
-    for (const REN_ytest_block* b = node->blocks; b != nullptr; b = b->next)
-      for (const REN_ytest_tri* t : b->tris) {
-        if (t == nullptr) break;
+  for (int k = g.levels - 1;; --k) {
+    for (const REN_ytest_item* b = ytest_load(node->items); b != nullptr; b = b->next)
+      for (REN_ytest_tri* const& slot : b->tri) {
+        const REN_ytest_tri* t = ytest_load(slot);
+        if (t == nullptr) continue;
         if (f(*t)) return;
       }
     if (k == 0) return;
-    const REN_ytest_node* kid = node->kids[((cx >> (k - 1)) & 1) + 2 * ((cz >> (k - 1)) & 1)];
+    const REN_ytest_node* kid = ytest_load(node->child[((cx >> (k - 1)) & 1) + 2 * ((cz >> (k - 1)) & 1)]);
     if (kid == nullptr) return;
     cx &= (1 << (k - 1)) - 1;
     cz &= (1 << (k - 1)) - 1;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "archive_builders.h"
+#include "support/archive_builders.h"
 #include "files/file_error.h"
 #include "install_folder_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "archive_builders.h"
+#include "support/archive_builders.h"
 #include "files/archive_zip_write.h"
 #include "files/file_error.h"
 #include "install_folder_fixture.h"

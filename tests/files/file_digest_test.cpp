@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "archive_builders.h"
+#include "support/archive_builders.h"
 #include "files/file_error.h"
 #include "install_folder_fixture.h"
 

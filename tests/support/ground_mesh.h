@@ -20,7 +20,7 @@ struct ground_mesh {
   int levels;
   std::vector<float> verts;  // (n + 1)^2 grid points
   std::vector<REN_ytest_tri> tris;
-  std::vector<REN_ytest_block> blocks;
+  std::vector<REN_ytest_item> blocks;
   std::vector<REN_ytest_node> nodes;
 
   ground_mesh(double half_width, int grid_levels) : half(half_width), levels(grid_levels)
@@ -43,7 +43,7 @@ struct ground_mesh {
         for (int x = 0; x < side; ++x)
           for (int q = 0; q < 4; ++q) {
             const int cx = 2 * x + (q & 1), cz = 2 * z + (q >> 1);
-            nodes[first[static_cast<std::size_t>(k)] + static_cast<std::size_t>(z * side + x)].kids[q] =
+            nodes[first[static_cast<std::size_t>(k)] + static_cast<std::size_t>(z * side + x)].child[q] =
                 &nodes[first[static_cast<std::size_t>(k + 1)] + static_cast<std::size_t>(cz * 2 * side + cx)];
           }
     }
@@ -55,13 +55,13 @@ struct ground_mesh {
         REN_ytest_tri& t2 = tris[2 * cell + 1];
         t1.v[0] = vert(x, z), t1.v[1] = vert(x + 1, z), t1.v[2] = vert(x, z + 1);
         t2.v[0] = vert(x + 1, z), t2.v[1] = vert(x + 1, z + 1), t2.v[2] = vert(x, z + 1);
-        blocks[cell] = REN_ytest_block{nullptr, {&t1, &t2, nullptr, nullptr}};
-        nodes[finest + cell].blocks = &blocks[cell];
+        blocks[cell] = REN_ytest_item{nullptr, {&t1, &t2, nullptr, nullptr}};
+        nodes[finest + cell].items = &blocks[cell];
       }
     tile.ytest_terrain.root = &nodes[0];
     tile.ytest_terrain.x_min = tile.ytest_terrain.z_min = static_cast<float>(-half);
     tile.ytest_terrain.x_max = tile.ytest_terrain.z_max = static_cast<float>(half);
-    tile.ytest_terrain.depth = levels;
+    tile.ytest_terrain.levels = levels;
   }
 
   float* vert(int x, int z)
@@ -84,7 +84,7 @@ struct ground_mesh {
         v[1] = static_cast<float>(std::sqrt(std::max(re * re - px * px - pz * pz, 0.0)) - r);
         v[2] = static_cast<float>(pz);
       }
-    for (REN_ytest_tri& t : tris) t.word = static_cast<std::uint32_t>(surface);
+    for (REN_ytest_tri& t : tris) t.codes = static_cast<std::uint32_t>(surface);
     yter.clear_all_checkers();
   }
 };

@@ -34,10 +34,10 @@ class forest_tile : public ::testing::Test {
   // Two clockwise triangles over [xa, xb] x [za, zb] on y = slope * x.
   void square(float xa, float xb, float za, float zb, float slope)
   {
-    const float a[3] = {xa, slope * xa, za}, b[3] = {xb, slope * xb, za}, c[3] = {xa, slope * xa, zb},
-                d[3] = {xb, slope * xb, zb};
-    t.ytest_terrain.add_tri(a, b, c, 1, 5);
-    t.ytest_terrain.add_tri(b, d, c, 1, 5);
+    const float abc[9] = {xa, slope * xa, za, xb, slope * xb, za, xa, slope * xa, zb};
+    const float bdc[9] = {xb, slope * xb, za, xb, slope * xb, zb, xa, slope * xa, zb};
+    t.ytest_terrain.add_tri(abc, 1, 5);
+    t.ytest_terrain.add_tri(bdc, 1, 5);
   }
 
   std::vector<std::string> group_names() const

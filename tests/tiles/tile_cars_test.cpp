@@ -53,8 +53,8 @@ class car_tile : public ::testing::Test {
     car.sphere[3] = 2.0f;
     bus.sphere[3] = 6.0f;
     RoadDef_t def;
-    def.types.resize(2);
-    def.types[1].car_specs.push_back(road_car_spec{0, 0, 10.0f, 20.0f});
+    def.real_types.emplace(0, road_type_def{});
+    def.real_types[1].car_specs.push_back(road_car_spec{0, 0, 10.0f, 20.0f});
     def.car_choices.push_back({road_car_choice{{road_car_part{{&car}, 0.0f, 5.0f}}}});
     t.road_defs.push_back(def);
     t.road_grids.push_back(std::make_unique<road_grid>());
@@ -173,7 +173,7 @@ TEST_F(car_tile, ChoicePartsAndEmptyChoices)
 {
   // A choice of a car and a bus spawns both even when one car was asked
   // (both at the chain's start: no spacing).
-  t.road_defs[0].types[1].car_specs[0].cars_per_km = 1.99f;
+  t.road_defs[0].real_types[1].car_specs[0].cars_per_km = 1.99f;
   t.road_defs[0].car_choices[0][0].parts[0].gap_after = 0.0f;
   t.road_defs[0].car_choices[0][0].parts.push_back(road_car_part{{&bus}, 0.0f, 0.0f});
   const road_chain* c = chain(8, 8);
@@ -183,7 +183,7 @@ TEST_F(car_tile, ChoicePartsAndEmptyChoices)
 
   // A list of empty choices only gives up instead of drawing for ever.
   t.road_defs[0].car_choices[0] = {road_car_choice{}, road_car_choice{}};
-  t.road_defs[0].types[1].car_specs[0].cars_per_km = 10.0f;
+  t.road_defs[0].real_types[1].car_specs[0].cars_per_km = 10.0f;
   EXPECT_EQ(t.car_spawn(0, 0, c, 0), 0);
 }
 
@@ -200,8 +200,8 @@ TEST(car_tiles, TilesOnSeveralWorkersCountEveryCar)
     std::copy(std::begin(e), std::end(e), t->extent);
     for (REN_degree*& n : t->neighbors) n = t.get();
     RoadDef_t def;
-    def.types.resize(2);
-    def.types[1].car_specs.push_back(road_car_spec{0, 0, 8.0f, 20.0f});
+    def.real_types.emplace(0, road_type_def{});
+    def.real_types[1].car_specs.push_back(road_car_spec{0, 0, 8.0f, 20.0f});
     def.car_choices.push_back({road_car_choice{{road_car_part{{&car}, 0.0f, 4.0f}}}});
     t->road_defs.push_back(def);
     t->road_grids.push_back(std::make_unique<road_grid>());

@@ -75,9 +75,9 @@ TEST(TileGroups, EveryQueueInFinishOrder)
   // Road network 0 has two types with equal states and one of its own;
   // network 1 has no types.
   RoadDef_t roads;
-  roads.types.resize(3);
-  roads.types[0].shader.base_tex = roads.types[1].shader.base_tex = asphalt;
-  roads.types[2].shader.base_tex = brick;
+  for (int type = 0; type < 3; ++type) roads.real_types.emplace(type, road_type_def{});
+  roads.real_types[0].shader.base_tex = roads.real_types[1].shader.base_tex = asphalt;
+  roads.real_types[2].shader.base_tex = brick;
   roads.offsets = {1, 1, 1};
   t.tile.road_defs.push_back(roads);
   t.tile.road_defs.emplace_back();

@@ -20,7 +20,7 @@ class probe_tile {
     for (REN_ytest_buckets* g : {&tile.ytest_terrain, &tile.ytest_hard, &tile.ytest_objects}) {
       g->x_min = g->z_min = -half;
       g->x_max = g->z_max = half;
-      g->depth = levels;
+      g->levels = levels;
       g->root = node();
     }
     master_region.degrees.push_back(&tile);
@@ -42,20 +42,20 @@ class probe_tile {
   REN_ytest_tri& add(REN_ytest_buckets& grid, std::initializer_list<float> xyz9, std::uint32_t w, int level = 0)
   {
     std::vector<float>& v = verts_.emplace_back(xyz9);
-    REN_ytest_tri& t = tris_.emplace_back(REN_ytest_tri{{&v[0], &v[3], &v[6]}, w});
+    REN_ytest_tri& t = tris_.emplace_back(REN_ytest_tri{nullptr, {&v[0], &v[3], &v[6]}, w});
     REN_ytest_node* n = grid.root;
     const int cells = 1 << (levels_ - 1);
     const int cx = std::clamp(static_cast<int>((v[0] + half_) / (2 * half_) * cells), 0, cells - 1);
     const int cz = std::clamp(static_cast<int>((v[2] + half_) / (2 * half_) * cells), 0, cells - 1);
     for (int k = levels_ - 1; k > levels_ - 1 - level; --k) {
-      REN_ytest_node*& kid = n->kids[((cx >> (k - 1)) & 1) + 2 * ((cz >> (k - 1)) & 1)];
+      REN_ytest_node*& kid = n->child[((cx >> (k - 1)) & 1) + 2 * ((cz >> (k - 1)) & 1)];
       if (kid == nullptr) kid = node();
       n = kid;
     }
-    REN_ytest_block** b = &n->blocks;
-    while (*b != nullptr && (*b)->tris[3] != nullptr) b = &(*b)->next;
-    if (*b == nullptr) *b = &blocks_.emplace_back(REN_ytest_block{});
-    *std::find((*b)->tris, (*b)->tris + 4, nullptr) = &t;
+    REN_ytest_item** b = &n->items;
+    while (*b != nullptr && (*b)->tri[3] != nullptr) b = &(*b)->next;
+    if (*b == nullptr) *b = &blocks_.emplace_back(REN_ytest_item{});
+    *std::find((*b)->tri, (*b)->tri + 4, nullptr) = &t;
     return t;
   }
 
@@ -88,6 +88,6 @@ class probe_tile {
   int levels_;
   std::deque<std::vector<float>> verts_;
   std::deque<REN_ytest_tri> tris_;
-  std::deque<REN_ytest_block> blocks_;
+  std::deque<REN_ytest_item> blocks_;
   std::deque<REN_ytest_node> nodes_;
 };

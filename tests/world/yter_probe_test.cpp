@@ -55,8 +55,8 @@ TEST(yter_probe, hi_speed_answers_the_plane_and_then_from_the_cache)
 
   // Raise the tile behind the probe's back: a point in the same triangle is
   // still answered from the cached copy, one in the other triangle is not.
-  for (REN_ytest_block* b = tile.tile.ytest_terrain.root->blocks; b; b = b->next)
-    for (REN_ytest_tri* t : b->tris)
+  for (REN_ytest_item* b = tile.tile.ytest_terrain.root->items; b; b = b->next)
+    for (REN_ytest_tri* t : b->tri)
       if (t)
         for (const float* v : t->v) const_cast<float*>(v)[1] += 1.0f;
   EXPECT_NEAR(yter.ret_ter_y_hs(60.0, 10.0, hs), 106.0f, 1e-3f);

@@ -1,4 +1,4 @@
-#include "archive_builders.h"
+#include "support/archive_builders.h"
 
 #include <archive.h>
 #include <archive_entry.h>
