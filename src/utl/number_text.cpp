@@ -47,6 +47,9 @@ void write_number(std::string& out, bool minus, std::uint64_t magnitude, int wid
 // anything that large is folded to 1 followed by those eight digits.
 std::uint64_t folded_magnitude(double whole)
 {
+  // Not a number has no digits; an infinite magnitude keeps none of them.
+  if (std::isnan(whole)) return 0;
+  if (std::isinf(whole)) return static_cast<std::uint64_t>(kept_modulus);
   if (whole < kept_modulus) return static_cast<std::uint64_t>(whole);
   return static_cast<std::uint64_t>(kept_modulus + std::fmod(whole, kept_modulus));
 }
@@ -59,7 +62,8 @@ void write_with_decimals(float value, std::string& out, int width, int decimals,
 
   // Scaling in single precision, then rounding halves away from zero.
   const double scaled = std::round(value * scale);
-  const double remainder = std::fmod(std::fabs(scaled), double(scale));
+  // A value that scales past single precision has no fraction left.
+  const double remainder = std::isfinite(scaled) ? std::fmod(std::fabs(scaled), double(scale)) : 0.0;
   const double whole = (std::fabs(scaled) - remainder) / double(scale);
 
   write_number(out, value < 0.0f, folded_magnitude(whole), width - fraction_digits, style);

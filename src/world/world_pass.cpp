@@ -35,6 +35,7 @@
 #include "tex/tman.h"
 #include "ui/wins.h"
 #include "utl/stats.h"
+#include "utl/whole_number.h"
 #include "veh/veh_euler.h"
 #include "views/zoom.h"
 #include "windows/plan.h"
@@ -357,12 +358,11 @@ void draw_pass(int pass, int mode, const pass_camera& c)
   OGL_scenery_per_dome_3d_solid(&xcam, pass);
   glDisable(GL_LIGHT1);
 
-  const int ix = static_cast<int>(p.x), iy = static_cast<int>(p.y), iz = static_cast<int>(p.z);
+  const int ix = UTL_whole(p.x), iy = UTL_whole(p.y), iz = UTL_whole(p.z);
   if (mode == mode_hdr) {
     fbuf_gbuf->end_render();
     OGL_gbuffer_default_outputs();
-    deferred_stuff_per_render(pass, 0, 1, ix, iy, iz, static_cast<int>(p.psi), static_cast<int>(p.the),
-                              static_cast<int>(p.phi));
+    deferred_stuff_per_render(pass, 0, 1, ix, iy, iz, UTL_whole(p.psi), UTL_whole(p.the), UTL_whole(p.phi));
     return;
   }
   OGL_scenery_per_dome_3d_blend(&xcam, static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z),
