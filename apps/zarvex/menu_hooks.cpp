@@ -140,7 +140,7 @@ void load_file(int id, file_kind kind)
   }
   xtim.total_flight_time = 0.0f;
   find_apt_lcl(1);
-  master_region.reg_preload_all(static_cast<float>(flt[0].local_x), static_cast<float>(flt[0].local_z), 0, 1);
+  master_region.reg_preload_all(static_cast<float>(flt[0].local_x), static_cast<float>(flt[0].local_z), 0);
 }
 
 void open_aircraft()

@@ -13,8 +13,11 @@
 #include "shell/thread_wrapper.h"
 #include "sim/snap.h"
 #include "sim/xtim.h"
+#include "obj/obj_registry.h"
+#include "tex/tman.h"
 #include "tiles/ren_region.h"
 #include "utl/geoid.h"
+#include "utl/runloop.h"
 #include "utl/threadpool_barrier.h"
 #include "views/zoom.h"
 #include "world/yter.h"
@@ -156,11 +159,12 @@ bool full_reset(float d_lon, float d_lat, scenery_shift_t kind)
   return std::fabs(d_lon) > 1.0f || std::fabs(d_lat) > 1.0f || kind == scenery_shift_explicit;
 }
 
-void shift_region(UTL_threadpool_barrier*, float d_lon, float d_lat, scenery_shift_t)
+void shift_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, scenery_shift_t)
 {
   float qf[4];
   double qd[4];
   frame_change(geoid, d_lon, d_lat, qf, qd);
+  master_region.rotate_whole_region(barrier, &geoid, qd, d_lon, d_lat);
   for_handled_slots([&](int p) { shift_aircraft(flt[static_cast<std::size_t>(p)], qf); });
   shift_path_ref ref{&geoid, qd};
   for_handled_slots([&](int p) {
@@ -181,28 +185,46 @@ void load_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, scen
   if (!barrier) master_region.clear_pending_degrees(0);
 
   show("Will do region prep.");
+  master_region.mark_all_for_death();
+  // Cell (c, r) of the region grid, as whole degrees rounded half away
+  // from zero.
+  auto cell_lon = [](int c) { return static_cast<int>(round_whole(static_cast<float>(c + geoid.west_i))); };
+  auto cell_lat = [](int r) { return static_cast<int>(round_whole(static_cast<float>(r + geoid.south_i))); };
+  if (kind != scenery_shift_explicit)
+    for (int r = 0; r < geoid.height; ++r)
+      for (int c = 0; c < geoid.width; ++c) master_region.mark_for_life(cell_lon(c), cell_lat(r));
+  UTL_runloop_drain();
+  master_region.yank_inflatables();
+  master_region.start_region();
+  if (kind == scenery_shift_explicit) {
+    obj_purge_unused();
+    tman.purge_unused_texes();
+  }
   // The first region of a run comes from a corner no region ever had (a
   // move of more than a whole turn): nothing holds coordinates of that frame.
   const bool from_a_region = std::fabs(d_lon) <= 360.0f && std::fabs(d_lat) <= 180.0f;
   if ((d_lon != 0.0f || d_lat != 0.0f || std::isnan(d_lon) || std::isnan(d_lat)) && from_a_region)
     shift_region(barrier, d_lon, d_lat, kind);
   show("Reading new scenery files.");
-  // No tile is kept yet, so every tile of the new region is one to read.
   char line[80];
   for (int r = 0; r < geoid.height; ++r)
     for (int c = 0; c < geoid.width; ++c) {
-      const float lat = std::clamp(round_whole(static_cast<float>(r + geoid.south_i)), -90.0f, 89.0f);
-      const float lon = wrap(round_whole(static_cast<float>(c + geoid.west_i)), -180.0f);
+      if (master_region.find_lon_lat(cell_lon(c), cell_lat(r))) continue;
+      const int lat = std::clamp(cell_lat(r), -90, 89);
+      int lon = cell_lon(c);
+      while (lon < -180) lon += 360;
+      while (lon > 179) lon -= 360;
       std::snprintf(line, sizeof line, "Will read scenery file lat=%2.0f, lon=%3.0f.", static_cast<double>(lat),
-                    static_cast<double>(lon >= 180.0f ? lon - 360.0f : lon));
+                    static_cast<double>(lon));
       show(line);
+      master_region.load_degree(lon, lat, c, r, full ? 0 : 1);
     }
-  after_load_region(full ? 1 : 0);
+  master_region.finish_region(full ? 1 : 0);
 
   if (own) {
     own->restart_pool();
     own.reset();
-    if (full) master_region.reg_preload_all(static_cast<float>(flt[0].local_x), static_cast<float>(flt[0].local_z), 0, 0);
+    if (full) master_region.reg_preload_all(static_cast<float>(flt[0].local_x), static_cast<float>(flt[0].local_z), 0);
   }
 }
 

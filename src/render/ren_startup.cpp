@@ -7,6 +7,7 @@
 #include "render/ren_switches.h"
 #include "shaders/ogl_deferred.h"
 #include "tiles/ren_debug.h"
+#include "tiles/ren_region.h"
 #include "ui/wins.h"
 
 std::mutex* REN_autogen_point_lock = nullptr;
@@ -21,6 +22,8 @@ void make_art_asset_locks()
   for (std::mutex** lock : {&REN_autogen_point_lock, &REN_autogen_block_lock, &REN_autogen_string_lock, &REN_facade_lock})
     if (!*lock) *lock = new std::mutex;
 }
+
+void start_tile_loader() { master_region.init_async_loader(); }
 
 void init_gbuffer_shaders()
 {
@@ -41,7 +44,8 @@ using step = void (*)();
 
 // The art-asset locks come before anything that may start a scenery worker.
 constexpr step pre_prefs_steps[] = {
-    REN_init_settings, make_art_asset_locks, REN_debug_init, init_gbuffer_shaders, make_pass_targets,
+    REN_init_settings, make_art_asset_locks, REN_debug_init, start_tile_loader, init_gbuffer_shaders,
+    make_pass_targets,
 };
 constexpr step post_prefs_steps[] = {
     install_object_conditions,

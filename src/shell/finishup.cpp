@@ -7,6 +7,7 @@
 #include "files/navaid_file.h"
 #include "hardware/hardware_out.h"
 #include "obj/obj_init.h"
+#include "obj/obj_registry.h"
 #include "plugins/zvpm_bridge.h"
 #include "plugins/zvpm_host_calls.h"
 #include "prefs/pref_app_hooks.h"
@@ -19,6 +20,7 @@
 #include "sim/xtim.h"
 #include "sound/soun.h"
 #include "tex/tman.h"
+#include "tiles/ren_region.h"
 #include "utl/cmdline.h"
 #include "veh/veh.h"
 #include "windows/book.h"
@@ -62,6 +64,14 @@ void MACIBM_finishup(int orderly)
   }
   for (int slot = 0; slot < static_cast<int>(veh.size()); ++slot) veh[static_cast<std::size_t>(slot)].veh_clear(slot);
   if (orderly) THREAD_shutdown();
+  // With no worker left, every tile the region holds, in any state, is
+  // freed while the window's context still names its textures; what only
+  // the tiles used goes with them.
+  if (orderly) {
+    master_region.destroy_all_degrees();
+    obj_purge_unused();
+    tman.purge_unused_texes();
+  }
   ZVPShutdownPlugins();
   OBJ_done();
   close_hardware_out();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tex/tex_obj.h"
-#include "tiles/tex_size_eval_ring.h"
+#include "tiles/ren_location_task.h"
 
 // The resolution rule: the largest ratio k of 1, 1/2, 1/4, 1/8 at which
 // texels * k stays below the area's size on screen, else 1/16. u is the

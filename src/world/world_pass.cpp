@@ -308,9 +308,9 @@ void draw_terrain(int pass)
   }
   if (ZVPDoDrawingHook(2)) {
     OGL_terrain_grid(pass, 0, 0, 0, 0);
-    // No scenery tile is loaded yet anywhere: the sea-level sphere stands
-    // in for the ground out to the farthest scenery.
-    world_pass_sea_sphere(zoom.view_x, zoom.view_z, skyc.scenery_vis_limit);
+    // Before the first tile arrives the sea-level sphere stands in for the
+    // ground out to the farthest scenery.
+    if (master_region.degrees.empty()) world_pass_sea_sphere(zoom.view_x, zoom.view_z, skyc.scenery_vis_limit);
   }
   ZVPDoDrawingHook(3);
 }

@@ -64,12 +64,9 @@ class dialog_click : public ::testing::Test {
   void start()
   {
     const std::set<Window> before = top_level_windows(display_);
-    // Mesa's software sampler blurs anisotropically filtered text even at
-    // one texel per pixel, and the anisotropy comes from whatever preference
-    // file an earlier run left: the test reads text, so it asks for plain
-    // filtering.
+    // The runner asks for plain filtering: the test reads menu text.
     zarvex_ = std::make_unique<running_program>(
-        "Zarvex", std::vector<std::string>{"--num_workers=2", "--no_aniso_filtering", "--qa_script=" + script_});
+        "Zarvex", std::vector<std::string>{"--num_workers=2", "--qa_script=" + script_});
     window_ = wait_for_program_window(display_, before);
     ASSERT_NE(window_, 0u) << "no window came up";
   }

@@ -31,6 +31,12 @@ class running_program {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    // Mesa's software sampler filters anisotropically at a small fraction of
+    // a frame per second over the scenery's ground (and blurs menu text), so
+    // the simulator runs here with plain filtering, whatever a preference
+    // file left behind by another run says.
+    static const std::string plain_filtering = "--no_aniso_filtering";
+    if (name == "Zarvex") argv.push_back(const_cast<char*>(plain_filtering.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> env = environment_with_leak_detection();
     std::vector<char*> envp;

@@ -20,6 +20,7 @@
 #include "sim/what.h"
 #include "sim/xtim.h"
 #include "ui/wins.h"
+#include "tiles/ren_region.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
 #include "support/test_ground.h"
@@ -73,6 +74,7 @@ class place_world : public load_fixture {
   }
   ~place_world()
   {
+    master_region.destroy_all_degrees();  // tiles a region shift loaded
     geoid = geoid_was_;
     test_ground_set_elevation(flat_was_);
     xtim = xtim_was_;

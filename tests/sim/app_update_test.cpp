@@ -22,6 +22,7 @@
 #include "support/alert_catcher.h"
 #include "support/install_aircraft.h"
 #include "support/temp_dir.h"
+#include "tiles/ren_region.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
 
@@ -77,6 +78,7 @@ class AppUpdate : public gl_2d_test {
     inet.send_tap = nullptr;
     inet.in_use.fill(0);
     mnw = mnw_record{};
+    master_region.destroy_all_degrees();  // tiles a replay's jump loaded
     app_path.clear();
     if (xer.is_open()) xer.close();
     gl_2d_test::TearDown();
@@ -296,3 +298,4 @@ TEST(AutoView, CockpitLooksAreFollowedByTheForwardView)
 }
 
 }  // namespace
+

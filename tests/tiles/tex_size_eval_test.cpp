@@ -104,19 +104,19 @@ TEST_F(tex_size_eval_test, preload_changes_only_near_textures)
   EXPECT_FLOAT_EQ(ratio_at(0.0f, 1), 1.0f);
 }
 
-TEST_F(tex_size_eval_test, the_ring_evaluates_a_bounded_number_per_call_and_forgets_the_dead)
+TEST_F(tex_size_eval_test, the_ring_drives_every_evaluator_and_forgets_the_dead)
 {
   tex->replace_evaluator(eval);
   auto* other_tex = tman.load_texture_obj(tex_fail_quiet, 0x26, tex_load_later, "elsewhere.png");
   auto* other = new REN_eval_texsize(0.0f, 0.0f, 5000.0f, 1024.0f);
   other_tex->replace_evaluator(other);
-  REN_location_tasks_run(0.0f, 0.0f, 1, 0);
-  EXPECT_NE(eval->cur_ratio.load() == 0.0f, other->cur_ratio.load() == 0.0f);  // exactly one ran
-  REN_location_tasks_run(0.0f, 0.0f, 1, 0);
+  REN_location_task::evaluate(0.0f, 0.0f, 1, 0);
   EXPECT_FLOAT_EQ(eval->cur_ratio.load(), 1.0f);
   EXPECT_FLOAT_EQ(other->cur_ratio.load(), 1.0f);
+  const int queued = REN_location_task::loc_task_ctr;
   other_tex->replace_evaluator(nullptr);  // leaves the ring as it dies
-  REN_location_tasks_run(0.0f, 0.0f, -1, 0);
+  EXPECT_EQ(REN_location_task::loc_task_ctr, queued - 1);
+  REN_location_task::evaluate(0.0f, 0.0f, 1, 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "fm/flt.h"
 #include "geoid_frames.h"
 #include "shell/thread_wrapper.h"
+#include "tiles/ren_region.h"
 #include "utl/geoid.h"
 #include "utl/stats.h"
 #include "utl/threadpool.h"
@@ -56,6 +57,9 @@ class GeoidRecenter : public testing::Test {
     geoid.listeners = {&rec};
     flt[0].ele_mtr = 1000.0f;
   }
+
+  // Tiles a shift loaded.
+  void TearDown() override { master_region.destroy_all_degrees(); }
 
   // A region as a previous shift would have left it.
   void place_corner(int west, int south)
@@ -239,6 +243,7 @@ class GeoidRecenterWithPool : public GeoidRecenter {
     if (!HasFailure())
       delete g_threadpool;
     g_threadpool = nullptr;
+    GeoidRecenter::TearDown();
   }
 };
 

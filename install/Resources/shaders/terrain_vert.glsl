@@ -20,6 +20,8 @@ attribute vec4 transform_z;
 
 // Eye-linear coordinates of a unit whose generation the set-up switched on.
 #define EYE_LINEAR(u, p) vec2(dot(p, gl_EyePlaneS[u]), dot(p, gl_EyePlaneT[u]))
+// Object-linear coordinates: the base projections are object planes.
+#define OBJECT_LINEAR(u, p) vec2(dot(p, gl_ObjectPlaneS[u]), dot(p, gl_ObjectPlaneT[u]))
 
 void main()
 {
@@ -47,8 +49,11 @@ void main()
 	gl_Position = gl_ProjectionMatrix * eye;
 
 	vec4 tc0 = gl_MultiTexCoord0;
-#if PROJ_BASE
-	tc0 = vec4(EYE_LINEAR(0, eye), 0.0, 1.0);
+#if PROJ_BASE && GEOM_MODE == 3
+	// The grid's own coordinates are screen points: project where the sea is.
+	tc0 = vec4(OBJECT_LINEAR(0, gl_ModelViewMatrixInverse * eye), 0.0, 1.0);
+#elif PROJ_BASE
+	tc0 = vec4(OBJECT_LINEAR(0, v), 0.0, 1.0);
 #endif
 #if TEX_SCALE
 	tc0 = gl_TextureMatrix[0] * tc0;
