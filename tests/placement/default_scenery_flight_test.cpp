@@ -1,0 +1,196 @@
+// The generated default scenery under a flight, read through the region as
+// the simulator reads it: an aircraft started on the default airport's runway
+// rests on the tile's mesh at the airport's elevation, and a path across a
+// tile edge brings the tiles ahead in and drops those behind.
+#include "support/gl_test_context.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "apt/apt_reader.h"
+#include "apt/apt_tables.h"
+#include "files/library.h"
+#include "files/scenery_packages.h"
+#include "fm/flit_per_frame.h"
+#include "fm/flt.h"
+#include "input/joys.h"
+#include "net/inet.h"
+#include "placement/reset_flt.h"
+#include "plugins/zvpm_host_calls.h"
+#include "shell/shared_constants.h"
+#include "shell/shell_globals.h"
+#include "shell/thread_wrapper.h"
+#include "sim/what.h"
+#include "sim/xtim.h"
+#include "support/alert_catcher.h"
+#include "support/captured_log.h"
+#include "tex/tman.h"
+#include "tiles/ren_region.h"
+#include "ui/wins.h"
+#include "utl/geoid.h"
+#include "utl/geoid_math.h"
+#include "veh/veh.h"
+
+namespace {
+
+const std::string airport_tile = "Resources/default scenery/default dsf/Earth nav data/+40-130/+47-123.dsf";
+constexpr float ksea_elevation_m = 433.0f * 0.3048f;
+constexpr float path_lat = 47.45f;
+
+class default_scenery_flight : public gl_probed_test {
+ protected:
+  void SetUp() override
+  {
+    gl_probed_test::SetUp();
+    if (!gl) return;
+    app_path = std::string(ZV_INSTALL_DIR) + "/";
+    if (!std::filesystem::exists(app_path + airport_tile))
+      GTEST_SKIP() << "the install folder has no generated scenery";
+    tman.TEX_init();
+    DSF_ScanSceneryFolder();
+
+    vec_apt.clear();
+    std::set<std::int32_t> keys;
+    IO_apt(app_path + "Resources/default scenery/default apt dat/Earth nav data/apt.dat", keys);
+    IO_apt_fix_broken();
+    apt_icao_hash.clear();
+    apt_long_hash.clear();
+    for (int i = 0; i < static_cast<int>(vec_apt.size()); ++i) {
+      apt_icao_hash.emplace(apt_icao_key(vec_apt[static_cast<std::size_t>(i)].icao), i);
+      apt_long_hash.emplace(static_cast<float>(vec_apt[static_cast<std::size_t>(i)].runways.front().ctr_lon), i);
+    }
+
+    veh.resize(flt.size());
+    for (std::size_t s = 0; s < veh.size(); ++s) veh[s].veh_clear(static_cast<int>(s));
+    for (int p = 0; p < flt_slots; ++p) flt[static_cast<std::size_t>(p)].flt_clear(p);
+    for (flt_class& f : flt) {
+      f.wxr.temperature_sealevel_c = 15.0f;
+      f.wxr.barometer_sealevel_pa = 101325.0f;
+      f.wxr.rho_sealevel = 1.225f;
+    }
+    xtim = xtim_class();
+    xtim.frame_period = 1.0f / 60.0f;
+    xtim.ground_speed = 1.0f;
+    xtim.frame_count = 7000000;  // far from any frame number another test ran
+    zvpmGetNumberPlanesToHandle = nullptr;
+    g_threadpool = nullptr;  // every tile is read on this thread
+    wins.cur_win = 0;
+    joys.eq_ped_wibrk = 0;
+    reset_flt = reset_flt_class();
+    stg.start_running = 1;
+    stg.start_onramp = 0;
+    stg.ai_flies_aircraft = 0;
+    what.recording_flag = 0;
+    mnw.replay_state = 0;
+
+    geoid.planet = 0;
+    geoid.gm = 3.986012e14f;
+    geoid.radius = geoid_reference_radius;
+    geoid.nm_per_deg = 60.0f;
+    geoid.mtr_per_deg = 60.0f * 1852.0f;
+    geoid.deg_per_mtr = 1.0f / geoid.mtr_per_deg;
+    geoid.width = geoid.height = 3;
+    geoid.files_wanted = true;
+    geoid.listeners.clear();
+    flt[0].ele_mtr = 0.0f;
+    geoid.exec_shift(-124, 46, scenery_shift_explicit);
+  }
+  void TearDown() override
+  {
+    if (gl) {
+      master_region.destroy_all_degrees();
+      tman.purge_unused_texes();
+      DSF_ClearLibrary();
+      scenery_packages.clear();
+      package_is_custom.clear();
+      package_problems.clear();
+      geoid = geoid_was_;
+      xtim = xtim_was_;
+      stg = stg_was_;
+      mnw = mnw_was_;
+      what.recording_flag = recording_was_;
+      vec_apt.clear();
+      app_path = app_path_was_;
+    }
+    gl_probed_test::TearDown();
+  }
+
+  static int apt_index(const char* id)
+  {
+    for (std::size_t i = 0; i < vec_apt.size(); ++i)
+      if (std::string(vec_apt[i].icao) == id) return static_cast<int>(i);
+    return -1;
+  }
+
+  // Moves the region's reference point along a path at one latitude, as an
+  // aircraft flying it would, until the cell (lon, lat) is loaded; each step
+  // is one frame of the region's work.
+  bool fly_until_loaded(float from_lon, float to_lon, int lon, int lat)
+  {
+    const float step = to_lon > from_lon ? 0.01f : -0.01f;
+    for (float at = from_lon; step > 0 ? at <= to_lon : at >= to_lon; at += step) {
+      geoid.check_ref(at, path_lat);
+      master_region.load_dsf_per_frame();
+      if (master_region.find_lon_lat(lon, lat) != nullptr) return true;
+    }
+    return false;
+  }
+
+  captured_log log;
+  alert_catcher alerts;
+
+ private:
+  UTL_geoid geoid_was_ = geoid;
+  xtim_class xtim_was_ = xtim;
+  stg_record stg_was_ = stg;
+  mnw_record mnw_was_ = mnw;
+  int recording_was_ = what.recording_flag;
+  std::string app_path_was_ = app_path;
+};
+
+TEST_F(default_scenery_flight, an_aircraft_started_on_the_runway_rests_on_the_mesh_at_the_airport_elevation)
+{
+  ASSERT_NE(master_region.find_lon_lat(-123, 47), nullptr) << log.text();
+  const int sea = apt_index("KSEA");
+  ASSERT_GE(sea, 0);
+  reset_flt.apt = sea;
+  reset_flt.rwy = 0;
+  veh[0].acf_path_rel = acf_path_def;
+  ASSERT_EQ(veh[0].load_veh(start_takeoff, 0), 1) << log.text();
+
+  for (int i = 0; i < 180; ++i) {
+    ++xtim.frame_count;
+    xtim.total_running_time += xtim.frame_period;
+    flit_per_frame();
+  }
+  const flt_class& f = flt[0];
+  // The ground under the reference point, which stands its equilibrium
+  // height above the gear's contact.
+  EXPECT_NEAR(f.ele_mtr - veh[0].acf_h_eqlbm - f.y_agl, ksea_elevation_m, 0.5f);
+  EXPECT_NEAR(f.y_agl, 0.0f, 0.2f);
+  EXPECT_LT(f.groundspeed, 0.5f);
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(default_scenery_flight, a_path_across_a_tile_edge_loads_the_tiles_ahead_and_drops_those_behind)
+{
+  ASSERT_NE(master_region.find_lon_lat(-124, 47), nullptr);
+  ASSERT_EQ(master_region.find_lon_lat(-121, 47), nullptr);
+
+  // East out of the package: the column beyond it is the default water.
+  ASSERT_TRUE(fly_until_loaded(-122.5f, -120.0f, -121, 47));
+  EXPECT_EQ(master_region.find_lon_lat(-124, 47), nullptr);
+  EXPECT_EQ(master_region.degrees.size(), 9u);
+
+  // Back west: the package's western column is read from its file again.
+  const std::size_t before = log.text().size();
+  ASSERT_TRUE(fly_until_loaded(-121.5f, -124.0f, -124, 47));
+  EXPECT_EQ(master_region.find_lon_lat(-121, 47), nullptr);
+  const std::string read_back = log.text().substr(before);
+  EXPECT_NE(read_back.find("DSF load time: "), std::string::npos) << read_back;
+  EXPECT_NE(read_back.find("+47-124.dsf"), std::string::npos) << read_back;
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
+}  // namespace
