@@ -1,12 +1,14 @@
 #include "net/http_fetch.h"
 
 #include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
-#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -15,17 +17,22 @@
 #include <thread>
 
 #include "files/file_ops.h"
+#include "net/http_response.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
 
 namespace {
 
-constexpr int io_timeout_s = 20;
-constexpr std::size_t max_header_bytes = 64 * 1024;
+using clock_type = std::chrono::steady_clock;
+
+// The longest silence from the server before the transfer fails, whatever
+// is left of its deadline.
+constexpr std::chrono::milliseconds io_timeout = std::chrono::seconds(20);
 constexpr std::size_t read_chunk = 16 * 1024;
 
 struct transfer {
   std::string host, path, file;
+  http_fetch_limits limits;
   // A retry of a request that failed before: its failure is not logged
   // again, so polling every frame cannot grow the log without bound.
   bool quiet = false;
@@ -56,9 +63,19 @@ class fd_owner {
   int fd_;
 };
 
+// The wait allowed for the next step: the I/O timeout, or less when the
+// deadline is nearer. Zero once the deadline has passed. Rounded up, so a
+// wait cut short by the deadline never ends before it.
+std::chrono::milliseconds wait_before(clock_type::time_point deadline)
+{
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock_type::now());
+  return std::clamp(left, std::chrono::milliseconds(0), io_timeout);
+}
+
 // -1 when the host cannot be reached; lookup_failed tells whether its name
-// was not found at all.
-int connect_to(const std::string& host_port, bool& lookup_failed)
+// was not found at all. Connecting and sending wait no longer than
+// wait_before allows at the start.
+int connect_to(const std::string& host_port, clock_type::time_point deadline, bool& lookup_failed)
 {
   std::string host = host_port, port = "80";
   const std::size_t colon = host_port.rfind(':');
@@ -76,7 +93,8 @@ int connect_to(const std::string& host_port, bool& lookup_failed)
   for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
     fd = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
     if (fd < 0) continue;
-    timeval tv{io_timeout_s, 0};
+    const long long wait_ms = std::max<long long>(wait_before(deadline).count(), 1);
+    timeval tv{static_cast<time_t>(wait_ms / 1000), static_cast<suseconds_t>(wait_ms % 1000 * 1000)};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
@@ -99,57 +117,88 @@ bool send_all(int fd, const std::string& data)
   return true;
 }
 
-// The value of a header (name compared without case) in the header block,
-// or empty.
-std::string header_value(const std::string& headers, const std::string& name)
+constexpr long long deadline_passed = -2;
+
+// Bytes received (> 0), 0 when the server closed, -1 on an error or a silence
+// of io_timeout, deadline_passed once the deadline has come.
+long long receive(int fd, char* buf, std::size_t size, clock_type::time_point deadline)
 {
-  std::size_t pos = 0;
-  while ((pos = headers.find("\r\n", pos)) != std::string::npos) {
-    pos += 2;
-    if (headers.size() - pos < name.size() + 1) break;
-    bool same = true;
-    for (std::size_t i = 0; i < name.size() && same; ++i)
-      same = std::tolower(static_cast<unsigned char>(headers[pos + i])) == std::tolower(static_cast<unsigned char>(name[i]));
-    if (!same || headers[pos + name.size()] != ':') continue;
-    std::size_t v = pos + name.size() + 1;
-    while (v < headers.size() && headers[v] == ' ') ++v;
-    return headers.substr(v, headers.find("\r\n", v) - v);
+  for (;;) {
+    const std::chrono::milliseconds wait = wait_before(deadline);
+    if (wait.count() == 0) return deadline_passed;
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(wait.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return -1;
+    if (ready == 0) return wait < io_timeout || clock_type::now() >= deadline ? deadline_passed : -1;
+    const ssize_t n = ::recv(fd, buf, size, MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+    return n;
   }
-  return std::string();
 }
 
-bool parse_length(const std::string& s, long long& out)
-{
-  if (s.empty() || s.size() > 18) return false;
-  long long v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
+// The body goes to a side file that replaces the local file only once it is
+// complete, so a failed transfer never leaves a partial file under the
+// name, nor overwrites what an earlier one saved there.
+class part_file {
+ public:
+  explicit part_file(std::string file) : file_(std::move(file)), part_(file_ + ".part") {}
+  ~part_file()
+  {
+    if (out_) std::fclose(out_);
+    if (opened_) std::remove(part_.c_str());
   }
-  out = v;
-  return true;
-}
+  part_file(const part_file&) = delete;
+  part_file& operator=(const part_file&) = delete;
 
-// The local file's folder is made when it is missing (the preferences folder
-// of a fresh install, for one).
-FILE* open_for_writing(const std::string& file)
-{
-  if (FILE* out = std::fopen(file.c_str(), "wb")) return out;
-  make_folder(path_folder_part(file));
-  return std::fopen(file.c_str(), "wb");
-}
+  // The local file's folder is made when it is missing (the preferences
+  // folder of a fresh install, for one).
+  bool open()
+  {
+    out_ = std::fopen(part_.c_str(), "wb");
+    if (!out_) {
+      make_folder(path_folder_part(file_));
+      out_ = std::fopen(part_.c_str(), "wb");
+    }
+    opened_ = out_ != nullptr;
+    return opened_;
+  }
+  bool is_open() const { return out_ != nullptr; }
+  bool write(const std::string& data) { return std::fwrite(data.data(), 1, data.size(), out_) == data.size(); }
+  bool commit()
+  {
+    if (!out_) return false;
+    const bool closed = std::fclose(out_) == 0;
+    out_ = nullptr;
+    if (!closed || std::rename(part_.c_str(), file_.c_str()) != 0) return false;
+    opened_ = false;
+    return true;
+  }
+
+ private:
+  std::string file_, part_;
+  FILE* out_ = nullptr;
+  bool opened_ = false;
+};
 
 void log_failure(const transfer& t, const std::string& text)
 {
   if (!t.quiet) xer_write(text);
 }
 
-// Runs on the transfer's own thread. The body goes to a side file that
-// replaces local_file only once it is complete.
+std::string duration_text(std::chrono::milliseconds d)
+{
+  const long long ms = d.count();
+  return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
+// Runs on the transfer's own thread.
 int run_transfer(transfer& t)
 {
+  const clock_type::time_point deadline = clock_type::now() + t.limits.deadline;
+  const std::string where = " for " + t.host + t.path + "\n";
   bool lookup_failed = false;
-  fd_owner sock(connect_to(t.host, lookup_failed));
+  fd_owner sock(connect_to(t.host, deadline, lookup_failed));
   if (lookup_failed) {
     std::lock_guard<std::mutex> lock(g_slots_lock);
     g_unknown_hosts.insert(t.host);
@@ -159,54 +208,45 @@ int run_transfer(transfer& t)
   if (!send_all(sock.get(), "GET " + t.path + " HTTP/1.0\r\nHost: " + host_only + "\r\nConnection: close\r\n\r\n"))
     return http_fetch_failed;
 
-  std::string buf;
+  using stage = http_response_reader::stage;
+  http_response_reader reader(t.limits.max_bytes);
+  part_file out(t.file);
+  std::string body;
   char chunk[read_chunk];
-  std::size_t head_end;
-  while ((head_end = buf.find("\r\n\r\n")) == std::string::npos) {
-    if (buf.size() > max_header_bytes) return http_fetch_failed;
-    const ssize_t n = ::recv(sock.get(), chunk, sizeof chunk, 0);
-    if (n <= 0) return http_fetch_failed;
-    buf.append(chunk, static_cast<std::size_t>(n));
-  }
-  const std::string headers = buf.substr(0, head_end + 2);
-  int code = 0;
-  if (std::sscanf(headers.c_str(), "HTTP/%*d.%*d %d", &code) != 1 || code != 200) {
-    log_failure(t, "HTTP error " + std::to_string(code) + " for " + t.host + t.path + "\n");
-    return http_fetch_failed;
-  }
-  long long total = -1;
-  if (!parse_length(header_value(headers, "Content-Length"), total)) total = -1;
-  t.total_len = total;
-
-  const std::string part = t.file + ".part";
-  FILE* out = open_for_writing(part);
-  if (!out) return http_fetch_failed;
-  bool ok = true;
-  auto write = [&](const char* p, std::size_t n) {
-    ok = ok && std::fwrite(p, 1, n, out) == n;
-    t.received += static_cast<long long>(n);
-  };
-  write(buf.data() + head_end + 4, buf.size() - head_end - 4);
-  for (;;) {
-    const ssize_t n = ::recv(sock.get(), chunk, sizeof chunk, 0);
-    if (n == 0) break;
-    if (n < 0) {
-      ok = false;
-      break;
+  while (reader.current() == stage::head || reader.current() == stage::body) {
+    const long long n = receive(sock.get(), chunk, sizeof chunk, deadline);
+    if (n == deadline_passed) {
+      log_failure(t, "HTTP transfer not done within " + duration_text(t.limits.deadline) + where);
+      return http_fetch_failed;
     }
-    write(chunk, static_cast<std::size_t>(n));
+    if (n < 0) return http_fetch_failed;
+    if (n == 0)
+      reader.finish();
+    else
+      reader.feed(std::string_view(chunk, static_cast<std::size_t>(n)), body);
+    if (reader.status() != 0 && reader.status() != 200) {
+      log_failure(t, "HTTP error " + std::to_string(reader.status()) + where);
+      return http_fetch_failed;
+    }
+    if (reader.current() == stage::failed) {
+      log_failure(t, "HTTP " + reader.error() + where);
+      return http_fetch_failed;
+    }
+    if (reader.current() != stage::head && !out.is_open()) {
+      t.total_len = reader.content_length();
+      if (!out.open()) return http_fetch_failed;
+    }
+    if (out.is_open() && !out.write(body)) return http_fetch_failed;
+    body.clear();
+    t.received = reader.body_size();
   }
-  ok = (std::fclose(out) == 0) && ok && (total < 0 || t.received == total);
-  if (!ok || std::rename(part.c_str(), t.file.c_str()) != 0) {
-    std::remove(part.c_str());
-    return http_fetch_failed;
-  }
-  return http_fetch_done;
+  return out.commit() ? http_fetch_done : http_fetch_failed;
 }
 
 }  // namespace
 
-int http_fetch_check(int slot, const std::string& host, const std::string& path, const std::string& local_file)
+int http_fetch_check(int slot, const std::string& host, const std::string& path, const std::string& local_file,
+                     const http_fetch_limits& limits)
 {
   if (host.empty() || host.back() == '/' || path.empty() || path.front() != '/') {
     MACIBM_alert(0, "Bad HTTP request!", host, path, "", t_crash);
@@ -228,6 +268,7 @@ int http_fetch_check(int slot, const std::string& host, const std::string& path,
   t->host = host;
   t->path = path;
   t->file = local_file;
+  t->limits = limits;
   t->quiet = same_request;
   if (g_unknown_hosts.count(host)) {
     t->state = http_fetch_failed;

@@ -6,17 +6,34 @@
 // call after it starts the request anew; a host whose name was not found
 // fails at once for the rest of the run. The local file's folder is made
 // when it is missing.
+#include <chrono>
 #include <string>
 
 // What net_check-style polls return.
 inline constexpr int http_fetch_running = 0;
 inline constexpr int http_fetch_done = 1;    // the file is written completely
-inline constexpr int http_fetch_failed = 2;  // timeout, refused, HTTP error or short body (logged)
+inline constexpr int http_fetch_failed = 2;  // timeout, refused, HTTP error, bad or short body (logged)
+
+// Long enough for the server list or a small file on a slow line, short
+// enough that a server sending a byte now and then cannot hold a slot.
+inline constexpr std::chrono::seconds http_default_deadline{60};
+// The server list is a few kilobytes; this leaves it ample room.
+inline constexpr long long http_default_max_bytes = 4LL << 20;
+
+// What one transfer may take: the time from its start to its last byte, and
+// the body's size once any chunked framing is undone. Going over either
+// fails it.
+struct http_fetch_limits {
+  std::chrono::milliseconds deadline = http_default_deadline;
+  long long max_bytes = http_default_max_bytes;
+};
 
 // Starts (first call) or polls the transfer of host + path into
 // local_file. host has no scheme and no trailing "/" and may end in
 // ":port"; path begins with "/". A request breaking that is a t_crash alert.
-int http_fetch_check(int slot, const std::string& host, const std::string& path, const std::string& local_file);
+// The limits are those of the transfer the call starts.
+int http_fetch_check(int slot, const std::string& host, const std::string& path, const std::string& local_file,
+                     const http_fetch_limits& limits = {});
 
 // The slot's transfer so far: total_len is the length the server announced,
 // -1 when it sent none; 0 before the answer's headers (and for a slot with

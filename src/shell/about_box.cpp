@@ -22,6 +22,9 @@ constexpr int about_win = 993;
 constexpr int list_slot = 0;
 constexpr int installer_slot = 1;
 constexpr const char* installer_name = "installer.zip";
+// The installer archive runs to tens of megabytes and the user watches its
+// progress, so it gets far more room than the server list.
+constexpr http_fetch_limits installer_limits{std::chrono::minutes(20), 256LL << 20};
 constexpr int col_heading = 61;
 constexpr int col_body = 56;
 constexpr int col_status = 70;
@@ -125,7 +128,7 @@ std::string ABOUT_step(about_state& st)
   }
 
   if (st.ins_state != 2) return std::string();
-  switch (http.net_check(installer_slot, st.installer_server, st.installer_path, zip_file)) {
+  switch (http.net_check(installer_slot, st.installer_server, st.installer_path, zip_file, installer_limits)) {
     case http_done:
       // Nothing in the list vouches for the archive (no digest, no
       // signature, no TLS), so it is neither unpacked into the install
