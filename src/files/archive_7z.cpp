@@ -19,7 +19,8 @@
 namespace {
 
 constexpr size_t read_chunk = 65536;
-constexpr size_t unknown_size_chunk = 1 << 20;
+// An entry's buffer starts this large and then doubles as its data comes.
+constexpr size_t first_read_chunk = 1 << 20;
 
 // The open archive file as the decoder sees it.
 struct sz_file_stream {
@@ -98,23 +99,25 @@ int next_entry(struct archive* a, struct archive_entry** entry)
 }
 
 // Reads the current entry's data into a buffer from malloc; 0, ENOMEM or
-// 20002 when the data ends early or cannot be decoded.
-int read_entry(struct archive* a, struct archive_entry* entry, char** out, size_t* out_size,
-               size_t max_size = SIZE_MAX)
+// 20002 when the data ends early, goes on past the entry's stated size or
+// past max_size, or cannot be decoded. A stated size above max_size is
+// refused before anything is read; below it, the buffer still grows only
+// with the data that really comes, so a forged header buys nothing.
+int read_entry(struct archive* a, struct archive_entry* entry, char** out, size_t* out_size, size_t max_size)
 {
   const bool size_known = archive_entry_size_is_set(entry) != 0;
   const la_int64_t stated = archive_entry_size(entry);
   if (size_known && stated < 0) return archive_fail(err_zip_short_read);
   if (size_known && static_cast<unsigned long long>(stated) > max_size) return archive_fail(err_zip_short_read);
-  size_t capacity = size_known ? static_cast<size_t>(stated) : std::min(unknown_size_chunk, max_size);
+  const size_t limit = size_known ? static_cast<size_t>(stated) : max_size;
+  size_t capacity = std::min(first_read_chunk, limit);
   char* buf = static_cast<char*>(std::malloc(capacity ? capacity : 1));
   if (!buf) return archive_fail(ENOMEM);
   size_t got = 0;
   for (;;) {
     if (got == capacity) {
-      if (size_known) break;
-      if (capacity >= max_size) {
-        // Unstated size: one more byte than allowed means too big.
+      if (capacity == limit) {
+        // One more byte than the limit allows means the entry is too long.
         char probe;
         if (archive_read_data(a, &probe, 1) != 0) {
           std::free(buf);
@@ -122,7 +125,7 @@ int read_entry(struct archive* a, struct archive_entry* entry, char** out, size_
         }
         break;
       }
-      const size_t grown = std::min(capacity * 2, max_size);
+      const size_t grown = capacity > limit / 2 ? limit : capacity * 2;
       char* bigger = static_cast<char*>(std::realloc(buf, grown));
       if (!bigger) {
         std::free(buf);
@@ -139,7 +142,7 @@ int read_entry(struct archive* a, struct archive_entry* entry, char** out, size_
     if (n == 0) break;
     got += static_cast<size_t>(n);
   }
-  if (size_known && got != capacity) {
+  if (size_known && got != limit) {
     std::free(buf);
     return archive_fail(err_zip_short_read);
   }
@@ -183,7 +186,8 @@ int p7z_to_mem(const std::string& path, char** begin, char** end, std::size_t ma
   return 0;
 }
 
-int p7z_to_file(const std::string& path, const std::string& out_folder, std::string* name, int use_name)
+int p7z_to_file(const std::string& path, const std::string& out_folder, std::string* name, int use_name,
+                std::size_t max_entry_size)
 {
   const std::string folder = full_path_of(out_folder);
   opened_7z opened;
@@ -206,7 +210,7 @@ int p7z_to_file(const std::string& path, const std::string& out_folder, std::str
     if (name) *name = target;
     char* buf = nullptr;
     size_t size = 0;
-    if (const int err = read_entry(a, entry, &buf, &size)) return err;
+    if (const int err = read_entry(a, entry, &buf, &size, max_entry_size)) return err;
     const int err = write_whole_file(target, buf, size);
     std::free(buf);
     if (err) return err;

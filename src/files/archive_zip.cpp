@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <new>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -26,6 +28,10 @@ constexpr size_t entry_name_buffer = 256;
 constexpr uLong unix_mode_shift = 16;
 constexpr uLong permission_bits = 0777;
 constexpr const char* mac_resource_prefix = "__MACOSX";
+// An entry's buffer starts this large and then doubles as its data comes.
+constexpr size_t first_read_piece = size_t{1} << 16;
+// unzReadCurrentFile takes an unsigned count, so large entries come in pieces.
+constexpr size_t largest_read_piece = size_t{1} << 30;
 
 
 bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
@@ -33,34 +39,6 @@ bool starts_with(const std::string& s, const char* prefix) { return s.rfind(pref
 bool is_symlink_entry(const unz_file_info64& info)
 {
   return ((info.external_fa >> unix_mode_shift) & S_IFMT) == S_IFLNK;
-}
-
-// Opens, reads in full and closes the current entry; closing checks the CRC.
-int read_current_entry(unzFile zip, const unz_file_info64& info, std::vector<char>& bytes)
-{
-  if (const int err = unzOpenCurrentFile(zip); err != UNZ_OK) return archive_fail(err);
-  try {
-    bytes.assign(static_cast<size_t>(info.uncompressed_size), '\0');
-  } catch (const std::exception&) {  // a damaged header can claim any size
-    unzCloseCurrentFile(zip);
-    return archive_fail(ENOMEM);
-  }
-  // unzReadCurrentFile takes an unsigned count, so large entries come in pieces.
-  constexpr size_t piece = 1u << 30;
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const size_t want = std::min(piece, bytes.size() - got);
-    const int n = unzReadCurrentFile(zip, bytes.data() + got, static_cast<unsigned>(want));
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  char extra = 0;
-  if (got != bytes.size() || unzReadCurrentFile(zip, &extra, 1) != 0) {
-    unzCloseCurrentFile(zip);
-    return archive_fail(err_zip_short_read);
-  }
-  if (const int err = unzCloseCurrentFile(zip); err != UNZ_OK) return archive_fail(err);
-  return 0;
 }
 
 void log_entry_failure(const char* what, int err, const std::string& target)
@@ -127,7 +105,8 @@ void log_open_failure(const std::string& path)
 }
 
 // Walks the entries; the caller logs a failure.
-int unzip_entries(unzFile zip, const std::string& out_folder, std::string* first_name, int use_name)
+int unzip_entries(unzFile zip, const std::string& out_folder, std::string* first_name, int use_name,
+                  size_t max_entry_size)
 {
   const std::string folder_full = full_path_of(out_folder);
   const std::string fixed_name = first_name ? *first_name : std::string();
@@ -159,11 +138,11 @@ int unzip_entries(unzFile zip, const std::string& out_folder, std::string* first
       const std::string target = out_folder + ((use_name && first_name) ? fixed_name : name);
       if (is_symlink_entry(info)) {
         std::vector<char> text;
-        result = read_current_entry(zip, info, text);
+        result = unzip_read_current(zip, info, max_entry_size, text);
         if (result == 0 && archive_link_stays_inside(folder_full, name, std::string(text.begin(), text.end())))
-          result = unzip_symlink(zip, target, info);
+          result = unzip_symlink(zip, target, info, max_entry_size);
       } else {
-        result = unzip_file(zip, target, info);
+        result = unzip_file(zip, target, info, max_entry_size);
       }
       if (result != 0) {
         std::lock_guard<std::mutex> lock(g_log_stream_lock);
@@ -179,25 +158,60 @@ int unzip_entries(unzFile zip, const std::string& out_folder, std::string* first
 
 }  // namespace
 
-int unzip_file(unzFile zip, const std::string& target, const unz_file_info64& info)
+int unzip_read_current(unzFile zip, const unz_file_info64& info, std::size_t max_size, std::vector<char>& bytes)
+{
+  bytes.clear();
+  // A header can claim any size; it is held to the caller's limit before
+  // the entry is even opened.
+  const std::uint64_t claimed = info.uncompressed_size;
+  if (claimed > std::min(max_size, std::numeric_limits<size_t>::max() - 1)) return archive_fail(err_zip_short_read);
+  if (const int err = unzOpenCurrentFile(zip); err != UNZ_OK) return archive_fail(err);
+  // The buffer follows the data that really comes, up to one byte past the
+  // claim, which shows an entry longer than it said.
+  const size_t stop = static_cast<size_t>(claimed) + 1;
+  size_t got = 0;
+  int n = 0;
+  do {
+    const size_t want = std::min({std::max(got, first_read_piece), stop - got, largest_read_piece});
+    try {
+      if (bytes.size() < got + want) bytes.resize(got + want);
+    } catch (const std::exception&) {
+      bytes.resize(got);
+      unzCloseCurrentFile(zip);
+      return archive_fail(ENOMEM);
+    }
+    n = unzReadCurrentFile(zip, bytes.data() + got, static_cast<unsigned>(want));
+    if (n > 0) got += static_cast<size_t>(n);
+  } while (n > 0 && got < stop);
+  bytes.resize(got);
+  if (n < 0 || got != claimed) {
+    unzCloseCurrentFile(zip);
+    return archive_fail(err_zip_short_read);
+  }
+  if (const int err = unzCloseCurrentFile(zip); err != UNZ_OK) return archive_fail(err);
+  return 0;
+}
+
+int unzip_file(unzFile zip, const std::string& target, const unz_file_info64& info, std::size_t max_size)
 {
   std::vector<char> bytes;
-  int err = read_current_entry(zip, info, bytes);
+  int err = unzip_read_current(zip, info, max_size, bytes);
   if (err == 0) err = write_file(target, bytes, info);
   if (err != 0) log_entry_failure("Zip to file failed with error ", err, target);
   return err;
 }
 
-int unzip_symlink(unzFile zip, const std::string& target, const unz_file_info64& info)
+int unzip_symlink(unzFile zip, const std::string& target, const unz_file_info64& info, std::size_t max_size)
 {
   std::vector<char> bytes;
-  int err = read_current_entry(zip, info, bytes);
+  int err = unzip_read_current(zip, info, max_size, bytes);
   if (err == 0) err = write_symlink(target, bytes);
   if (err != 0) log_entry_failure("Zip to symlink failed with error ", err, target);
   return err;
 }
 
-int zip_to_file(const std::string& zip_path, const std::string& out_folder, std::string* first_name, int use_name)
+int zip_to_file(const std::string& zip_path, const std::string& out_folder, std::string* first_name, int use_name,
+                std::size_t max_entry_size)
 {
   const std::string full = full_path_of(zip_path);
   int err = 0;
@@ -207,7 +221,7 @@ int zip_to_file(const std::string& zip_path, const std::string& out_folder, std:
       log_open_failure(full);
       err = archive_fail(err_zip_open);
     } else {
-      err = unzip_entries(zip.get(), out_folder, first_name, use_name);
+      err = unzip_entries(zip.get(), out_folder, first_name, use_name, max_entry_size);
     }
   }
   if (err == 0) return 0;

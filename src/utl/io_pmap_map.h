@@ -40,6 +40,8 @@ class io_pmap_map {
   std::size_t erase(std::string_view key);
   void clear();
   void reserve(std::size_t n) { entries_.reserve(n); }
+  // Entries there is room for without growing.
+  std::size_t capacity() const { return entries_.capacity(); }
 
   iterator find(std::string_view key);
   const_iterator find(std::string_view key) const;

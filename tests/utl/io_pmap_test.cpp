@@ -308,6 +308,27 @@ TEST(io_pmap, read_from_disk_stops_at_the_end_word_or_a_foreign_line)
   }
 }
 
+TEST(io_pmap, read_from_disk_makes_room_only_for_what_it_stores)
+{
+  // Blank lines, inside the section or after it, must not each buy an
+  // entry: a hostile file of them would ask for gigabytes.
+  const std::string blank_lines(1 << 20, '\n');
+  const struct {
+    std::string text;
+    size_t props;
+  } cases[] = {
+      {"P a 1\n" + blank_lines + "P b 2\nPROPERTIES_END\n", 2},
+      {"P a 1\nPROPERTIES_END\n" + blank_lines + "P b 2\n", 1},
+  };
+  for (const auto& c : cases) {
+    memory_scanner m(c.text);
+    io_pmap_class r(IO_read);
+    EXPECT_EQ(r.read_from_disk(m.x, "PROPERTIES_END"), 1);
+    EXPECT_LE(r.props.capacity(), 16u) << c.props;
+    EXPECT_EQ(r.props.size(), c.props);
+  }
+}
+
 TEST(io_pmap, read_from_disk_keeps_value_blanks_and_the_later_duplicate)
 {
   memory_scanner m("P a 1\nP b  two words  \nP a 2\nP k \nP\tt\tx\n");
