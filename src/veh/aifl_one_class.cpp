@@ -34,29 +34,31 @@ bool read_device_word(xmap_class& scanner, long long& value)
   return true;
 }
 
-void corrupt_alert(const char* first_line, const char* path)
+void corrupt_alert(const char* first_line, const char* path, int kind)
 {
-  MACIBM_alert(0, first_line, path, "It is corrupt!", "Throw it away or fix it in Wingsmith!", t_exit);
+  MACIBM_alert(0, first_line, path, "It is corrupt!", "Throw it away or fix it in Wingsmith!", kind);
 }
 
 }  // namespace
 
-bool aifl_one_class::load_foil_with_path(const std::string& file)
+aifl_read aifl_one_class::load_foil_with_path(const std::string& file, int alert_kind)
 {
   if (file.size() >= sizeof path) {
     MACIBM_alert(0, "String too long!", file, "", "", t_crash);
-    return false;
+    return aifl_read::refused;
   }
   std::memcpy(path, file.c_str(), file.size() + 1);
   t_rat = 0.1f;
 
   xmap_class scanner(file, 0, 0);
   const int version = scanner.check_file(ouf_type_text, aifl_versions, nullptr);
-  if (version == 0) return false;
+  if (version == 0) return aifl_read::refused;
 
   long long device = 0;
-  if (!read_device_word(scanner, device) || device != aifl_device_code)
-    MACIBM_alert(0, "This does not appear to be a valid Airfoil for Wingsmith!", "", "", "", t_exit);
+  if (!read_device_word(scanner, device) || device != aifl_device_code) {
+    MACIBM_alert(0, "This does not appear to be a valid Airfoil for Wingsmith!", "", "", "", alert_kind);
+    return aifl_read::reported;
+  }
   scanner.TXT_str_scan_eoln();
 
   for (const aifl_param field : aifl_param_line) {
@@ -72,7 +74,7 @@ bool aifl_one_class::load_foil_with_path(const std::string& file)
     if (scanner.at_end()) {
       xer_write("Refused the airfoil file " + file + ": its table ends after " + std::to_string(row) + " of " +
                 std::to_string(aifl_rows) + " rows.\n");
-      return false;
+      return aifl_read::refused;
     }
     scanner.TXT_flt_scan();  // the angle column: the row's place gives the angle
     cl[row] = scanner.TXT_flt_scan();
@@ -100,7 +102,10 @@ bool aifl_one_class::load_foil_with_path(const std::string& file)
     not_finite = not_finite || !std::isfinite(cl[row]) || !std::isfinite(cd[row]) || !std::isfinite(cm[row]);
     negative_drag = negative_drag || cd[row] < 0.0f;
   }
-  if (not_finite) corrupt_alert("I have found a NAN value for this aifoil:", path);
-  if (negative_drag) corrupt_alert("I have found a NEGATIVE DRAG for this aifoil:", path);
-  return true;
+  // One report is enough: the file is refused either way.
+  if (not_finite)
+    corrupt_alert("I have found a NAN value for this aifoil:", path, alert_kind);
+  else if (negative_drag)
+    corrupt_alert("I have found a NEGATIVE DRAG for this aifoil:", path, alert_kind);
+  return not_finite || negative_drag ? aifl_read::reported : aifl_read::done;
 }

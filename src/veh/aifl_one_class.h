@@ -9,6 +9,13 @@ inline constexpr int aifl_row_zero = 360;       // the row of 0 degrees
 inline constexpr int aifl_shape_points = 14;    // outline points
 inline constexpr int aifl_path_size = 500;      // `path` with its terminating NUL
 
+// How reading an airfoil file ended.
+enum class aifl_read {
+  done,      // the record holds the file
+  refused,   // the header was refused or the table is cut short; nothing was shown
+  reported,  // the file cannot be flown, and an alert has said why
+};
+
 class aifl_one_class {
  public:
   char path[aifl_path_size] = {};  // the resolved path, relative to the install folder
@@ -46,7 +53,10 @@ class aifl_one_class {
   float shape_y[aifl_shape_points] = {};  // thicknesses across the chord
 
   // Fills the record from the airfoil file at path (relative to the install
-  // folder). False when the header was refused or the file is cut short
-  // inside its table; the reason of the latter goes to the log.
-  bool load_foil_with_path(const std::string& path);
+  // folder). A refused header or a table cut short is left to the caller to
+  // report (the reason of the latter goes to the log); a wrong device code,
+  // a coefficient that is not finite or a negative drag is reported here
+  // with an alert of alert_kind (an alert_kind_t), and a record read so far
+  // must not be flown.
+  aifl_read load_foil_with_path(const std::string& path, int alert_kind);
 };

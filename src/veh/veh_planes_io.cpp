@@ -30,6 +30,7 @@ int veh_class::read_veh()
   file_version = 0;
 
   int result = 0;
+  design_refused = 0;
   if (const int v = file.check_file(ouf_type_binary, veh_versions_9); v != 0) {
     file_version = v;
     result = IO_veh_9(file, v);
@@ -42,9 +43,10 @@ int veh_class::read_veh()
   file.close();
 
   // A design that cannot be flown stays open in the editors; the simulator
-  // refuses it when loading and flies its default aircraft instead.
-  design_refused = 0;
-  if (result != 0) {
+  // refuses it when loading and flies its default aircraft instead. An
+  // airfoil that could not be loaded has refused it already, with its own
+  // report: one is enough.
+  if (result != 0 && design_refused == 0) {
     if (check_veh())
       needs_save = 0;
     else

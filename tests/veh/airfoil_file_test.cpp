@@ -14,10 +14,10 @@ namespace {
 
 class airfoil_file_test : public airfoil_install {
  protected:
-  std::unique_ptr<aifl_one_class> read(const std::string& name, bool expect_ok = true)
+  std::unique_ptr<aifl_one_class> read(const std::string& name, aifl_read want = aifl_read::done)
   {
     auto r = std::make_unique<aifl_one_class>();
-    EXPECT_EQ(r->load_foil_with_path(name), expect_ok) << name;
+    EXPECT_EQ(r->load_foil_with_path(name, t_exit), want) << name;
     return r;
   }
 };
@@ -122,13 +122,13 @@ TEST_F(airfoil_file_test, RefusedFilesKeepOnlyPathAndThickness)
   };
   for (const auto& c : cases) {
     write(c.name, c.text);
-    const auto r = read(c.name, false);
+    const auto r = read(c.name, aifl_read::refused);
     EXPECT_STREQ(r->path, c.name);
     EXPECT_FLOAT_EQ(r->t_rat, c.logged ? 2.0f : 0.1f) << c.name;
     EXPECT_EQ(log.text().find(std::string("Refused the airfoil file ") + c.name) != std::string::npos, c.logged)
         << c.name;
   }
-  read("not_there.afl", false);
+  read("not_there.afl", aifl_read::refused);
 }
 
 TEST_F(airfoil_file_test, DeviceWordMustBe1234)
@@ -145,9 +145,9 @@ TEST_F(airfoil_file_test, DeviceWordMustBe1234)
     alert_catcher alerts;
     auto r = std::make_unique<aifl_one_class>();
     if (c.ok) {
-      EXPECT_TRUE(r->load_foil_with_path("d.afl")) << c.line;
+      EXPECT_EQ(r->load_foil_with_path("d.afl", t_exit), aifl_read::done) << c.line;
     } else {
-      EXPECT_THROW(r->load_foil_with_path("d.afl"), alert_catcher::fatal) << c.line;
+      EXPECT_THROW(r->load_foil_with_path("d.afl", t_exit), alert_catcher::fatal) << c.line;
       ASSERT_EQ(alerts.alerts().size(), 1u);
       EXPECT_EQ(alerts.alerts()[0].lines[0], "This does not appear to be a valid Airfoil for Wingsmith!");
       EXPECT_EQ(alerts.alerts()[0].kind, t_exit);
@@ -174,11 +174,11 @@ TEST_F(airfoil_file_test, CoefficientsMustBeFiniteAndDragNotNegative)
     alert_catcher alerts;
     auto r = std::make_unique<aifl_one_class>();
     if (c.alert == nullptr) {
-      EXPECT_TRUE(r->load_foil_with_path("c.afl")) << c.row;
+      EXPECT_EQ(r->load_foil_with_path("c.afl", t_exit), aifl_read::done) << c.row;
       EXPECT_TRUE(alerts.alerts().empty()) << c.row;
       continue;
     }
-    EXPECT_THROW(r->load_foil_with_path("c.afl"), alert_catcher::fatal) << c.row;
+    EXPECT_THROW(r->load_foil_with_path("c.afl", t_exit), alert_catcher::fatal) << c.row;
     ASSERT_EQ(alerts.alerts().size(), 1u);
     const alert_message& m = alerts.alerts()[0];
     EXPECT_EQ(m.lines[0], c.alert);
@@ -188,12 +188,44 @@ TEST_F(airfoil_file_test, CoefficientsMustBeFiniteAndDragNotNegative)
   }
 }
 
+// With a kind that returns (a third-party aircraft's own file), the one
+// alert is the whole report and the file is refused, whatever else is
+// wrong with it.
+TEST_F(airfoil_file_test, AReturningAlertReportsTheFirstFaultAndRefusesTheFile)
+{
+  afl_text_file wrong_device;
+  wrong_device.device_line = "1235";
+  wrong_device.row_override[400] = "0.0 0.1 -0.01 0.0";
+  afl_text_file negative_drag;
+  negative_drag.row_override[400] = "0.0 0.1 -0.01 0.0";
+  afl_text_file both;
+  both.row_override[10] = "0.0 0.1 -0.01 0.0";
+  both.row_override[400] = "0.0 1000000000000000000000000000000000000000000000 0.01 0.0";
+  const struct {
+    const afl_text_file* file;
+    const char* alert;
+  } cases[] = {
+      {&wrong_device, "This does not appear to be a valid Airfoil for Wingsmith!"},
+      {&negative_drag, "I have found a NEGATIVE DRAG for this aifoil:"},
+      {&both, "I have found a NAN value for this aifoil:"},
+  };
+  for (const auto& c : cases) {
+    write("w.afl", c.file->text());
+    alert_catcher alerts;
+    auto r = std::make_unique<aifl_one_class>();
+    EXPECT_EQ(r->load_foil_with_path("w.afl", t_warn), aifl_read::reported) << c.alert;
+    ASSERT_EQ(alerts.alerts().size(), 1u) << c.alert;
+    EXPECT_EQ(alerts.alerts()[0].lines[0], c.alert);
+    EXPECT_EQ(alerts.alerts()[0].kind, t_warn);
+  }
+}
+
 TEST_F(airfoil_file_test, PathTooLongForTheRecordIsACrashReport)
 {
   alert_catcher alerts;
   auto r = std::make_unique<aifl_one_class>();
   const std::string name(aifl_path_size, 'a');
-  EXPECT_THROW(r->load_foil_with_path(name), alert_catcher::fatal);
+  EXPECT_THROW(r->load_foil_with_path(name, t_exit), alert_catcher::fatal);
   ASSERT_EQ(alerts.alerts().size(), 1u);
   EXPECT_EQ(alerts.alerts()[0].lines[0], "String too long!");
   EXPECT_EQ(alerts.alerts()[0].kind, t_crash);

@@ -6,6 +6,7 @@
 
 #include "airfoil_fixture.h"
 #include "fm/flt.h"
+#include "shell/shared_constants.h"
 #include "support/alert_catcher.h"
 #include "veh/afl_lib.h"
 #include "veh/veh.h"
@@ -78,17 +79,25 @@ TEST_F(airfoil_library_test, MissingEmptyAndEscapingNamesAreNotFound)
   };
   for (const auto& c : cases) {
     alert_catcher alerts;
-    EXPECT_THROW(path_we_will_use("Aircraft/Jet/Jet.acf", c.name), alert_catcher::fatal) << c.name;
-    ASSERT_EQ(alerts.alerts().size(), 1u);
+    // A third-party aircraft is refused after the warning.
+    EXPECT_EQ(path_we_will_use("Aircraft/Jet/Jet.acf", c.name), afl_path_none) << c.name;
+    EXPECT_EQ(afl_lib_load("Aircraft/Jet/Jet.acf", c.name), nullptr) << c.name;
+    ASSERT_EQ(alerts.alerts().size(), 2u);
     const alert_message& m = alerts.alerts()[0];
     EXPECT_EQ(m.lines[0], "An airfoil file could not be found! The airfoil paths I checked are listed below!");
     EXPECT_EQ(m.lines[1], std::string("Aircraft/Jet/airfoils/") + c.name);
     EXPECT_EQ(m.lines[2], std::string("Airfoils/") + c.name);
     EXPECT_EQ(m.lines[3], "Get that foil in place if you want to fly!");
-    EXPECT_EQ(m.kind, t_exit);
+    EXPECT_EQ(m.kind, t_warn);
     EXPECT_EQ(log.text().find(std::string("\"") + c.name + "\"") != std::string::npos, c.logged) << c.name;
   }
   EXPECT_EQ(path_we_will_use("Aircraft/Jet/Jet.acf", "sub/x.afl"), "Airfoils/sub/x.afl");
+
+  // The default aircraft, which nothing can replace, ends the program.
+  alert_catcher alerts;
+  EXPECT_THROW(path_we_will_use(acf_path_def, "missing.afl"), alert_catcher::fatal);
+  ASSERT_EQ(alerts.alerts().size(), 1u);
+  EXPECT_EQ(alerts.alerts()[0].kind, t_exit);
 }
 
 TEST_F(airfoil_library_test, APathTooLongToKeepIsPassedOver)
@@ -123,25 +132,54 @@ TEST_F(airfoil_library_test, OneRecordPerResolvedPathReadOnce)
   EXPECT_EQ(afl_lib_load("Aircraft/B/B.acf", "own.afl"), own_b);
 }
 
-TEST_F(airfoil_library_test, ACorruptFileIsReportedOnceAndKeptInTheLibrary)
+// A broken file never joins the library, so the next request reads it
+// again. It ends the program when it is one of the install's own airfoils
+// or the default aircraft's; a third-party aircraft's own file is a warning.
+TEST_F(airfoil_library_test, ABrokenFileIsReportedAndNeverKept)
 {
-  write("Airfoils/bad.afl", "I\n800 version\n");
-  const aifl_one_class* bad = nullptr;
-  {
-    alert_catcher alerts;
-    EXPECT_THROW(afl_lib_load("Aircraft/A/A.acf", "bad.afl"), alert_catcher::fatal);
-    ASSERT_EQ(alerts.alerts().size(), 1u);
-    const alert_message& m = alerts.alerts()[0];
-    EXPECT_EQ(m.lines[0], "An airfoil file is too old or corrupted! The airfoil path I checked is listed below!");
-    EXPECT_EQ(m.lines[1], "Airfoils/bad.afl");
-    EXPECT_EQ(m.lines[2], "Get that foil updated if you want to fly!");
-    EXPECT_EQ(m.kind, t_exit);
+  const std::string default_folder = acf_path_def.substr(0, acf_path_def.rfind('/') + 1);
+  afl_text_file negative_drag;
+  negative_drag.row_override[400] = "0.0 0.1 -0.01 0.0";
+  const struct {
+    std::string acf;
+    std::string file;
+    std::string text;
+    const char* alert;
+    int kind;
+  } cases[] = {
+      {"Aircraft/A/A.acf", "Airfoils/bad.afl", "I\n800 version\n",
+       "An airfoil file is too old or corrupted! The airfoil path I checked is listed below!", t_exit},
+      {"Aircraft/A/A.acf", "Airfoils/bad.afl", negative_drag.text(), "I have found a NEGATIVE DRAG for this aifoil:",
+       t_exit},
+      {"Aircraft/A/A.acf", "Aircraft/A/airfoils/bad.afl", "I\n800 version\n",
+       "An airfoil file is too old or corrupted! The airfoil path I checked is listed below!", t_warn},
+      {"Aircraft/A/A.acf", "Aircraft/A/airfoils/bad.afl", negative_drag.text(),
+       "I have found a NEGATIVE DRAG for this aifoil:", t_warn},
+      {acf_path_def, default_folder + "airfoils/bad.afl", negative_drag.text(),
+       "I have found a NEGATIVE DRAG for this aifoil:", t_exit},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file + " " + c.alert);
+    write(c.file, c.text);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      alert_catcher alerts;
+      if (c.kind == t_exit)
+        EXPECT_THROW(afl_lib_load(c.acf, "bad.afl"), alert_catcher::fatal);
+      else
+        EXPECT_EQ(afl_lib_load(c.acf, "bad.afl"), nullptr);
+      ASSERT_EQ(alerts.alerts().size(), 1u);
+      const alert_message& m = alerts.alerts()[0];
+      EXPECT_EQ(m.lines[0], c.alert);
+      EXPECT_EQ(m.lines[1], c.file);
+      EXPECT_EQ(m.kind, c.kind);
+    }
+    airfoil(c.file, 5);  // mended: read afresh
+    const aifl_one_class* mended = afl_lib_load(c.acf, "bad.afl");
+    ASSERT_NE(mended, nullptr);
+    EXPECT_FLOAT_EQ(mark_of(mended), 5);
+    std::filesystem::remove(dir.path() / c.file);
+    afl_lib_load(afl_lib_clean, afl_lib_clean);
   }
-  alert_catcher alerts;
-  bad = afl_lib_load("Aircraft/A/A.acf", "bad.afl");
-  EXPECT_TRUE(alerts.alerts().empty());
-  EXPECT_FLOAT_EQ(bad->t_rat, 0.1f);
-  EXPECT_EQ(bad->cl[0], 0.0f);
 }
 
 // Which slots and wings count: slot 0 always, slots below the handled

@@ -31,7 +31,7 @@ TEST(install_airfoils, EveryFileLoadsAndIsPlausible)
     SCOPED_TRACE(name);
     alert_catcher alerts;
     auto f = std::make_unique<aifl_one_class>();
-    ASSERT_NO_THROW(EXPECT_TRUE(f->load_foil_with_path(name)));
+    ASSERT_NO_THROW(EXPECT_EQ(f->load_foil_with_path(name, t_exit), aifl_read::done));
     EXPECT_TRUE(alerts.alerts().empty());
 
     // Lift slope near 2 pi per radian, measured on the table around 0 degrees.
