@@ -279,7 +279,7 @@ void register_modes()
       {"sim/autopilot/glide_slope", ott_gls},         {"sim/autopilot/vnav", ott_vnv},
       {"sim/autopilot/take_off_go_around", ott_TOGA}, {"sim/autopilot/reentry", ott_ree},
   };
-  for (const auto& [path, mode] : mode_presses) press(path, [mode] { otto.set_mode(mode); });
+  for (const auto& [path, mode] : mode_presses) press(path, [m = mode] { otto.set_mode(m); });
 
   press("sim/autopilot/vertical_speed_pre_sel", [] {
     const float dial = otto.vertical_velocity;

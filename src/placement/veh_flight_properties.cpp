@@ -1,15 +1,16 @@
 #include <cmath>
 #include <string_view>
 
+#include "utl/source_place.h"
 #include "veh/veh.h"
 
-bool veh_class::load_divisor_ok(double divisor, const std::string& problem, std::source_location where)
+bool veh_class::load_divisor_ok(double divisor, const std::string& problem, source_place where)
 {
   if (divisor != 0.0 && std::isfinite(divisor)) return true;
   // The place inside the source tree, as the other design problems name it.
   std::string_view file = where.file_name();
   if (const std::size_t src = file.rfind("/src/"); src != std::string_view::npos) file.remove_prefix(src + 5);
-  __VEH_NonFatalError(std::string(file).c_str(), static_cast<int>(where.line()), "%s: the design cannot be flown.",
+  __VEH_NonFatalError(std::string(file).c_str(), where.line_number(), "%s: the design cannot be flown.",
                       problem.c_str());
   load_refused = 1;
   return false;

@@ -12,9 +12,9 @@ namespace {
 UTL_stat tess_scale("tess/scale", stat_control, 50.0f);
 
 constexpr int clamp_bit = 0x400;
-const char* const no_texture = "Unable to locate texture";
-const char* const no_lit = "Unable to locate facade lit texture";
-const char* const no_normal = "Unable to locate normal map";
+constexpr const char* no_texture = "Unable to locate texture";
+constexpr const char* no_lit = "Unable to locate facade lit texture";
+constexpr const char* no_normal = "Unable to locate normal map";
 
 enum shader_field { base, lit, normal, no_blend, two_sided, specular, bump_level };
 

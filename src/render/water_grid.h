@@ -7,7 +7,7 @@
 #include "render/ogl_proj.h"
 #include "render/ren_graphstate.h"
 
-class REN_degree;
+struct REN_degree;
 class OGL_framebuffer;
 struct xdl;
 

@@ -1,7 +1,6 @@
 #pragma once
 // The aircraft designs, one per aircraft slot.
 #include <array>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "ogl/ogl_texture_atlas.h"
 #include "tex/tex_ref.h"
 #include "utl/data_ref.h"
+#include "utl/source_place.h"
 #include "veh/safe_string.h"
 #include "veh/veh_parts.h"
 #include "veh/veh_plain_block.h"
@@ -91,7 +91,7 @@ class veh_class : public veh_plain_block {
   // False (logging the problem at the caller's place and setting
   // load_refused) when divisor is zero or not a number.
   bool load_divisor_ok(double divisor, const std::string& problem,
-                       std::source_location where = std::source_location::current());
+                       source_place where = source_place::current());
 
   // The aircraft file named by acf_path_rel: mode 0 clears the design and
   // reads the file (the text form or an old binary one) and completes the
@@ -106,7 +106,7 @@ class veh_class : public veh_plain_block {
   // Steps that complete a design after every accepted read, in IO_veh's order.
   void metric_veh();                   // into SI units
   void IO_coc();                       // the cockpit objects
-  void load_airfoils();                // the airfoils of every wing in use
+  void load_airfoils();                // the airfoils of every wing in use; design_refused when one fails
   void load_weapons();                 // weapon stations 0 to 23 from "_wpna"
   void load_attached_objects();        // the objects of "_obja"
   void acft_HWR_frame_HWR_SIM_load();  // derived values and geometry

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <utility>
 
 #include "shell/alerts.h"
 #include "shell/shared_constants.h"
+#include "utl/source_place.h"
 #include "veh/veh.h"
 #include "veh/veh_check_report.h"
 #include "veh/veh_part_enums.h"
@@ -29,12 +29,12 @@ constexpr float fuel_shares_max = 1.005f;
 
 struct design_problem {
   std::string lines[3];
-  std::source_location where;
+  source_place where;
 };
 using found = std::optional<design_problem>;
 
 found problem(std::string line1, std::string line2, std::string line3,
-              std::source_location where = std::source_location::current())
+              source_place where = source_place::current())
 {
   return design_problem{{std::move(line1), std::move(line2), std::move(line3)}, where};
 }
@@ -227,6 +227,6 @@ int veh_class::check_veh()
   // The simulator's fatal kind does not return; otherwise the editor keeps
   // the design open as read and the simulator loads its default aircraft.
   __MACIBM_alert(0, p->lines[0], p->lines[1], p->lines[2], footer, veh_design_alert_kind(acf_path_rel),
-                 p->where.file_name(), static_cast<int>(p->where.line()));
+                 p->where.file_name(), p->where.line_number());
   return 0;
 }

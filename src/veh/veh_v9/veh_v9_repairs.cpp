@@ -310,7 +310,9 @@ void gauge_arcs(veh_class_v9& v9)
     std::uint32_t green_lo, green_hi, red_hi, limit;
     float lo, hi, red;
   };
-  constexpr arc arcs[] = {
+  // Not constexpr: each field lookup is then its own constant evaluation,
+  // where one for the whole table passes clang's step limit.
+  const arc arcs[] = {
       {at("acf/_green_lo_MP"), at("acf/_green_hi_MP"), at("acf/_red_hi_MP"), at("acf/_max_MP_limit"), 0.5f, 1.0f, 1.0f},
       {at("acf/_green_lo_FF"), at("acf/_green_hi_FF"), at("acf/_red_hi_FF"), unit, 0.15f, 0.75f, 1.0f},
       {at("acf/_green_lo_ITT"), at("acf/_green_hi_ITT"), at("acf/_red_hi_ITT"), at("acf/_max_ITT"), 0.4f, 0.8f, 1.0f},
