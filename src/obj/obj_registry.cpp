@@ -4,8 +4,18 @@
 #include <unordered_map>
 
 #include "files/path_fold.h"
+#include "obj/obj_command_builder.h"
+#include "obj/obj_conditionals.h"
+#include "obj/obj_read_v8.h"
+#include "obj/obj_registry_lock.h"
 #include "shell/shell_globals.h"
+#include "tex/tex_obj.h"
+#include "tex/tman.h"
 #include "utl/xmap.h"
+
+// Guards the index for every lookup, insertion and removal, and is held
+// for a whole load so that no thread sees a half-read object.
+std::mutex vec_mod_lock;
 
 namespace {
 
@@ -13,15 +23,65 @@ constexpr int text_header = 10001;
 constexpr int obj_versions_typed[] = {800, 700, 0};
 constexpr int obj_versions_old[] = {2, 0};
 const char* const obj_type_word = "OBJ";
+constexpr int obj_version_800 = 800;
 
-// Guards the index for every lookup, insertion and removal, and is held
-// for a whole load so that no thread sees a half-read object.
-std::mutex vec_mod_lock;
 std::unordered_map<std::string, obj_mod_struct*> vec_mod_index;
+
+// The values a load starts from before the file is read.
+void set_load_defaults(obj_mod_struct& obj, int32_t flags)
+{
+  obj.flags = flags;
+  obj.weight = 0.0f;
+  obj.slope_pitch_min = obj.slope_roll_min = -1.0f;
+  obj.slope_pitch_max = obj.slope_roll_max = 1.0f;
+  obj.max_poly_os = obj.layer_group = obj.layer_group_draped = 0;
+  obj.lod_draped = 0.0f;
+  obj.blend_mode = 1;
+  obj.blend_cutoff = 0.0f;
+  obj.specular = 0.0f;
+  obj.tint[0] = obj.tint[1] = 0.0f;
+  std::fill(obj.sphere, obj.sphere + 4, 0.0f);
+  obj.tex_day_name.clear();
+  obj.tex_lit_name.clear();
+  obj.tex_nrm_name.clear();
+  obj.holds_tex_refs = true;
+  obj.tex_day = tman.get_known_obj(tman_placeholder_slot);
+}
 
 }  // namespace
 
-obj_mod_struct* build_obs(std::string path, int32_t, tex_load_time, tex_fail_mode, int32_t flags)
+obj_mod_struct::~obj_mod_struct() { clear(); }
+
+void obj_mod_struct::clear()
+{
+  pool.clear();
+  lights.clear();
+  anims.clear();
+  static_lights.clear();
+  lods = nullptr;
+  lod_store.clear();
+  hard_tris.clear();
+  hard_surfaces.clear();
+  panel_regions.clear();
+  // A re-read in place must not find the old manipulators or append its
+  // draped triangles after the old ones.
+  manips.clear();
+  draped_tris.clear();
+  if (holds_tex_refs) {
+    TEX_obj* placeholder = tman_is_dead ? nullptr : tman.get_known_obj(tman_placeholder_slot);
+    for (TEX_obj* t : {tex_day, tex_lit, tex_nml})
+      if (t && t != placeholder) t->release_kill();
+    tex_day = placeholder;
+  } else {
+    tex_day = nullptr;
+  }
+  tex_lit = tex_nml = nullptr;
+  draped_shader.release_texes();
+  draped_shader = OGL_std_shader{};
+}
+
+obj_mod_struct* build_obs(std::string path, int32_t tex_flags, tex_load_time when, tex_fail_mode fail,
+                          int32_t flags)
 {
   std::lock_guard<std::mutex> lock(vec_mod_lock);
   path = path_fold_parent_steps(path);
@@ -36,17 +96,36 @@ obj_mod_struct* build_obs(std::string path, int32_t, tex_load_time, tex_fail_mod
     xer_write("Failed to open " + path + ": the file cannot be opened.\n");
     return nullptr;
   }
-  if (!scanner.check_file(text_header, obj_versions_typed, obj_type_word) &&
-      !scanner.check_file(text_header, obj_versions_old)) {
+  int version = scanner.check_file(text_header, obj_versions_typed, obj_type_word);
+  if (!version) version = scanner.check_file(text_header, obj_versions_old);
+  if (!version) {
     xer_write("Failed to open " + path + ": bad version.\n");
     return nullptr;
   }
 
-  obj_mod_struct* obj = found != vec_mod_index.end() ? found->second : new obj_mod_struct;
-  vec_mod_index.emplace(path, obj);
+  const bool reload = found != vec_mod_index.end();
+  std::unique_ptr<obj_mod_struct> fresh(reload ? nullptr : new obj_mod_struct);
+  obj_mod_struct* obj = reload ? found->second : fresh.get();
+  if (reload) obj->clear();
   obj->path = path;
+  set_load_defaults(*obj, flags);
+
+  int debug = 0;
+  if (version == obj_version_800) {
+    OBJ_command_builder builder(obj, path, flags, tex_flags, when, fail);
+    debug = build_obs_v8(builder, *obj, scanner, obs_conditionals_table());
+    if (debug != obj_v8_refused) builder.stop_lod();
+  }
+  if (debug == obj_v8_refused) {
+    // Holders of a reloaded record keep it, emptied; a new one is dropped.
+    if (reload) obj->clear();
+    return nullptr;
+  }
+
+  fresh.release();
+  vec_mod_index.emplace(path, obj);
   obj_retain(obj);
-  obj->flags = flags;
+  if (debug == 1) obj_dump(obj);
   return obj;
 }
 

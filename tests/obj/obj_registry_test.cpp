@@ -60,4 +60,40 @@ TEST_F(obj_registry, one_record_per_folded_path_with_references)
   obj_release_kill(again);
 }
 
+TEST_F(obj_registry, suspended_objects_stay_until_purged_and_force_reload_reads_in_place)
+{
+  const std::string one_tri = "POINT_COUNTS 3 0 0 3\nVT 0 0 0 0 1 0 0 0\nVT 1 0 0 0 1 0 1 0\n"
+                              "VT 0 0 1 0 1 0 0 1\nIDX 0\nIDX 1\nIDX 2\nTRIS 0 3\n";
+  put("a/x.obj", "I\n800\nOBJ\n" + one_tri);
+  obj_mod_struct* o = load("a/x.obj");
+  ASSERT_NE(o, nullptr);
+  obj_release_suspend(o);
+  EXPECT_EQ(o->ref_count.load(), 0);
+
+  // Still registered: the file is not read again.
+  put("a/x.obj", "I\n800\nOBJ\nTILTED\n" + one_tri);
+  EXPECT_EQ(load("a/x.obj"), o);
+  EXPECT_EQ(o->ref_count.load(), 1);
+  EXPECT_EQ(o->flags & obj_mod_struct::tilted, 0);
+
+  // A forced reload re-reads into the same record and adds a reference.
+  EXPECT_EQ(build_obs("a/x.obj", 0, tex_load_later, tex_fail_quiet, load_force_reload), o);
+  EXPECT_EQ(o->ref_count.load(), 2);
+  EXPECT_NE(o->flags & obj_mod_struct::tilted, 0);
+  ASSERT_NE(o->lods, nullptr);
+  EXPECT_EQ(o->lods->next, nullptr);
+  EXPECT_EQ(o->pool.indices.size(), 3u);
+  obj_release_suspend(o);
+  obj_release_suspend(o);
+
+  // Purged, the path is read anew into a new record.
+  obj_purge_unused();
+  put("a/x.obj", "I\n800\nOBJ\nREQUIRE_WET\n" + one_tri);
+  obj_mod_struct* again = load("a/x.obj");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->ref_count.load(), 1);
+  EXPECT_EQ(again->flags, obj_mod_struct::no_dry);
+  obj_release_kill(again);
+}
+
 }  // namespace
