@@ -272,21 +272,25 @@ void OBJ_command_builder::set_texture(const std::string& name, bool add_png)
   }
   const std::string folder = object_folder();
   obj->tex_day_name = add_png ? name + ".png" : name;
-  std::string found;
-  DSF_LocateResourceSecondary(resource_kind_image, folder, obj->tex_day_name, true, found);
-  TEX_obj* day = found.empty() ? nullptr
-                               : tman.load_texture_obj(fail_mode, tex_flags | tex_bits_day, load_time,
-                                                       path_fold_parent_steps(found));
+  TEX_obj* day = load_named_texture(folder, obj->tex_day_name, true, tex_bits_day);
   obj->tex_day = day ? day : placeholder();
   if (!add_png) return;
   obj->tex_lit_name = name + "_LIT.png";
-  for (const char* suffix : {"_LIT.png", "LIT.png"}) {
-    DSF_LocateResourceSecondary(resource_kind_image, folder, name + suffix, false, found);
-    if (found.empty()) continue;
-    obj->tex_lit =
-        tman.load_texture_obj(fail_mode, tex_flags | tex_bits_lit, load_time, path_fold_parent_steps(found));
-    return;
-  }
+  for (const char* suffix : {"_LIT.png", "LIT.png"})
+    if (TEX_obj* lit = load_named_texture(folder, name + suffix, false, tex_bits_lit)) {
+      obj->tex_lit = lit;
+      return;
+    }
+}
+
+TEX_obj* OBJ_command_builder::load_named_texture(const std::string& folder, const std::string& name,
+                                                 bool report_missing, int32_t bits)
+{
+  if (name.empty()) return nullptr;
+  std::string found;
+  DSF_LocateResourceSecondary(resource_kind_image, folder, name, report_missing, found);
+  if (found.empty()) return nullptr;
+  return tman.load_texture_obj(fail_mode, tex_flags | bits, load_time, path_fold_parent_steps(found));
 }
 
 void OBJ_command_builder::set_texture_lit(const std::string& name)
@@ -295,11 +299,7 @@ void OBJ_command_builder::set_texture_lit(const std::string& name)
     xer_write("WARNING: object " + file_path +
               " contains a blank TEXTURE_LIT command.  delete the TEXTURE_LIT command if you have no lit texture.\n");
   obj->tex_lit_name = name;
-  std::string found;
-  if (!name.empty()) DSF_LocateResourceSecondary(resource_kind_image, object_folder(), name, false, found);
-  if (!found.empty())
-    obj->tex_lit =
-        tman.load_texture_obj(fail_mode, tex_flags | tex_bits_lit, load_time, path_fold_parent_steps(found));
+  if (TEX_obj* lit = load_named_texture(object_folder(), name, false, tex_bits_lit)) obj->tex_lit = lit;
 }
 
 void OBJ_command_builder::set_texture_nrm(const std::string& name)
@@ -309,11 +309,7 @@ void OBJ_command_builder::set_texture_nrm(const std::string& name)
               " contains a blank TEXTURE_NORMAL command.  delete the TEXTURE_NORMAL command if you have no lit "
               "texture.\n");
   obj->tex_nrm_name = name;
-  std::string found;
-  if (!name.empty()) DSF_LocateResourceSecondary(resource_kind_image, object_folder(), name, false, found);
-  if (!found.empty())
-    obj->tex_nml =
-        tman.load_texture_obj(fail_mode, tex_flags | tex_bits_nrm, load_time, path_fold_parent_steps(found));
+  if (TEX_obj* nrm = load_named_texture(object_folder(), name, false, tex_bits_nrm)) obj->tex_nml = nrm;
 }
 
 // ---- levels of detail --------------------------------------------------------

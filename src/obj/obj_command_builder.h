@@ -125,5 +125,10 @@ class OBJ_command_builder {
   void collect_hard(const uint32_t* idx, int32_t n);
   void add_draped(const uint32_t* idx, int32_t n);
   std::string object_folder() const;
+  // The named image found for the object, loaded with the builder's flags
+  // and bits; null when the name is empty or nothing is found (reported as
+  // missing when report_missing).
+  TEX_obj* load_named_texture(const std::string& folder, const std::string& name, bool report_missing,
+                              int32_t bits);
   TEX_obj* placeholder() const;
 };

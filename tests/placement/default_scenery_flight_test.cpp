@@ -5,11 +5,9 @@
 #include "support/gl_test_context.h"
 
 #include <filesystem>
-#include <set>
 #include <string>
 
-#include "apt/apt_reader.h"
-#include "apt/apt_tables.h"
+#include "default_airports.h"
 #include "files/library.h"
 #include "files/scenery_packages.h"
 #include "fm/flit_per_frame.h"
@@ -50,16 +48,7 @@ class default_scenery_flight : public gl_probed_test {
     tman.TEX_init();
     DSF_ScanSceneryFolder();
 
-    vec_apt.clear();
-    std::set<std::int32_t> keys;
-    IO_apt(app_path + "Resources/default scenery/default apt dat/Earth nav data/apt.dat", keys);
-    IO_apt_fix_broken();
-    apt_icao_hash.clear();
-    apt_long_hash.clear();
-    for (int i = 0; i < static_cast<int>(vec_apt.size()); ++i) {
-      apt_icao_hash.emplace(apt_icao_key(vec_apt[static_cast<std::size_t>(i)].icao), i);
-      apt_long_hash.emplace(static_cast<float>(vec_apt[static_cast<std::size_t>(i)].runways.front().ctr_lon), i);
-    }
+    load_default_airports();
 
     veh.resize(flt.size());
     for (std::size_t s = 0; s < veh.size(); ++s) veh[s].veh_clear(static_cast<int>(s));

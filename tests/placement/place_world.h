@@ -11,6 +11,7 @@
 #include "apt/apt_tables.h"
 #include "fm/flt.h"
 #include "input/joys.h"
+#include "default_airports.h"
 #include "load_fixture.h"
 #include "net/inet.h"
 #include "placement/reset_flt.h"
@@ -54,17 +55,7 @@ class place_world : public load_fixture {
     wins.cur_win = 0;
     joys.eq_ped_wibrk = 0;
     reset_flt = reset_flt_class();
-    vec_apt.clear();
-    std::set<std::int32_t> keys;
-    IO_apt(app_path + "Resources/default scenery/default apt dat/Earth nav data/apt.dat", keys);
-    IO_apt_fix_broken();
-    // The lookups by identifier and position, as the planet loader builds them.
-    apt_icao_hash.clear();
-    apt_long_hash.clear();
-    for (int i = 0; i < static_cast<int>(vec_apt.size()); ++i) {
-      apt_icao_hash.emplace(apt_icao_key(vec_apt[static_cast<std::size_t>(i)].icao), i);
-      apt_long_hash.emplace(static_cast<float>(vec_apt[static_cast<std::size_t>(i)].runways.front().ctr_lon), i);
-    }
+    load_default_airports();
     for (int p = 0; p < flt_slots; ++p) flt[static_cast<std::size_t>(p)].flt_clear(p);
     for (flt_class& f : flt) {
       f.wxr.temperature_sealevel_c = 15.0f;
