@@ -406,6 +406,19 @@ void OBJ_command_builder::collect_hard(const uint32_t* idx, int32_t n)
   }
 }
 
+// A range that follows on from the last command of the same kind extends
+// it; any other starts a command of its own.
+void OBJ_command_builder::append_index_range(int32_t cmd, int32_t start, int32_t count)
+{
+  vec_act_struct* last = cur_lod && !cur_lod->cmds.empty() ? &cur_lod->cmds.back() : nullptr;
+  if (last && last->cmd == cmd && last_cmd == cmd && start == last->argi(0) + last->argi(1)) {
+    last->set_argi(1, last->argi(1) + count);
+    return;
+  }
+  vec_act_struct& c = write(cmd);
+  c.set_argi(0, start), c.set_argi(1, count);
+}
+
 void OBJ_command_builder::accum_tri_idx(int32_t start, int32_t count)
 {
   const auto& indices = obj->pool.indices;
@@ -415,13 +428,7 @@ void OBJ_command_builder::accum_tri_idx(int32_t start, int32_t count)
     return;
   }
   flush_for_tris();
-  vec_act_struct* last = cur_lod && !cur_lod->cmds.empty() ? &cur_lod->cmds.back() : nullptr;
-  if (last && last->cmd == obj_cmd_tris && last_cmd == obj_cmd_tris && start == last->argi(0) + last->argi(1)) {
-    last->set_argi(1, last->argi(1) + count);
-  } else {
-    vec_act_struct& c = write(obj_cmd_tris);
-    c.set_argi(0, start), c.set_argi(1, count);
-  }
+  append_index_range(obj_cmd_tris, start, count);
   if (in_list) collect_hard(indices.data() + start, count);
 }
 
@@ -465,13 +472,7 @@ void OBJ_command_builder::accum_line_idx(int32_t start, int32_t count)
   flush_sub_state();
   flush_shad_state();
   flush_geo_state();
-  vec_act_struct* last = cur_lod && !cur_lod->cmds.empty() ? &cur_lod->cmds.back() : nullptr;
-  if (last && last->cmd == obj_cmd_lines && last_cmd == obj_cmd_lines && start == last->argi(0) + last->argi(1)) {
-    last->set_argi(1, last->argi(1) + count);
-  } else {
-    vec_act_struct& c = write(obj_cmd_lines);
-    c.set_argi(0, start), c.set_argi(1, count);
-  }
+  append_index_range(obj_cmd_lines, start, count);
   tex_mode = saved;
 }
 

@@ -125,6 +125,7 @@ class OBJ_command_builder {
   void collect_hard(const uint32_t* idx, int32_t n);
   void add_draped(const uint32_t* idx, int32_t n);
   std::string object_folder() const;
+  void append_index_range(int32_t cmd, int32_t start, int32_t count);
   // The named image found for the object, loaded with the builder's flags
   // and bits; null when the name is empty or nothing is found (reported as
   // missing when report_missing).
