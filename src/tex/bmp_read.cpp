@@ -68,6 +68,16 @@ int TEX_load_bmp(const std::string& path, xmap_class& scanner, unsigned char*& p
   got.width = static_cast<int32_t>(field(scanner, bmp_width_at, 4));
   got.height = static_cast<int32_t>(field(scanner, bmp_height_at, 4));
   got.mipmapped = 0;
+  // The header's size is only a claim: a bitmap whose last row would start
+  // past the end of the file is refused before its buffer is made, so a
+  // few bytes cannot ask for a gigabyte. A last row cut short still loads.
+  const int64_t file_size = scanner.end - scanner.begin;
+  const int64_t data_at = field(scanner, bmp_data_offset_at, 4);
+  const int64_t file_row = (3 * static_cast<int64_t>(got.width) + 3) / 4 * 4;
+  if (got.height > 0 && data_at + (static_cast<int64_t>(got.height) - 1) * file_row >= file_size) {
+    log_refusal("Bitmap is cut short!", path);
+    return 0;
+  }
   // Top-down bitmaps (negative height) and sizes no card takes are refused
   // like a missing file.
   const bool allocated = pixels == nullptr;
@@ -78,9 +88,6 @@ int TEX_load_bmp(const std::string& path, xmap_class& scanner, unsigned char*& p
   desc = got;
 
   const unsigned char* ramp = colr.gamma == bmp_native_gamma ? nullptr : colr.ramp18;
-  const int64_t file_size = scanner.end - scanner.begin;
-  const int64_t data_at = field(scanner, bmp_data_offset_at, 4);
-  const int64_t file_row = (3 * static_cast<int64_t>(desc.width) + 3) / 4 * 4;
   const size_t row_bytes = TEX_row_bytes(desc, pixel_bytes);
   const auto* file = reinterpret_cast<const unsigned char*>(scanner.begin);
   for (int32_t y = 0; y < desc.height; ++y) {

@@ -125,6 +125,20 @@ TEST(bmp_read, cut_pixel_data_leaves_the_rest_of_the_buffer)
   EXPECT_EQ(b.bytes(9, 9), (std::vector<uint8_t>{255, 0, 0, 77, 77, 77, 77, 77, 77}));
 }
 
+// A few bytes that claim a picture of 13824 x 10240 would have the reader
+// make and clear a buffer of a gigabyte before it found the data missing.
+TEST(bmp_read, a_header_claiming_more_rows_than_the_file_holds_is_refused)
+{
+  const std::string claims_a_gigabyte = bitmap(13824, 10240, {{1, 2, 3}});
+  const read_bmp b(claims_a_gigabyte, GL_RGBA);
+  EXPECT_EQ(b.ok, 0);
+  EXPECT_EQ(b.pixels, nullptr);
+  // One row short of its last row: refused; the last row cut: loaded.
+  const std::vector<std::vector<uint8_t>> rows(3, std::vector<uint8_t>(9, 5));
+  EXPECT_EQ(read_bmp(bitmap(3, 4, rows), GL_RGB).ok, 0);
+  EXPECT_EQ(read_bmp(bitmap(3, 4, rows) + "x", GL_RGB).ok, 1);
+}
+
 TEST(bmp_read, unreadable_bitmaps_are_not_loaded)
 {
   alert_catcher alerts;
