@@ -12,6 +12,7 @@
 #include "shell/x_pointer.h"
 #include "sim/xtim.h"
 #include "support/x_console_fixture.h"
+#include "support/x_pointer_lock.h"
 
 namespace {
 
@@ -284,6 +285,7 @@ TEST_F(XInputTest, ResizeTakesTheNewSizeOnceAndIgnoresNestedEvents)
 // windows of tests running beside it on the same display cannot take them.
 TEST_F(XInputTest, RealEventsReachTheInputState)
 {
+  const x_pointer_lock pointer;
   Display* d = cons.display;
   const Window w = cons.window[0];
   auto pump = [&] {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "modal_dialog_fixture.h"
+#include "support/x_pointer_lock.h"
 #include "ui/btn_opensave.h"
 #include "ui/opensave_preview.h"
 
@@ -78,6 +79,7 @@ TEST_F(OpensaveDialog, SaveAppendsTheTypesExtensionAndRefusesFolderNames)
 // away from its corner, so a corner taken off twice misses every control.
 TEST_F(OpensaveDialog, PointerClicksReachTheButtonsAndTheList)
 {
+  const x_pointer_lock pointer;
   constexpr float button_y = 18.0f, cancel_x = 33.0f, open_x = 280.0f, save_x = 282.0f;
   std::string path = "Output/situations/b.SIT";
   play({pointer_click(cancel_x, button_y)});
