@@ -1,11 +1,23 @@
 #pragma once
-// Where the pointer meets a 3-D cockpit object.
-#include "obj/obj_ref.h"
+// Mouse clicks on the user aircraft's 3-D cockpit object: once per frame,
+// the manipulator under the mouse is found and pressed, the held one is
+// dragged and let go. Main thread only: it reads the OpenGL matrices, the
+// mouse record and the view, and runs commands.
+#include <cstdint>
 
-// Casts the pointer at window point (mouse_x, mouse_y) through the object
-// placed at (x, y, z) with the angles psi, the, phi. On a hit: true, the
-// panel texture ratios u and v, and the click region (negative for the
-// whole panel) with its rectangle x1, y1, x2, y2. No object has click
-// geometry yet, so nothing is ever hit.
-bool obj_cockpit_click(const obj_ref& obj, float x, float y, float z, float psi, float the, float phi,
-                       float mouse_x, float mouse_y, float* u, float* v, int* region, int rect[4]);
+struct obj_mod_struct;
+
+// obj is placed at (x, y, z) turned by heading, pitch and roll (degrees) in
+// the frame of the current modelview matrix; the modelview and projection
+// matrices and the viewport are those the object is drawn with. mouse is
+// the mouse in window pixels (y upward); st receives the texture
+// coordinates of the point hit. region is -2 unless a panel manipulator is
+// under the mouse, then its panel region (-1: the whole panel). True for a
+// panel hit; false otherwise, and while any other manipulator is held.
+bool obj_cockpit_click(obj_mod_struct* obj, float x, float y, float z, float heading, float pitch, float roll,
+                       const float mouse[2], float st[2], int32_t& region);
+
+// The object is going away or being read anew: a held manipulator of it is
+// dropped (a command it holds is let go at the next click step). Called by
+// the object record itself.
+void obj_cockpit_click_forget(const obj_mod_struct* obj);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "files/path_fold.h"
+#include "obj/obj_cockpit_click.h"
 #include "obj/obj_command_builder.h"
 #include "obj/obj_conditionals.h"
 #include "obj/obj_read_v8.h"
@@ -54,6 +55,7 @@ obj_mod_struct::~obj_mod_struct() { clear(); }
 
 void obj_mod_struct::clear()
 {
+  obj_cockpit_click_forget(this);  // a held manipulator must not outlive its record
   pool.clear();
   lights.clear();
   anims.clear();

@@ -42,7 +42,25 @@ scene_content_calls scene_content_default_calls()
     if (slot < snap_slots)
       snap[slot].path_plot();
   };
-  c.obj_cockpit_click = obj_cockpit_click;
+  // The click hands back the panel region's bounds on the panel, so the
+  // pass can turn the texture coordinates into a panel position.
+  c.obj_cockpit_click = [](const obj_ref& obj, float x, float y, float z, float psi, float the, float phi,
+                           float mouse_x, float mouse_y, float* u, float* v, int* region, int rect[4]) {
+    const float mouse[2] = {mouse_x, mouse_y};
+    float st[2] = {};
+    int32_t hit_region = -2;
+    if (!obj_cockpit_click(obj.get(), x, y, z, psi, the, phi, mouse, st, hit_region))
+      return false;
+    *u = st[0];
+    *v = st[1];
+    *region = hit_region;
+    const auto& regions = obj->panel_regions;
+    for (int k = 0; k < 4; ++k)
+      rect[k] = hit_region >= 0 && hit_region < static_cast<int>(regions.size())
+                    ? regions[static_cast<size_t>(hit_region)].bounds[k]
+                    : 0;
+    return true;
+  };
   return c;
 }
 

@@ -96,7 +96,7 @@ int hit_one_obj(const yter_vessel& v, double x, double y, double z, float point[
   float hit[3], hit_normal[3], m[16];
   std::int32_t word = -1;
   if (!obj_probe_vector(v.obj, v.position[0], v.position[1], v.position[2], v.psi, v.theta, v.phi,
-                        obj_cmd_hard_attr, -1, top, bottom, 0, hit, hit_normal, nullptr, &word, m))
+                        obj_cmd_hard_attr, -1, top, bottom, 0, hit, hit_normal, nullptr, word, m))
     return 0;
   transform_point(m, hit, point);
   transform_dir(m, hit_normal, normal);
@@ -125,7 +125,7 @@ void iterate_cull_node(const REN_quadtree<scene_objct_traits>::Node* node, objec
         float hit[3], hit_normal[3], m[16];
         std::int32_t word = -1;
         if (!obj_probe_vector(e->obj, e->x, e->y, e->z, e->heading, e->pitch, e->roll, obj_cmd_hard_attr, -1, top,
-                              bottom, 1, hit, hit_normal, nullptr, &word, m))
+                              bottom, 1, hit, hit_normal, nullptr, word, m))
           continue;
         float H[3];
         transform_point(m, hit, H);
