@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "airport_placements.h"
 #include "files/tile_path.h"
 
 namespace scenery_gen {
@@ -76,6 +77,7 @@ dsf_tile_desc describe_tile(const tile_mesh& mesh)
         d.commands.triangles(dsf_Tri, corners[lc]);
       }
     }
+  add_placed_objects(d, mesh.lat, mesh.lon);
   return d;
 }
 

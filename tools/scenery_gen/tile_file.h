@@ -1,7 +1,8 @@
 #pragma once
 // A tile's mesh as a binary scenery tile: properties, the land classes it
-// uses as its terrain table, one point pool of the grid, and per block of
-// the grid one physical terrain patch per land class.
+// uses as its terrain table, one point pool of the grid, per block of the
+// grid one physical terrain patch per land class, and the default
+// airport's buildings where they stand in the tile.
 #include <string>
 
 #include "dsf/dsf_writer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The shared airport objects (beacons, buoy, windsocks) as small text
 // objects, and the library file of the package that exports them with
-// the navaid objects.
+// the navaid objects and the airport buildings.
 #include <string>
 
 namespace world_art {
