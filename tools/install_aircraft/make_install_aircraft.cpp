@@ -1,7 +1,8 @@
 // Writes the aircraft files of the install folder's "Aircraft/":
 //   make_install_aircraft <install folder>
 // Each design is filled in code (the *_design.cpp files, which name the
-// sources of their figures) and written by the aircraft file writer. The
+// sources of their figures), given its panel records from the panel
+// layouts of tools/panel_art, and written by the aircraft file writer. The
 // output is kept in the repository's install/Aircraft; after a change here,
 // run this on the repository's install folder.
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "design_helpers.h"
 #include "designs.h"
+#include "panel_records.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "veh/veh.h"
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
     v->acf_path_rel = a.path;
     a.fill(*v);
     set_full_control_travel(*v);
+    for (const panel_art::panel_layout& layout : panel_art::install_panels)
+      if (a.path == layout.aircraft && !set_panel(*v, layout)) return 1;
     v->IO_veh(1);
     if (!std::filesystem::exists(app_path + a.path)) {
       std::fprintf(stderr, "could not write %s%s\n", app_path.c_str(), a.path.c_str());

@@ -1,0 +1,90 @@
+#include "instrument_art.h"
+
+#include "dial_parts.h"
+#include "flight_instrument_art.h"
+#include "system_instrument_art.h"
+
+namespace panel_art {
+
+std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool lit, const font& f)
+{
+  if (layer >= 0) {
+    const unsigned bit = 1u << layer;
+    if (!((lit ? e.lit : e.layers) & bit)) return std::nullopt;
+  } else if (lit && !e.lit_background()) {
+    return std::nullopt;
+  }
+  const look l{lit};
+  const int size = e.width;
+  switch (e.kind) {
+    case art_kind::airspeed_printed:
+    case art_kind::airspeed_adaptive: {
+      const bool printed = e.kind == art_kind::airspeed_printed;
+      if (layer == -1) return lit ? airspeed_face(e, l, f, printed) : with_case(airspeed_face(e, l, f, printed));
+      if (layer == 0) return airspeed_face(e, l, f, printed);
+      return airspeed_needles(size, l);
+    }
+    case art_kind::attitude:
+      if (layer == -1) return dark_case(e.width, e.height);
+      if (layer == 0) return attitude_card(size, f);
+      if (layer == 1) return attitude_symbols(size, l);
+      if (layer == 2) return bank_ring(size, l);
+      return bezel(e.width, e.height);
+    case art_kind::altimeter_drums:
+    case art_kind::altimeter_windows:
+      if (layer == -1) return lit ? altimeter_face(e, l, f) : with_case(altimeter_face(e, l, f));
+      if (layer == 0) return pressure_tapes(size, f);
+      if (layer == 1) return altimeter_needles(size, l);
+      return window_covers(size, 2);
+    case art_kind::turn_coordinator:
+      if (layer == -1) return lit ? turn_face(e, l, f) : with_case(turn_face(e, l, f));
+      if (layer == 1) return turn_symbols(size, l);
+      return turn_cover(size, l);
+    case art_kind::heading_card:
+    case art_kind::hsi:
+      if (layer == -1) return dark_case(e.width, e.height);
+      if (layer == 0) return compass_card(size, l, f, e.kind == art_kind::hsi ? 0.98f : 0.96f);
+      if (layer == 1) return hsi_symbols(size, l, f);
+      return compass_cover(size, l);
+    case art_kind::vertical_speed_2k:
+    case art_kind::vertical_speed_6k:
+      if (layer == -1) return lit ? vsi_face(e, l, f) : with_case(vsi_face(e, l, f));
+      if (layer == 0) return vsi_face(e, l, f);
+      return vsi_needles(size, l);
+    case art_kind::vor_obs:
+      if (layer == -1) return dark_case(e.width, e.height);
+      if (layer == 0) return compass_card(size, l, f, 0.98f);
+      if (layer == 1) return vor_symbols(size, l, f);
+      return vor_cover(size, l);
+    case art_kind::engine_round:
+    case art_kind::engine_dual:
+    case art_kind::rotor_engine_rpm:
+    case art_kind::fuel_twin:
+    case art_kind::flap_indicator:
+      if (layer == -1) return lit ? engine_face(e, l, f) : with_case(engine_face(e, l, f));
+      if (layer == 1) return engine_needles(e, l, f);
+      return bezel(e.width, e.height);
+    case art_kind::nav_com:
+      if (layer == -1) return nav_com_head(e, f);
+      return digit_strip(12, 16, 5, f, lit ? rgb(0x60ff80) : rgb(0x40d060));
+    case art_kind::transponder:
+      if (layer == -1) return transponder_head(e, f);
+      if (layer == 0) return transponder_modes(e.height, f);
+      if (layer == 1) {
+        canvas c(10, 10);
+        c.disc({5, 5}, 4, lit ? rgb(0xffd040) : rgb(0x806020));
+        return c;
+      }
+      return digit_strip(12, 16, 4, f, lit ? rgb(0x60ff80) : rgb(0x40d060));
+    case art_kind::toggle_switch:
+      if (layer == -1) return switch_plate(e, f);
+      return switch_frames(e);
+    case art_kind::flap_lever:
+    case art_kind::gear_lever:
+      if (layer == -1) return lever_plate(e, f);
+      return lever_handle(e);
+  }
+  return std::nullopt;
+}
+
+}  // namespace panel_art

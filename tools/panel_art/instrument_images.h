@@ -1,0 +1,144 @@
+#pragma once
+// The instrument images the install aircraft's panels use: for each
+// instrument type, its image path below the shared "cockpit/" folder, how it
+// is drawn, the size of its background (the picture painted into the panel
+// and the size its record's rectangle takes), and which numbered layer
+// images ("-1.png" to "-4.png") and lit layers ("_LIT-1.png" ...) exist.
+// The shared folder holds the day pictures; the panel build looks for lit
+// pictures only in the aircraft's own folders, so each aircraft gets the lit
+// pictures of the types it uses: the lit layers and, for faces whose
+// markings glow, a lit background ("_LIT.png") painted into the lit panel.
+// One table serves the generator, the panel records and the tests.
+#include <cstring>
+
+namespace panel_art {
+
+enum class art_kind {
+  airspeed_printed,   // face with a printed non-linear knot scale
+  airspeed_adaptive,  // blank face: the scale is drawn live from the design speeds
+  attitude,
+  altimeter_drums,    // three needles, pressure drums behind two windows
+  altimeter_windows,  // three needles, pressure in a drum window
+  turn_coordinator,
+  heading_card,       // directional gyro: a turning compass card under a cover
+  hsi,
+  vertical_speed_2k,
+  vertical_speed_6k,
+  vor_obs,
+  engine_round,       // one needle; scale drawn live
+  engine_dual,        // two needles on one face (oil temperature and pressure)
+  rotor_engine_rpm,   // rotor and engine speed on one face
+  fuel_twin,
+  nav_com,
+  transponder,
+  toggle_switch,
+  flap_lever,
+  gear_lever,
+  flap_indicator,
+};
+
+// Layer bits: bit n stands for layer image "-(n+1).png".
+inline constexpr unsigned layer_1 = 1, layer_2 = 2, layer_3 = 4, layer_4 = 8;
+
+struct instrument_image {
+  const char* type;   // instrument type name
+  const char* path;   // below "cockpit/"
+  art_kind kind;
+  int width, height;  // background, pixels
+  unsigned layers;    // day layer images
+  unsigned lit;       // lit layer images
+  const char* title;  // printed on the face or plate
+
+  // Faces with printed markings have a lit background.
+  bool lit_background() const
+  {
+    switch (kind) {
+      case art_kind::airspeed_printed:
+      case art_kind::airspeed_adaptive:
+      case art_kind::altimeter_drums:
+      case art_kind::altimeter_windows:
+      case art_kind::turn_coordinator:
+      case art_kind::vertical_speed_2k:
+      case art_kind::vertical_speed_6k:
+      case art_kind::engine_round:
+      case art_kind::engine_dual:
+      case art_kind::rotor_engine_rpm:
+      case art_kind::fuel_twin:
+      case art_kind::flap_indicator:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+inline constexpr instrument_image instrument_images[] = {
+    {"asi_preset_GA_200", "standard six/airspeed/asi_preset_GA_200.png", art_kind::airspeed_printed, 100, 100,
+     layer_1 | layer_2, layer_1 | layer_2, "KNOTS"},
+    {"asi_adap_GA_nodig", "standard six/airspeed/asi_adap_GA.png", art_kind::airspeed_adaptive, 100, 100,
+     layer_1 | layer_2, layer_1 | layer_2, "KNOTS"},
+    {"asi_adap_HM_nodig", "standard six/airspeed/asi_adap_HM.png", art_kind::airspeed_adaptive, 110, 110,
+     layer_1 | layer_2, layer_1 | layer_2, "AIRSPEED"},
+    {"horiz_vac", "standard six/artificial horizons/horizon_GA_vac.png", art_kind::attitude, 100, 100,
+     layer_1 | layer_2 | layer_3 | layer_4, layer_2 | layer_3, "VAC"},
+    {"horiz_elec_flag", "standard six/artificial horizons/horizon_GA_elec_flag.png", art_kind::attitude, 110, 110,
+     layer_1 | layer_2 | layer_3 | layer_4, layer_2 | layer_3, "ELEC"},
+    {"alt_GA", "standard six/altimeters/alt_GA.png", art_kind::altimeter_drums, 100, 100,
+     layer_1 | layer_2 | layer_3, layer_2, "ALT"},
+    {"alt_HM", "standard six/altimeters/alt_HM.png", art_kind::altimeter_windows, 110, 110, layer_2 | layer_3,
+     layer_2, "ALT"},
+    {"ins_turn", "standard six/turn slip/turn.png", art_kind::turn_coordinator, 100, 100, layer_2 | layer_3,
+     layer_2, "TURN COORDINATOR"},
+    {"ins_DG", "standard six/DGs/DG.png", art_kind::heading_card, 100, 100, layer_1 | layer_3, layer_1 | layer_3,
+     "HDG"},
+    {"ins_HSI_1_HM", "standard six/HSIs/HSI_1_HM.png", art_kind::hsi, 110, 110, layer_1 | layer_2 | layer_3,
+     layer_1 | layer_2 | layer_3, "HSI"},
+    {"vvi2k_GA", "standard six/vertical speed/vvi2k_GA.png", art_kind::vertical_speed_2k, 100, 100,
+     layer_1 | layer_2, layer_1 | layer_2, "VERTICAL SPEED"},
+    {"vvi6k_HM", "standard six/vertical speed/vvi6k_HM.png", art_kind::vertical_speed_6k, 110, 110,
+     layer_1 | layer_2, layer_1 | layer_2, "VERT SPEED"},
+    {"ins_VOR1_OBS", "nav displays/VORs/VOR_1_OBS.png", art_kind::vor_obs, 100, 100, layer_1 | layer_2 | layer_3,
+     layer_1 | layer_2, "NAV 1"},
+    {"eng_rnd_ENG", "engine/engine round/engine_RPM_engine.png", art_kind::engine_round, 90, 90, layer_2,
+     layer_2, "RPM x100"},
+    {"eng_rnd_oilT_oilP", "engine/engine round/engine_oilT_oilP.png", art_kind::engine_dual, 80, 80, layer_2,
+     layer_2, "OIL"},
+    {"ins_fuel_round_twin_GA", "fuel/fuel_round_twin_GA.png", art_kind::fuel_twin, 80, 80, layer_2 | layer_3,
+     layer_2, "FUEL"},
+    {"eng_rnd_EPR", "engine/engine round/engine_EPR.png", art_kind::engine_round, 72, 72, layer_2, layer_2, "EPR"},
+    {"eng_rnd_N1", "engine/engine round/engine_N1.png", art_kind::engine_round, 72, 72, layer_2, layer_2, "N1 %"},
+    {"eng_rnd_EGT", "engine/engine round/engine_EGT.png", art_kind::engine_round, 72, 72, layer_2, layer_2,
+     "EGT C"},
+    {"eng_rnd_N2", "engine/engine round/engine_N2.png", art_kind::engine_round, 72, 72, layer_2, layer_2, "N2 %"},
+    {"eng_rnd_helo", "engine/round_helo.png", art_kind::rotor_engine_rpm, 100, 100, layer_2, layer_2, "RPM %"},
+    {"eng_rnd_TRQ", "engine/engine round/engine_TRQ.png", art_kind::engine_round, 90, 90, layer_2, layer_2,
+     "TORQUE %"},
+    {"rad_navcom1_GA", "radios/NAV COM/navcom1_GA.png", art_kind::nav_com, 200, 64, layer_1, layer_1, "NAV/COM"},
+    {"rad_transponder_GA", "radios/transponder/transponder_GA.png", art_kind::transponder, 200, 50,
+     layer_1 | layer_2 | layer_4, layer_2 | layer_4, "XPDR"},
+    {"but_battery", "buttons/but_battery.png", art_kind::toggle_switch, 36, 56, layer_1, 0, "BATT"},
+    {"but_generator", "buttons/but_generator.png", art_kind::toggle_switch, 36, 56, layer_1, 0, "ALT"},
+    {"but_avionics", "buttons/but_avionics.png", art_kind::toggle_switch, 36, 56, layer_1, 0, "AVN"},
+    {"but_fuel_pump", "buttons/fuel/but_fuel_pump.png", art_kind::toggle_switch, 36, 56, layer_1, 0, "PUMP"},
+    {"but_bea_light", "buttons/lights/but_bea_light.png", art_kind::toggle_switch, 36, 56, layer_1, 0, "BCN"},
+    {"but_land_light", "buttons/lights/but_land_light.png", art_kind::toggle_switch, 36, 56, layer_1, 0, "LAND"},
+    {"but_taxi_light", "buttons/lights/but_taxi_light.png", art_kind::toggle_switch, 36, 56, layer_1, 0, "TAXI"},
+    {"but_nav_light", "buttons/lights/but_nav_light.png", art_kind::toggle_switch, 36, 56, layer_1, 0, "NAV"},
+    {"but_strobe_light", "buttons/lights/but_strobe_light.png", art_kind::toggle_switch, 36, 56, layer_1, 0,
+     "STRB"},
+    {"han_flap_act_GA", "flaps/han_flap_GA.png", art_kind::flap_lever, 60, 120, layer_1, 0, "FLAPS"},
+    {"han_flap_act_HM", "flaps/han_flap_HM.png", art_kind::flap_lever, 70, 140, layer_1, 0, "FLAPS"},
+    {"flap_ind_rnd", "flaps/indicate_flap_round.png", art_kind::flap_indicator, 80, 80, layer_2, layer_2, "FLAPS"},
+    {"gear_handle_HM", "buttons/landing gear/gear_handle_HM.png", art_kind::gear_lever, 70, 140, layer_1, 0,
+     "GEAR"},
+};
+
+// The entry of a type name, or null.
+inline const instrument_image* find_instrument_image(const char* type)
+{
+  for (const instrument_image& i : instrument_images)
+    if (std::strcmp(i.type, type) == 0) return &i;
+  return nullptr;
+}
+
+}  // namespace panel_art

@@ -1,0 +1,40 @@
+#pragma once
+// Engine and systems dials, radio heads, switches and levers.
+#include "canvas.h"
+#include "dial_parts.h"
+#include "instrument_images.h"
+
+namespace panel_art {
+
+// The face of an engine or systems dial: name and, where the instrument
+// does not draw its scale live, the printed scale.
+canvas engine_face(const instrument_image& e, const look& l, const font& f);
+
+// The needle, or the two needles, of an engine or systems dial.
+canvas engine_needles(const instrument_image& e, const look& l, const font& f);
+
+// The NAV/COM head: two frequency windows and their knobs.
+canvas nav_com_head(const instrument_image& e, const font& f);
+
+// The digits 0 to 9 side by side, one such row per row asked for.
+canvas digit_strip(int cell_w, int cell_h, int rows, const font& f, colour col);
+
+// The transponder head: code window, four code knobs and IDENT.
+canvas transponder_head(const instrument_image& e, const font& f);
+
+// The mode knob at OFF, SBY, ON, ALT and TST.
+canvas transponder_modes(int size, const font& f);
+
+// The placard and slot of a toggle switch.
+canvas switch_plate(const instrument_image& e, const font& f);
+
+// Off (lever down) and on (lever up).
+canvas switch_frames(const instrument_image& e);
+
+// The quadrant of a flap or gear lever with its position marks.
+canvas lever_plate(const instrument_image& e, const font& f);
+
+// The handle, in two frames (the lever's two positions or looks).
+canvas lever_handle(const instrument_image& e);
+
+}  // namespace panel_art
