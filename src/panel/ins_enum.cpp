@@ -1,240 +1,16 @@
 #include "panel/ins_enum.h"
 
-const std::array<const char*, ins_enum_count> ins_enum = {
-    "ins_tailnum", "but_nav_light", "but_bea_light", "but_strobe_light",  // 0
-    "but_taxi_light", "but_land_light", "but_hsi_12", "but_hsi_12GPS",  // 4
-    "but_rmi_12", "but_rmi_12GPS", "but_disp_VORADF1", "but_disp_VORADF2",  // 8
-    "but_hsi_arc_rose", "but_map_zoom", "but_map_mode", "but_map_mode_HSI",  // 12
-    "but_SC_fdir_mode", "but_DC_fdir_mode", "but_rud_trim_reset", "but_ail_trim_reset",  // 16
-    "but_ap_src", "but_knots_mach", "but_auto_test_HM", "but_auto_test_BC",  // 20
-    "but_auto_test_GA", "but_battery", "but_avionics", "but_inverter",  // 24
-    "but_auto_brake", "but_auto_feather", "but_autoreverse", "but_hyd_pump_elec",  // 28
-    "but_gear_pump", "but_flap_pump", "but_gear_mute", "but_beacon_mute",  // 32
-    "but_tot_ener_audio", "but_nosmoke", "but_fastbelt", "but_apu",  // 36
-    "but_HUD_power", "but_artstab", "but_yawdamp", "but_brakes",  // 40
-    "but_arrest", "but_puffer", "but_water_scoop", "but_JATO",  // 44
-    "but_chute", "but_jettison", "but_drop_tank", "but_ignition",  // 48
-    "but_starter_GA", "but_starter_BC", "but_starter_HM", "but_off_run_start",  // 52
-    "but_mag_l", "but_mag_r", "but_igniter", "but_idle",  // 56
-    "but_fadec", "but_jetsync", "but_propsync", "but_burner_enable",  // 60
-    "but_burner_level", "but_fire_ext", "but_clutch", "clutch_transit",  // 64
-    "but_prerotate", "but_prerot_level", "but_rotor_brake", "but_generator",  // 68
-    "but_generator_apu", "but_ammeter_volt", "but_ospeed_test", "but_fuel_off_any",  // 72
-    "but_fuel_off_l_r", "but_fuel_off_l_any_r", "but_fuel_off_l_c_r", "but_fuel_off_l_c_r_any",  // 76
-    "but_xfr_to_l_r", "but_xfr_fr_l_r", "but_xfr_fr_l_c_r", "but_xfr_to_l_c_r",  // 80
-    "but_primer", "but_fuel_engine_cutoff", "but_fuel_pump", "but_fuel_dump",  // 84
-    "but_fuel_pump_light", "wpn_sel_all", "wpn_sel_gun_roc", "wpn_sel_gun_mis",  // 88
-    "wpn_sel_gun_bom", "wpn_sel_roc_mis", "wpn_sel_roc_bom", "wpn_sel_mis_bom",  // 92
-    "wpn_sel_gun_roc_mis", "wpn_sel_gun_roc_bom", "wpn_sel_gun_mis_bom", "wpn_sel_roc_mis_bom",  // 96
-    "wpn_sel_any", "wpn_fire_mode", "wpn_fire_rate", "ins_ice_all",  // 100
-    "ins_ice_inlet_heat", "ins_ice_prop_heat", "ins_ice_window_heat", "ins_ice_pitot_heat",  // 104
-    "ins_ice_pitot_heat_cop", "ins_ice_AOA_heat", "ins_ice_surf_heat", "ins_ice_surf_boot",  // 108
-    "ins_ice_alt_eng_air_a", "ins_ice_auto_ignite", "ins_ice_detect_pwr", "ann_ice",  // 112
-    "gear_handle_GA", "gear_handle_BC", "gear_handle_HM", "gear_light_all_up",  // 116
-    "gear_light_all_dn", "gear_light_any_transit", "gear_light_one_up", "gear_light_one_dn",  // 120
-    "gear_light_one_GA", "gear_light_one_BC", "gear_light_one_HM", "rhe_HUD_brt_GA",  // 124
-    "rhe_HUD_brt_BC", "rhe_HUD_brt_HM", "rhe_pan_brt_GA", "rhe_pan_brt_BC",  // 128
-    "rhe_pan_brt_HM", "rhe_ins_brt_GA", "rhe_ins_brt_BC", "rhe_ins_brt_HM",  // 132
-    "rhe_OBS1_GA", "rhe_OBS1_BC", "rhe_OBS1_HM", "rhe_OBS2_GA",  // 136
-    "rhe_OBS2_BC", "rhe_OBS2_HM", "rhe_OBS_any_GA", "rhe_OBS_any_BC",  // 140
-    "rhe_OBS_any_HM", "rhe_ADF1_GA", "rhe_ADF1_BC", "rhe_ADF1_HM",  // 144
-    "rhe_ADF2_GA", "rhe_ADF2_BC", "rhe_ADF2_HM", "rhe_baro_GA",  // 148
-    "rhe_baro_BC", "rhe_baro_HM", "rhe_radalt_GA", "rhe_radalt_BC",  // 152
-    "rhe_radalt_HM", "rhe_AH_Knob", "rhe_AH_Knob_sm", "rhe_DG_hdg",  // 156
-    "rhe_DG_syn", "han_left_end", "han_rigt_end", "han_thrott_vern",  // 160
-    "han_thrott_lin", "han_prop_vern", "han_prop_lin", "han_mixture_vern",  // 164
-    "han_mixture_lin", "han_cheat_vern", "han_cheat_lin", "han_cowlflaps",  // 168
-    "han_alt_air", "han_primer", "han_sbrake_manual", "han_sbrake_otto",  // 172
-    "han_collective", "han_vect", "han_sweep", "han_dihed",  // 176
-    "han_incidence", "han_alt_static", "han_tail_lock", "han_displacement",  // 180
-    "han_water_ballast", "han_flap_act_GA", "han_flap_act_BC", "han_flap_act_HM",  // 184
-    "flap_ind_rnd", "flap_ind_lin", "flap_ind_lab", "lgt_flap_up",  // 188
-    "lgt_flap_appr", "lgt_flap_down", "lgt_flap_tran", "han_elv_trim_act",  // 192
-    "han_rud_trim_act", "han_ail_trim_act", "han_rot_trim_act", "elv_trim_ind",  // 196
-    "rud_trim_ind", "ail_trim_ind", "rot_trim_ind", "ins_clock_GA",  // 200
-    "ins_clock_BC", "ins_timer_GA", "ins_timer_BC", "ins_chrono_GA",  // 204
-    "ins_chrono_BC", "ins_chrono_HM", "rad_audiopanel_GA", "rad_audiopanel_BC",  // 208
-    "rad_markers_GA", "rad_markers_BC", "rad_nav1_GA", "rad_nav1_BC",  // 212
-    "rad_nav2_GA", "rad_nav2_BC", "rad_com1_GA", "rad_com1_BC",  // 216
-    "rad_com2_GA", "rad_com2_BC", "rad_navcom1_GA", "rad_navcom1_BC",  // 220
-    "rad_navcom2_GA", "rad_navcom2_BC", "rad_ADF1_GA", "rad_ADF1_BC",  // 224
-    "rad_ADF2_GA", "rad_ADF2_BC", "rad_DME_frq_GA", "rad_DME_frq_BC",  // 228
-    "rad_DME_N12_GA", "rad_DME_N12_BC", "rad_DME_all_GA", "rad_navcomadfFF_HM",  // 232
-    "rad_navcomadfFF_HM2", "rad_transponder_GA", "rad_transponder_BC", "rad_transponder_HM1",  // 236
-    "rad_transponder_HM2", "rad_GPS_GA", "rad_GPS_BC", "rad_GPS_HM",  // 240
-    "rad_GPS_430", "rad_FMS", "rad_FMS_small", "EFIS_screen_1_GA",  // 244
-    "EFIS_screen_1_BC", "EFIS_screen_1_HM", "EFIS_screen_2_GA", "EFIS_screen_2_BC",  // 248
-    "EFIS_screen_2_HM", "EFIS_screen_3_GA", "EFIS_screen_3_BC", "EFIS_screen_3_HM",  // 252
-    "EFIS_map_mode", "EFIS_map_s_GA", "EFIS_map_s_BC", "EFIS_map_s_HM",  // 256
-    "EFIS_map_t_GA", "EFIS_map_t_BC", "EFIS_map_t_HM", "EFIS_argus",  // 260
-    "EFIS_radar", "EFIS_camera", "EFIS_tvguide", "EFIS_orbiter_prim",  // 264
-    "EFIS_orbiter_horz", "EFIS_orbiter_vert", "avidyne_PFD", "avidyne_MFD",  // 268
-    "EFIS_HITS", "EFIS_airspeed", "EFIS_horizon", "EFIS_horizon_CDIs",  // 272
-    "EFIS_altitude", "EFIS_psi_disp", "EFIS_hsi_tape", "EFIS_hsi_semiround",  // 276
-    "EFIS_hsi_fullround", "EFIS_vvi_adap", "EFIS_vvi_vert", "EFIS_vvi_dig",  // 280
-    "EFIS_vvi_dig_lim_lo", "EFIS_vvi_dig_lim_hi", "EFIS_localizer", "EFIS_glideslope",  // 284
-    "EFIS_baro", "EFIS_decision_height", "EFIS_flap", "EFIS_gear",  // 288
-    "EFIS_wind", "EFIS_TAS_GS", "EFIS_TAS_GS_wind", "EFIS_groundspeed",  // 292
-    "EFIS_orbit_speed", "EFIS_machnumber", "EFIS_asi_trend", "EFIS_el_OBS1",  // 296
-    "EFIS_el_OBS2", "EFIS_DME_voradf1", "EFIS_DME_voradf2", "EFIS_DME_waypoint",  // 300
-    "ECAM", "ECAM_wide", "ECAM_mode", "ECAM_carter",  // 304
-    "ECAM_mode_ENG", "ECAM_mode_FUEL", "ECAM_mode_FCON", "ECAM_mode_HYD",  // 308
-    "ECAM_mode_FAIL", "EFIS_num_PRP", "EFIS_num_ENG", "EFIS_num_N1",  // 312
-    "EFIS_num_N2", "EFIS_num_MP", "EFIS_num_EPR", "EFIS_num_TRQ",  // 316
-    "EFIS_num_MAS", "EFIS_num_pwr", "EFIS_num_FF", "EFIS_num_ITT",  // 320
-    "EFIS_num_EGT", "EFIS_num_CHT", "panel_num_PRP", "panel_num_ENG",  // 324
-    "panel_num_N1", "panel_num_N2", "panel_num_MP", "panel_num_EPR",  // 328
-    "panel_num_TRQ", "panel_num_MAS", "panel_num_pwr", "panel_num_FF",  // 332
-    "panel_num_ITT", "panel_num_EGT", "panel_num_CHT", "eng_rnd_helo",  // 336
-    "eng_rnd_gyro", "eng_rnd_PRP", "eng_rnd_ENG", "eng_rnd_N1",  // 340
-    "eng_rnd_N2", "eng_rnd_MP", "eng_rnd_EPR", "eng_rnd_TRQ",  // 344
-    "eng_rnd_MAS", "eng_rnd_pwr", "eng_rnd_FF", "eng_rnd_ITT",  // 348
-    "eng_rnd_EGT", "eng_rnd_CHT", "eng_rnd_N1_APU", "eng_rnd_N1_tenth",  // 352
-    "eng_rnd_N2_tenth", "eng_rnd_fuelP", "eng_rnd_oilP", "eng_rnd_oilT",  // 356
-    "eng_rnd_oilT_oilP", "eng_rnd_CHT_EGT", "eng_rnd_vac", "eng_rnd_bat_amp",  // 360
-    "eng_rnd_bat_volt", "eng_rnd_gen_amp", "eng_dig_PRP", "eng_dig_ENG",  // 364
-    "eng_dig_N1", "eng_dig_N2", "eng_dig_MP", "eng_dig_EPR",  // 368
-    "eng_dig_TRQ", "eng_dig_MAS", "eng_dig_pwr", "eng_dig_FF",  // 372
-    "eng_dig_ITT", "eng_dig_EGT", "eng_dig_CHT", "eng_all_PRP",  // 376
-    "eng_all_ENG", "eng_all_N1", "eng_all_N2", "eng_all_MP",  // 380
-    "eng_all_EPR", "eng_all_TRQ", "eng_all_MAS", "eng_all_pwr",  // 384
-    "eng_all_FF", "eng_all_ITT", "eng_all_EGT", "eng_all_CHT",  // 388
-    "eng_all_fuelP", "eng_all_oilP", "eng_all_oilT", "eng_lin_PRP",  // 392
-    "eng_lin_ENG", "eng_lin_N1", "eng_lin_N2", "eng_lin_MP",  // 396
-    "eng_lin_EPR", "eng_lin_TRQ", "eng_lin_MAS", "eng_lin_pwr",  // 400
-    "eng_lin_FF", "eng_lin_ITT", "eng_lin_EGT", "eng_lin_CHT",  // 404
-    "ECAM_rnd_PRP", "ECAM_rnd_ENG", "ECAM_rnd_N1", "ECAM_rnd_N2",  // 408
-    "ECAM_rnd_MP", "ECAM_rnd_EPR", "ECAM_rnd_TRQ", "ECAM_rnd_MAS",  // 412
-    "ECAM_rnd_pwr", "ECAM_rnd_FF", "ECAM_rnd_ITT", "ECAM_rnd_EGT",  // 416
-    "ECAM_rnd_CHT", "ECAM_pie_PRP", "ECAM_pie_ENG", "ECAM_pie_N1",  // 420
-    "ECAM_pie_N2", "ECAM_pie_MP", "ECAM_pie_EPR", "ECAM_pie_TRQ",  // 424
-    "ECAM_pie_MAS", "ECAM_pie_pwr", "ECAM_pie_FF", "ECAM_pie_ITT",  // 428
-    "ECAM_pie_EGT", "ECAM_pie_CHT", "ECAM_lin_PRP", "ECAM_lin_ENG",  // 432
-    "ECAM_lin_N1", "ECAM_lin_N2", "ECAM_lin_MP", "ECAM_lin_EPR",  // 436
-    "ECAM_lin_TRQ", "ECAM_lin_MAS", "ECAM_lin_pwr", "ECAM_lin_FF",  // 440
-    "ECAM_lin_ITT", "ECAM_lin_EGT", "ECAM_lin_CHT", "sqr_EGT",  // 444
-    "sqr_CHT", "sqr_hydQ", "sqr_hydP", "sqr_oilQ",  // 448
-    "sqr_oilP", "sqr_oilT", "sqr_bat_amp", "sqr_bat_volt",  // 452
-    "sqr_gen_amp", "sqr_gen_amp_apu", "xmsn_oilP", "xmsn_oilT",  // 456
-    "dig_oil_p", "dig_oil_t", "but_ann_test", "ann_master_caution",  // 460
-    "ann_master_warning", "ann_master_accept", "ann_AP_discon", "ann_GPWS",  // 464
-    "ann_speedbrake_on", "ann_reverse_on", "ann_low_vacuum", "ann_low_voltage",  // 468
-    "ann_fuel_quant", "ann_hyd_press", "ann_inverter_off", "ann_generator_off",  // 472
-    "ann_fuel_press_lo", "ann_oil_press_lo", "ann_oil_temp_hi", "ann_auto_ignit_on",  // 476
-    "ann_chip_detect", "ann_engine_fire", "ann_pitot_heat_off", "ann_lo_rotor",  // 480
-    "ann_hi_rotor", "press_bleed_air_mini", "press_bleed_air_full", "press_cabin_test",  // 484
-    "press_dump_all", "press_dump_to_alt", "press_cabin_alt_set", "press_arcft_alt_set",  // 488
-    "press_cabin_vvi_set", "press_cabin_alt", "press_cabin_vvi", "press_combo",  // 492
-    "roc_pos_lon", "roc_neg_lon", "roc_pos_lat", "roc_neg_lat",  // 496
-    "roc_pos_vrt", "roc_neg_vrt", "ins_fuel_linear_GA", "ins_fuel_round_GA",  // 500
-    "ins_fuel_round_twin_GA", "ins_fuel_digital_GA", "ALL_fuel_linear_GA", "ALL_fuel_round_GA",  // 504
-    "ALL_fuel_digital_GA", "ins_thermo_dig", "ins_thermo_linC", "ins_thermo_linF",  // 508
-    "ins_thermo_rnd", "ins_atmo_temp_rnd", "ins_atmo_temp_dig", "EFIS_alt_disp",  // 512
-    "EFIS_vvi_disp", "EFIS_spd_disp", "EFIS_hdg_disp", "ott_stec55",  // 516
-    "ott_spd_sel", "ott_spd_sel_HM", "ott_hdg_sel", "ott_hdg_sel_HM",  // 520
-    "ott_alt_sel", "ott_alt_sel_HM", "ott_vvi_sel", "ott_vvi_sel_HM",  // 524
-    "ott_spd_seldisp", "ott_hdg_seldisp", "ott_alt_seldisp", "ott_alt_seldisp_GA",  // 528
-    "ott_vvi_seldisp", "ott_vvi_seldisp_GA", "ott_spd_disp", "ott_hdg_disp",  // 532
-    "ott_alt_disp", "ott_vvi_disp", "ott_OBS1_disp", "ott_OBS2_disp",  // 536
-    "ott_atr_ann", "ott_hdg_ann", "ott_loc_ann", "ott_fms_ann",  // 540
-    "ott_lev_ann", "ott_alt_ann", "ott_vvi_ann", "ott_gls_ann",  // 544
-    "ott_lch_ann", "ott_pit_ann", "ott_spd_ann", "ott_bac_ann",  // 548
-    "ott_atr_eng_GA", "ott_atr_eng_BC", "ott_atr_eng_HM", "ott_hdg_eng_GA",  // 552
-    "ott_hdg_eng_BC", "ott_hdg_eng_HM", "ott_loc_eng_GA", "ott_loc_eng_BC",  // 556
-    "ott_loc_eng_HM", "ott_fms_eng_GA", "ott_fms_eng_BC", "ott_fms_eng_HM",  // 560
-    "ott_lev_eng_GA", "ott_lev_eng_BC", "ott_lev_eng_HM", "ott_alt_eng_GA",  // 564
-    "ott_alt_eng_BC", "ott_alt_eng_HM", "ott_vvi_eng_GA", "ott_vvi_eng_BC",  // 568
-    "ott_vvi_eng_HM", "ott_gls_eng_GA", "ott_gls_eng_BC", "ott_gls_eng_HM",  // 572
-    "ott_lch_eng_GA", "ott_lch_eng_BC", "ott_lch_eng_HM", "ott_pit_eng_GA",  // 576
-    "ott_pit_eng_BC", "ott_pit_eng_HM", "ott_spd_eng_GA", "ott_spd_eng_BC",  // 580
-    "ott_spd_eng_HM", "ott_bac_eng_GA", "ott_bac_eng_BC", "ott_bac_eng_HM",  // 584
-    "HUD_glass", "HUD_airspeed", "HUD_horizon", "HUD_altitude",  // 588
-    "HUD_hsi_semiround", "HUD_hsi_tape", "HUD_loc", "HUD_gls",  // 592
-    "HUD_asi_trend", "HUD_vvi_dig", "HUD_machnumber", "HUD_groundspeed",  // 596
-    "HUD_wind", "HUD_radioalt", "HUD_mins", "HUD_baro",  // 600
-    "HUD_OM", "HUD_MM", "HUD_IM", "HUD_HSI_src",  // 604
-    "HUD_vector", "asi_adap_GA_nodig", "asi_adap_GA_dig", "asi_adap_BC_nodig",  // 608
-    "asi_adap_BC_dig", "asi_adap_HM_nodig", "asi_adap_HM_dig", "asi_preset_GA_200",  // 612
-    "asi_preset_GA_300", "asi_preset_BC_nodig", "asi_preset_BC_dig", "asi_preset_HM_nodig",  // 616
-    "asi_preset_HM_dig", "asi_preset_small", "asi_2_need", "asi_lin",  // 620
-    "mach_adap", "mach_lin", "mach_tape_hm", "mach_tape_bc",  // 624
-    "AOA_round", "AOA_round_bug", "AOA_lin", "AOA_cue",  // 628
-    "AOA_stall", "horiz_gls_GA", "horiz_gls_BC", "horiz_gls_HM",  // 632
-    "horiz_vac", "horiz_vac_adj", "horiz_vac_flag", "horiz_vac_flag_adj",  // 636
-    "horiz_elec_flag", "horiz_elec_flag_adj", "horiz_small", "horiz_small_adj",  // 640
-    "horiz_90", "total_attitude", "planet_globe", "alt_GA",  // 644
-    "alt_BC", "alt_HM", "alt_GA_dig", "alt_BC_dig",  // 648
-    "alt_HM_dig", "alt_HM_small", "alt_HM_small_dig", "alt_spd_combo",  // 652
-    "alt_lin", "radalt_rnd", "radalt_lin", "radalt_dig",  // 656
-    "ins_turn", "ins_needle", "ins_slip_GA", "ins_slip_BC",  // 660
-    "ins_slip_HM", "compass_GA", "compass_BC", "compass_HM",  // 664
-    "compass_round", "ins_DG", "ins_DG_SYN", "ins_DG_HDG_SYN",  // 668
-    "ins_DG_linear", "ins_HSI_1_GA", "ins_HSI_1_BC", "ins_HSI_1_HM",  // 672
-    "ins_HSI_2_GA", "ins_HSI_2_BC", "ins_HSI_2_HM", "ins_HSI_12GPS_GA",  // 676
-    "ins_HSI_12GPS_BC", "ins_HSI_12GPS_HM", "ins_HSI_gls_GA", "ins_HSI_gls_BC",  // 680
-    "ins_HSI_gls_HM", "ins_HSI_Sandel", "vvi_adap", "vvi2k_GA",  // 684
-    "vvi3k_GA", "vvi2k_BC", "vvi5k_BC", "vvi6k_BC",  // 688
-    "vvi2k_HM", "vvi5k_HM", "vvi6k_HM", "vvi6k_HM_small",  // 692
-    "vvi_lin", "ins_VOR1", "ins_VOR2", "ins_VOR1_OBS",  // 696
-    "ins_VOR2_OBS", "ins_VOR1_OBS_LOC", "ins_VOR2_OBS_LOC", "ins_VOR1_OBS_wiper",  // 700
-    "ins_VOR2_OBS_wiper", "ins_DME1_dig", "ins_DME2_dig", "ins_DME1_disp",  // 704
-    "ins_DME2_disp", "ins_ADF_conven1_GA", "ins_ADF_conven2_GA", "ins_ADF_conven12_GA",  // 708
-    "ins_ADF_slaved1_GA", "ins_ADF_slaved1_BC", "ins_ADF_slaved1_HM", "ins_ADF_slaved2_GA",  // 712
-    "ins_ADF_slaved2_BC", "ins_ADF_slaved2_HM", "ins_ADF_slaved12_GA", "ins_ADF_slaved12_BC",  // 716
-    "ins_ADF_slaved12_HM", "ins_RMI_sel_GA", "ins_RMI_sel_BC", "ins_RMI_sel_HM",  // 720
-    "ins_RMI_N12_GA", "ins_RMI_N12_BC", "ins_RMI_N12_HM", "ins_RMI_NADF12_GA",  // 724
-    "ins_RMI_NADF12_BC", "ins_RMI_NADF12_HM", "ins_RMI_ADF1VOR2_GA", "ins_RMI_ADF1VOR2_BC",  // 728
-    "ins_RMI_ADF1VOR2_HM", "ins_gmeter_round", "ins_gmeter_lin", "ins_totalenergy_inc",  // 732
-    "ins_totalenergy_dec", "baro_pressure_disp", "baro_pressure_dig", "ins_stormscope",  // 736
-    "ins_stall", "ins_hobbs", "water_quan", "ins_suction",  // 740
-    "ins_suction_lo", "eng_sync", "cg_ind", "def_ailn_lin",  // 744
-    "def_rudd_lin", "def_elev_lin", "def_ailn_rnd", "def_rudd_rnd",  // 748
-    "def_elev_rnd", "console_ann", "console_wpn", "console_ott_GA",  // 752
-    "console_ott_BC", "console_ott_ann", "console_ott_filled", "EFIS_map_apt",  // 756
-    "EFIS_map_fix", "EFIS_map_ndb", "EFIS_map_tcas", "EFIS_map_vor",  // 760
-    "EFIS_map_wxr", "ott_app_ann", "ott_app_eng_GA", "ott_app_eng_BC",  // 764
-    "ott_app_eng_HM", "han_retract", "EFIS_radio_alt", "EFIS_re_entry",  // 768
-    "ott_reentry_eng_GA", "wpn_sel_bom", "wpn_sel_gun", "wpn_sel_mis",  // 772
-    "wpn_sel_roc", "wpn_but_chaff", "wpn_but_flare", "wpn_ind_chaff",  // 776
-    "wpn_ind_flare", "wpn_ind_bull", "ott_ter_eng_GA", "ott_ter_eng_BC",  // 780
-    "ott_ter_eng_HM", "rhe_ASI_bug_GA", "rhe_ASI_bug_BC", "rhe_ASI_bug_HM",  // 784
-    "panel_num_bat_volt", "panel_num_bus_volt", "panel_num_bat_amps", "panel_num_gen_amps",  // 788
-    "panel_num_FP", "side_slip", "update_HSI_src", "gen_trigger",  // 792
-    "gen_rotary", "gen_rheostat", "gen_radiofreq", "gen_handle",  // 796
-    "gen_LED", "gen_rolling", "gen_needle", "gen_pie",  // 800
-    "gen_tape", "sqr_prop_amp", "ann_burner", "ann_transonic",  // 804
-    "but_crosstie", "but_map_zoom_close", "HUD_dig_heading", "HUD_canopy",  // 808
-    "HUD_gear", "HUD_flap", "HUD_fuel", "HUD_speedbrake",  // 812
-    "HUD_wheelbrake", "HUD_radar_nav", "HUD_radar_traffic", "HUD_arrest",  // 816
-    "HUD_wpn_sel", "but_wipers", "wiper_left", "wiper_right",  // 820
-    "but_camera_pwr", "elv_trim_ind_rnd", "rud_trim_ind_rnd", "ail_trim_ind_rnd",  // 824
-    "apu_running", "oxygen_qty", "eng_rnd_pct_thrust", "HUD_AOA_dig",  // 828
-    "HUD_g_load_dig", "eng_rnd_xmsnP", "eng_rnd_xmsnT", "eng_rnd_carbT",  // 832
-    "eng_rnd_OILQ", "but_fuel_pump_tank", "asi_preset_HM_smalldig", "IOS_asi",  // 836
-    "IOS_horiz", "IOS_alt", "IOS_vvi", "IOS_hsi",  // 840
-    "IOS_rmi", "but_govnr", "flap_slat_ind_rnd", "ins_fuel_round",  // 844
-    "ins_fuel_tape", "ins_fuel_round_tape", "ALL_fuel_round", "ALL_fuel_tape",  // 848
-    "ALL_fuel_round_tape", "rad_DME_all_BC", "rad_nav12_BC", "rad_com12_BC",  // 852
-    "rad_ADF12_BC", "rad_nav1_ff_HM", "rad_nav2_ff_HM", "rad_com1_ff_HM",  // 856
-    "rad_com2_ff_HM", "rad_ADF1_ff_HM", "rad_ADF2_ff_HM", "rad_navcom1_ff_GA",  // 860
-    "rad_navcom2_ff_GA", "rad_transponder_HM3", "rad_audiopanel_HM", "but_otto_pwr",  // 864
-    "but_cmnd_slider", "ann_slats", "but_hsi_1GPS", "ann_flt_dir_on",  // 868
-    "ann_ap_on", "ann_yaw_damp_on", "han_water_rudder", "gen_rheostat_oneway",  // 872
-    "gen_annun", "but_auto_over_roll", "but_auto_over_pitch", "but_fuel_ind_aux",  // 876
-    "ott_loc_ann_arm", "ott_bac_ann_arm", "ott_gls_ann_arm", "ott_alt_ann_arm",  // 880
-    "but_cross_feed", "ott_pwr_ann", "ins_slip_inverted", "rad_ADF1_4_digit",  // 884
-    "rad_ADF2_4_digit", "ins_group", "gen_pointer", "but_artstab_ptch",  // 888
-    "but_artstab_roll", "gen_text", "wpn_but_paraf", "gen_map_nav",  // 892
-    "gen_map_tcas", "gen_map_vnav", "ott_FD_GA", "ott_AP_GA",  // 896
-    "radalt_lite", "gpu_connected", "ott_altvvi_seldisp", "ott_alt_arm_GA",  // 900
-    "ott_alt_arm_BC", "ott_alt_arm_HM", "ott_TOGA_eng_GA", "ott_TOGA_eng_BC",  // 904
-    "ott_TOGA_eng_HM", "but_spot_light", "but_hyd_pump_engn", "but_hyd_pump_prop",  // 908
-};
-
 std::string inst_enum_to_string(int type)
 {
   if (type < 0 || type >= ins_enum_count) return std::string();
   return ins_enum[static_cast<std::size_t>(type)];
+}
+
+int inst_enum_from_string(std::string_view name)
+{
+  for (int i = 0; i < ins_enum_count; ++i)
+    if (name == ins_enum[static_cast<std::size_t>(i)]) return i;
+  return -1;
 }
 
 bool inst_is_generic(int type)
@@ -242,4 +18,21 @@ bool inst_is_generic(int type)
   return (type >= inst_gen_trigger && type <= inst_gen_tape) || type == inst_gen_rheostat_oneway ||
          type == inst_gen_annun || type == inst_gen_pointer || type == inst_gen_text ||
          (type >= inst_gen_map_nav && type <= inst_gen_map_vnav);
+}
+
+bool inst_is_hud_element(int type)
+{
+  return (type >= inst_HUD_airspeed && type <= inst_HUD_vector) ||
+         (type >= inst_HUD_dig_heading && type <= inst_HUD_wpn_sel) ||
+         (type >= inst_HUD_AOA_dig && type <= inst_HUD_g_load_dig);
+}
+
+bool inst_is_drawn_live(int type)
+{
+  return (type >= inst_EFIS_HITS && type <= inst_EFIS_DME_waypoint) ||
+         (type >= inst_ECAM_rnd_PRP && type <= inst_ECAM_lin_CHT) || (type >= inst_HUD_glass && type <= inst_HUD_vector) ||
+         (type >= inst_EFIS_radio_alt && type <= inst_EFIS_re_entry) ||
+         (type >= inst_wpn_ind_chaff && type <= inst_wpn_ind_bull) ||
+         (type >= inst_HUD_dig_heading && type <= inst_HUD_wpn_sel) || (type >= inst_wiper_left && type <= inst_wiper_right) ||
+         (type >= inst_HUD_AOA_dig && type <= inst_HUD_g_load_dig) || type == inst_ins_group;
 }

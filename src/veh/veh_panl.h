@@ -45,7 +45,12 @@ class veh_panl_class {
   // 16 "KF_WRAP_BOTTOM", 32 "KF_WRAP_TOP".
   unsigned char edit_flags = 0;
   std::int16_t parent = 0;  // 0 none, else one more than the parent group's index
-  std::int32_t spare[4] = {};  // not written to the panel text
+  // The instrument's rectangle on the panel in panel pixels, set when the
+  // panel is built; never written to the panel text.
+  float box_l = 0.0f;
+  float box_b = 0.0f;
+  float box_r = 0.0f;
+  float box_t = 0.0f;
   std::int32_t radio_type = 0;   // "RADIO_TYPE"
   std::int32_t has_detents = 0;  // "HAS_DETENTS"
   std::int32_t is_vertical = 0;  // "IS_VERTICAL"
@@ -83,5 +88,7 @@ class veh_panl_class {
   std::string comment;  // "COMMENT"
   std::string tooltip;  // "TOOLTIP"
 
-  bool operator==(const veh_panl_class&) const = default;
+  // Equal as the panel sees two records: the fields that matter for the
+  // type, with a float tolerance; the first difference goes to the log.
+  bool operator==(const veh_panl_class& other) const;
 };

@@ -336,7 +336,7 @@ TEST(V9ConvertPanels, RecordsConvertByTheirKind)
   f.f32(classic + 1032, 100.0f);
   f.u8(classic + 1041, 0xff);
   f.i16(classic + 1042, -2);
-  f.i32(classic + 1056, 44);
+  f.f32(classic + 1056, 44.0f);  // the top of the rectangle
   f.text(classic + 1184, "airspeed");
   f.f32(classic + 1232, -1.0f);
   f.i32(dimmed + 1024, 12);
@@ -374,7 +374,7 @@ TEST(V9ConvertPanels, RecordsConvertByTheirKind)
   EXPECT_EQ(c.ins_x, 100.0f);
   EXPECT_EQ(c.edit_flags, 0x3f);
   EXPECT_EQ(c.parent, -2);
-  EXPECT_EQ(c.spare[3], 44);
+  EXPECT_EQ(c.box_t, 44.0f);
   EXPECT_STREQ(c.name, "airspeed");
   EXPECT_EQ(c.dy_tr, -1.0f);
   EXPECT_EQ(c.comment, "a note");

@@ -113,7 +113,13 @@ void copy_common(veh_panl_class& p, const veh_panl_class_v9& r)
   // The two top bits of the old flag byte have no meaning any more.
   p.edit_flags = r.u8(v9_panl_at("edit_flags")) & 0x3f;
   p.parent = r.i16(v9_panl_at("parent"));
-  for (int k = 0; k < 4; ++k) p.spare[k] = r.i32(v9_panl_at("v9:further_values") + 4 * k);
+  // The old record keeps the instrument's rectangle in the same place; the
+  // panel build sets it again.
+  const std::uint32_t box = v9_panl_at("v9:further_values");
+  p.box_l = r.f32(box);
+  p.box_b = r.f32(box + 4);
+  p.box_r = r.f32(box + 8);
+  p.box_t = r.f32(box + 12);
   copy_text(p.name, r, v9_panl_at("name"), panl_label_len);
   p.dx_bl = r.f32(v9_panl_at("dx_bl"));
   p.dy_bl = r.f32(v9_panl_at("dy_bl"));
