@@ -13,3 +13,5 @@ bool OBJ_lights_can_accelerate() { return glExt.glsl_avail != 0; }
 void OBJ_lights_setup_ogl_fast_light(int, float, float, float, const xcam_class*) {}
 void OBJ_lights_clean_ogl_fast_light(int) {}
 void OBJ_lights_draw_billboard(xdl*, float) {}
+void OBJ_lights_draw_lights(int, const OBJ_lightinfo*, float, float, xcam_class*) {}
+void OBJ_lights_push_detachable(int, const OBJ_lightinfo*, const float*, float) {}

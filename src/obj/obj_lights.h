@@ -23,3 +23,14 @@ void OBJ_lights_setup_ogl_fast_light(int kind, float brightness, float lit, floa
 void OBJ_lights_clean_ogl_fast_light(int kind);
 // Draws the billboard lights of a display list without the GPU path.
 void OBJ_lights_draw_billboard(xdl* list, float fraction);
+
+struct OBJ_lightinfo;
+
+// Draws count lights of an object from first, placed by the current
+// model-view; param is the caller's light parameter, phase the
+// placement's flash phase, cam the camera the lights face. Object lights
+// are not drawn yet: nothing happens.
+void OBJ_lights_draw_lights(int count, const OBJ_lightinfo* first, float param, float phase, xcam_class* cam);
+// Queues copies of lights placed by the 4x4 transform for the pass's
+// light drawing. Nothing is queued yet.
+void OBJ_lights_push_detachable(int count, const OBJ_lightinfo* lights, const float transform[16], float phase);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "obj/obj_vbo.h"
+
 namespace {
 
 size_t vt_floats(int32_t n) { return static_cast<size_t>(n) * obj_floats_per_vt; }
@@ -71,9 +73,12 @@ void OBJ_point_pool::purge_copy()
 
 void OBJ_point_pool::clear()
 {
+  // Only built pools were counted in.
+  if (vbo) obj_geometry_bytes.value -= static_cast<float>(obj_pool_vertex_bytes(*this));
   purge_copy();
-  vt_count = line_count = 0;
   std::fill(sphere, sphere + 4, 0.0f);
+  vt_count = line_count = 0;
+  obj_release_vbo(vbo);
   vbo = nullptr;
   vbo_vert_offset = 0;
   vbo_index_base = 0;

@@ -30,13 +30,31 @@ class OBJ_point_pool {
   float* get_raw_data_pre_purge() { return data.data(); }
   // Drops the system-memory copy; counts and bounds stay.
   void purge_copy();
-  // Empties the pool.
+  // Gives back the buffers (the last pool of a shared record deletes them)
+  // and empties the pool. A thread with a current GL context.
   void clear();
+  ~OBJ_point_pool() { clear(); }
+  OBJ_point_pool() = default;
+  OBJ_point_pool(const OBJ_point_pool&) = delete;
+  OBJ_point_pool& operator=(const OBJ_point_pool&) = delete;
+
+  // Builds one shared buffer record for every pool of the chain from first
+  // (through next_pool) that has none yet; pools already built are left
+  // alone. A thread with a current GL context.
+  static void build_vbos(OBJ_point_pool* first);
+  // Points the vertex arrays at the triangle vertices (texture coordinates
+  // on every unit of tex_mask) or at the line vertices, and binds the
+  // index buffer. Main thread, while drawing.
+  void setup_vbo_tris(uint8_t tex_mask);
+  void setup_vbo_lines();
+  // Where index start of the list lies for a draw call after a set-up: an
+  // offset into the bound index buffer, or an address in memory.
+  const void* index_address(int32_t start) const;
 
   std::vector<float> data;
   int32_t vt_count = 0;
   int32_t line_count = 0;
-  obj_vbo_struct* vbo = nullptr;  // buffers are not built yet: always null
+  obj_vbo_struct* vbo = nullptr;  // the shared buffer record, null until built
   int32_t vbo_vert_offset = 0;
   intptr_t vbo_index_base = 0;
   std::vector<uint32_t> indices;

@@ -183,6 +183,6 @@ void REN_degree::finish()
     std::sort(cus_objects.begin(), cus_objects.end());
     std::vector<obj_mod_struct*> distinct;
     std::unique_copy(cus_objects.begin(), cus_objects.end(), std::back_inserter(distinct));
-    OBJ_build_vbos(distinct);
+    OBJ_build_vbos(distinct.data(), static_cast<int32_t>(distinct.size()));
   }
 }

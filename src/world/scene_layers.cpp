@@ -18,7 +18,7 @@
 UTL_stat g_lod_bias_final("terrain/LOD_bias_final", stat_total, 0.0f);
 float g_lod_bias_recip = 0.0f;
 
-static UTL_stat fade_start_rat("terrain/fade_start_rat", stat_control, 0.3f);
+UTL_stat fade_start_rat("terrain/fade_start_rat", stat_control, 0.3f);
 static UTL_stat skip_lod_cull("terrain/skip_lod_cull", stat_control, 0.0f);
 static UTL_stat skip_sphere_cull("terrain/skip_sphere_cull", stat_control, 0.0f);
 static UTL_stat skip_lod_cull_cluster("terrain/skip_lod_cull_cluster", stat_control, 0.0f);

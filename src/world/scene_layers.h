@@ -16,6 +16,8 @@ class xcam_class;
 // The LOD bias: distances are multiplied by it before they are compared
 // with level-of-detail distances. Its reciprocal sits beside it.
 extern UTL_stat g_lod_bias_final;  // "terrain/LOD_bias_final"
+// Where the distance fade starts, as a fraction of its end.
+extern UTL_stat fade_start_rat;  // "terrain/fade_start_rat"
 extern float g_lod_bias_recip;
 void set_lod_bias(float bias);
 

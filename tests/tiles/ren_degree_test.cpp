@@ -185,7 +185,8 @@ struct filled_tile {
 
     REN_layer* l = tile.UTIL_find_build_layer(5, 1, look(1), nullptr, false);
     l->patches.insert(new scene_patch_struct{nullptr, {100, 0, 100}, 10, 0, -1, nullptr}, 7, nullptr);
-    l->clusters.insert(new scene_cluster_struct{nullptr, {0, 0, 0}, 50, new obj_cluster{}}, 7, nullptr);
+    l->clusters.insert(new scene_cluster_struct{nullptr, {0, 0, 0}, 50, create_obj_cluster(&model, nullptr, 0)}, 7,
+                       nullptr);
     l->objects.insert(new scene_objct_struct{nullptr, &model, 300, 0, -300, 0, 0, 0, 0}, 7, scene_objct_sort);
     l->cars.insert(new scene_drive_struct{nullptr, &model, {}, 0, 0, 0, {5, 0, 5}, 20, nullptr}, 7, scene_drive_sort);
     tile.height_objects.insert(new scene_objct_struct{nullptr, &model, 1, 0, 1, 0, 0, 0, 0}, 7, nullptr);
