@@ -11,7 +11,7 @@ namespace {
 std::vector<std::pair<std::string, int>> installed;
 // The same conditions as a scanner table; its names point into installed.
 std::vector<conditional_t> installed_table{{nullptr, 0}};
-bool installed_hdr = false;
+bool installed_hdr = true;  // spill lights are taken until the renderer says otherwise
 
 }  // namespace
 

@@ -1,8 +1,12 @@
 #include "obj/obj_library_region.h"
 
-#include "obj/obj_library.h"
+#include "files/resource_lookup.h"
+#include "obj/obj_library_load.h"
 
-void build_obs_lib_region(int, int, const std::string& path, std::vector<obj_mod_struct*>& objs, int flags)
+int build_obs_lib_region(int lon, int lat, const std::string& path, std::vector<obj_mod_struct*>& objs,
+                         int32_t flags)
 {
-  if (obj_mod_struct* obj = build_obs_lib(path, 0, flags)) objs.push_back(obj);
+  std::vector<std::string> files;
+  DSF_LookupLibraryResourceMultiple(lon, lat, path, files);
+  return obj_load_library_files(files, objs, flags);
 }

@@ -50,6 +50,10 @@ class OBJ_point_pool {
   // Where index start of the list lies for a draw call after a set-up: an
   // offset into the bound index buffer, or an address in memory.
   const void* index_address(int32_t start) const;
+  // The box and sphere of the vertices at rest (obj_bounds.cpp).
+  void calc_bounds();
+  // Widens the sphere and box by a light at (x, y, z).
+  void accum_lite_for_bounds(float x, float y, float z);
 
   std::vector<float> data;
   int32_t vt_count = 0;

@@ -1,12 +1,14 @@
 #include "obj/obj_registry.h"
 
 #include <mutex>
+#include <sstream>
 #include <unordered_map>
 
 #include "files/path_fold.h"
 #include "obj/obj_cockpit_click.h"
 #include "obj/obj_command_builder.h"
 #include "obj/obj_conditionals.h"
+#include "obj/obj_load_post.h"
 #include "obj/obj_read_v8.h"
 #include "obj/obj_registry_lock.h"
 #include "shell/shell_globals.h"
@@ -26,12 +28,14 @@ constexpr int obj_versions_old[] = {2, 0};
 const char* const obj_type_word = "OBJ";
 constexpr int obj_version_800 = 800;
 
+}  // namespace
+
 std::unordered_map<std::string, obj_mod_struct*> vec_mod_index;
 
-// The values a load starts from before the file is read.
-void set_load_defaults(obj_mod_struct& obj, int32_t flags)
+void obj_set_load_defaults(obj_mod_struct& obj, int32_t flags)
 {
   obj.flags = flags;
+  if (flags & (load_cockpit_ok | obj_load_dynamic_hard_tris)) obj.flags |= obj_mod_struct::need_geo_in_sysmem;
   obj.weight = 0.0f;
   obj.slope_pitch_min = obj.slope_roll_min = -1.0f;
   obj.slope_pitch_max = obj.slope_roll_max = 1.0f;
@@ -48,8 +52,6 @@ void set_load_defaults(obj_mod_struct& obj, int32_t flags)
   obj.holds_tex_refs = true;
   obj.tex_day = tman.get_known_obj(tman_placeholder_slot);
 }
-
-}  // namespace
 
 obj_mod_struct::~obj_mod_struct() { clear(); }
 
@@ -85,10 +87,17 @@ void obj_mod_struct::clear()
 obj_mod_struct* build_obs(std::string path, int32_t tex_flags, tex_load_time when, tex_fail_mode fail,
                           int32_t flags)
 {
-  std::lock_guard<std::mutex> lock(vec_mod_lock);
+  std::unique_lock<std::mutex> lock(vec_mod_lock);
+  if (mnw.debug_network) xer_write("Will try to read the OBJ, path=" + path + "\n");
   path = path_fold_parent_steps(path);
   const auto found = vec_mod_index.find(path);
   if (found != vec_mod_index.end() && !(flags & load_force_reload)) {
+    if (mnw.debug_network) {
+      std::ostringstream line;
+      line << "We already have that object! Index=" << static_cast<const void*>(found->second)
+           << ", so we will use that index rather than re-loading the object.\n";
+      xer_write(line.str());
+    }
     obj_retain(found->second);
     return found->second;
   }
@@ -110,23 +119,23 @@ obj_mod_struct* build_obs(std::string path, int32_t tex_flags, tex_load_time whe
   obj_mod_struct* obj = reload ? found->second : fresh.get();
   if (reload) obj->clear();
   obj->path = path;
-  set_load_defaults(*obj, flags);
+  obj_set_load_defaults(*obj, flags);
 
   int debug = 0;
-  if (version == obj_version_800) {
-    OBJ_command_builder builder(obj, path, flags, tex_flags, when, fail);
-    debug = build_obs_v8(builder, *obj, scanner, obs_conditionals_table());
-    if (debug != obj_v8_refused) builder.stop_lod();
-  }
+  OBJ_command_builder builder(obj, path, flags, tex_flags, when, fail);
+  if (version == obj_version_800) debug = build_obs_v8(builder, *obj, scanner, obs_conditionals_table());
   if (debug == obj_v8_refused) {
     // Holders of a reloaded record keep it, emptied; a new one is dropped.
     if (reload) obj->clear();
     return nullptr;
   }
+  builder.stop_lod();
+  obj_load_post_read(*obj, flags, !builder.no_lod_yet);
 
   fresh.release();
   vec_mod_index.emplace(path, obj);
   obj_retain(obj);
+  lock.unlock();
   if (debug == 1) obj_dump(obj);
   return obj;
 }

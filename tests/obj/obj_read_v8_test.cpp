@@ -297,7 +297,6 @@ TEST_F(obj_read_v8, state_keywords_alone_on_their_line)
     obj_mod_struct* o = load(path);
     ASSERT_NE(o, nullptr);
     ASSERT_EQ(lod_count(o), 1) << c.state;
-    EXPECT_EQ(o->lods->far_sqr, -1.0f);
     EXPECT_EQ(commands(o->lods), c.first_level) << c.state;
     obj_release_kill(o);
   }
@@ -331,7 +330,8 @@ TEST_F(obj_read_v8, conditions_textures_once_and_level_warnings)
   EXPECT_EQ(o->tex_day_name, "a.png");
   ASSERT_NE(o->draped_shader.base_tex, nullptr);
   EXPECT_TRUE(ends_with(o->draped_shader.base_tex->path, "b.png")) << o->draped_shader.base_tex->path;
-  EXPECT_EQ(lod_count(o), 3);
+  // Levels left without commands are dropped once the file is read.
+  EXPECT_EQ(lod_count(o), 0);
   EXPECT_NE(o->flags & obj_mod_struct::additive_lod, 0);
   EXPECT_NE(log().find("WARNING: the object objects/c.obj has an LOD starting at 150 that does not match the "
                        "previous LOD.\n"),
@@ -350,7 +350,8 @@ TEST_F(obj_read_v8, a_debug_line_dumps_the_object)
   ASSERT_NE(o, nullptr);
   const std::string dump = log();
   for (const char* line : {"------- OBJECT DUMP: objects/d.obj ------------\n", "Reference count: 1\n",
-                           "Base blending: 1 0\n", "Flags:\n", "Cache coherency: 3 misses in 3 indices  and 3 vertices.\n",
+                           "Base blending: 1 0\n", "Flags: complex\n",
+                           "Cache coherency: 3 misses in 3 indices  and 3 vertices.\n",
                            "    LOD 0: (0 to 50)\n", "        0: set shiny ratio (0.25)\n",
                            "        3: draw tris (0,3)\n", "        4: set shiny ratio (0)\n"})
     EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;

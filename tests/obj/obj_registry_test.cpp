@@ -92,7 +92,8 @@ TEST_F(obj_registry, suspended_objects_stay_until_purged_and_force_reload_reads_
   obj_mod_struct* again = load("a/x.obj");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->ref_count.load(), 1);
-  EXPECT_EQ(again->flags, obj_mod_struct::no_dry);
+  // One triangle: small enough to keep its geometry in system memory.
+  EXPECT_EQ(again->flags, obj_mod_struct::no_dry | obj_mod_struct::need_geo_in_sysmem);
   obj_release_kill(again);
 }
 
