@@ -9,6 +9,8 @@
 #include "obj/obj_command_builder.h"
 #include "obj/obj_conditionals.h"
 #include "obj/obj_load_post.h"
+#include "obj/obj_read_v2.h"
+#include "obj/obj_read_v7.h"
 #include "obj/obj_read_v8.h"
 #include "obj/obj_registry_lock.h"
 #include "shell/shell_globals.h"
@@ -26,7 +28,7 @@ constexpr int text_header = 10001;
 constexpr int obj_versions_typed[] = {800, 700, 0};
 constexpr int obj_versions_old[] = {2, 0};
 const char* const obj_type_word = "OBJ";
-constexpr int obj_version_800 = 800;
+constexpr int obj_version_800 = 800, obj_version_700 = 700;
 
 }  // namespace
 
@@ -124,6 +126,9 @@ obj_mod_struct* build_obs(std::string path, int32_t tex_flags, tex_load_time whe
   int debug = 0;
   OBJ_command_builder builder(obj, path, flags, tex_flags, when, fail);
   if (version == obj_version_800) debug = build_obs_v8(builder, *obj, scanner, obs_conditionals_table());
+  else if (version == obj_version_700) debug = build_obs_v7(builder, *obj, scanner);
+  else debug = build_obs_v2(builder, *obj, scanner);
+  static_assert(obj_v7_refused == obj_v8_refused && obj_v2_refused == obj_v8_refused);
   if (debug == obj_v8_refused) {
     // Holders of a reloaded record keep it, emptied; a new one is dropped.
     if (reload) obj->clear();

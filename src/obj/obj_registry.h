@@ -116,7 +116,8 @@ struct obj_mod_struct {
 // The registered object of the path with one more reference, or the file
 // read and registered with one reference; null when the file cannot be
 // opened, its header is not of version 800 or 700 (type word "OBJ") or 2,
-// or a version-800 body is refused (see obj_read_v8.h). Any thread.
+// or its body is refused (see obj_read_v8.h, obj_read_v7.h and
+// obj_read_v2.h). Any thread.
 obj_mod_struct* build_obs(std::string path, int32_t tex_flags, tex_load_time when, tex_fail_mode fail,
                           int32_t flags);
 
