@@ -8,6 +8,7 @@
 #include "obj/obj_load_post.h"
 #include "obj/obj_registry.h"
 #include "obj/obj_registry_lock.h"
+#include "obj/obj_vbo.h"
 #include "ui/wins.h"
 
 namespace {
@@ -57,5 +58,6 @@ obj_mod_struct* build_obs_from_geo(const std::vector<float>& tris, const std::st
     const bool flat = hi[0] <= lo[0] && hi[1] <= lo[1] && hi[2] <= lo[2];
     obj->lods->far_sqr = flat ? 0.0f : obj_auto_far_sq(*obj, wins.pix_center_x);
   }
+  OBJ_build_vbos_after_load(obj, 0);
   return obj;
 }

@@ -13,6 +13,7 @@
 #include "obj/obj_read_v7.h"
 #include "obj/obj_read_v8.h"
 #include "obj/obj_registry_lock.h"
+#include "obj/obj_vbo.h"
 #include "shell/shell_globals.h"
 #include "tex/tex_obj.h"
 #include "tex/tman.h"
@@ -142,6 +143,7 @@ obj_mod_struct* build_obs(std::string path, int32_t tex_flags, tex_load_time whe
   obj_retain(obj);
   lock.unlock();
   if (debug == 1) obj_dump(obj);
+  OBJ_build_vbos_after_load(obj, flags);
   return obj;
 }
 

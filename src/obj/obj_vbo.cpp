@@ -1,6 +1,7 @@
 #include "obj/obj_vbo.h"
 
 #include <GL/glext.h>
+#include <GL/glx.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -186,4 +187,13 @@ void OBJ_build_vbos(obj_mod_struct* const* objs, int32_t count)
   // Only a pool that now draws from its buffers may lose its memory copy.
   for (int32_t i = 0; i < count; ++i)
     if (!(objs[i]->flags & obj_mod_struct::need_geo_in_sysmem) && objs[i]->pool.vbo) objs[i]->pool.purge_copy();
+}
+
+void OBJ_build_vbos_after_load(obj_mod_struct* obj, int32_t load_flags)
+{
+  if (load_flags & (load_geo_only | load_defer_build_vbos)) return;
+  // A pool thread without the loader's shared context would make buffers
+  // nowhere and draw from them later.
+  if (!glExt.vbo_avail || glXGetCurrentContext() == nullptr) return;
+  OBJ_build_vbos(&obj, 1);
 }

@@ -31,6 +31,12 @@ int64_t obj_pool_vertex_bytes(const OBJ_point_pool& pool);
 // record. Any thread with a current GL context; null does nothing.
 void obj_release_vbo(obj_vbo_struct* vbo);
 
+// What a load does last: builds the object's buffers on the calling thread
+// and drops its memory copy unless clicks or probes read it. Nothing when
+// the driver has no buffer objects, the load flags defer or skip them, or
+// the thread has no GL context (the object then draws from memory).
+void OBJ_build_vbos_after_load(obj_mod_struct* obj, int32_t load_flags);
+
 // Gives each object of the list its own buffers, then drops the memory
 // copy of those that neither clicks nor probes read. Every entry is a
 // loaded object; count <= 0 does nothing. Without buffer objects the
