@@ -148,6 +148,28 @@ TEST_F(InstallPanels, EachAircraftFileHoldsItsInstrumentsForThe2DAndThe3DPanel)
   }
 }
 
+TEST_F(InstallPanels, EachRecordReadsBackWithItsPlaceSizeBusAndLighting)
+{
+  for (const panel_layout& p : install_panels) {
+    SCOPED_TRACE(p.aircraft);
+    const auto v = load_aircraft(p);
+    const std::size_t n = p.items.size();
+    ASSERT_EQ(v->panl.size(), 2 * n);
+    for (std::size_t i = 0; i < v->panl.size(); ++i) {
+      const veh_panl_class& r = v->panl[i];
+      const panel_item& item = p.items[i % n];
+      SCOPED_TRACE(item.label);
+      EXPECT_EQ(r.ins_x, item.x);
+      EXPECT_EQ(r.ins_y, item.y);
+      EXPECT_EQ(r.ins_size, 1.0f);
+      EXPECT_EQ(r.bus_src, item.bus);
+      EXPECT_EQ(r.lighting_mode, item.lighting);
+      EXPECT_EQ(r.parent, 0);
+    }
+  }
+  EXPECT_EQ(log_.text().find("panel text"), std::string::npos) << log_.text();
+}
+
 TEST_F(InstallPanels, InstrumentsSitOnThePanelBelowTheGlareshieldWithoutOverlapping)
 {
   for (const panel_layout& p : install_panels) {

@@ -454,6 +454,16 @@ TEST_F(AircraftFile, EveryStoredValueSurvivesAWriteAndARead)
   for (veh_wing_class& w : d->wing) w.afl_file_R0 = w.afl_file_R1 = w.afl_file_T0 = w.afl_file_T1 = airfoil;
   d->panl = {record(inst_ins_group, "g", 0), record(inst_gen_LED, "a", 1), record(inst_gen_needle, "b", 0),
              record(inst_ins_group, "h", 0), record(inst_gen_pie, "c", 4)};
+  // Attributes go through the panel sections too, in the 3-D one as well.
+  d->panl[1].ins_x = 120.5f;
+  d->panl[1].bus_src = 3;
+  d->panl[1].lighting_mode = 4;
+  d->panl[2].kf_count = 1;
+  d->panl[2].kf_output[0] = 90.0f;
+  d->panl[2].tooltip = "a\nb";
+  d->panl[4].ins_y = -7.25f;
+  d->panl[4].ins_size = 2.0f;
+  d->panl[4].hi_red_val = 40.0f;
   d->panel_inst_3d = 3;
   const io_pmap_map written = stored(*d);
   d->IO_veh(1);
