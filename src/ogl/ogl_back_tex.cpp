@@ -13,16 +13,21 @@
 #include "ogl/ogl_colors.h"
 #include "ogl/ogl_draw.h"
 #include "ogl/ogl_draw_origin.h"
+#include "fm/flt.h"
 #include "shell/alerts.h"
 #include "shell/cons.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
+#include "sim/xtim.h"
+#include "sky/sky_colors.h"
+#include "systems/navi.h"
 #include "tex/image_load.h"
 #include "tex/image_rle.h"
 #include "tex/tman.h"
 #include "ui/wins.h"
 #include "utl/critical_section.h"
+#include "veh/veh.h"
 #include "views/zoom.h"
 #include "world/colr.h"
 
@@ -43,6 +48,7 @@ constexpr int start_up_win = -1;
 constexpr int panel_win = 0;
 constexpr int two_consoles = 2;
 constexpr int light_weight_tint_col = 61;
+constexpr int fail_lites_floodlight = 130;
 constexpr float max_rise_above_top = 512.0f;
 constexpr int tile_flags = 1538;
 constexpr const char* tile_name = "scratch_array-t_tex_back (tile)";
@@ -75,11 +81,36 @@ std::uint32_t* pack_start_up_picture()
   return packed;
 }
 
+// The pictures one rebuild decodes: the base, and optionally a second
+// picture that is an overlay or (light_weight) a light-weight picture.
+struct back_sources {
+  const std::uint32_t* base = nullptr;
+  const std::uint32_t* second = nullptr;
+  bool light_weight = false;
+};
+
+void decode_tile(const back_sources& src, const back_tex_lighting& lite, std::int64_t start, std::uint32_t* out)
+{
+  constexpr std::int64_t skip_row = back_canvas_px - back_tile_px;
+  if (src.second == nullptr) {
+    TEX_unpack_image_rle(src.base, start, skip_row, back_tile_px, back_tile_px, out);
+  } else if (!src.light_weight) {
+    TEX_unpack_image_rle(src.base, start, skip_row, back_tile_px, back_tile_px, out);
+    const float day = lite.daylight[0] + lite.daylight[1] + lite.daylight[2];
+    TEX_unpack_composite_rle(src.second, start, skip_row, back_tile_px, back_tile_px, out,
+                             static_cast<int>(256.0f * day / 3.0f));
+  } else {
+    TEX_unpack_multi_mix_rle(src.base, src.second, start, skip_row, back_tile_px, back_tile_px, out, lite.mix_r,
+                             lite.mix_g, lite.mix_b, lite.mix_a, lite.ambience);
+  }
+}
+
 // Decodes the 16 tiles of a canvas and uploads them in place. Off the main
 // thread with unlocked decoding, the lock is let go while a tile is made
 // and decoded so the main thread can draw meanwhile.
-void upload_tiles(const std::uint32_t* base, bool unlocked_decode)
+void upload_tiles(const back_sources& src, const back_tex_lighting& lite, bool unlocked_decode)
 {
+  xtim_class::del_time();
   const bool on_main = THREAD_is_main_thread() || !THREAD_is_inited();
   const bool release = !on_main && unlocked_decode;
   if (on_main) OGL_setstate(1, 1, 1, 1, 1, 1);
@@ -98,11 +129,28 @@ void upload_tiles(const std::uint32_t* base, bool unlocked_decode)
       else
         glBindTexture(GL_TEXTURE_2D, tman.gl_name(slot));
       const std::int64_t start = static_cast<std::int64_t>(back_canvas_px) * back_tile_px * r + back_tile_px * c;
-      TEX_unpack_image_rle(base, start, back_canvas_px - back_tile_px, back_tile_px, back_tile_px, buffer.data());
+      decode_tile(src, lite, start, buffer.data());
       if (release) UTL_critical_section_lock(&bt_cs);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, back_tile_px, back_tile_px, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
     }
+}
+
+// The cockpit object whose 3-D panel view the lighting follows in the
+// view: the inside one for the cockpit views, the outside one otherwise.
+const obj_mod_struct* lighting_object(const veh_class& v, int view)
+{
+  if (view == 14 || view == 15 || (view >= 1 && view <= 13)) return v.cockpit_obj_inn.get();
+  return v.cockpit_obj_out.get();
+}
+
+void set_neutral_rows(back_tex_lighting& lite)
+{
+  for (int k = 0; k < 3; ++k) {
+    lite.mix_r[k] = lite.mix_g[k] = lite.mix_b[k] = 0;
+    lite.mix_a[k] = -256;
+    lite.ambience[k] = 256;
+  }
 }
 
 // Tiles are laid 512 points apart from the rectangle's lower left, one
@@ -178,8 +226,33 @@ void OGL_plot_back_col()
 
 void GOL_set_back_tex_lighting()
 {
-  std::copy(colr.outside_light_level, colr.outside_light_level + 3, back_tex_lite.outside);
-  colr.cockpit_lites_now(back_tex_lite.cockpit);
+  if (wins.cur_win != panel_win && cons.num_cons(-1) != two_consoles) return;
+  if (veh.empty() || flt.empty()) return;
+  const veh_class& v = veh[0];
+  back_tex_lighting& lite = back_tex_lite;
+  float level[4];
+  for (int i = 0; i < 4; ++i) {
+    level[i] = std::clamp(navi.panel_brightness_ratio[i], 0.0f, 1.0f) * skyc.light_attenuation;
+    if (level[i] < 0.01f || flt[0].broken(1, fail_lites_floodlight, 0) != 0) level[i] = 0.0f;
+  }
+  const float* day = colr.outside_light_level;
+  for (int k = 0; k < 3; ++k) {
+    lite.mix_r[k] = static_cast<int>(256.0f * level[1] * v.acf_rgb_spot1[k]);
+    lite.mix_g[k] = static_cast<int>(256.0f * level[2] * v.acf_rgb_spot2[k]);
+    lite.mix_b[k] = static_cast<int>(256.0f * level[3] * v.acf_rgb_spot3[k]);
+    lite.mix_a[k] = static_cast<int>(-256.0f * day[k]);
+    lite.ambience[k] = static_cast<int>(256.0f * std::max(day[k], level[0] * v.acf_rgb_lite_front[k]));
+    lite.daylight[k] = day[k];
+  }
+  lite.mix_r[3] = lite.mix_g[3] = lite.mix_b[3] = 256;
+  lite.mix_a[3] = 0;
+  lite.ambience[3] = 256;
+
+  const int view = zoom.view_type;
+  if (view == 0) return;
+  const obj_mod_struct* obj = lighting_object(v, view);
+  const bool keep = obj != nullptr && (obj->flags & 1) != 0 && cockpit_array[9] == nullptr;
+  if (!keep) set_neutral_rows(lite);
 }
 
 void OGL_make_back_tex() { OGL_make_back_tex(back_tex_lite); }
@@ -192,20 +265,20 @@ void OGL_make_back_tex(const back_tex_lighting& lite)
   const bool second_console_panel = cons.num_cons(-1) == two_consoles;
 
   std::uint32_t* start_up = nullptr;
-  const std::uint32_t* base = nullptr;
+  back_sources src;
   bool unlocked_decode = false;
   if (win == start_up_win) {
     start_up = pack_start_up_picture();
-    base = start_up;
+    src.base = start_up;
   } else if (win == panel_win || second_console_panel) {
-    // The plain panel picture; its overlay and light-weight pictures are
-    // baked in by the panel, which does not exist yet.
     const int s = zoom.return_cockpit_array();
     back_dx = mnw.cockpit_dx[s];
     back_dy = mnw.cockpit_dy[s];
     back_colr = cockpit_array_mix[s] != nullptr ? light_weight_tint_col : 0;
-    base = reinterpret_cast<const std::uint32_t*>(cockpit_array[s]);
-    if (base != nullptr) {
+    src.base = reinterpret_cast<const std::uint32_t*>(cockpit_array[s]);
+    src.second = reinterpret_cast<const std::uint32_t*>(cockpit_array_1[s]);
+    src.light_weight = cockpit_array_mix[s] != nullptr;
+    if (src.base != nullptr) {
       back_dx = back_canvas_px;
       back_dy = back_canvas_px;
       unlocked_decode = true;
@@ -214,9 +287,9 @@ void OGL_make_back_tex(const back_tex_lighting& lite)
     return;
   }
 
-  if (base != nullptr) upload_tiles(base, unlocked_decode);
+  if (src.base != nullptr) upload_tiles(src, lite, unlocked_decode);
   std::free(start_up);
-  if (win != panel_win && second_console_panel && base != nullptr) {
+  if (win != panel_win && second_console_panel && src.base != nullptr) {
     back_dx = back_canvas_px;
     back_dy = back_canvas_px;
   }
@@ -225,9 +298,8 @@ void OGL_make_back_tex(const back_tex_lighting& lite)
 void OGL_plot_back_tex(int depth_only)
 {
   UTL_critical_section_guard lock(&bt_cs);
-  // The panel's scroll offsets stay 0 until the 2-D panel can scroll.
-  const back_tex_rect rc =
-      OGL_back_tex_rect(wins.cur_win, screen_w(), screen_h(), wins.x_center_off, 0.0f, 0.0f, back_dx, back_dy);
+  const back_tex_rect rc = OGL_back_tex_rect(wins.cur_win, screen_w(), screen_h(), wins.x_center_off,
+                                             zoom.panel_scroll_x, zoom.panel_scroll_y, back_dx, back_dy);
   if (rc.fill_first) OGL_plot_back_col();
 
   if (depth_only) {

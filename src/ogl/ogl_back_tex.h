@@ -20,24 +20,34 @@ extern int back_colr;
 // Fills the whole screen with the plain background colour, index 43.
 void OGL_plot_back_col();
 
-// The lighting colours a panel picture is built with, red, green and
-// blue: the outside light and the cockpit's own light on the panel.
+// The lighting a panel picture is built with, as the light-weight decoder
+// takes it: per output channel (red, green, blue, alpha) the weights of
+// the light-weight picture's four bytes and the constant term, in fixed
+// point (256 = 1.0); and the daylight colour that weighs an overlay.
 struct back_tex_lighting {
-  float outside[3] = {1.0f, 1.0f, 1.0f};
-  float cockpit[3] = {1.0f, 1.0f, 1.0f};
+  int mix_r[4] = {0, 0, 0, 256};
+  int mix_g[4] = {0, 0, 0, 256};
+  int mix_b[4] = {0, 0, 0, 256};
+  int mix_a[4] = {-256, -256, -256, 0};
+  int ambience[4] = {256, 256, 256, 256};
+  float daylight[3] = {1.0f, 1.0f, 1.0f};
 };
-// The colours of the last GOL_set_back_tex_lighting. Main thread.
+// The lighting of the last GOL_set_back_tex_lighting. Main thread.
 extern back_tex_lighting back_tex_lite;
-// The colours the current tiles were built with.
+// The lighting the current tiles were built with.
 extern back_tex_lighting back_tex_built_lite;
 
-// Computes back_tex_lite from the outside light, the panel brightness and
-// the aircraft's panel lighting colours. Main thread.
+// Computes back_tex_lite from the daylight, the panel brightness controls
+// and the aircraft's flood and spot light colours; leaves it alone while a
+// window is up on the only console or when there is no aircraft. Main
+// thread.
 void GOL_set_back_tex_lighting();
 
 // Rebuilds the tiles and back_dx, back_dy, back_colr from the source the
-// current window id selects, lit by back_tex_lite. Main thread, or a worker
-// with a loader context. A missing start-up picture is an exit alert.
+// current window id selects, lit by back_tex_lite: a panel's overlay
+// picture is blended in by the daylight, its light-weight picture lights
+// it. Main thread, or a worker with a loader context. A missing start-up
+// picture is an exit alert.
 void OGL_make_back_tex();
 // The same lit by a copy of the colours: a worker never reads
 // back_tex_lite, which the main thread may be recomputing.

@@ -1,7 +1,6 @@
 #pragma once
-// Preview pictures of the aircraft's panels, for the aircraft chooser.
-
-// Writes a preview picture of each panel of the user's aircraft. The
-// panel textures it draws from come with the panel drawing; until then
-// there is nothing to write.
+// The preview picture of the user aircraft's panel, "Panel_Preview.png" in
+// the aircraft's "cockpit/-panels-/" folder (or "cockpit_3d/-panels-/" for
+// an aircraft with a 3-D cockpit panel). A folder or file that cannot be
+// written is reported in the log and by a warning. Main thread only.
 void save_panel_textures();

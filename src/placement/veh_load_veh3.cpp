@@ -49,6 +49,9 @@ void veh_class::load_veh3(int start_kind)
   build_veh_geo(1, 0, 0);
   if (is_user_acf) {
     add_reserved_panel_records(*this);
+    // The panel is built only for the design in the user's slot: its
+    // drawing reads aircraft slot 0.
+    if (slot_design(*this) && slot == 0) init_panel();
     fill_acf_sound_slots(*this);
   }
 

@@ -99,6 +99,14 @@ class navi_class {
   // kept beside it.
   float instrument_brightness = 1.0f;
   float instrument_brightness_copy = 1.0f;
+  // The brightness controls of the panel lighting, 0 to 1:
+  // "sim/cockpit2/switches/instrument_brightness_ratio" (16),
+  // "sim/cockpit2/switches/panel_brightness_ratio" (4) and
+  // "sim/cockpit2/switches/HUD_brightness_ratio".
+  float instrument_brightness_ratio[16] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f,
+                                           1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+  float panel_brightness_ratio[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  float HUD_brightness_ratio = 1.0f;
   // Running times until which the stall-warning test and the fire
   // annunciator tests of engines 1 to 8 show.
   float stall_test_until = 0.0f;

@@ -228,6 +228,17 @@ class veh_class : public veh_plain_block {
   std::string spot_dref_name[veh_spotlights];
   data_ref spot_dref[veh_spotlights];
   OGL_texture_atlas tex_atlas;
+  // The panel build of the user's aircraft: the panel views, their light
+  // overlays, the instrument rectangles and the instrument atlas. While an
+  // own-panel flag is set (the front or lit view came from the aircraft's
+  // own "_panel" or "_panel_LIT" image) no instrument backgrounds are
+  // painted into that view.
+  void init_panel();
+  void init_overlays(unsigned char* mask, unsigned char* spot1, unsigned char* spot2, unsigned char* spot3, int w,
+                     int h);
+  void init_one_overlay(int i, int pass);
+  int own_panel_front = 0;
+  int own_panel_lit = 0;
 
   // Reads the sections of a text aircraft file, positioned after its
   // header, into the design as stored, without completing it.

@@ -83,6 +83,12 @@ class zoom_class {
   int cin_verite = 0;  // "_cin_verite": cinema-verite camera
   // The 2-D panel's vertical scroll in this view, panel pixels.
   float panel_scroll_y = 0.0f;
+  // Its horizontal scroll, panel pixels, and the scroll modes
+  // ("sim/graphics/misc/current_scroll_mode_x", "current_scroll_mode")
+  // that the panel build resets.
+  float panel_scroll_x = 0.0f;
+  int current_scroll_mode_x = 0;
+  int current_scroll_mode = 0;
 };
 
 extern zoom_class zoom;

@@ -50,8 +50,8 @@ class async_panel : public ::testing::Test {
     wins = wins_class{};
     back_tex_lite = back_tex_built_lite = back_tex_lighting{};
   }
-  static void light(float level) { back_tex_lite.outside[0] = level; }
-  static float built() { return back_tex_built_lite.outside[0]; }
+  static void light(float level) { back_tex_lite.ambience[0] = static_cast<int>(256.0f * level); }
+  static float built() { return static_cast<float>(back_tex_built_lite.ambience[0]) / 256.0f; }
 };
 
 TEST_F(async_panel, RebuildsInTheFrameUnlessALightingChangeCanGoToAWorker)
@@ -90,7 +90,7 @@ TEST_F(async_panel, FrameNeverWaitsDropsChangesWhileBusyAndReusesTheTask)
   UTL_threadpool pool(1);
   gated_update task;
 
-  light(0.2f);
+  light(0.125f);
   ASSERT_EQ(async_panel_rebuild(task, &pool, 1, 2, 1), panel_rebuild::queued);
   ASSERT_TRUE(eventually([&] { return task.started.load() == 1; }));
   // The rebuild is running on the worker, and the frame has gone on.
@@ -98,19 +98,19 @@ TEST_F(async_panel, FrameNeverWaitsDropsChangesWhileBusyAndReusesTheTask)
 
   // The main thread relights meanwhile; that change is dropped, and the
   // running rebuild keeps the colours it was queued with.
-  light(0.7f);
+  light(0.625f);
   EXPECT_EQ(async_panel_rebuild(task, &pool, 1, 2, 1), panel_rebuild::dropped);
   EXPECT_EQ(pool.pending.load(), 1);
   task.open = true;
   ASSERT_TRUE(eventually([&] { return task.busy.load() == 0 && pool.empty(); }));
-  EXPECT_EQ(built(), 0.2f);
+  EXPECT_EQ(built(), 0.125f);
   EXPECT_EQ(task.started.load(), 1);
 
   // The same object goes again on the next change: the pool did not free it.
   ASSERT_EQ(async_panel_rebuild(task, &pool, 1, 2, 1), panel_rebuild::queued);
   ASSERT_TRUE(eventually([&] { return task.busy.load() == 0 && pool.empty(); }));
   EXPECT_EQ(task.started.load(), 2);
-  EXPECT_EQ(built(), 0.7f);
+  EXPECT_EQ(built(), 0.625f);
 }
 
 }  // namespace
