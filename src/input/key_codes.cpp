@@ -1,5 +1,7 @@
 #include "input/key_codes.h"
 
+#include "input/keysym_unicode.h"
+
 #include <X11/X.h>
 
 #include <iterator>
@@ -112,12 +114,7 @@ int KEY_vkey_for(KeySym sym0, KeySym sym1, unsigned int keycode)
   return KEY_spare_vkey(keycode);
 }
 
-int KEY_char_for_sym(KeySym sym)
-{
-  if ((sym >= 0x20 && sym <= 0x7E) || (sym >= 0xA0 && sym <= 0xFF)) return static_cast<int>(sym);
-  if (sym >= 0x01000000 && sym <= 0x01FFFFFF) return static_cast<int>(sym & 0xFFFFFF);
-  return 0;
-}
+int KEY_char_for_sym(KeySym sym) { return KEY_keysym_to_unicode(sym); }
 
 int KEY_override_char(int vkey, int ch)
 {

@@ -37,7 +37,7 @@ int KEY_vkey_for(KeySym sym0, KeySym sym1, unsigned int keycode);
 int KEY_spare_vkey(unsigned int keycode);
 
 // The character of a key symbol as far as it stands for one by itself
-// (printable Latin-1, or a Unicode symbol); 0 otherwise.
+// (printable Latin-1, a Unicode symbol, or the keysym table); 0 otherwise.
 int KEY_char_for_sym(KeySym sym);
 
 // The character a virtual key types regardless of the layout (controls,

@@ -10,6 +10,7 @@
 #include "ui/focus_ring.h"
 #include "ui/wins.h"
 #include "utl/dev_console.h"
+#include "windows/fwin.h"
 
 keys_class keys;
 
@@ -109,11 +110,15 @@ int keys_class::dispatch(key_event k)
 int keys_class::handle_key(int vkey, int flags)
 {
   if (gShowDevCon && DebugConsoleHandleKey(vkey, flags)) return 1;
-  // The binding list is read with the key preferences; until then no key
-  // is bound to a command.
-  return 0;
+  if (vkey != vkey_return && vkey != vkey_enter) {
+    // While a text line is being typed, keys are text, not commands.
+    if (mnw.chat_typing || vkey == 0) return 0;
+    return execute_key_cmnd(vkey, flags);
+  }
+  for (auto& open : fwin.open)
+    if (open) {
+      open = 0;
+      return 1;
+    }
+  return execute_key_cmnd(vkey, flags);
 }
-
-void keys_class::run_repeat_keys() {}
-
-void keys_class::keys_io(int) {}

@@ -4,10 +4,17 @@
 
 #include "cmnd/cmnd.h"
 #include "prefs/scan_class.h"
+#include "shell/shell_globals.h"
 
 namespace {
 
 const std::string builtin_command_prefix = "sim/";
+// The preference files may create at most this many commands of their own
+// in one run, so a damaged file cannot flood the command registry.
+constexpr int max_custom_cmnds_from_prefs = 1000;
+int custom_cmnds_from_prefs = 0;
+
+void drop(const std::string& key, const std::string& why) { xer_write(key + ": " + why + "; it is dropped.\n"); }
 
 }  // namespace
 
@@ -21,9 +28,18 @@ void pref_command_io(scan_class& scan, int* index, const std::string& key)
   int found = cmnd.get_cmnd_by_name(path);
   const bool is_none = count > 0 && path == cmnd.paths[0];
   // An empty path names nothing; registering it would add a nameless command.
-  if (found == 0 && !is_none && !path.empty()) {
+  if (found == 0 && !is_none) {
     const bool builtin = path.size() > builtin_command_prefix.size() && path.starts_with(builtin_command_prefix);
-    if (!builtin) found = cmnd.add_cmd(path, "");
+    if (path.empty())
+      drop(key, "no command named");
+    else if (builtin)
+      drop(key, "unknown command " + path);
+    else if (custom_cmnds_from_prefs >= max_custom_cmnds_from_prefs)
+      drop(key, "too many commands of its own, " + path);
+    else {
+      ++custom_cmnds_from_prefs;
+      found = cmnd.add_cmd(path, "");
+    }
   }
   *index = found;
 }

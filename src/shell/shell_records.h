@@ -34,11 +34,13 @@ struct mnw_record {
   int mouse_quick_release = 0;  // released within a quarter second of the press
   int key_is_down = 0;
   int has_joystick = 0;  // "sim/joystick/has_joystick"
-  int has_joy_yaw = 0;   // the joystick read found an axis assigned to yaw
+  int has_joy_yaw = 0;   // the joystick read saw a yaw axis move (hdng.seen_moving)
 
   // Per axis: driven by a certified device ("sim/joystick/has_certified_*"),
   // and whether the preferences were saved with it ("saved_with_*").
   struct axis_flags {
+    int hw_present = 0;   // a console link delivers this control
+    int seen_moving = 0;  // a joystick axis of this control moved
     int has_certified = 0;
     int saved_with = 0;
   };

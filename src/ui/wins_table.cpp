@@ -1,5 +1,6 @@
 #include "ui/wins_table.h"
 
+#include "input/joys.h"
 #include "render/reno.h"
 #include "sim/qtim.h"
 #include "sim/xtim.h"
@@ -25,7 +26,7 @@ constexpr window_row kWindows[] = {
     {10, "Rendering Options", 1020, 766, [] { reno.reno_wind(); }},
     {11, "Movie Options", 700, 500, [] { qtim.qtim_wind(); }},
     {12, "Flight Data Recorder", 1024, 768, nullptr},
-    {13, "Joystick & Equipment", 1024, 768, nullptr},
+    {13, "Joystick & Equipment", 1024, 768, [] { joys.joys_wind(); }},
     {14, "Operations & Warnings", 530, 600, nullptr},
     {15, "Local Region", whole, whole, nullptr},
     {16, "Planet", 1020, 750, nullptr},
