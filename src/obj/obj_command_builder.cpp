@@ -6,6 +6,8 @@
 
 #include "files/path_fold.h"
 #include "files/resource_lookup.h"
+#include "obj/obj_light_table.h"
+#include "plugins/zvpm_bridge.h"
 #include "shell/shell_globals.h"
 #include "sim/folder_of_path.h"
 #include "tex/tex_obj.h"
@@ -551,9 +553,56 @@ void OBJ_command_builder::accum_lite_idx(int32_t first, int32_t count)
   for (int32_t i = first; i < first + count; ++i) accum_lite_old(&lite_table[static_cast<size_t>(i) * 6]);
 }
 
-// Old-style lights become lights of the light definitions; none are loaded
-// yet, so they add nothing.
-void OBJ_command_builder::accum_lite_old(const float*) {}
+namespace {
+
+// The data references that drive old-style lights, looked up once per process.
+struct old_light_refs {
+  zvpm_dataref flasher = nullptr, pulse = nullptr, strobe = nullptr, traffic = nullptr, normal = nullptr;
+};
+
+const old_light_refs& old_lights()
+{
+  static const old_light_refs refs = [] {
+    old_light_refs r;
+    if (!zvpmFindDataRef) return r;
+    r.flasher = zvpmFindDataRef("sim/graphics/animation/lights/flasher");
+    r.pulse = zvpmFindDataRef("sim/graphics/animation/lights/pulse");
+    r.strobe = zvpmFindDataRef("sim/graphics/animation/lights/strobe_v7");
+    r.traffic = zvpmFindDataRef("sim/graphics/animation/lights/traffic_light");
+    r.normal = zvpmFindDataRef("sim/graphics/animation/lights/normal");
+    return r;
+  }();
+  return refs;
+}
+
+bool near_code(float v, float code) { return std::fabs(v - code) <= 0.01f; }
+
+}  // namespace
+
+// Old-style lights pick a light of the table by their colour code: 9.9 the
+// red obstruction light, 9.8 the strobe, else the generic light coloured as
+// written, flashing when a component is negative.
+void OBJ_command_builder::accum_lite_old(const float* v)
+{
+  const old_light_refs& refs = old_lights();
+  std::vector<OBJ_lightinfo> defs;
+  const char* named = near_code(v[3], 9.9f) ? "obs_red_night" : near_code(v[3], 9.8f) ? "obs_strobe_night" : nullptr;
+  if (named) {
+    OBJ_lights_get_light_def_by_name(named, defs, true);
+    for (OBJ_lightinfo& l : defs) {
+      l.params[0] = v[0], l.params[1] = v[1], l.params[2] = v[2];
+      accum_lite(l);
+    }
+    return;
+  }
+  if (!OBJ_lights_get_light_def_by_name("object_v7", defs, true) || defs.empty()) return;
+  OBJ_lightinfo l = defs.front();
+  l.params[0] = v[0], l.params[1] = v[1], l.params[2] = v[2];
+  for (int i = 0; i < 3; ++i) l.slot(i) = std::fabs(v[3 + i]);
+  const bool flashing = v[3] < 0.0f || v[4] < 0.0f || v[5] < 0.0f;
+  l.dref = flashing ? refs.flasher : near_code(v[3], 9.7f) ? refs.traffic : refs.normal;
+  accum_lite(l);
+}
 
 // ---- animation -------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "obj/obj_init.h"
 
-void OBJ_init() {}
+#include "obj/obj_light_table.h"
+
+void OBJ_init() { OBJ_lights_init_from_disk("Resources/bitmaps/world/lites/lights.txt"); }
 
 void OBJ_done() {}

@@ -1,6 +1,7 @@
 #pragma once
-// Starts the object library: objects load through the registry on demand,
-// so there is nothing to prepare yet.
+// Starts the object library: reads the light table, which every object
+// that names a light needs before it loads; objects themselves load
+// through the registry on demand.
 void OBJ_init();
 // Destroys the registry's lock at shut-down.
 void OBJ_done();

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "cmnd/cmnd.h"
 #include "files/paths.h"
 #include "obj/obj_command_builder.h"
+#include "obj/obj_light_table.h"
 #include "obj/obj_registry.h"
 #include "plugins/zvpm_bridge.h"
 #include "render/ren_std_shader_block.h"
@@ -44,6 +46,7 @@ struct v8_reader {
   bool bad_normals = false;
   bool debug = false;
   std::string folder;
+  std::vector<OBJ_lightinfo> table_lights;  // LIGHT_NAMED and LIGHT_PARAM
   int64_t file_lines = -1;  // not counted yet
 
   float num() { return x.TXT_flt_scan(); }
@@ -470,6 +473,43 @@ line_end light_custom(v8_reader& r)
   return line_end::next;
 }
 
+// Spill lights of the table are kept: the drawing drops them where it
+// cannot draw them.
+constexpr bool spill_ok = true;
+
+// The one list every LIGHT_NAMED and LIGHT_PARAM line refills.
+void place_table_lights(v8_reader& r, std::vector<OBJ_lightinfo>& list, float x, float y, float z)
+{
+  for (OBJ_lightinfo& l : list) {
+    l.params[0] = x, l.params[1] = y, l.params[2] = z;
+    r.b.accum_lite(l);
+  }
+}
+
+line_end light_named(v8_reader& r)
+{
+  const std::string name = r.word();
+  OBJ_lights_get_light_def_by_name(name, r.table_lights, spill_ok);
+  const float x = r.num(), y = r.num(), z = r.num();
+  if (r.table_lights.empty() && spill_ok) xer_write("ERROR: object " + r.obj.path + " has a bad light name: " + name + "\n");
+  place_table_lights(r, r.table_lights, x, y, z);
+  return line_end::next;
+}
+
+line_end light_param(v8_reader& r)
+{
+  const std::string name = r.word();
+  const int n = OBJ_lights_get_param_count(name);
+  const std::string bad = "ERROR: object " + r.obj.path + " has illegal param light " + name + "\n";
+  if (n == -1) return xer_write(bad), line_end::next;
+  const float x = r.num(), y = r.num(), z = r.num();
+  std::vector<float> values(static_cast<size_t>(std::max(n, 0)));
+  for (float& v : values) v = r.num();
+  if (!OBJ_lights_get_light_def_by_param(name, values, r.table_lights, spill_ok)) xer_write(bad);
+  place_table_lights(r, r.table_lights, x, y, z);
+  return line_end::next;
+}
+
 line_end light_spill_custom(v8_reader& r)
 {
   // The spill size (parameter 9) comes last in the file.
@@ -576,6 +616,7 @@ const v8_keyword chain_first[] = {
     {"ANIM_trans", false, anim_trans, nullptr},
     {"ATTR_blend", true, [](v8_reader& r) { return r.b.accum_blend(blend_normal, 0.0f), line_end::next; }, nullptr},
     {"LIGHT_CUSTOM", false, light_custom, nullptr},
+    {"LIGHT_NAMED", false, light_named, nullptr},
     {"ATTR_layer_group", false, [](v8_reader& r) { return layer_group(r, r.obj.layer_group); }, nullptr},
     {"ATTR_hard", true, [](v8_reader& r) { return hard(r, 0); }, nullptr},
     {"ATTR_no_blend", true,
@@ -622,6 +663,7 @@ const v8_keyword chain_first[] = {
     {"ATTR_manip_toggle", false, manip<fill_two_values<manip_toggle>>, nullptr},
     {"ATTR_manip_delta", false, manip<fill_four_values<manip_delta>>, nullptr},
     {"ATTR_manip_wrap", false, manip<fill_four_values<manip_wrap>>, nullptr},
+    {"LIGHT_PARAM", false, light_param, nullptr},
     {"TEXTURE_NORMAL", false, texture_nrm, [](const v8_reader& r) { return !r.nrm_seen; }},
     {"GLOBAL_no_blend", false,
      [](v8_reader& r) { return r.b.set_global_blending(blend_no_blend, r.num()), line_end::next; }, nullptr},

@@ -1,0 +1,93 @@
+#include "obj/obj_light_sw.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "obj/obj_light_table.h"
+#include "ogl/gl_state.h"
+#include "sim/xtim.h"
+
+light_sw_view s_light_sw_view;
+
+namespace {
+
+constexpr float block_code = 1024.0f, corner_code = 256.0f;
+constexpr int floats_per_sw_vertex = 8;  // x y z r g b s t
+
+float frac(float v) { return v - std::floor(v); }
+
+// Corner signs along the camera axes for corners 0 to 3, matching the
+// corner codes 0, 256, 512, 768 (bit 256: up, bit 512: right), so the
+// vertex order 0, 512, 768, 256 goes round counter-clockwise.
+constexpr float corner_h[4] = {-1, -1, 1, 1};
+constexpr float corner_v[4] = {-1, 1, -1, 1};
+
+}  // namespace
+
+void light_cell_rect(float cell_code, float st[4], int& corner)
+{
+  const light_table_t& t = g_light_info;
+  const int code = static_cast<int>(std::max(cell_code, 0.0f));
+  const int n = std::max(1, code / static_cast<int>(block_code));
+  const int rest = code % static_cast<int>(block_code);
+  corner = rest / static_cast<int>(corner_code);
+  const int cell = rest % static_cast<int>(corner_code);
+  const int cols = std::max(1, static_cast<int>(t.x_divisions));
+  const int rows = std::max(1, static_cast<int>(t.y_divisions));
+  const int row = cell / cols, col = cell - row * cols;
+  st[0] = static_cast<float>(col) / static_cast<float>(cols);
+  st[1] = static_cast<float>(row) / static_cast<float>(rows);
+  st[2] = st[0] + static_cast<float>(n) / static_cast<float>(cols);
+  st[3] = st[1] + static_cast<float>(n) / static_cast<float>(rows);
+}
+
+void lights_sw_draw_directional_tex(const float* pos, const float* rgb, const float* dir, const float* flash,
+                                    const float* cell, int stride, int count, float alpha, float night, xcam_class*)
+{
+  if (night == 0.0f || count <= 0) return;
+  const light_sw_view& view = s_light_sw_view;
+  const float time = xtim.zulu_time_sec;
+  std::vector<float> quads;
+  quads.reserve(static_cast<size_t>(count) * floats_per_sw_vertex);
+  for (int i = 0; i < count; ++i) {
+    const size_t o = static_cast<size_t>(i) * stride;
+    const float* p = pos + o;
+    const float gate = night == 1.0f ? 1.0f : night > 0.0f ? (frac(p[0] + p[1] + p[2]) < night ? 1.0f : 0.0f) : 0.0f;
+    float v[3] = {view.camera_loc[0] - p[0], view.camera_loc[1] - p[1], view.camera_loc[2] - p[2]};
+    const float len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (len > 0.0f)
+      for (float& c : v) c /= len;
+    const float* d = dir + o;
+    const float k = std::min((v[0] * d[0] + v[1] * d[1] + v[2] * d[2] + d[3]) * alpha, 1.0f);
+    float packed = flash[o + 1];
+    float gate_factor = 1.0f;
+    if (packed < 0.0f) packed = -packed, gate_factor = gate;
+    const float m = std::floor(packed);
+    const float w = 2.0f * frac(flash[o] * time + (packed - m)) - 1.0f;
+    const float level = std::min((std::fabs(w) * m + (1.0f - m)) * gate_factor * alpha, 1.0f) * k;
+    const float* c = rgb + o;
+    const float col[3] = {c[0] * level, c[1] * level, c[2] * level};
+    float st[4];
+    int corner = 0;
+    light_cell_rect(cell[o + 1], st, corner);
+    // A light with no colour still gets its vertex, black, so its quad
+    // stays whole; additive blending makes black invisible.
+    const bool lit = col[0] > 0.0f || col[1] > 0.0f || col[2] > 0.0f;
+    const float h = corner_h[corner & 3], vv = corner_v[corner & 3];
+    for (int k3 = 0; k3 < 3; ++k3) quads.push_back(p[k3] + h * view.h_semi[k3] + vv * view.v_semi[k3]);
+    for (int k3 = 0; k3 < 3; ++k3) quads.push_back(lit ? std::max(col[k3], 0.0f) : 0.0f);
+    quads.push_back(h < 0 ? st[0] : st[2]);
+    quads.push_back(vv < 0 ? st[1] : st[3]);
+  }
+  const GLsizei vertices = static_cast<GLsizei>(quads.size() / floats_per_sw_vertex) & ~3;
+  if (vertices == 0) return;
+  OGL_setclientstate(0, 1, 1);
+  constexpr GLsizei bytes = floats_per_sw_vertex * sizeof(float);
+  glVertexPointer(3, GL_FLOAT, bytes, quads.data());
+  glColorPointer(3, GL_FLOAT, bytes, quads.data() + 3);
+  glTexCoordPointer(2, GL_FLOAT, bytes, quads.data() + 6);
+  glDrawArrays(GL_QUADS, 0, vertices);
+}

@@ -1,0 +1,115 @@
+// Named lights of an object drawn for real through plot_obj with the
+// install's light table and texture: at night they glow in their colours
+// above the shed on the shader path and on the software path; by day the
+// night-only lights stay dark.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "obj/obj_draw.h"
+#include "obj/obj_light_table.h"
+#include "obj/obj_lights.h"
+#include "obj_gl_fixture.h"
+#include "sim/xtim.h"
+#include "support/repo_install.h"
+
+namespace {
+
+class obj_lights_draw : public obj_gl_test {
+ protected:
+  void SetUp() override
+  {
+    obj_gl_test::SetUp();
+    if (!gl) return;
+    const std::filesystem::path lites = dir.path() / "Resources/bitmaps/world/lites";
+    std::filesystem::create_directories(lites);
+    std::filesystem::copy_file(repo_install() / "Resources/bitmaps/world/lites/lights.txt", lites / "lights.txt");
+    std::filesystem::copy_file(std::filesystem::path(ZV_INSTALL_DIR) / "Resources/bitmaps/world/lites/lights.png",
+                               lites / "lights.png");
+    OBJ_lights_init_from_disk("Resources/bitmaps/world/lites/lights.txt");
+    saved_sprites = glExt.sprites_avail;
+  }
+  void TearDown() override
+  {
+    glExt.sprites_avail = saved_sprites;
+    obj_gl_test::TearDown();
+  }
+
+  // One frame: the shed with its lights, then the pass's light drawing.
+  void frame(obj_mod_struct* shed, int night)
+  {
+    clear();
+    OBJ_lights_begin_spill();
+    OBJ_lights_begin_billboards();
+    plot_obj(shed, nullptr, 0, 0, 0, 0, 0, 0, 0.0f, 0.0f, &cam);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(cam.modelview);
+    OBJ_lights_draw_billboards(night, 1.0f);
+    OBJ_lights_kill_billboards();
+    OBJ_lights_kill_spill();
+  }
+
+  // Writes the frame as a PNG when ZV_OBJ_SHOT names a file, the suffix
+  // before its extension.
+  void screenshot(const std::string& suffix) const
+  {
+    const char* shot = std::getenv("ZV_OBJ_SHOT");
+    if (!shot) return;
+    std::filesystem::path file(shot);
+    file.replace_filename(file.stem().string() + suffix + file.extension().string());
+    const auto px = gl->read_pixels(0, 0, width, height);
+    test_image img(width, height, 3);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        for (int k = 0; k < 3; ++k) img.at(x, height - 1 - y)[k] = px[(static_cast<size_t>(y) * width + x) * 4 + k];
+    write_test_png(file, img);
+  }
+
+  rgb pixel_at(const float p[3]) const { return seen_at(p[0], p[1], p[2]); }
+
+  int saved_sprites = 0;
+};
+
+// Red on the left, blue on the right, both above the roof against the sky.
+constexpr float red_at[3] = {-1.2f, 4.2f, 2.0f};
+constexpr float blue_at[3] = {1.2f, 4.2f, 2.0f};
+constexpr float between[3] = {0.0f, 4.2f, 2.0f};
+
+TEST_F(obj_lights_draw, NamedLightsGlowAtNightOnBothPathsAndStayDarkByDay)
+{
+  ASSERT_TRUE(gl);
+  obj_mod_struct* shed = load_shed("lit_shed.obj",
+                                   "LIGHT_NAMED airport_runway_red -1.2 4.2 2\n"
+                                   "LIGHT_NAMED airport_taxi_edge 1.2 4.2 2\n"
+                                   "LIGHT_NAMED no_such_light 0 4.2 2\n");
+  ASSERT_NE(shed, nullptr);
+  EXPECT_EQ(shed->lights.size(), 2u);
+  xtim.zulu_time_sec = 22.0f * 3600.0f;
+
+  struct path_case {
+    int sprites;
+    const char* what;
+  };
+  for (const path_case& c : {path_case{1, "shader path"}, path_case{0, "software path"}}) {
+    glExt.sprites_avail = c.sprites;
+    ASSERT_EQ(OBJ_lights_can_accelerate() != 0, c.sprites != 0) << c.what;
+    frame(shed, 1);
+    screenshot(c.sprites ? "" : "_sw");
+    const rgb red = pixel_at(red_at), blue = pixel_at(blue_at), gap = pixel_at(between);
+    EXPECT_GT(red[0], 150) << c.what;
+    EXPECT_LT(red[2], red[0] / 2) << c.what;
+    EXPECT_GT(blue[2], 150) << c.what;
+    EXPECT_LT(blue[0], blue[2] / 2) << c.what;
+    EXPECT_LT(gap[0] + gap[1] + gap[2], 60) << c.what;
+    // The shed still draws under its lights.
+    EXPECT_COLOUR(seen_at(1.3f, 1.0f, 2.0f), shed_wall) << c.what;
+
+    frame(shed, 0);
+    const rgb day = pixel_at(red_at);
+    EXPECT_LT(day[0] + day[1] + day[2], 30) << c.what << " by day";
+  }
+}
+
+}  // namespace
