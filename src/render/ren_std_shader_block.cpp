@@ -2,6 +2,7 @@
 
 #include "files/resource_lookup.h"
 #include "render/ren_std_shader_block_image.h"
+#include "tex/tex_obj.h"
 #include "utl/stats.h"
 #include "utl/xmap.h"
 
@@ -57,13 +58,22 @@ TEX_obj* read_image(xmap_class& s, const std::string& folder, const shader_keywo
                                 ren_missing_reported});
 }
 
+// A repeated texture line replaces the texture. Without a resource manager
+// the shader holds its own references, so the one replaced is given back
+// rather than kept loaded for the rest of the run.
+void take_tex(TEX_obj*& field, TEX_obj* tex, REN_resource_mgr* mgr)
+{
+  if (!mgr && field) field->release_kill();
+  field = tex;
+  REN_give_tex(mgr, tex);
+}
+
 void apply(xmap_class& s, const std::string& folder, const shader_keyword& k, OGL_std_shader& sh,
            REN_resource_mgr* mgr, bool defer_load)
 {
   switch (k.field) {
     case base:
-      sh.base_tex = read_image(s, folder, k, defer_load);
-      REN_give_tex(mgr, sh.base_tex);
+      take_tex(sh.base_tex, read_image(s, folder, k, defer_load), mgr);
       break;
     case lit: {
       // "//" names no lit texture at all.
@@ -72,15 +82,13 @@ void apply(xmap_class& s, const std::string& folder, const shader_keyword& k, OG
       s.TXT_str_scan_space(&name);
       if (name == "//") break;
       s.cur = mark;
-      sh.lit_tex = read_image(s, folder, k, defer_load);
-      REN_give_tex(mgr, sh.lit_tex);
+      take_tex(sh.lit_tex, read_image(s, folder, k, defer_load), mgr);
       break;
     }
     case normal:
       sh.bump_scale = s.TXT_flt_scan();
       sh.bump_level = 1.0f;
-      sh.normal_tex = read_image(s, folder, k, defer_load);
-      REN_give_tex(mgr, sh.normal_tex);
+      take_tex(sh.normal_tex, read_image(s, folder, k, defer_load), mgr);
       break;
     case no_blend:
       sh.alpha_cutoff = s.TXT_flt_scan();

@@ -64,6 +64,26 @@ TEST_F(std_shader_test, normal_and_bump_level_depend_on_order)
   EXPECT_FLOAT_EQ(sh.bump_level, 1.0f);
 }
 
+// An object's draped shader holds its own texture references: a second
+// texture line must give back the first, or it stays loaded for good.
+TEST_F(std_shader_test, a_repeated_texture_line_gives_back_the_texture_it_replaces)
+{
+  OGL_std_shader own;
+  auto read = [&](const char* text) {
+    auto s = line(text);
+    EXPECT_TRUE(read_std_shader(0, 0, *s, pkg, own, nullptr, false, false));
+  };
+  read("TEXTURE_DRAPED a.png");
+  ASSERT_NE(own.base_tex, nullptr);
+  const int once = own.base_tex->ref_count.load();
+  read("TEXTURE_DRAPED a.png");  // the same cached texture again
+  EXPECT_EQ(own.base_tex->ref_count.load(), once);
+  read("TEXTURE_LIT a.png");
+  read("TEXTURE_LIT a.png");
+  EXPECT_EQ(own.base_tex->ref_count.load(), once + 1);  // one reference per field
+  own.release_texes();
+}
+
 TEST_F(std_shader_test, no_blend_and_specular)
 {
   EXPECT_EQ(offer("NO_BLEND 0.3\nSPECULAR 0.7"), 2);
