@@ -17,7 +17,7 @@ constexpr float min_cull_radius = 1.0f;
 constexpr int32_t kind_spill = 3, kind_custom_spill = 6;
 // The light parameter holding a spill light's size; its magnitude is the
 // radius the spill reaches.
-constexpr int spill_size_param = 8;
+constexpr int spill_size_param = 7;  // slot 4 of the light definitions
 // The slow sphere tries about this many points in all per command.
 constexpr int slow_point_budget = 50000;
 constexpr int slow_min_passes = 3, slow_max_passes = 256;

@@ -512,7 +512,7 @@ line_end light_param(v8_reader& r)
 
 line_end light_spill_custom(v8_reader& r)
 {
-  // The spill size (parameter 9) comes last in the file.
+  // The twelfth number (the cone) is stored before the direction.
   static constexpr int order[custom_light_numbers] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 8};
   OBJ_lightinfo l;
   l.kind = light_kind_custom_spill;

@@ -98,7 +98,7 @@ TEST(obj_bounds, lights_enter_the_sphere_spill_lights_with_their_size)
   plain.params[0] = 50.0f;
   OBJ_lightinfo spill;
   spill.kind = 6;
-  spill.params[8] = -20.0f;  // the spill size, negative as files may give it
+  spill.params[7] = -20.0f;  // the spill size, negative as files may give it
   o.obj.lights = {plain, spill};
   o.cmd(obj_cmd_lights_custom, 1, 1);
   expect_sphere(o.cull(), {0, 0, 0, 20});

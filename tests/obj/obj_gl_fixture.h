@@ -138,8 +138,10 @@ class obj_gl_test : public terrain_test {
   // swung out by "test/shed/door" from 0 to 90 degrees and hidden while
   // "test/shed/door_hidden" is 1; 20-40 m: one blue front) read from its
   // file, with the sphere the bounds would give it. extra comes first in
-  // the near level.
-  obj_mod_struct* load_shed(const std::string& name = "shed.obj", const std::string& extra = "")
+  // the near level. Loaded as scenery loads it, buffers deferred, so each
+  // test builds them when it means to.
+  obj_mod_struct* load_shed(const std::string& name = "shed.obj", const std::string& extra = "",
+                            int32_t flags = load_defer_build_vbos)
   {
     const float n_front[3] = {0, 0, 1}, n_up[3] = {0, 1, 0}, n_left[3] = {-1, 0, 0}, n_right[3] = {1, 0, 0};
     const float f[4][3] = {{-2, 0, 2}, {2, 0, 2}, {2, 3, 2}, {-2, 3, 2}};
@@ -167,7 +169,7 @@ class obj_gl_test : public terrain_test {
         "ATTR_LOD 20 40\n"
         "TRIS 30 6\n";
     dir.write(name, text);
-    obj_mod_struct* o = build_obs((dir.path() / name).string(), 0, tex_load_now, tex_fail_quiet, 0);
+    obj_mod_struct* o = build_obs((dir.path() / name).string(), 0, tex_load_now, tex_fail_quiet, flags);
     if (!o) return nullptr;
     loaded_.push_back(o);
     // The bounds module fills this at load; the tests give the shed's own.

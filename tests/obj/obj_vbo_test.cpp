@@ -103,6 +103,28 @@ TEST_F(obj_vbo, EachObjectOfABatchGetsItsOwnRecordAndLosesItsCopyUnlessClicksNee
   EXPECT_EQ(a->pool.vt_count, 24);
 }
 
+// A load on a thread with a GL context finishes the object with its
+// buffers; a deferred or geometry-only load leaves them to the caller.
+TEST_F(obj_vbo, ALoadBuildsTheBuffersUnlessTheCallerDefersThem)
+{
+  struct load_case {
+    const char* name;
+    int32_t flags;
+    bool built;
+  } cases[] = {
+      {"now.obj", 0, true},
+      {"later.obj", load_defer_build_vbos, false},
+      {"geo.obj", load_geo_only, false},
+  };
+  for (const load_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    obj_mod_struct* o = load_shed(c.name, "", c.flags);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->pool.vbo != nullptr, c.built);
+    EXPECT_EQ(o->pool.fetch_pool_data() == nullptr, c.built) << "the memory copy goes with the build";
+  }
+}
+
 TEST_F(obj_vbo, BuffersAndIndicesInMemoryDrawWhatTheMemoryCopyDrew)
 {
   struct build_case {
