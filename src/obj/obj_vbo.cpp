@@ -60,6 +60,13 @@ int64_t obj_pool_vertex_bytes(const OBJ_point_pool& pool)
 void obj_release_vbo(obj_vbo_struct* vbo)
 {
   if (!vbo || vbo->ref_count.fetch_sub(1) != 1) return;
+  // An object outliving the GL context (released at the very end) has no
+  // buffers left to delete: they went with the context.
+  if (!glExt.glDeleteBuffersARB || glXGetCurrentContext() == nullptr) {
+    std::free(vbo->sys_indices);
+    delete vbo;
+    return;
+  }
   bind_array(0);
   if (on_main_thread())
     OGL_delete_vbos(1, &vbo->vbo_id);

@@ -8,6 +8,7 @@
 #include "apt/apt_bounds.h"
 #include "apt/apt_tables.h"
 #include "files/nav_data.h"
+#include "obj/obj_registry.h"
 #include "ogl/gl_ext.h"
 #include "shell/shell_globals.h"
 #include "shell/show_init.h"
@@ -16,6 +17,8 @@
 #include "tiles/ren_degree.h"
 #include "tiles/ren_location_task.h"
 #include "tiles/ren_region.h"
+
+#include "obj/obj_registry.h"
 #include "ui/mbar.h"
 #include "utl/geoid.h"
 #include "utl/runloop.h"
@@ -170,6 +173,9 @@ void REN_region::destroy_all_degrees()
   for (REN_degree* t : pending_degrees) delete t;
   pending_degrees.clear();
   release_owned_degrees();
+  // The tiles kept their objects registered for a reload; with every tile
+  // gone nothing will ask for them again.
+  obj_purge_unused();
 }
 
 void REN_region::release_owned_degrees()

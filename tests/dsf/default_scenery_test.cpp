@@ -10,6 +10,7 @@
 #include "dsf/io_dsf.h"
 #include "files/library.h"
 #include "files/scenery_packages.h"
+#include "obj/obj_registry.h"
 #include "render/reno.h"
 #include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
@@ -52,6 +53,7 @@ class default_scenery_test : public gl_probed_test {
   {
     if (gl) {
       tile.reset();  // before the context its textures belong to goes
+      obj_purge_unused();  // the tile's placed objects
       tman.purge_unused_texes();
       DSF_ClearLibrary();
       scenery_packages.clear();
