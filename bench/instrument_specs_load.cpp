@@ -1,4 +1,4 @@
-// Reading every instrument specification file of the install folder, as
+// Reading every instrument spec file of the install folder, as
 // each build of the user aircraft's panel does.
 #include <benchmark/benchmark.h>
 

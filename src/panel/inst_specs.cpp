@@ -1,4 +1,4 @@
-// The reader of the instrument specification files. A file is a text file
+// The reader of the instrument spec files. A file is a text file
 // in the common header form (versions 870 and 750) whose first line after
 // the header describes it and whose following non-blank lines hold the
 // numbers; what follows the expected numbers on a line is ignored, so lines

@@ -1,7 +1,7 @@
 #pragma once
 // The layout constants of the built-in instruments (needle pivots, pointer
 // travels, tape ranges, digit windows), read from the instrument
-// specification files each time the user aircraft's panel is built. The
+// spec files each time the user aircraft's panel is built. The
 // drawing code only reads these tables; they are written on the main thread
 // by init_tapes_specs and carry no lock.
 #include <array>
@@ -45,5 +45,5 @@ int open_ins_file(xmap_class* scanner, std::string* path);
 // per-type table.
 void init_cus_specs(xmap_class* scanner, int type, std::string path, int pair_count);
 
-// Reads every specification file into the tables, once per panel build.
+// Reads every spec file into the tables, once per panel build.
 void init_tapes_specs();

@@ -1,5 +1,5 @@
 #pragma once
-// The instrument specification files: where each one lives below the
+// The instrument spec files: where each one lives below the
 // instrument folders and how much it holds. The loader reads them in this
 // order, and the generator of the shipped files writes the same list.
 #include <array>

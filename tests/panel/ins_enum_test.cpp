@@ -1,5 +1,5 @@
 // The instrument type table against the names and numbers the panel,
-// the aircraft files and the specification files share.
+// the aircraft files and these spec files share.
 #include <gtest/gtest.h>
 
 #include <set>

@@ -1,4 +1,4 @@
-// The instrument specification files: the shipped files as the loader reads
+// The instrument spec files: the shipped files as the loader reads
 // them, where a file is looked for, and how its lines are read.
 #include <gtest/gtest.h>
 
@@ -200,7 +200,7 @@ TEST_F(SpecFiles, SixPairsFillAllTwelveArraysAndNoMore)
   EXPECT_EQ(cus_dat_1[inst_ins_HSI_1_BC], 0.0f);
 }
 
-// An install without any specification file: the cleared and the
+// An install without any spec file: the cleared and the
 // glass-tape values become 0, the rest keep what an earlier load left.
 TEST_F(SpecFiles, MissingFilesLeaveZerosOrTheLastLoad)
 {

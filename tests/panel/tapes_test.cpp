@@ -191,10 +191,10 @@ TEST_F(Tapes, AltimeterDrumsBetweenTheirPlacesDrawNothing)
 
 // The general-aviation altimeter of the install art: its pressure drums
 // slide behind the setting window and read the values of its
-// specification file.
+// spec file.
 TEST_F(Tapes, InstallAltimeterPressureDrumsMoveWithTheSetting)
 {
-  // The aircraft carries the shared art and specification as its own.
+  // The aircraft carries the shared art and spec file as its own.
   const std::string art = "standard six/altimeters/alt_GA";
   const std::string shared = std::string(ZV_INSTALL_DIR) + "/Resources/bitmaps/cockpit/" + art;
   const std::filesystem::path own = dir.path() / ("Aircraft/T/cockpit/" + art);
@@ -206,7 +206,7 @@ TEST_F(Tapes, InstallAltimeterPressureDrumsMoveWithTheSetting)
   }
   make_current(inst_alt_GA);
   ASSERT_GT(inst.slot_h[0], 0.0f) << "the install art has the drum tape";
-  ASSERT_NE(t_top_tape[2 * 6], t_bot_tape[2 * 6]) << "the specification file was read";
+  ASSERT_NE(t_top_tape[2 * 6], t_bot_tape[2 * 6]) << "spec file read";
   // The inch drum in the window at three o'clock, with the needles over it.
   const auto draw = [&](float inches) {
     glClear(GL_COLOR_BUFFER_BIT);

@@ -1,4 +1,4 @@
-// Writes the instrument specification files that come with the program:
+// Writes the instrument spec files that come with the program:
 //   make_instrument_specs <instrument_spec_values.txt> <install folder> <stamp>
 // Every file of the loader's list is written below Resources/bitmaps/ from
 // the authored values (an entry of its own, or its folder's), and refused
@@ -205,6 +205,6 @@ int main(int argc, char** argv)
       std::cerr << "make_instrument_specs: values for " << path << " serve no file\n";
       return 1;
     }
-  std::ofstream(argv[3]) << written << " instrument specification files\n";
+  std::ofstream(argv[3]) << written << " instrument spec files\n";
   return 0;
 }
