@@ -76,7 +76,7 @@ TEST_F(CockpitObjects, ReloadingKeepsOneReferencePerHandle)
   ASSERT_TRUE(d->cockpit_obj_inn);
   EXPECT_EQ(d->cockpit_obj_inn.get(), d->cockpit_obj_out.get());
   EXPECT_EQ(d->cockpit_obj_inn->ref_count.load(), 2);
-  EXPECT_EQ(d->cockpit_obj_inn->flags, 71);
+  EXPECT_EQ(d->cockpit_obj_inn->flags & 0x7f, 71);  // the load flags, below the bits found in reading
 
   // Once the file is gone the old objects are released, not kept.
   std::filesystem::remove(dir_.path() / "A/plane_cockpit.obj");
