@@ -219,6 +219,9 @@ TEST_F(obj_instances, TheStreamDrawsSimpleObjectsTogetherAndComplexOnesAtOnce)
   for (UTL_stat* s : {&obj_num_obj_streams, &obj_num_obj_stream_objs, &obj_num_obj_stream_imm,
                       &obj_num_obj_stream_imm_shader, &obj_num_stream_batches})
     s->value = 0.0f;
+  // Its door animation makes the shed complex when it loads; as a plain
+  // shed it batches, drawn unanimated as every instance is.
+  shed->flags &= ~obj_mod_struct::complex;
   obj_stream_begin();
   obj_stream_instance(shed, shed->lods, -7.0f, 0, 0, 0, 0, 0, 0.0f, &cam, 1.0f, true);
   obj_stream_instance(shed, shed->lods, 7.0f, 0, 0, 0, 0, 0, 0.0f, &cam, 1.0f, true);

@@ -96,6 +96,8 @@ TEST(ren_lites_state, LayersMatchOnKindAndAirportAndDrawByTheLightPath)
   EXPECT_EQ(static_cast<REN_graphstate_lights&>(*a.clone()).deferred_now, 0);
 
   const auto saved = glExt;
+  // The shader path needs point sprites as well as the shading language.
+  glExt.sprites_avail = 1;
   glExt.glsl_avail = 0;
   const REN_draw_func want[3] = {OBJ_lights_draw_billboard, xdl_draw, xdl_draw};
   for (int kind = 1; kind <= 3; ++kind) {
