@@ -6,9 +6,11 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -38,6 +40,8 @@ struct dialog_box {
 };
 constexpr dialog_box open_box{561, 474}, save_box{330, 474};
 constexpr int button_y = 18, cancel_x = 33, open_x = 280, save_x = 282;
+// The file list: its middle row, and the box its rows are drawn in.
+constexpr int list_x = 150, list_y = 180, list_left = 6, list_top = 294, list_w = 298, list_h = 228;
 // Inside the save dialog's name field, right of where the caret of an
 // empty field stands: typed text, never the field or the caret, is brighter.
 constexpr int name_x = 53, name_top = 61, name_w = 60, name_h = 16, name_brightness = 400;
@@ -93,6 +97,13 @@ class dialog_click : public ::testing::Test {
   {
     move(x, y);
     press_and_release();
+  }
+  void key(KeySym sym)
+  {
+    const KeyCode code = XKeysymToKeycode(display_, sym);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
   }
   void type(const std::string& letters)
   {
@@ -220,6 +231,28 @@ class dialog_click : public ::testing::Test {
   Window window_ = 0;
 };
 
+// How many rows the selection must move from the middle entry, where the
+// open dialog starts, to reach `acf` in its folder's list: the folders and
+// aircraft files, ordered without regard to case.
+int steps_to_file(const std::filesystem::path& acf)
+{
+  std::vector<std::pair<std::string, std::string>> rows;  // lower-case key, name
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(acf.parent_path(), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.empty() || name[0] == '.') continue;
+    std::string key = name;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool acf_file = key.size() > 4 && key.compare(key.size() - 4, 4, ".acf") == 0;
+    if (e.is_directory() || acf_file) rows.emplace_back(key, name);
+  }
+  std::sort(rows.begin(), rows.end());
+  const int count = static_cast<int>(rows.size());
+  for (int i = 0; i < count; ++i)
+    if (rows[static_cast<std::size_t>(i)].second == acf.filename().string()) return i - count / 2;
+  return 0;
+}
+
 // The situation files of the install folder named `stem` with any case of
 // the extension.
 std::vector<std::filesystem::path> situations_named(const std::string& stem)
@@ -271,8 +304,36 @@ TEST_F(dialog_click, an_open_click_loads_the_chosen_aircraft)
     return n;
   };
 
+  // The dialog opens in the user's aircraft folder with the middle entry
+  // selected, which may be one of the aircraft's sub-folders: the arrow keys
+  // bring the selection onto the aircraft file before Open is clicked.
+  ASSERT_TRUE(wait_until([&] { return loads() == 1; })) << "start-up loaded no aircraft";
+  const std::string log = read_file(install_dir + "Log.txt");
+  const std::size_t from = log.find(load);
+  const std::size_t name_at = from + load.size();
+  const std::string acf = log.substr(name_at, log.find(".\n", name_at) - name_at);
+  const int steps = steps_to_file(std::filesystem::path(install_dir + acf));
+
   choose(aircraft_menu, 0);  // Open Aircraft
   ASSERT_TRUE(dialog_up(open_box)) << "no open dialog";
+  if (steps != 0) {
+    // The list's box with its frame, which lights up when the list has
+    // the keys: only then are the arrows sent, or they would reach nothing.
+    const auto [bx, by] = at(open_box, list_left, list_top);
+    const auto list_box = [&, bx = bx, by = by] {
+      std::vector<int> packed;
+      for (const rgb& c : pixels(display_, window_, bx, by, list_w, list_h))
+        packed.push_back(c.r + 256 * (c.g + 256 * c.b));
+      return packed;
+    };
+    const std::vector<int> unfocused = list_box();
+    const auto [lx, ly] = at(open_box, list_x, list_y);
+    click(lx, ly);  // the middle row: the selection stays where it is
+    std::vector<int> focused;
+    ASSERT_TRUE(wait_until([&] { return (focused = list_box()) != unfocused; })) << "the list did not take the keys";
+    for (int i = 0; i < std::abs(steps); ++i) key(steps < 0 ? XK_Up : XK_Down);
+    ASSERT_TRUE(wait_until([&] { return list_box() != focused; })) << "the selection did not move";
+  }
   const auto [x, y] = at(open_box, open_x, button_y);
   click(x, y);
   // Start-up loaded the user's aircraft once, the Open click once more.
