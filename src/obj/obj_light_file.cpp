@@ -8,6 +8,7 @@
 
 #include "obj/obj_light_table.h"
 #include "plugins/zvpm_bridge.h"
+#include "plugins/zvpm_loader.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "tex/tman.h"
@@ -155,7 +156,9 @@ void texture_block(light_file_state& s)
 void data_ref(light_file_state& s)
 {
   const std::string ref = s.word();
-  if (!zvpmFindDataRef) return;  // no plug-in manager: software lights keep their slots
+  // Without a plug-in manager (the aircraft editor) no data reference can
+  // drive a light: it keeps its stored slots and nothing is reported.
+  if (!zvpmDLL) return;
   s.rec.light.dref = zvpmFindDataRef(ref.c_str());
   if (!s.rec.light.dref && ref != "NULL")
     xer_write("WARNING: bad dataref in lights.txt: " + ref + ".  Rerun the installer to get a new lights.txt file.\n");
