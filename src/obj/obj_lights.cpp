@@ -18,6 +18,7 @@
 #include "ogl/ogl_vertex_stream.h"
 #include "ogl/ogl_xdl.h"
 #include "plugins/zvpm_bridge.h"
+#include "shaders/ogl_deferred.h"
 #include "shaders/ogl_framebuffer.h"
 #include "shaders/ogl_shader.h"
 #include "shell/shell_globals.h"
@@ -251,7 +252,9 @@ void OBJ_lights_draw_spill()
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
+  OGL_gbuffer_spill_vertices(1);
   spill_dynamic.plot_all(GL_TRIANGLES);
+  OGL_gbuffer_spill_vertices(0);
   restore_client_state();
   glPopMatrix();
 }
