@@ -26,6 +26,15 @@ constexpr float min_volume_cone_cosine = 0.1f;
 
 bool is_omni(const OBJ_lightinfo& l) { return l.slot(5) == 1.0f; }
 
+// What every vertex of one light carries besides its corner: the centre,
+// the corner basis (rows: offset x = row 0 . corner, ...; the matrix's
+// rotation already applied) and floats 3 to 13.
+struct spill_prep {
+  float centre[3];
+  float basis[9];
+  float rest[11];
+};
+
 inline void store3(float* out, __m128 v)
 {
   alignas(16) float t[4];
@@ -39,88 +48,85 @@ inline __m128 rotate(const light_matrix& m, float x, float y, float z)
                     _mm_mul_ps(_mm_load_ps(m.m + 8), _mm_set1_ps(z)));
 }
 
-inline __m128 place_point(const light_matrix& m, const float* p)
-{
-  return _mm_add_ps(rotate(m, p[0], p[1], p[2]), _mm_load_ps(m.m + 12));
-}
-
-// Corner offset from the basis (rows: offset x = row 0 . corner, ...).
-inline void offset(const float* basis, const float* c, float out[3])
-{
-  out[0] = basis[0] * c[0] + basis[1] * c[1] + basis[2] * c[2];
-  out[1] = basis[3] * c[0] + basis[4] * c[1] + basis[5] * c[2];
-  out[2] = basis[6] * c[0] + basis[7] * c[1] + basis[8] * c[2];
-}
-
-// Floats 6-13 of every spill vertex: colour times alpha, centre z, size,
-// cone, centre x and y.
-inline void write_tail(float* v, const OBJ_lightinfo& l, const float* centre)
+// Floats 3-13: the beam (or the omnidirectional values), colour times
+// alpha, centre z, size, cone, centre x and y.
+inline void fill_rest(spill_prep& p, const OBJ_lightinfo& l, float d0, float d1, float d2)
 {
   const float a = l.slot(3);
-  v[6] = l.slot(0) * a, v[7] = l.slot(1) * a, v[8] = l.slot(2) * a;
-  v[9] = centre[2];
-  v[10] = l.slot(4);
-  v[11] = l.slot(5);
-  v[12] = centre[0];
-  v[13] = centre[1];
+  float* r = p.rest;
+  r[0] = d0, r[1] = d1, r[2] = d2;
+  r[3] = l.slot(0) * a, r[4] = l.slot(1) * a, r[5] = l.slot(2) * a;
+  r[6] = p.centre[2];
+  r[7] = l.slot(4);
+  r[8] = l.slot(5);
+  r[9] = p.centre[0];
+  r[10] = p.centre[1];
 }
 
-inline void write_at_centre(float* v, const OBJ_lightinfo& l, const float* centre, const float* corner,
-                            const float* basis)
+inline void at_light(spill_prep& p, const OBJ_lightinfo& l, const float* basis)
 {
-  float o[3];
-  offset(basis, corner, o);
-  v[0] = centre[0] + o[0], v[1] = centre[1] + o[1], v[2] = centre[2] + o[2];
-  write_tail(v, l, centre);
+  std::memcpy(p.centre, l.xyz(), sizeof p.centre);
+  std::memcpy(p.basis, basis, sizeof p.basis);
 }
 
-inline void write_placed(float* v, const OBJ_lightinfo& l, const float* corner, const float* basis,
-                         const light_matrix& m)
+// The centre as a point, each basis column as a direction.
+inline void placed(spill_prep& p, const OBJ_lightinfo& l, const float* basis, const light_matrix& m)
 {
-  float o[3], centre[3];
-  offset(basis, corner, o);
-  const __m128 c = place_point(m, l.xyz());
-  store3(centre, c);
-  store3(v, _mm_add_ps(c, rotate(m, o[0], o[1], o[2])));
-  write_tail(v, l, centre);
+  store3(p.centre, _mm_add_ps(rotate(m, l.params[0], l.params[1], l.params[2]), _mm_load_ps(m.m + 12)));
+  for (int j = 0; j < 3; ++j) {
+    float col[3];
+    store3(col, rotate(m, basis[j], basis[3 + j], basis[6 + j]));
+    p.basis[j] = col[0], p.basis[3 + j] = col[1], p.basis[6 + j] = col[2];
+  }
 }
 
-// The five vertex writers, by light type, matrix and phase.
-inline void transform_one_spill_vertex_any(float* v, const OBJ_lightinfo& l, const float* corner, const float* basis)
+inline void write_spill_vertex(float* v, const spill_prep& p, const float* c)
 {
-  write_at_centre(v, l, l.xyz(), corner, basis);
-  v[3] = l.slot(6), v[4] = l.slot(7), v[5] = l.slot(8);
+  const float* b = p.basis;
+  v[0] = p.centre[0] + b[0] * c[0] + b[1] * c[1] + b[2] * c[2];
+  v[1] = p.centre[1] + b[3] * c[0] + b[4] * c[1] + b[5] * c[2];
+  v[2] = p.centre[2] + b[6] * c[0] + b[7] * c[1] + b[8] * c[2];
+  std::memcpy(v + 3, p.rest, sizeof p.rest);
 }
 
-inline void transform_one_spill_vertex_omni_o(float* v, const OBJ_lightinfo& l, const float* corner,
-                                              const float* basis, float phase)
+// The five ways to prepare a light's vertices, by light type, matrix and
+// phase; the choice is made once per light, not per vertex.
+inline void transform_one_spill_vertex_any(spill_prep& p, const OBJ_lightinfo& l, const float* basis)
 {
-  write_at_centre(v, l, l.xyz(), corner, basis);
-  v[3] = l.slot(6), v[4] = OBJ_lights_shift_phase(l.slot(7), phase), v[5] = l.slot(8);
+  at_light(p, l, basis);
+  fill_rest(p, l, l.slot(6), l.slot(7), l.slot(8));
 }
 
-inline void transform_one_spill_vertex_omni_m(float* v, const OBJ_lightinfo& l, const float* corner,
-                                              const float* basis, const light_matrix& m)
+inline void transform_one_spill_vertex_omni_o(spill_prep& p, const OBJ_lightinfo& l, const float* basis, float phase)
 {
-  write_placed(v, l, corner, basis, m);
-  v[3] = l.slot(6), v[4] = l.slot(7), v[5] = l.slot(8);
+  at_light(p, l, basis);
+  fill_rest(p, l, l.slot(6), OBJ_lights_shift_phase(l.slot(7), phase), l.slot(8));
 }
 
-inline void transform_one_spill_vertex_omni_mo(float* v, const OBJ_lightinfo& l, const float* corner,
-                                               const float* basis, const light_matrix* m, float phase)
+inline void transform_one_spill_vertex_omni_m(spill_prep& p, const OBJ_lightinfo& l, const float* basis,
+                                              const light_matrix& m)
+{
+  placed(p, l, basis, m);
+  fill_rest(p, l, l.slot(6), l.slot(7), l.slot(8));
+}
+
+inline void transform_one_spill_vertex_omni_mo(spill_prep& p, const OBJ_lightinfo& l, const float* basis,
+                                               const light_matrix* m, float phase)
 {
   if (m)
-    write_placed(v, l, corner, basis, *m);
+    placed(p, l, basis, *m);
   else
-    write_at_centre(v, l, l.xyz(), corner, basis);
-  v[3] = l.slot(6), v[4] = OBJ_lights_shift_phase(l.slot(7), phase), v[5] = l.slot(8);
+    at_light(p, l, basis);
+  fill_rest(p, l, l.slot(6), OBJ_lights_shift_phase(l.slot(7), phase), l.slot(8));
 }
 
-inline void transform_one_spill_vertex_dir_m(float* v, const OBJ_lightinfo& l, const float* corner,
-                                             const float* basis, const light_matrix& m)
+inline void transform_one_spill_vertex_dir_m(spill_prep& p, const OBJ_lightinfo& l, const float* basis,
+                                             const light_matrix& m)
 {
-  write_placed(v, l, corner, basis, m);
-  store3(v + 3, rotate(m, l.slot(6), l.slot(7), l.slot(8)));
+  placed(p, l, basis, m);
+  float d[3];
+  store3(d, rotate(m, l.slot(6), l.slot(7), l.slot(8)));
+  fill_rest(p, l, d[0], d[1], d[2]);
 }
 
 // The three overlapping bases r*(x, y, z), r*(y, z, x), r*(z, x, y) of the
@@ -163,31 +169,30 @@ template <class S, bool has_matrix, bool has_phase>
 void spill_loop(const OBJ_lightinfo* first, const OBJ_lightinfo* last, S& sink, const light_matrix* matrix,
                 float phase)
 {
+  spill_prep p;
   for (const OBJ_lightinfo* l = first; l != last; ++l) {
     if (is_omni(*l)) {
       const omni_bases b(std::fabs(l->slot(4)));
-      for (int pass = 0; pass < 3; ++pass)
-        for (const auto& c : omni_corners) {
-          float* v = sink.fill();
-          if constexpr (has_matrix && has_phase)
-            transform_one_spill_vertex_omni_mo(v, *l, c, b.f + 3 * pass, matrix, phase);
-          else if constexpr (has_matrix)
-            transform_one_spill_vertex_omni_m(v, *l, c, b.f + 3 * pass, *matrix);
-          else if constexpr (has_phase)
-            transform_one_spill_vertex_omni_o(v, *l, c, b.f + 3 * pass, phase);
-          else
-            transform_one_spill_vertex_any(v, *l, c, b.f + 3 * pass);
-        }
+      for (int pass = 0; pass < 3; ++pass) {
+        const float* basis = b.f + 3 * pass;
+        if constexpr (has_matrix && has_phase)
+          transform_one_spill_vertex_omni_mo(p, *l, basis, matrix, phase);
+        else if constexpr (has_matrix)
+          transform_one_spill_vertex_omni_m(p, *l, basis, *matrix);
+        else if constexpr (has_phase)
+          transform_one_spill_vertex_omni_o(p, *l, basis, phase);
+        else
+          transform_one_spill_vertex_any(p, *l, basis);
+        for (const auto& c : omni_corners) write_spill_vertex(sink.fill(), p, c);
+      }
     } else {
       float basis[9];
       dir_basis(*l, basis);
-      for (const auto& c : dir_corners) {
-        float* v = sink.fill();
-        if constexpr (has_matrix)
-          transform_one_spill_vertex_dir_m(v, *l, c, basis, *matrix);
-        else
-          transform_one_spill_vertex_any(v, *l, c, basis);
-      }
+      if constexpr (has_matrix)
+        transform_one_spill_vertex_dir_m(p, *l, basis, *matrix);
+      else
+        transform_one_spill_vertex_any(p, *l, basis);
+      for (const auto& c : dir_corners) write_spill_vertex(sink.fill(), p, c);
     }
   }
 }
