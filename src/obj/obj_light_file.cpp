@@ -125,9 +125,30 @@ void mark_cells(light_file_state& s, long long x0, long long y0, int n)
 }
 
 // n col row; the block's top-left cell is (n col, n row).
+// A block reaching past the grid is clipped to it: sides no larger than the
+// grid, and the block's column and row moved back inside, so no light
+// samples outside its texture and no cell code overflows.
+void clip_block(int& n, int& col, int& row)
+{
+  const int cols = static_cast<int>(std::clamp(g_light_info.x_divisions, 0.0f, 4096.0f));
+  const int rows = static_cast<int>(std::clamp(g_light_info.y_divisions, 0.0f, 4096.0f));
+  if (cols < 1 || rows < 1) {
+    n = col = row = 0;
+    return;
+  }
+  n = std::clamp(n, 0, std::min(cols, rows));
+  if (n < 1) {
+    col = row = 0;
+    return;
+  }
+  col = std::clamp(col, 0, cols / n - 1);
+  row = std::clamp(row, 0, rows / n - 1);
+}
+
 void texture_block(light_file_state& s)
 {
-  const int n = s.integer(), col = s.integer(), row = s.integer();
+  int n = s.integer(), col = s.integer(), row = s.integer();
+  clip_block(n, col, row);
   const long long x0 = static_cast<long long>(n) * col, y0 = static_cast<long long>(n) * row;
   mark_cells(s, x0, y0, n);
   const light_table_t& t = g_light_info;

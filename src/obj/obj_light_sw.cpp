@@ -37,7 +37,7 @@ constexpr float corner_v[4] = {-1, 1, -1, 1};
 void light_cell_rect(float cell_code, float st[4], int& corner)
 {
   const light_table_t& t = g_light_info;
-  const int code = static_cast<int>(std::max(cell_code, 0.0f));
+  const int code = cell_code > 0.0f ? static_cast<int>(std::min(cell_code, 2.0e9f)) : 0;
   const int n = std::max(1, code / static_cast<int>(block_code));
   const int rest = code % static_cast<int>(block_code);
   corner = rest / static_cast<int>(corner_code);

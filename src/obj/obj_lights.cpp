@@ -157,6 +157,14 @@ void read_light_values(const OBJ_lightinfo& l, float* v, int n)
   if (l.dref && zvpmGetDatavf) zvpmGetDatavf(l.dref, v, 0, n);
 }
 
+// A count of grid cells: truncated, 0 for anything not positive or not a
+// number, no more than the largest grid.
+int grid_int(float v)
+{
+  constexpr float max_cells = 4096.0f;
+  return v > 0.0f ? static_cast<int>(std::min(v, max_cells)) : 0;
+}
+
 void queue_software_billboard(const OBJ_lightinfo& l, const light_matrix& m, float phase)
 {
   using namespace light_tunables;
@@ -183,12 +191,14 @@ void queue_software_billboard(const OBJ_lightinfo& l, const light_matrix& m, flo
   b.slot(9) = v[4];
   const light_table_t& t = g_light_info;
   const float x_cell = t.x_cell > 0.0f ? t.x_cell : 1.0f, y_cell = t.y_cell > 0.0f ? t.y_cell : 1.0f;
+  // A data reference may hand back any rectangle: the block is kept to the
+  // grid so the cell code stays a small whole number.
   const float nf = (v[7] - v[5]) / x_cell;
-  const int n = static_cast<int>(nf);
-  const int col = nf > 0.0f ? static_cast<int>((v[5] / x_cell) / nf) : 0;
-  const int row = nf > 0.0f ? static_cast<int>((v[6] / y_cell) / nf) : 0;
-  b.slot(10) = static_cast<float>(
-      static_cast<int>(1024.0f * n + static_cast<float>(row * n) * t.x_divisions + static_cast<float>(col * n)));
+  const int n = grid_int(nf);
+  const int col = n > 0 ? grid_int((v[5] / x_cell) / nf) : 0;
+  const int row = n > 0 ? grid_int((v[6] / y_cell) / nf) : 0;
+  b.slot(10) = std::trunc(1024.0f * static_cast<float>(n) + static_cast<float>(row * n) * t.x_divisions +
+                          static_cast<float>(col * n));
   if (OBJ_lights_can_accelerate())
     transform_dir_lights(&b, &b + 1, dir_dynamic, &m, 0.0f, phase);
   else

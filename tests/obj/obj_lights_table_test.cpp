@@ -124,19 +124,26 @@ TEST_F(obj_lights_table, TextureBlocksGiveCellCodesAndUnusedCellsArePrinted)
       "TEXTURE glow.png\nX_DIVISIONS 4\nY_DIVISIONS 2\n"
       "BILLBOARD_HW a 1 1 1 1 1 2 0 0 0 0 0 1 0 0 0 0\n"
       "SPILL_GND g 3 1 1 1\n"
-      "BILLBOARD_HW far_away 1 1 1 1 1 1000000 5000 5000 0 0 0 1 0 0 0 0\n");
+      "BILLBOARD_HW huge 1 1 1 1 1 1000000 0 0 0 0 0 1 0 0 0 0\n");
   EXPECT_EQ(out,
             "Lighting slot 2,0 is unused.\nLighting slot 3,0 is unused.\nLighting slot 2,1 is unused.\n"
             "Lighting slot 3,1 is unused.\n");
   EXPECT_EQ(only("a").slot(10), 2048.0f);
+  EXPECT_EQ(only("huge").slot(10), 2048.0f) << "a block larger than the grid is clipped to it";
   const OBJ_lightinfo& g = only("g");
   EXPECT_FLOAT_EQ(g.slot(1), 0.25f);
   EXPECT_FLOAT_EQ(g.slot(2), 0.5f);
   EXPECT_FLOAT_EQ(g.slot(3), 0.25f);
   EXPECT_FLOAT_EQ(g.slot(4), 0.5f);
 
-  read(std::string(texture_line) + "BILLBOARD_HW b 1 1 1 1 1 2 3 1 0 0 0 1 0 0 0 0\n");
+  read(std::string(texture_line) + "BILLBOARD_HW b 1 1 1 1 1 2 3 1 0 0 0 1 0 0 0 0\n" +
+       "BILLBOARD_HW far_away 1 1 1 1 1 4 5000 -7 0 0 0 1 0 0 0 0\n" +
+       "BILLBOARD_SW far_sw 1 1 1 1 1 4 9 9 0 0 0 1 NULL\n");
   EXPECT_EQ(only("b").slot(10), 2086.0f);
+  // Blocks past the grid's edge are moved back to its last block.
+  EXPECT_EQ(only("far_away").slot(10), 12.0f + 4096.0f);
+  EXPECT_FLOAT_EQ(only("far_sw").slot(7), 1.0f);
+  EXPECT_FLOAT_EQ(only("far_sw").slot(8), 1.0f);
 }
 
 TEST_F(obj_lights_table, PackedPhasesConesAndSpillFlags)
