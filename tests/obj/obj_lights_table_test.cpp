@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "obj/obj_datarefs.h"
 #include "obj/obj_light_table.h"
 #include "obj_gl_fixture.h"
 #include "support/alert_catcher.h"
@@ -268,6 +269,8 @@ TEST_F(obj_lights_table, TheInstallsLightsAreAllThereWithTheirParameterCounts)
 {
   std::filesystem::copy_file(std::filesystem::path(ZV_INSTALL_DIR) / "Resources/bitmaps/world/lites/lights.png",
                              dir.path() / "lites/lights.png");
+  ASSERT_TRUE(manager.loaded());
+  OBJ_register_datarefs();  // as start-up does before the file is read
   std::ifstream in(repo_install() / "Resources/bitmaps/world/lites/lights.txt");
   std::stringstream s;
   s << in.rdbuf();
@@ -285,7 +288,8 @@ TEST_F(obj_lights_table, TheInstallsLightsAreAllThereWithTheirParameterCounts)
       {"airplane_strobe_sp", 9},    {"airplane_beacon_rotate", 2},   {"airplane_beacon_rotate_sp", 4},
       {"airplane_beacon_strobe", 2}, {"airplane_beacon_strobe_sp", 2}, {"obs_red_night", -1},
       {"obs_strobe_night", -1},     {"object_v7", -1},               {"airport_taxi_edge", -1},
-      {"airport_runway_white", -1}, {"airport_beacon_white", -1},
+      {"airport_runway_white", -1}, {"airport_beacon_white", -1},  {"airport_wigwag_sw", -1},
+      {"street_traffic_light", -1}, {"airplane_landing_spill_sw", -1},
   };
   std::vector<OBJ_lightinfo> out;
   for (const count_case& c : counts) {
@@ -299,6 +303,15 @@ TEST_F(obj_lights_table, TheInstallsLightsAreAllThereWithTheirParameterCounts)
           << c.name;
     EXPECT_FALSE(out.empty()) << c.name;
   }
+  // Every software light but the old objects' one is driven by one of the
+  // simulator's own data references.
+  int driven = 0;
+  for (const auto& [name, def] : g_light_info.lights)
+    if ((def.light.kind == 5 || def.light.kind == 6) && name != "object_v7") {
+      EXPECT_NE(def.light.dref, nullptr) << name;
+      ++driven;
+    }
+  EXPECT_GT(driven, 0);
 }
 
 }  // namespace
