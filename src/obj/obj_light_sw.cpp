@@ -174,15 +174,16 @@ void temp_lite_class::util_point_lite_tex(const float* pos, float* rgba, float s
   const float* V = v_semi;
   glPushMatrix();
   glTranslatef(pos[0], pos[1], pos[2]);
+  // Counter-clockwise as the camera sees it, so culling keeps the quad.
   glBegin(GL_QUADS);
   glTexCoord2f(st[0], st[1]);
   glVertex3f(size * (-H[0] - V[0]), size * (-H[1] - V[1]), size * (-H[2] - V[2]));
-  glTexCoord2f(st[0], st[3]);
-  glVertex3f(size * (V[0] - H[0]), size * (V[1] - H[1]), size * (V[2] - H[2]));
-  glTexCoord2f(st[2], st[3]);
-  glVertex3f(size * (H[0] + V[0]), size * (H[1] + V[1]), size * (H[2] + V[2]));
   glTexCoord2f(st[2], st[1]);
   glVertex3f(size * (H[0] - V[0]), size * (H[1] - V[1]), size * (H[2] - V[2]));
+  glTexCoord2f(st[2], st[3]);
+  glVertex3f(size * (H[0] + V[0]), size * (H[1] + V[1]), size * (H[2] + V[2]));
+  glTexCoord2f(st[0], st[3]);
+  glVertex3f(size * (V[0] - H[0]), size * (V[1] - H[1]), size * (V[2] - H[2]));
   glEnd();
   glPopMatrix();
 }
