@@ -38,6 +38,9 @@ class aitc_class {
   // the calls come with the ATC speech, so only the request is counted.
   void respond_LSO() { ++lso_requests; }
   int lso_requests = 0;
+  // Set while the landing-signal officer has called a wave-off; carrier
+  // wave-off lights burn while it is set.
+  int wave_off = 0;
 };
 
 inline aitc_class aitc;

@@ -1,5 +1,6 @@
 #pragma once
-// Starts the object library: reads the light table, which every object
+// Starts the object library: publishes the animation and light data
+// references, then reads the light table, which every object
 // that names a light needs before it loads; objects themselves load
 // through the registry on demand.
 void OBJ_init();

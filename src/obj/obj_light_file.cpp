@@ -8,6 +8,7 @@
 
 #include "obj/obj_light_table.h"
 #include "plugins/zvpm_bridge.h"
+#include "plugins/zvpm_loader.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "tex/tman.h"
@@ -124,9 +125,30 @@ void mark_cells(light_file_state& s, long long x0, long long y0, int n)
 }
 
 // n col row; the block's top-left cell is (n col, n row).
+// A block reaching past the grid is clipped to it: sides no larger than the
+// grid, and the block's column and row moved back inside, so no light
+// samples outside its texture and no cell code overflows.
+void clip_block(int& n, int& col, int& row)
+{
+  const int cols = static_cast<int>(std::clamp(g_light_info.x_divisions, 0.0f, 4096.0f));
+  const int rows = static_cast<int>(std::clamp(g_light_info.y_divisions, 0.0f, 4096.0f));
+  if (cols < 1 || rows < 1) {
+    n = col = row = 0;
+    return;
+  }
+  n = std::clamp(n, 0, std::min(cols, rows));
+  if (n < 1) {
+    col = row = 0;
+    return;
+  }
+  col = std::clamp(col, 0, cols / n - 1);
+  row = std::clamp(row, 0, rows / n - 1);
+}
+
 void texture_block(light_file_state& s)
 {
-  const int n = s.integer(), col = s.integer(), row = s.integer();
+  int n = s.integer(), col = s.integer(), row = s.integer();
+  clip_block(n, col, row);
   const long long x0 = static_cast<long long>(n) * col, y0 = static_cast<long long>(n) * row;
   mark_cells(s, x0, y0, n);
   const light_table_t& t = g_light_info;
@@ -155,7 +177,9 @@ void texture_block(light_file_state& s)
 void data_ref(light_file_state& s)
 {
   const std::string ref = s.word();
-  if (!zvpmFindDataRef) return;  // no plug-in manager: software lights keep their slots
+  // Without a plug-in manager (the aircraft editor) no data reference can
+  // drive a light: it keeps its stored slots and nothing is reported.
+  if (!zvpmDLL) return;
   s.rec.light.dref = zvpmFindDataRef(ref.c_str());
   if (!s.rec.light.dref && ref != "NULL")
     xer_write("WARNING: bad dataref in lights.txt: " + ref + ".  Rerun the installer to get a new lights.txt file.\n");

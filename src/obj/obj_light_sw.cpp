@@ -1,13 +1,20 @@
 #include "obj/obj_light_sw.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "obj/obj_light_table.h"
+#include "ogl/gl_ext.h"
 #include "ogl/gl_state.h"
+#include "ogl/ogl_camera.h"
+#include "shaders/ogl_framebuffer.h"
+#include "sky/sky_colors.h"
+#include "tex/tex_obj.h"
+#include "world/colr.h"
 #include "sim/xtim.h"
 
 light_sw_view s_light_sw_view;
@@ -30,7 +37,7 @@ constexpr float corner_v[4] = {-1, 1, -1, 1};
 void light_cell_rect(float cell_code, float st[4], int& corner)
 {
   const light_table_t& t = g_light_info;
-  const int code = static_cast<int>(std::max(cell_code, 0.0f));
+  const int code = cell_code > 0.0f ? static_cast<int>(std::min(cell_code, 2.0e9f)) : 0;
   const int n = std::max(1, code / static_cast<int>(block_code));
   const int rest = code % static_cast<int>(block_code);
   corner = rest / static_cast<int>(corner_code);
@@ -90,4 +97,107 @@ void lights_sw_draw_directional_tex(const float* pos, const float* rgb, const fl
   glColorPointer(3, GL_FLOAT, bytes, quads.data() + 3);
   glTexCoordPointer(2, GL_FLOAT, bytes, quads.data() + 6);
   glDrawArrays(GL_QUADS, 0, vertices);
+}
+
+temp_lite_class temp_lite;
+
+namespace {
+
+constexpr float lit_fog_factor = 2.0f;
+constexpr int gbuffer_target = 2;
+
+bool drawing_gbuffer() { return OGL_framebuffer::mTypeNow == gbuffer_target; }
+
+// Night vision shows every light as green of its summed brightness.
+void night_vision_colour(const float* in, float out[3])
+{
+  if (colr.night_vision_on) {
+    out[0] = 0.0f;
+    out[1] = std::clamp(in[0] + in[1] + in[2], 0.01f, 1.0f);
+    out[2] = 0.0f;
+  } else {
+    out[0] = in[0], out[1] = in[1], out[2] = in[2];
+  }
+}
+
+}  // namespace
+
+float lights_near_fog_lit() { return skyc.fog_start * lit_fog_factor; }
+float lights_far_fog_lit() { return skyc.fog_end * lit_fog_factor; }
+
+void temp_lite_class::util_point_lite_init(TEX_obj* texture, xcam_class* cam)
+{
+  if (cam) {
+    if (cam->modelview_stale) {
+      glGetFloatv(GL_MODELVIEW_MATRIX, cam->modelview);
+      cam->modelview_stale = false;
+    }
+    const float* m = cam->modelview;
+    viewer_offset[0] = m[12] * m[0] + m[13] * m[1] + m[14] * m[2];
+    viewer_offset[1] = m[12] * m[4] + m[13] * m[5] + m[14] * m[6];
+    viewer_offset[2] = m[12] * m[8] + m[13] * m[9] + m[14] * m[10];
+    cam->CalcBillboardCamera(h_semi, v_semi);
+  }
+  static const GLenum light_buffer[] = {GL_COLOR_ATTACHMENT3_EXT};
+  if (drawing_gbuffer() && glExt.glDrawBuffersARB) glExt.glDrawBuffersARB(1, light_buffer);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  OGL_setstate(1, 1, 1, 1, 0, 1);
+  if (texture) texture->bind(0, 0);
+  size_scale = std::pow(6000.0f, 0.56f) / 0.56f / 3000.0f;
+  float ch = 0.0f, cv = 0.0f;
+  if (cam && cam->GetFOVHalfCosines(&ch, &cv) && ch > 0.0f) {
+    size_scale /= ch * ch;
+    const float x = 1.0f / std::acos(std::min(ch, 1.0f));
+    if (x >= 5.0f) size_scale *= x <= 100.0f ? 5.0f / x : 0.05f;
+  }
+  const float far_fog = lights_far_fog_lit();
+  fog_dist_sq = far_fog * far_fog;
+}
+
+void temp_lite_class::util_point_lite_tex(const float* pos, float* rgba, float size, const float* st)
+{
+  const float d[3] = {viewer_offset[0] + pos[0], viewer_offset[1] + pos[1], viewer_offset[2] + pos[2]};
+  const float q = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+  float fog = 1.0f;
+  if (q > 0.01f) {
+    fog = fog_dist_sq == 0.0f ? 0.5f : std::clamp(1.0f - q / fog_dist_sq, 0.0f, 1.0f);
+    size *= std::pow(q, 0.22f) * size_scale;
+  }
+  const float a = fog * rgba[3];
+  float c[3];
+  night_vision_colour(rgba, c);
+  if (a <= 0.99f)
+    glColor4f(c[0], c[1], c[2], a);
+  else
+    glColor3f(c[0], c[1], c[2]);
+  const float* H = h_semi;
+  const float* V = v_semi;
+  glPushMatrix();
+  glTranslatef(pos[0], pos[1], pos[2]);
+  // Counter-clockwise as the camera sees it, so culling keeps the quad.
+  glBegin(GL_QUADS);
+  glTexCoord2f(st[0], st[1]);
+  glVertex3f(size * (-H[0] - V[0]), size * (-H[1] - V[1]), size * (-H[2] - V[2]));
+  glTexCoord2f(st[2], st[1]);
+  glVertex3f(size * (H[0] - V[0]), size * (H[1] - V[1]), size * (H[2] - V[2]));
+  glTexCoord2f(st[2], st[3]);
+  glVertex3f(size * (H[0] + V[0]), size * (H[1] + V[1]), size * (H[2] + V[2]));
+  glTexCoord2f(st[0], st[3]);
+  glVertex3f(size * (V[0] - H[0]), size * (V[1] - H[1]), size * (V[2] - H[2]));
+  glEnd();
+  glPopMatrix();
+}
+
+void temp_lite_class::util_point_lite_close()
+{
+  if (drawing_gbuffer()) {
+    static const GLenum all[] = {GL_COLOR_ATTACHMENT0_EXT, GL_COLOR_ATTACHMENT1_EXT, GL_COLOR_ATTACHMENT2_EXT,
+                                 GL_COLOR_ATTACHMENT3_EXT};
+    if (glExt.glDrawBuffersARB) glExt.glDrawBuffersARB(4, all);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  // Immediate-mode colour stays current; what draws next expects white.
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }

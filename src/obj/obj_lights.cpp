@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "obj/obj_light_geometry.h"
+#include "obj/obj_light_spill.h"
 #include "obj/obj_light_streams.h"
 #include "obj/obj_light_sw.h"
 #include "obj/obj_light_table.h"
@@ -17,9 +18,14 @@
 #include "ogl/ogl_vertex_stream.h"
 #include "ogl/ogl_xdl.h"
 #include "plugins/zvpm_bridge.h"
+#include "shaders/ogl_deferred.h"
 #include "shaders/ogl_framebuffer.h"
 #include "shaders/ogl_shader.h"
+#include "shell/shell_globals.h"
 #include "sim/xtim.h"
+#include "sky/sky_colors.h"
+#include "views/zoom.h"
+#include "world/colr.h"
 #include "tex/tex_obj.h"
 #include "utl/stats.h"
 
@@ -28,6 +34,8 @@ namespace {
 constexpr int billboard_batch = 1024, spill_batch = 1023;
 constexpr int light_type_fogged = 2;
 constexpr int gbuffer_target = 2, float_target = 1;
+// Values a software spill or custom light reads from its data reference.
+constexpr int spill_values = 9;
 
 // Floats of the 14-float light vertex: position, normal, colour, two
 // texture coordinates.
@@ -107,7 +115,13 @@ void range_pair(float lo, float hi, float& scale, float& offset)
 void set_light_uniforms(OGL_shader& s, float master_alpha, float night_ratio, float attenuation, const xcam_class* cam)
 {
   using namespace light_tunables;
-  s.uniform2f(u_fog, 0.0f, 1.0f);  // no fog: lights keep full strength
+  {
+    // Lights fade out over the fog for lit objects: (1 / (far - near), far / (far - near)).
+    float fog_scale, fog_offset;
+    const float near_fog = lights_near_fog_lit(), far_fog = lights_far_fog_lit();
+    range_pair(near_fog, far_fog, fog_scale, fog_offset);
+    s.uniform2f(u_fog, fog_scale, far_fog * fog_scale);
+  }
   s.uniform1f(u_percent_night, night_ratio <= 0.0f ? -1.0f : std::min(night_ratio, 1.0f));
   s.uniform1f(u_time, xtim.zulu_time_sec);
   s.uniform2f(u_light_exp, exponent_near.value, exponent_far.value);
@@ -115,7 +129,8 @@ void set_light_uniforms(OGL_shader& s, float master_alpha, float night_ratio, fl
   const float m = std::clamp(1.0f + (attenuation - 1.0f) * hdr_mix.value, lo, hi);
   s.uniform2f(u_light_scale, scale_near.value * m, scale_far.value * m);
   const float p0 = cam && cam->projection[0] != 0.0f ? cam->projection[0] : 1.0f;
-  const float k = (1.0f / std::tan(default_screen_fov.value * 0.5f * 0.017453294f)) / p0;
+  const float zoom_gain = std::pow(static_cast<float>(std::max(zoom.zoom_factor, 1e-3)), bloom_for_zoom.value);
+  const float k = (1.0f / std::tan(default_screen_fov.value * 0.5f * 0.017453294f)) / p0 * zoom_gain;
   float mix_scale, mix_offset;
   range_pair(mix_small.value, mix_big.value, mix_scale, mix_offset);
   s.uniform2f(u_mix_scale, k * mix_scale, mix_offset);
@@ -123,13 +138,31 @@ void set_light_uniforms(OGL_shader& s, float master_alpha, float night_ratio, fl
   float range_scale, range_offset;
   range_pair(dist_near.value, dist_far.value, range_scale, range_offset);
   s.uniform2f(u_light_range, range_scale, range_offset);
-  s.uniform4f(u_rgba_tinting, 1.0f, 1.0f, 1.0f, master_alpha);
+  const float green = 1.0f, other = colr.night_vision_on ? 0.0f : 1.0f;
+  s.uniform4f(u_rgba_tinting, other, green, other, master_alpha);
   s.uniform1f(u_weather, mix_weather.value);
   s.uniform3f(u_scale, g_light_info.x_cell, g_light_info.y_cell, g_light_info.x_divisions);
   for (int i = 0; i < 4; ++i) s.uniform1i(u_lights_tex0 + i, i);
   s_srgb_on = glExt.framebuffer_srgb && use_srgb.value != 0.0f;
   if (s_srgb_on) glEnable(GL_FRAMEBUFFER_SRGB_EXT);
-  s.uniform1f(u_gamma, s_srgb_on ? srgb_gamma.value : 1.0f);
+  s.uniform1f(u_gamma, s_srgb_on                                 ? srgb_gamma.value
+                       : OGL_framebuffer::mTypeNow == float_target ? colr.gamma
+                                                                   : 1.0f);
+}
+
+// The light's own values, replaced by what its data reference reads now.
+void read_light_values(const OBJ_lightinfo& l, float* v, int n)
+{
+  plg.light_pos[0] = l.params[0], plg.light_pos[1] = l.params[1], plg.light_pos[2] = l.params[2];
+  if (l.dref && zvpmGetDatavf) zvpmGetDatavf(l.dref, v, 0, n);
+}
+
+// A count of grid cells: truncated, 0 for anything not positive or not a
+// number, no more than the largest grid.
+int grid_int(float v)
+{
+  constexpr float max_cells = 4096.0f;
+  return v > 0.0f ? static_cast<int>(std::min(v, max_cells)) : 0;
 }
 
 void queue_software_billboard(const OBJ_lightinfo& l, const light_matrix& m, float phase)
@@ -137,7 +170,7 @@ void queue_software_billboard(const OBJ_lightinfo& l, const light_matrix& m, flo
   using namespace light_tunables;
   float v[OBJ_lightinfo::slot_count];
   for (int i = 0; i < OBJ_lightinfo::slot_count; ++i) v[i] = l.slot(i);
-  if (l.dref && zvpmGetDatavf) zvpmGetDatavf(l.dref, v, 0, OBJ_lightinfo::slot_count);
+  read_light_values(l, v, OBJ_lightinfo::slot_count);
   const bool override_values = override_sw_billboard.value > 0.0f;
   if (override_values) {
     v[0] = sw_billboard_red.value, v[1] = sw_billboard_green.value, v[2] = sw_billboard_blue.value;
@@ -158,16 +191,59 @@ void queue_software_billboard(const OBJ_lightinfo& l, const light_matrix& m, flo
   b.slot(9) = v[4];
   const light_table_t& t = g_light_info;
   const float x_cell = t.x_cell > 0.0f ? t.x_cell : 1.0f, y_cell = t.y_cell > 0.0f ? t.y_cell : 1.0f;
+  // A data reference may hand back any rectangle: the block is kept to the
+  // grid so the cell code stays a small whole number.
   const float nf = (v[7] - v[5]) / x_cell;
-  const int n = static_cast<int>(nf);
-  const int col = nf > 0.0f ? static_cast<int>((v[5] / x_cell) / nf) : 0;
-  const int row = nf > 0.0f ? static_cast<int>((v[6] / y_cell) / nf) : 0;
-  b.slot(10) = static_cast<float>(
-      static_cast<int>(1024.0f * n + static_cast<float>(row * n) * t.x_divisions + static_cast<float>(col * n)));
+  const int n = grid_int(nf);
+  const int col = n > 0 ? grid_int((v[5] / x_cell) / nf) : 0;
+  const int row = n > 0 ? grid_int((v[6] / y_cell) / nf) : 0;
+  b.slot(10) = std::trunc(1024.0f * static_cast<float>(n) + static_cast<float>(row * n) * t.x_divisions +
+                          static_cast<float>(col * n));
   if (OBJ_lights_can_accelerate())
     transform_dir_lights(&b, &b + 1, dir_dynamic, &m, 0.0f, phase);
   else
     transform_dir_lights(&b, &b + 1, dir_dynamic_sw, &m, 0.0f, phase);
+}
+
+void queue_software_spill(const OBJ_lightinfo& l, const light_matrix& m, float phase)
+{
+  using namespace light_tunables;
+  OBJ_lightinfo c = l;
+  float v[spill_values];
+  for (int i = 0; i < spill_values; ++i) v[i] = l.slot(i);
+  read_light_values(l, v, spill_values);
+  if (override_sw_spill.value > 0.0f) {
+    const UTL_stat* o[spill_values] = {&sw_spill_red, &sw_spill_green, &sw_spill_blue,
+                                       &sw_spill_alpha, &sw_spill_linear_attenuation, &sw_spill_semi,
+                                       &sw_spill_dx, &sw_spill_dy, &sw_spill_dz};
+    for (int i = 0; i < spill_values; ++i) v[i] = o[i]->value;
+  }
+  for (int i = 0; i < spill_values; ++i) c.slot(i) = v[i];
+  if (!(c.slot(3) > 0.0f)) return;
+  c.kind = 3;
+  transform_spill_lights(&c, &c + 1, spill_dynamic, &m, phase);
+}
+
+// Custom lights are drawn at once, one point-light batch per texture.
+void draw_custom_lights(const OBJ_lightinfo* first, const OBJ_lightinfo* last, xcam_class* cam)
+{
+  TEX_obj* open = nullptr;
+  for (const OBJ_lightinfo* l = first; l != last; ++l) {
+    if (l->tex[0] != open) {
+      if (open) temp_lite.util_point_lite_close();
+      open = l->tex[0];
+      if (open) temp_lite.util_point_lite_init(open, cam);
+    }
+    float v[spill_values];
+    for (int i = 0; i < spill_values; ++i) v[i] = l->slot(i);
+    read_light_values(*l, v, spill_values);
+    if (!(v[3] > 0.0f)) continue;
+    const float a = std::min(v[3], 1.0f);
+    float rgba[4] = {std::clamp(v[0] * a, 0.0f, 1.0f), std::clamp(v[1] * a, 0.0f, 1.0f),
+                     std::clamp(v[2] * a, 0.0f, 1.0f), a};
+    temp_lite.util_point_lite_tex(l->xyz(), rgba, v[4], v + 5);
+  }
+  if (open) temp_lite.util_point_lite_close();
 }
 
 }  // namespace
@@ -186,7 +262,9 @@ void OBJ_lights_draw_spill()
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
+  OGL_gbuffer_spill_vertices(1);
   spill_dynamic.plot_all(GL_TRIANGLES);
+  OGL_gbuffer_spill_vertices(0);
   restore_client_state();
   glPopMatrix();
 }
@@ -245,7 +323,8 @@ void OBJ_lights_setup_ogl_fast_light(int kind, float brightness, float lit, floa
     OGL_setstate(0, 1, 1, 1, 0, 1);
     bind_light_texture(0);
     const float a = brightness * exposure;
-    a > 0.99f ? glColor3f(1.0f, 1.0f, 1.0f) : glColor4f(1.0f, 1.0f, 1.0f, a);
+    const float other = colr.night_vision_on ? 0.0f : 1.0f;
+    a > 0.99f ? glColor3f(other, 1.0f, other) : glColor4f(other, 1.0f, other, a);
     if (glExt.glsl_avail) OGL_shader::unbind_shaders();
     glPushAttrib(GL_FOG_BIT);
     return;
@@ -323,6 +402,7 @@ void OBJ_lights_draw_lights(int count, const OBJ_lightinfo* first, float, float 
   for (const OBJ_lightinfo* run = first; run != last;) {
     const OBJ_lightinfo* end = run;
     while (end != last && end->kind == run->kind) ++end;
+    if (run->kind >= 5 && run->kind <= 7) viewer_position(m.m, plg.viewer_pos);
     switch (run->kind) {
       case 1:
         if (fast)
@@ -330,10 +410,18 @@ void OBJ_lights_draw_lights(int count, const OBJ_lightinfo* first, float, float 
         else
           transform_dir_lights(run, end, dir_dynamic_sw, &m, 0.0f, phase);
         break;
+      case 3:
+        if (fast) transform_spill_lights(run, end, spill_dynamic, &m, phase);
+        break;
       case 5:
         for (const OBJ_lightinfo* l = run; l != end; ++l) queue_software_billboard(*l, m, phase);
         break;
-      default: break;  // ground lights are baked only; spill and custom lights are not drawn here yet
+      case 6:
+        if (fast)
+          for (const OBJ_lightinfo* l = run; l != end; ++l) queue_software_spill(*l, m, phase);
+        break;
+      case 7: draw_custom_lights(run, end, cam); break;
+      default: break;  // ground lights are baked only
     }
     run = end;
   }
@@ -344,15 +432,19 @@ void OBJ_lights_push_detachable(int count, const OBJ_lightinfo* lights, const fl
   if (count <= 0 || !lights || !transform) return;
   light_matrix m;
   std::memcpy(m.m, transform, sizeof m.m);
+  const bool fast = OBJ_lights_can_accelerate();
   const OBJ_lightinfo* last = lights + count;
   for (const OBJ_lightinfo* run = lights; run != last;) {
     const OBJ_lightinfo* end = run;
     while (end != last && end->kind == run->kind) ++end;
     if (run->kind == 1) {
-      if (OBJ_lights_can_accelerate())
+      if (fast)
         transform_dir_lights(run, end, dir_dynamic, &m, 0.0f, phase);
       else
         transform_dir_lights(run, end, dir_dynamic_sw, &m, 0.0f, phase);
+    } else if (run->kind == 3 && fast) {
+      // Instanced objects have no software spill path.
+      transform_spill_lights(run, end, spill_dynamic, &m, phase);
     }
     run = end;
   }

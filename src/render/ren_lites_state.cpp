@@ -7,6 +7,7 @@
 #include "ogl/ogl_camera.h"
 #include "ogl/ogl_xdl.h"
 #include "shell/shell_globals.h"
+#include "shaders/ogl_deferred.h"
 #include "shaders/terrain_switch.h"
 #include "sky/sky_colors.h"
 #include "weapons/ogl_poly_offset.h"
@@ -81,6 +82,8 @@ void REN_graphstate_lights::setup_world(rendering_pass pass, int, int)
 {
   if (pass == deferred_light_pass) {
     deferred_now = 1;
+    // Baked spill volumes carry the spill vertex, not the light volumes' own.
+    OGL_gbuffer_spill_vertices(1);
     xdl_texmap(1, 2, 1);
     return;
   }
@@ -101,7 +104,10 @@ void REN_graphstate_lights::setup_map_untex() { setup_map_alt(0, 0); }
 
 void REN_graphstate_lights::setup_reset()
 {
-  if (deferred_now == 1) return;
+  if (deferred_now == 1) {
+    OGL_gbuffer_spill_vertices(0);
+    return;
+  }
   OBJ_lights_clean_ogl_fast_light(light_kind);
   OGL_poly_offset(0);
 }

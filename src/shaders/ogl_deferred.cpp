@@ -84,12 +84,21 @@ enum {
 static_assert(u_count == 69);
 
 const OGL_conditional_t deferred_conditions[] = {
-    {"DEFERRED_MODE", 3}, {"WANT_SHAD", 2}, {"CSM_COUNT", 9}, {"SCATTER", 2}, {"SSAO", 2}, {nullptr, 0}};
+    {"DEFERRED_MODE", 3}, {"WANT_SHAD", 2}, {"CSM_COUNT", 9}, {"SCATTER", 2}, {"SSAO", 2}, {"SPILL_VERTEX", 2},
+    {nullptr, 0}};
 
 constexpr int cloud_shadow_unit = 4;
 constexpr int od_unit = 5;
 constexpr int ssao_unit = 6;
 constexpr int first_shadow_unit = 8;
+
+// Light volumes drawn next are the object lights' spill volumes, and the
+// light-volume set-up in force, for binding their variant in its place.
+int spill_vertices = 0;
+struct volume_setup {
+  int gbuffer_first_slot = 0, deferred_mode = 0, want_shadows = 0;
+  float light_level = 0.0f, fade_near = 0.0f, fade_far = 0.0f;
+} last_volume_setup;
 
 // The scale heights of the last optical-depth rebuild made here.
 float last_r = -1.0f;
@@ -168,7 +177,9 @@ void OGL_gbuffer_mix_any(int gbuffer_first_slot, int deferred_mode, const float*
   const int csm_count = want_shadows ? gShadowCount : 0;
   const int scatter = mode == 0 && REN_use_scattering(-1);
   const int ssao = g_use_ssao.value > 0.0f;
-  const int32_t flags[5] = {mode, want_shad, csm_count, scatter, ssao};
+  const int spill = mode != 0 && spill_vertices != 0;
+  if (mode != 0) last_volume_setup = {gbuffer_first_slot, mode, want_shadows, light_level, fade_near, fade_far};
+  const int32_t flags[6] = {mode, want_shad, csm_count, scatter, ssao, spill};
   const uint64_t id = f.id_from_flags(flags);
   f.bind(id);
 
@@ -244,4 +255,14 @@ void OGL_gbuffer_mix_sun(int gbuffer_first_slot, const float* sun, float fade_ne
   glDisable(GL_VERTEX_PROGRAM_TWO_SIDE);
   OGL_shader::unbind_shaders();
   OGL_gbuffer_default_outputs();
+}
+
+void OGL_gbuffer_spill_vertices(int on)
+{
+  if ((on != 0) == (spill_vertices != 0)) return;
+  spill_vertices = on != 0;
+  const volume_setup& v = last_volume_setup;
+  if (v.deferred_mode != 0)
+    OGL_gbuffer_mix_any(v.gbuffer_first_slot, v.deferred_mode, nullptr, v.want_shadows, v.light_level, v.fade_near,
+                        v.fade_far);
 }

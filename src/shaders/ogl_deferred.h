@@ -37,6 +37,10 @@ void OGL_gbuffer_mix_sun(int gbuffer_first_slot, const float* sun, float fade_ne
 void OGL_gbuffer_light_stencil_setup(stencil_mode mode, int gbuffer_first_slot, float light_level, float fade_near,
                                      float fade_far);
 void OGL_gbuffer_light_stencil_done(stencil_mode mode);
+// Within a light-volume pass: the volumes drawn next carry the object
+// lights' spill vertex (1) or the light volumes' own (0); binds the
+// matching program variant.
+void OGL_gbuffer_spill_vertices(int on);
 
 // Binds the program variant of deferred mode 0 to 2 and sets every uniform
 // and texture; draws nothing. sun is read in mode 0 only.

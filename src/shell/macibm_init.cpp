@@ -107,10 +107,7 @@ void MACIBM_init(int argc, char** argv)
   reno.reno_init();
   tman.TEX_init();
   THREAD_make_workers();
-  if (parts.objects_and_aircraft) {
-    OBJ_init();
-    veh_make_slots();
-  }
+  if (parts.objects_and_aircraft) veh_make_slots();
   MACIBM_fill_randrat();
   MACIBM_reseed_rand();
   MACIBM_fill_trig_tables();
@@ -123,6 +120,9 @@ void MACIBM_init(int argc, char** argv)
   ogl_inited = 1;
   MACIBM_settle_language();
   if (parts.plugins_and_sound) start_plugins();
+  // The light table's software lights find their data references through
+  // the plug-in manager, so it loads first.
+  if (parts.objects_and_aircraft) OBJ_init();
   UTL_stat::init_stats();
   UTL_remote_cmd::init_remote_cmds();
   UTL_profiler_init();

@@ -204,6 +204,10 @@ struct plg_record {
   // Running time until which the flight model leaves the velocity a
   // plug-in wrote alone (no ground lock); -999 after a new flight.
   float vel_hold_off_time = -999.0f;
+  // The light whose data reference is being read and the viewer, both in
+  // the drawn object's own axes; set by the light drawing before each read.
+  float light_pos[3] = {};
+  float viewer_pos[3] = {};
 };
 
 // The magnetic variation at the user's aircraft, degrees

@@ -12,6 +12,8 @@ class skyc_class {
   // Computes this frame's sky, fog, clip distances and light. Until the
   // weather drives them, a clear day.
   void conditions_update_per_frame();
+  // The lights' switches from the sun's elevation now.
+  void update_light_switches();
 
   int image_set = -1;  // the set picked last; -1 before the first pick
   float sun_pitch_degrees = 0.0f;  // the sun's elevation above the horizon
@@ -45,6 +47,8 @@ class skyc_class {
   float shadow_ratio = 0.0f;
   // 1.0 while the sun is low enough for artificial lights to be on.
   float lights_on = 0.0f;
+  // Nonzero while airport lights burn: from a higher sun than other lights.
+  int airport_lights_on = 0;
   // How many light billboards the scenery shows (the sky's light level).
   float light_billboard_level = 0.0f;
   // How much the current sky scatters: Rayleigh (molecules), Mie (haze),

@@ -1,5 +1,7 @@
 #include "sky/sky_colors.h"
 
+#include "utl/stats.h"
+
 namespace {
 // A clear day: 40 km of visibility with the haze starting at a fifth of it.
 constexpr float clear_visibility_mtr = 40000.0f;
@@ -8,7 +10,17 @@ constexpr float clear_visibility_mtr = 40000.0f;
 constexpr float sun_heading = 135.0f, sun_pitch = 40.0f;
 constexpr float sun_diffuse[3] = {0.95f, 0.92f, 0.85f};
 constexpr float sky_ambient[3] = {0.35f, 0.38f, 0.45f};
+// Sun elevations, degrees, below which scenery and airport lights burn.
+UTL_stat sun_angle_lights("skyc/sun_angle_lights", stat_control, 5.0f);
+UTL_stat sun_angle_airport("skyc/sun_angle_airport", stat_control, 8.0f);
 }  // namespace
+
+void skyc_class::update_light_switches()
+{
+  lights_on = sun_pitch_degrees < sun_angle_lights.value ? 1.0f : 0.0f;
+  airport_lights_on = sun_pitch_degrees < sun_angle_airport.value ? 1 : 0;
+  light_billboard_level = lights_on;
+}
 
 void skyc_class::conditions_update_per_frame()
 {
@@ -24,4 +36,5 @@ void skyc_class::conditions_update_per_frame()
     sun_diffuse_rgb[c] = sun_diffuse[c];
     sun_ambient_rgb[c] = sky_ambient[c];
   }
+  update_light_switches();
 }

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "obj/obj_datarefs.h"
 #include "obj/obj_draw.h"
 #include "obj/obj_light_table.h"
 #include "obj/obj_lights.h"
 #include "obj_gl_fixture.h"
 #include "sim/xtim.h"
+#include "sky/sky_colors.h"
 #include "support/repo_install.h"
 
 namespace {
@@ -28,6 +30,8 @@ class obj_lights_draw : public obj_gl_test {
     std::filesystem::copy_file(repo_install() / "Resources/bitmaps/world/lites/lights.txt", lites / "lights.txt");
     std::filesystem::copy_file(std::filesystem::path(ZV_INSTALL_DIR) / "Resources/bitmaps/world/lites/lights.png",
                                lites / "lights.png");
+    // As start-up does: the data references first, then the light file.
+    OBJ_register_datarefs();
     OBJ_lights_init_from_disk("Resources/bitmaps/world/lites/lights.txt");
     saved_sprites = glExt.sprites_avail;
   }
@@ -109,6 +113,53 @@ TEST_F(obj_lights_draw, NamedLightsGlowAtNightOnBothPathsAndStayDarkByDay)
     frame(shed, 0);
     const rgb day = pixel_at(red_at);
     EXPECT_LT(day[0] + day[1] + day[2], 30) << c.what << " by day";
+  }
+}
+
+// Late in the evening with the sun well below the horizon the sky turns the
+// lights on: a night-only runway light of the table, a lamp its data
+// reference lights only at night, and a custom light in the object's own
+// texture show on both paths; with the sun up the driven lamp and the
+// custom light stay dark even where the caller asks for night lights.
+TEST_F(obj_lights_draw, AtNightTheSkyLightsNamedDrivenAndCustomLightsOnBothPaths)
+{
+  ASSERT_TRUE(gl);
+  obj_mod_struct* shed = load_shed("night_shed.obj",
+                                   "LIGHT_NAMED airport_runway_red -1.2 4.2 2\n"
+                                   "LIGHT_NAMED scenery_lamp_night 1.2 4.2 2\n"
+                                   "LIGHT_CUSTOM 0 4.2 2  1 1 1 1  2  0.25 0 0.5 1  sim/graphics/animation/lights/normal\n");
+  ASSERT_NE(shed, nullptr);
+  ASSERT_EQ(shed->lights.size(), 3u);
+  EXPECT_NE(shed->lights[1].dref, nullptr) << "the lamp found its data reference";
+  constexpr float custom_at[3] = {0.0f, 4.2f, 2.0f};
+  skyc.conditions_update_per_frame();
+  struct path_case {
+    int sprites;
+    const char* what;
+  };
+  for (const path_case& c : {path_case{1, "shader path"}, path_case{0, "software path"}}) {
+    glExt.sprites_avail = c.sprites;
+    xtim.zulu_time_sec = 22.5f * 3600.0f;
+    skyc.sun_pitch_degrees = -15.0f;
+    skyc.update_light_switches();
+    ASSERT_EQ(skyc.lights_on, 1.0f);
+    frame(shed, static_cast<int>(skyc.light_billboard_level));
+    screenshot(c.sprites ? "_night" : "_night_sw");
+    const rgb red = pixel_at(red_at), lamp = pixel_at(blue_at), custom = pixel_at(custom_at);
+    EXPECT_GT(red[0], 150) << c.what;
+    EXPECT_LT(red[2], red[0] / 2) << c.what;
+    EXPECT_GT(lamp[0], 150) << c.what;
+    EXPECT_GT(lamp[1], 100) << c.what << " warm white";
+    EXPECT_GT(custom[0], 80) << c.what << " the custom light in the door's red";
+    EXPECT_LT(custom[1], custom[0] / 2) << c.what;
+
+    skyc.sun_pitch_degrees = 40.0f;
+    skyc.update_light_switches();
+    ASSERT_EQ(skyc.lights_on, 0.0f);
+    frame(shed, 1);
+    const rgb day_lamp = pixel_at(blue_at), day_custom = pixel_at(custom_at);
+    EXPECT_LT(day_lamp[0] + day_lamp[1] + day_lamp[2], 30) << c.what << " by day";
+    EXPECT_LT(day_custom[0] + day_custom[1] + day_custom[2], 30) << c.what << " by day";
   }
 }
 

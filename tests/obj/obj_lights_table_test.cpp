@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "obj/obj_datarefs.h"
 #include "obj/obj_light_table.h"
 #include "obj_gl_fixture.h"
 #include "support/alert_catcher.h"
@@ -124,19 +125,26 @@ TEST_F(obj_lights_table, TextureBlocksGiveCellCodesAndUnusedCellsArePrinted)
       "TEXTURE glow.png\nX_DIVISIONS 4\nY_DIVISIONS 2\n"
       "BILLBOARD_HW a 1 1 1 1 1 2 0 0 0 0 0 1 0 0 0 0\n"
       "SPILL_GND g 3 1 1 1\n"
-      "BILLBOARD_HW far_away 1 1 1 1 1 1000000 5000 5000 0 0 0 1 0 0 0 0\n");
+      "BILLBOARD_HW huge 1 1 1 1 1 1000000 0 0 0 0 0 1 0 0 0 0\n");
   EXPECT_EQ(out,
             "Lighting slot 2,0 is unused.\nLighting slot 3,0 is unused.\nLighting slot 2,1 is unused.\n"
             "Lighting slot 3,1 is unused.\n");
   EXPECT_EQ(only("a").slot(10), 2048.0f);
+  EXPECT_EQ(only("huge").slot(10), 2048.0f) << "a block larger than the grid is clipped to it";
   const OBJ_lightinfo& g = only("g");
   EXPECT_FLOAT_EQ(g.slot(1), 0.25f);
   EXPECT_FLOAT_EQ(g.slot(2), 0.5f);
   EXPECT_FLOAT_EQ(g.slot(3), 0.25f);
   EXPECT_FLOAT_EQ(g.slot(4), 0.5f);
 
-  read(std::string(texture_line) + "BILLBOARD_HW b 1 1 1 1 1 2 3 1 0 0 0 1 0 0 0 0\n");
+  read(std::string(texture_line) + "BILLBOARD_HW b 1 1 1 1 1 2 3 1 0 0 0 1 0 0 0 0\n" +
+       "BILLBOARD_HW far_away 1 1 1 1 1 4 5000 -7 0 0 0 1 0 0 0 0\n" +
+       "BILLBOARD_SW far_sw 1 1 1 1 1 4 9 9 0 0 0 1 NULL\n");
   EXPECT_EQ(only("b").slot(10), 2086.0f);
+  // Blocks past the grid's edge are moved back to its last block.
+  EXPECT_EQ(only("far_away").slot(10), 12.0f + 4096.0f);
+  EXPECT_FLOAT_EQ(only("far_sw").slot(7), 1.0f);
+  EXPECT_FLOAT_EQ(only("far_sw").slot(8), 1.0f);
 }
 
 TEST_F(obj_lights_table, PackedPhasesConesAndSpillFlags)
@@ -261,6 +269,8 @@ TEST_F(obj_lights_table, TheInstallsLightsAreAllThereWithTheirParameterCounts)
 {
   std::filesystem::copy_file(std::filesystem::path(ZV_INSTALL_DIR) / "Resources/bitmaps/world/lites/lights.png",
                              dir.path() / "lites/lights.png");
+  ASSERT_TRUE(manager.loaded());
+  OBJ_register_datarefs();  // as start-up does before the file is read
   std::ifstream in(repo_install() / "Resources/bitmaps/world/lites/lights.txt");
   std::stringstream s;
   s << in.rdbuf();
@@ -278,7 +288,8 @@ TEST_F(obj_lights_table, TheInstallsLightsAreAllThereWithTheirParameterCounts)
       {"airplane_strobe_sp", 9},    {"airplane_beacon_rotate", 2},   {"airplane_beacon_rotate_sp", 4},
       {"airplane_beacon_strobe", 2}, {"airplane_beacon_strobe_sp", 2}, {"obs_red_night", -1},
       {"obs_strobe_night", -1},     {"object_v7", -1},               {"airport_taxi_edge", -1},
-      {"airport_runway_white", -1}, {"airport_beacon_white", -1},
+      {"airport_runway_white", -1}, {"airport_beacon_white", -1},  {"airport_wigwag_sw", -1},
+      {"street_traffic_light", -1}, {"airplane_landing_spill_sw", -1},
   };
   std::vector<OBJ_lightinfo> out;
   for (const count_case& c : counts) {
@@ -292,6 +303,15 @@ TEST_F(obj_lights_table, TheInstallsLightsAreAllThereWithTheirParameterCounts)
           << c.name;
     EXPECT_FALSE(out.empty()) << c.name;
   }
+  // Every software light but the old objects' one is driven by one of the
+  // simulator's own data references.
+  int driven = 0;
+  for (const auto& [name, def] : g_light_info.lights)
+    if ((def.light.kind == 5 || def.light.kind == 6) && name != "object_v7") {
+      EXPECT_NE(def.light.dref, nullptr) << name;
+      ++driven;
+    }
+  EXPECT_GT(driven, 0);
 }
 
 }  // namespace

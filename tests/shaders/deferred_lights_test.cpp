@@ -5,6 +5,10 @@
 // in agreement.
 #include "deferred_fixture.h"
 
+#include "obj/obj_light_spill.h"
+#include "obj/obj_light_streams.h"
+#include "obj/obj_lights.h"
+#include "render/reno.h"
 #include "shaders/terrain_shader.h"
 
 namespace {
@@ -115,6 +119,47 @@ TEST_F(deferred_lights_test, APointLightLightsOnlyItsSphere)
   }
   EXPECT_TRUE(alerts.alerts().empty());
   EXPECT_EQ(log_text().find("====="), std::string::npos);
+}
+
+// Object lights' spill volumes go through the same lighting with their
+// own vertex: an omnidirectional one lights what the point light above
+// lights, a directional one only the spot its cone reaches.
+TEST_F(deferred_lights_test, SpillVolumesOfObjectLightsLightTheirReach)
+{
+  if (!gl) GTEST_SKIP();
+  // As the window leaves them: vertex arrays on, the units the light
+  // vertex's second texture coordinate needs.
+  glEnableClientState(GL_VERTEX_ARRAY);
+  reno.num_tex_units = 4;
+  struct spill_case {
+    float x, cone, dir_z;
+    float lit_x, dark_x;
+  };
+  for (const spill_case& c : {spill_case{0.8f, 1.0f, 0.0f, 1.8f, -0.9f}, spill_case{0.0f, 0.8f, -1.0f, 0.2f, 0.7f}}) {
+    OBJ_lightinfo l;
+    l.kind = 3;
+    l.params[0] = c.x;
+    l.params[2] = light_z;
+    for (int i = 0; i < 4; ++i) l.slot(i) = 1.0f;
+    l.slot(4) = light_radius;
+    l.slot(5) = c.cone;
+    l.slot(8) = c.dir_z;
+    transform_spill_lights(&l, &l + 1, spill_dynamic, nullptr, 0.0f);
+    hdr_->begin_render(1);
+    glViewport(0, 0, wins.draw_dx, wins.draw_dy);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    OGL_gbuffer_light_stencil_setup(stencil_lit, gbuf_slot, 1.0f, 1000.0f, 5000.0f);
+    OBJ_lights_draw_spill();
+    OGL_gbuffer_light_stencil_done(stencil_lit);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    hdr_->end_render();
+    OBJ_lights_kill_spill();
+    const std::vector<int> row = middle_row_red(hdr_slot);
+    EXPECT_NEAR(row[static_cast<size_t>(column_of(c.x, -5.0f))], 113, 4) << "cone " << c.cone;
+    EXPECT_GT(row[static_cast<size_t>(column_of(c.lit_x, -5.0f))], 0) << "cone " << c.cone;
+    EXPECT_EQ(row[static_cast<size_t>(column_of(c.dark_x, -5.0f))], 0) << "cone " << c.cone;
+  }
 }
 
 // The marking pass leaves a non-zero count exactly where the wall lies

@@ -1,0 +1,40 @@
+#pragma once
+// The values behind the object animation and light data references: eight
+// animation values, the wig-wag brightness and forty light arrays that
+// turn a light's stored slots into this frame's colour, brightness, size,
+// beam and texture cell. All read at the moment of the call, on the main
+// thread, from the object being drawn (plg), the time, the sky and the
+// aircraft whose objects are being drawn.
+class flt_class;
+class veh_class;
+
+// The aircraft per-aircraft data references read (g_flt, g_veh) and the
+// aircraft whose objects are being drawn (l_flt; null for scenery).
+extern flt_class* g_flt;
+extern veh_class* g_veh;
+extern flt_class* l_flt;
+
+void obj_set_current_airplane(int slot);
+void obj_reset_current_airplane();
+
+// Publishes every row through the plug-in manager; before the light file
+// is read, so its software lights find their data references.
+void OBJ_register_datarefs();
+
+// Values a light array callback works on: slots 0 to 8.
+inline constexpr int obj_light_array_values = 9;
+
+float obj_anim_beacon_rotation(void*);
+float obj_anim_windsock_psi(void*);
+float obj_anim_windsock_the(void*);
+float obj_anim_windsock_phi(void*);
+float obj_anim_crane_psi(void*);
+float obj_anim_buoy_height(void*);
+float obj_anim_ping_pong_2(void*);
+float obj_anim_sin_wave_2(void*);
+float obj_wigwag_brightness(void*);
+
+// One light array callback by its data reference name (the part after
+// "sim/graphics/animation/lights/"), null for an unknown name.
+using obj_light_array_f = int (*)(void*, float* values, int offset, int count);
+obj_light_array_f obj_light_callback(const char* name);
