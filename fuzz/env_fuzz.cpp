@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the older-format tile reader as the tile at
 // 47 N, 123 W of a scenery package, and frees what it built, as the tile's
 // own teardown does for a tile that was never finished.
+#include <cstdlib>
 #include <string>
 
 #include "dsf/env_format.h"
@@ -50,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz_install::get().put("Resources/bitmaps/terrain/land_use.txt", reinterpret_cast<const uint8_t*>(table.data()),
                             table.size());
     if (tman.get_known_obj(3) == nullptr) tman.TEX_init();
+    // The built-in textures go at the orderly end in the program.
+    std::atexit([] { tman.unload_numbered_textures(); });
     region.planet = 0;
     region.radius = geoid_reference_radius;
     region.width = 3;
