@@ -8,6 +8,7 @@ find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
 pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(XRANDR REQUIRED IMPORTED_TARGET xrandr)
 pkg_check_modules(LIBARCHIVE REQUIRED IMPORTED_TARGET libarchive)
+pkg_check_modules(LIBLZMA REQUIRED IMPORTED_TARGET liblzma)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 # Debian's libsquish.pc has an empty prefix, so the library is found directly.
 find_path(SQUISH_INCLUDE_DIR squish.h REQUIRED)

@@ -10,10 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "files/archive_7z_header.h"
 #include "files/archive_fail_site.h"
 #include "files/archive_target.h"
 #include "files/file_error.h"
 #include "files/file_ops.h"
+#include "shell/shell_globals.h"
 #include "utl/c_file.h"
 
 namespace {
@@ -82,6 +84,14 @@ struct opened_7z {
   {
     file.reset(std::fopen(full_path_of(path).c_str(), "rb"));
     if (!file) return archive_fail(errno);
+    // libarchive sizes its tables from the header's counts before it
+    // reads the records; a forged header is turned away first.
+    std::string why;
+    if (!p7z_header_fits(file.get(), &why)) {
+      xer_write("7z archive " + path + " refused: " + why + "\n");
+      return archive_fail(err_zip_open);
+    }
+    std::rewind(file.get());
     stream.file = file.get();
     archive = open_7z(stream);
     if (!archive) return archive_fail(err_zip_open);

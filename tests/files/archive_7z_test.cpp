@@ -1,8 +1,7 @@
 #include "files/archive_7z.h"
 
 #include <gtest/gtest.h>
-
-#include <zlib.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,57 +9,21 @@
 #include <string>
 
 #include "support/archive_builders.h"
+#include "files/archive_7z_header.h"
 #include "files/file_error.h"
 #include "install_folder_fixture.h"
+#include "seven_zip_bytes.h"
 
 namespace {
 
 // Well above every entry these tests unpack.
 constexpr std::size_t roomy = std::size_t{16} << 20;
 
-void put_le(std::string& s, uint64_t v, int bytes)
-{
-  for (int i = 0; i < bytes; ++i) s += static_cast<char>(v >> (8 * i));
-}
-
-// A 7z number: as many leading one bits in the first byte as bytes follow.
-void put_number(std::string& s, uint64_t v)
-{
-  int extra = 0;
-  while (extra < 8 && v >> (7 * (extra + 1)) != 0) ++extra;
-  const unsigned high = extra < 8 ? static_cast<unsigned>(v >> (8 * extra)) : 0;
-  s += static_cast<char>(((0xff00u >> extra) & 0xff) | high);
-  put_le(s, v, extra);
-}
-
-uint32_t crc_of(const std::string& s)
-{
-  return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(s.data()), static_cast<uInt>(s.size())));
-}
-
 // An archive of one stored file "f" holding content, whose header states
-// it unpacks to claimed bytes: written by hand, as a forger would.
+// it unpacks to claimed bytes.
 std::string forged_7z(const std::string& content, uint64_t claimed)
 {
-  std::string header = "\x01\x04\x06";  // header, main streams, pack info
-  put_number(header, 0);  // packed data right after the start header
-  put_number(header, 1);
-  header += '\x09';
-  put_number(header, content.size());
-  header += std::string("\x00\x07\x0b", 3);  // end; unpack info, folders
-  put_number(header, 1);
-  header += std::string("\x00\x01\x01\x00\x0c", 5);  // inline; one coder, id size 1, copy; unpack sizes
-  put_number(header, claimed);
-  header += std::string("\x00\x08\x00\x00", 4);  // end; sub-streams, one per folder; end
-  header += std::string("\x05\x01\x11\x05\x00" "f" "\x00\x00\x00\x00\x00", 11);  // files: one, named "f"
-
-  std::string start;
-  put_le(start, content.size(), 8);
-  put_le(start, header.size(), 8);
-  put_le(start, crc_of(header), 4);
-  std::string out("7z\xbc\xaf\x27\x1c\x00\x04", 8);
-  put_le(out, crc_of(start), 4);
-  return out + start + content + header;
+  return seven_zip_bytes::archive_around(content, seven_zip_bytes::one_file_header(content.size(), claimed));
 }
 
 class Archive7z : public install_folder_test {
@@ -199,6 +162,112 @@ TEST_F(Archive7z, ToFileStopsAtDamage)
   write_whole(abs("cut.7z"), whole.substr(0, whole.size() / 2));
   put("out/keep", "");
   EXPECT_NE(p7z_to_file("cut.7z", "out/", nullptr, 0, roomy), 0);
+}
+
+using namespace seven_zip_bytes;
+
+// A header whose main streams hold one stored folder of one byte, and then
+// what the case adds.
+std::string one_folder_then(const std::string& tail)
+{
+  std::string h = "\x01\x04\x06";
+  put_number(h, 0);
+  put_number(h, 1);
+  h += std::string("\x09\x01\x00\x07\x0b\x01\x00\x01\x01\x00\x0c\x01\x00", 13);
+  return h + tail;
+}
+
+std::string numbered(const std::string& before, std::uint64_t n, const std::string& after)
+{
+  std::string s = before;
+  put_number(s, n);
+  return s + after;
+}
+
+long peak_rss_kb()
+{
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+TEST_F(Archive7z, AnLzmaEncodedHeaderIsRead)
+{
+  write_whole(abs("encoded.7z"), with_encoded_header("tiny", one_file_header(4, 4)));
+  std::string got;
+  ASSERT_EQ(to_mem("encoded.7z", &got), 0);
+  EXPECT_EQ(got, "tiny");
+}
+
+// Four million empty files fit in half a megabyte of header bits, which
+// LZMA squeezes to a few hundred bytes; libarchive made a table of them
+// all (some 330 MB) before reading a single record.
+TEST_F(Archive7z, AHeaderOfMillionsOfFilesIsRefusedBeforeItCostsMemory)
+{
+  constexpr std::uint64_t files = 4'000'000;
+  std::string plain = numbered("\x01\x05", files, "\x0e");
+  put_number(plain, files / 8 + 1);
+  plain += std::string(files / 8, '\xff') + '\0' + std::string("\x00\x00", 2);
+  const std::string archive = with_encoded_header("", plain);
+  ASSERT_LT(archive.size(), 8192u);
+  write_whole(abs("millions.7z"), archive);
+  const long before = peak_rss_kb();
+  EXPECT_EQ(to_mem("millions.7z"), err_zip_open);
+  EXPECT_LT(peak_rss_kb() - before, 64 * 1024);
+}
+
+TEST_F(Archive7z, HeaderCountsAndSizesBeyondTheLimitsAreRefused)
+{
+  const std::uint64_t over = p7z_header_max_count + 1;
+  const std::string start_of_folder = std::string("\x01\x04\x07\x0b\x01\x00", 6);
+  const struct {
+    const char* name;
+    std::string archive;
+    const char* why;  // empty: accepted
+  } cases[] = {
+      {"one stored file", forged_7z("tiny", 4), ""},
+      {"the most files", archive_around("", numbered("\x01\x05", p7z_header_max_count, std::string(2, '\0'))), ""},
+      {"one file more", archive_around("", numbered("\x01\x05", over, std::string(2, '\0'))), "too many files"},
+      {"a hundred million files", archive_around("", numbered("\x01\x05", 100'000'000, std::string(2, '\0'))), "too many files"},
+      {"folders", archive_around("", numbered("\x01\x04\x07\x0b", over, std::string(1, '\0'))), "too many folders"},
+      {"packed streams", archive_around("", numbered(std::string("\x01\x04\x06\x00", 4), over, "")), "too many packed streams"},
+      {"sub-streams", archive_around("x", one_folder_then(numbered("\x08\x0d", over, std::string(2, '\0')))), "too many streams"},
+      {"coders", archive_around("", numbered(start_of_folder, 33, "")), "too many coders"},
+      {"LZMA dictionary of 4 GiB",
+       archive_around("", start_of_folder + std::string("\x01\x23\x03\x01\x01\x05\x5d\xff\xff\xff\xff", 11)),
+       "too much memory"},
+      {"LZMA2 dictionary of 4 GiB", archive_around("", start_of_folder + std::string("\x01\x21\x21\x01\x28", 5)),
+       "too much memory"},
+      {"header cut short", archive_around("", std::string("\x01\x05", 2)), "ends early"},
+      {"encoded header of millions of files", with_encoded_header("", numbered("\x01\x05", 5'000'000, std::string(2, '\0'))),
+       "too many files"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = c.archive;
+    std::FILE* f = fmemopen(bytes.data(), bytes.size(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string why;
+    const bool fits = p7z_header_fits(f, &why);
+    std::fclose(f);
+    EXPECT_EQ(fits, *c.why == 0);
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+  }
+}
+
+TEST_F(Archive7z, AHeaderClaimingMoreThanTheFileHoldsIsRefused)
+{
+  std::string a = forged_7z("tiny", 4);
+  for (const std::uint64_t size : {std::uint64_t{1} << 30, std::uint64_t{1000}}) {
+    SCOPED_TRACE(size);
+    std::string b = a;
+    for (int i = 0; i < 8; ++i) b[20 + i] = static_cast<char>(size >> (8 * i));
+    std::FILE* f = fmemopen(b.data(), b.size(), "rb");
+    std::string why;
+    EXPECT_FALSE(p7z_header_fits(f, &why));
+    std::fclose(f);
+    EXPECT_NE(why, "");
+  }
 }
 
 }  // namespace

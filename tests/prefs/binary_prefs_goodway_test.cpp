@@ -81,4 +81,18 @@ TEST_F(Goodway, NumbersOutOfRangeArePinned)
   EXPECT_EQ(navi.nav_freq[1], std::numeric_limits<int>::max());
 }
 
+// Words beyond any float become infinite and are pinned like the rest.
+TEST_F(Goodway, ValuesBeyondAFloatArePinned)
+{
+  const std::string huge = "1" + std::string(45, '0') + "\n", minus_huge = "-" + huge;
+  write_goodway("KSEA\n" + huge + minus_huge + huge + minus_huge + huge + minus_huge);
+  EXPECT_EQ(pref.IO_sta(pref_binary, 0, ""), 0);
+  EXPECT_EQ(reset_flt.rwy, std::numeric_limits<int>::max());
+  EXPECT_EQ(reset_flt.backwards, std::numeric_limits<int>::min());
+  EXPECT_EQ(xtim.zulu_time_sec, 86400.0f);
+  EXPECT_EQ(xtim.local_date_days, 0.0f);
+  EXPECT_EQ(navi.nav_freq[0], std::numeric_limits<int>::max());
+  EXPECT_EQ(navi.nav_freq[1], std::numeric_limits<int>::min());
+}
+
 }  // namespace
