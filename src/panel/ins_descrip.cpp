@@ -1,6 +1,5 @@
 #include "panel/ins_descrip.h"
 
-#include "utl/stats.h"
 
 UTL_stat g_kill_insts("perf/kill_instruments", stat_control, 0.0f);
 UTL_stat g_kill_panel("perf/kill_panel_bkgnd", stat_control, 0.0f);

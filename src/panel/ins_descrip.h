@@ -6,8 +6,7 @@
 #include <array>
 
 #include "panel/ins_types.h"
-
-class UTL_stat;
+#include "utl/stats.h"
 
 // Indexed by type number; empty for the types without a text.
 extern const std::array<const char*, ins_enum_count> ins_descrip;
