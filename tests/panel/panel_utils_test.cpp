@@ -13,6 +13,7 @@
 #include "panel/panel_utils.h"
 #include "panel/tapes.h"
 #include "shell/shell_globals.h"
+#include "sky/sky_colors.h"
 #include "ui/mbar.h"
 
 namespace {
@@ -263,6 +264,36 @@ TEST_F(GlassTape, SpeedTapeTicksStartAtZeroAndCarryTheirNumbers)
   EXPECT_EQ(at(55, 80).r, 0) << "0 has no leading digit";
   EXPECT_EQ(at(65, 80).g, 10) << "right-aligned in two cells";
   EXPECT_EQ(at(65, 90).r, 0) << "5 is not a multiple of 10: no number";
+}
+
+TEST_F(GlassTape, PropellerAircraftSpeedTapeShowsItsColouredBands)
+{
+  if (flt.empty()) flt.assign(1, flt_class{});
+  skyc = skyc_class{};
+  skyc.light_attenuation = 1.0f;
+  const float green[3] = {0, 1, 0}, red[3] = {1, 0, 0}, white[3] = {1, 1, 1}, yellow[3] = {1, 1, 0};
+  for (int c = 0; c < 3; ++c) {
+    colr.slots[68][c] = green[c];
+    colr.slots[69][c] = red[c];
+    colr.slots[61][c] = white[c];
+    colr.slots[70][c] = yellow[c];
+  }
+  acf().acf_num_engn = 1;
+  acf().engn[0].type = 0;
+  acf().acf_Vso_kts = 40.0f;
+  acf().acf_Vs_kts = 50.0f;
+  acf().acf_Vfem_kts = 80.0f;
+  acf().acf_Vno_kts = 120.0f;
+  acf().acf_Vne_kts = 150.0f;
+  build(inst_EFIS_airspeed);
+  // 60 knots at y 100, 2 pixels a knot; the bands 9 to 15 units right.
+  plot_clear_tape(-40.0f, 20.0f, 0.0f, 80.0f, 60.0f, 3, 10.0f, 20, 20, 2.0f, 1, 2);
+  EXPECT_EQ(at(113, 100).g, 255) << "green from Vs to Vno";
+  EXPECT_EQ(at(113, 100).r, 0);
+  EXPECT_EQ(at(110, 100).r, 255) << "the white flap band over its inner half";
+  EXPECT_EQ(at(110, 100).b, 255);
+  EXPECT_EQ(at(113, 50).r, 255) << "red below Vso";
+  EXPECT_EQ(at(113, 50).g, 0);
 }
 
 }  // namespace
