@@ -15,8 +15,6 @@ namespace {
 constexpr int click_spot_col = 70;
 constexpr float click_spot_alpha = 0.5f;
 constexpr float menu_strip_height = 18.0f;
-constexpr int cursor_button = 18;
-constexpr int cursor_hand = 19;
 
 void outline_click_spot(float x1, float y1, float x2, float y2)
 {
@@ -37,6 +35,11 @@ bool mouse_in(float x1, float y1, float x2, float y2)
 
 }  // namespace
 
+bool ins_shows_hand(int type)
+{
+  return (type >= inst_han_thrott_vern && type <= inst_han_flap_act_HM) || type == inst_ins_suction_lo;
+}
+
 bool in_ins_box(float x1, float y1, float x2, float y2)
 {
   outline_click_spot(x1, y1, x2, y2);
@@ -48,10 +51,7 @@ int but_bool(float x, float y, float r, int held)
   const float y1 = std::min(y - r, y + r), y2 = std::max(y - r, y + r);
   outline_click_spot(x - r, y1, x + r, y2);
   if (!mouse_in(x - r, y1, x + r, y2)) return 0;
-  // The lever handles show a hand, every other control a button.
-  const bool handle = (inst.ins_type >= inst_han_thrott_vern && inst.ins_type <= inst_han_flap_act_HM) ||
-                      inst.ins_type == inst_ins_suction_lo;
-  mnw.cursor_kind = handle ? cursor_hand : cursor_button;
+  mnw.cursor_kind = ins_shows_hand(inst.ins_type) ? ins_cursor_hand : ins_cursor_button;
   const int pressed = held != 0 ? mnw.mouse_is_down : mnw.mouse_went_down;
   return pressed != 0 ? 1 : 0;
 }

@@ -302,14 +302,20 @@ void inst_class::set_ins(int i)
   }
 }
 
-void inst_class::set_lit_col(int col_type)
+float inst_lit_brightness()
 {
   float b = 1.0f;
-  if (rheo_index != -1) {
-    const int k = std::clamp(rheo_index, 0, max_rheostat);
-    b = exposed(navi.instrument_brightness_ratio[k], lit_absolute);
+  if (inst.rheo_index != -1) {
+    const int k = std::clamp(inst.rheo_index, 0, max_rheostat);
+    b = exposed(navi.instrument_brightness_ratio[k], inst.lit_absolute);
   }
   if (in_force(0, fail_lites_instruments)) b = 0.0f;
+  return b;
+}
+
+void inst_class::set_lit_col(int col_type)
+{
+  const float b = inst_lit_brightness();
   switch (col_type) {
     case 0:
       colr.col_assign(inst_lit_col_slot, std::max(b, colr.cockpit_light_level[0]),

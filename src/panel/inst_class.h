@@ -92,6 +92,10 @@ class inst_class {
 
 extern inst_class inst;
 
+// The current instrument's light brightness, 0 to 1: its rheostat scaled
+// for the sky (1 without a rheostat), 0 while the instrument lights fail.
+float inst_lit_brightness();
+
 // Normal and additive ("glow") blending, each aware of a render target
 // with four colour attachments.
 void OGL_nrml_colors();

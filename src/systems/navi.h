@@ -85,6 +85,11 @@ class navi_class {
   int autopilot_gps_unit = 0;   // the 430-class unit the autopilot follows, 0 or 1
   int ecam_mode = 0;            // "sim/cockpit2/EFIS/ecam_mode", 0 to 4
   int efis_map_range = 2;       // "sim/cockpit2/EFIS/map_range", selector 0 to 6
+  // The map-zoom button type operated last (13 the map zoom, 809 the close
+  // map zoom) and the map range in nautical miles that the panel draw
+  // derives from it and the selector for the maps.
+  int map_zoom_type = 13;
+  float map_range_nm = 40.0f;
   // EFIS map layers ("sim/cockpit2/EFIS/EFIS_weather_on", "EFIS_tcas_on",
   // "EFIS_airport_on", "EFIS_fix_on", "EFIS_vor_on", "EFIS_ndb_on").
   int efis_weather_on = 1;

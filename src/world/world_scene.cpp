@@ -10,16 +10,19 @@
 #include "ogl/ogl_draw.h"
 #include "ogl/ogl_render_switches.h"
 #include "ogl/ogl_viewport.h"
+#include "panel/panel_draw.h"
 #include "plugins/zvpm_draw_hook.h"
 #include "render/reno.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "sky/sky_colors.h"
 #include "ui/wins.h"
+#include "veh/veh.h"
 #include "utl/dev_console.h"
 #include "views/zoom.h"
 #include "world/async_panel_update.h"
 #include "world/colour_calibration.h"
+#include "world/cockpit_pass.h"
 #include "world/colr.h"
 #include "world/frame_cockpit_pass.h"
 #include "world/projector_warp.h"
@@ -35,6 +38,7 @@ namespace {
 
 constexpr int first_external_view = 16;
 constexpr int last_external_view = 24;
+constexpr int last_glance_view = 7;  // views 1 to 7 show the panel's lit background
 constexpr int colr_sunglasses = 12;
 constexpr float sunglasses_alpha = 0.3f;
 constexpr int static_tex_slot = 1058;  // "world/overlays/static.png"
@@ -84,9 +88,35 @@ void world_views()
   for (int i = 0; i < views; ++i) WORLD_scene_per_render(0, reno.dome_offset_heading[i], reno.dome_offset_pitch[i]);
 }
 
+// The current view shows the user aircraft's 3-D cockpit object.
+bool view_shows_cockpit_object()
+{
+  if (veh.empty() || plg.disable_cockpit_object != 0) return false;
+  const veh_class& v = veh[0];
+  const int kind = veh_view_type(zoom.view_type);
+  if (kind < 0 || kind >= veh_view_kinds || v.acf_new_plot_ZV3D_cock[kind] == 0) return false;
+  return kind == 4 ? v.cockpit_obj_out.get() != nullptr : v.cockpit_obj_inn.get() != nullptr;
+}
+
+// The 2-D panel in panel pixels, with the pointer in the same units.
 void cockpit_2d()
 {
-  if (ZVPDoDrawingHook(13)) colr.set_lites_for_cockpit();
+  if (ZVPDoDrawingHook(13)) {
+    colr.set_lites_for_cockpit();
+    OGL_pix_specs(1);
+    const float scale = wins.ui_scale > 0.0f ? wins.ui_scale : 1.0f;
+    mnw.mouse_x /= scale;
+    mnw.mouse_y /= scale;
+    if (!view_shows_cockpit_object()) {
+      if (zoom.view_type == 0)
+        APP_update_panel(panel_pass_panel, 0);
+      else if (zoom.view_type >= 1 && zoom.view_type <= last_glance_view)
+        OGL_plot_back_tex(0);
+    }
+    mnw.mouse_x *= scale;
+    mnw.mouse_y *= scale;
+    OGL_pix_specs(0);
+  }
   ZVPDoDrawingHook(18);
 }
 

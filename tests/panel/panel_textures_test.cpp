@@ -17,8 +17,9 @@
 
 namespace {
 
-constexpr int airspeed = 36;
-constexpr int altimeter = 44;
+// The wipers are drawn with the panel picture, behind the instruments.
+constexpr int left_wiper = inst_wiper_left;
+constexpr int right_wiper = inst_wiper_right;
 
 class PanelTextures : public panel_test {
  protected:
@@ -31,11 +32,10 @@ class PanelTextures : public panel_test {
     acf().acf_num_buses = 1;
     flt[0].bus_volts[0] = 28.0f;
     png("Aircraft/T/cockpit/-panels-/panel.png", 1024, 768, {0, 0, 255, 255});
-    dial(own_image(airspeed, "-1.png"), 40, {255, 0, 0, 255});
-    dial(own_image(airspeed, "_LIT-1.png"), 40, {0, 255, 0, 255});
-    dial(own_image(altimeter, "-1.png"), 60, {255, 255, 0, 255});
-    add(airspeed, 100, 100);
-    add(altimeter, 700, 500);
+    dial(own_image(left_wiper, "-1.png"), 40, {255, 0, 0, 255});
+    dial(own_image(right_wiper, "-1.png"), 60, {255, 255, 0, 255});
+    add(left_wiper, 100, 100);
+    add(right_wiper, 700, 500);
     for (veh_panl_class& rec : acf().panl) rec.bus_src = 1;
     finish();
   }
@@ -86,9 +86,9 @@ TEST_F(PanelTextures, ARegionRendersItsDayAndLitTexturesInOnePassEach)
   EXPECT_EQ(texel(day, w, 300, 250)[3], 0) << "nothing drawn keeps alpha 0";
 
   const auto lit = texels(354, w);
-  const unsigned char* glow = texel(lit, w, 90, 100);
-  EXPECT_GT(glow[1], 200) << "the lit texture shows the lit image";
-  EXPECT_LT(glow[0], 50);
+  const unsigned char* wiper = texel(lit, w, 90, 100);
+  EXPECT_EQ(wiper[0], 0) << "the lit texture leaves out what lies behind the panel picture";
+  EXPECT_EQ(wiper[3], 255);
   const unsigned char* dark = texel(lit, w, 300, 250);
   EXPECT_EQ(dark[0], 0);
   EXPECT_EQ(dark[3], 255) << "the lit texture starts opaque black";
@@ -138,9 +138,9 @@ TEST_F(PanelTextures, PreviewIsWrittenBesideTheAircraftAtThePanelsSize)
   ASSERT_TRUE(TEX_load_any(file, px, GL_RGBA, 0, png_alpha_keep, 0, desc));
   EXPECT_EQ(desc.width, 1024);
   EXPECT_EQ(desc.height, 768);
-  const unsigned char* gauge = px + (static_cast<std::size_t>(500) * 1024 + 690) * 4;
-  EXPECT_GT(gauge[0], 200);
-  EXPECT_GT(gauge[1], 200);
+  const unsigned char* wiper = px + (static_cast<std::size_t>(500) * 1024 + 690) * 4;
+  EXPECT_LT(wiper[0], 50) << "the wiper lies behind the panel picture";
+  EXPECT_GT(wiper[2], 200);
   const unsigned char* panel = px + (static_cast<std::size_t>(300) * 1024 + 300) * 4;
   EXPECT_GT(panel[2], 200) << "the panel picture is behind the instruments";
   EXPECT_EQ(panel[3], 255);

@@ -1,0 +1,80 @@
+#include "panel/ins_families.h"
+
+// Families whose drawing is not built yet draw nothing; each definition
+// moves to its family's own file when that family is built. Groups are
+// visible until their show conditions are evaluated.
+
+bool group_vis(int) { return true; }
+void update_gen_ins() {}
+void update_art_horiz() {}
+void update_altitude() {}
+void update_turn() {}
+void update_needle() {}
+void update_slip() {}
+void update_DG() {}
+void update_HSI() {}
+void update_VVI() {}
+void update_VOR() {}
+void update_RMI_ADF() {}
+void update_annunciator(int) {}
+void update_sqr_eng(int) {}
+void update_eng_asi(int, int) {}
+void update_num_eng(int) {}
+void update_handles(int) {}
+void update_rhe(float, float, int) {}
+void update_fuel(int*) {}
+void update_dig_oil(int) {}
+void update_suction_lo(int) {}
+void update_otto_stec() {}
+void update_flaps() {}
+void update_trim_ind() {}
+void update_clock() {}
+void update_timer() {}
+void update_HM_chrono() {}
+void update_cabin_press() {}
+void update_thermo() {}
+void update_otto_EFIS() {}
+void update_otto_sel_disp() {}
+void update_otto_mec() {}
+void update_otto_ann() {}
+void update_otto_eng() {}
+void update_otto_ovrd() {}
+void update_otto_console() {}
+void update_asi_2_need() {}
+void update_mach_disp() {}
+void update_AOA() {}
+void update_radalt() {}
+void update_compass() {}
+void update_dme_dig_disp() {}
+void update_Gmeter() {}
+void update_totenergy() {}
+void update_baro_pressdisp() {}
+void update_baro_pressdig() {}
+void update_stormscope() {}
+void update_stall() {}
+void update_hobbs() {}
+void update_water_quan() {}
+void update_suction() {}
+void update_engine_sync() {}
+void update_cg() {}
+void update_con_defs() {}
+void update_weapon_console() {}
+void update_wpn_ctr() {}
+void update_sideslip() {}
+void update_HSI_src_disp() {}
+void update_apu_pwr() {}
+void update_gpu_con() {}
+void update_audiopanel() {}
+void update_markers() {}
+void update_NAV_COM_ADF() {}
+void update_EFIS_mode() {}
+void update_EFIS_map() {}
+void HITS_render() {}
+void update_orb_prim() {}
+void update_orb_horz() {}
+void update_orb_vert() {}
+void update_avidyne_PFD() {}
+void update_avidyne_MFD() {}
+void update_EFIS_element() {}
+void update_ECAM() {}
+void update_ECAM_mode() {}
