@@ -150,14 +150,16 @@ REN_extrude::REN_extrude(int cols_, int rows_, float xmin_, float zmin_, float x
 REN_extrude::~REN_extrude()
 {
   bool had_lists = false;
-  for (int i = 0; i < cols * rows; ++i)
-    for (cell_entry* e = patch_cells[i]; e != nullptr; e = e->next) {
-      if (e->patch == nullptr) continue;
-      had_lists = true;
-      // A list joins its group's count only once finished.
-      if (!finished) xdl_finish(e->patch->list, nullptr);
-      destroy_patch(e->patch);
-    }
+  // A list joins its group's count only once finished, and the group goes
+  // with its last list: every list is finished before any is destroyed.
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < cols * rows; ++i)
+      for (cell_entry* e = patch_cells[i]; e != nullptr; e = e->next) {
+        if (e->patch == nullptr) continue;
+        had_lists = true;
+        if (pass == 0 && !finished) xdl_finish(e->patch->list, nullptr);
+        if (pass == 1) destroy_patch(e->patch);
+      }
   for (scene_objct_struct* o : objects) delete o;
   for (scene_cluster_struct* c : cluster_records) {
     destroy_obj_cluster(c->cluster);

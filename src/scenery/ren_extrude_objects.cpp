@@ -239,20 +239,25 @@ void REN_extrude::sink_objects(std::vector<extrude_result_t>* objects_out, std::
   }
   for (auto& [obj, chain] : merged_patches) object_layer(obj);
 
-  for (int i = 0; i < cols * rows; ++i) {
-    for (cell_entry* e = patch_cells[i]; e != nullptr; e = e->next) {
-      if (layer != nullptr && finished) {
-        layer->patches.insert(e->patch, quadtree_depth, nullptr);
-        report(patches_out, layer, e->patch);
-      } else {
-        if (!finished) xdl_finish(e->patch->list, nullptr);
-        xdl_destroy(e->patch->list);
-        delete e->patch;
+  // Patches given to an extruder without a layer have nowhere to go; every
+  // list is finished before the first is destroyed, as its group goes with
+  // the last.
+  const bool keep = layer != nullptr && finished;
+  for (int pass = keep ? 1 : 0; pass < 2; ++pass)
+    for (int i = 0; i < cols * rows; ++i)
+      for (cell_entry* e = patch_cells[i]; e != nullptr; e = e->next) {
+        if (pass == 0) {
+          xdl_finish(e->patch->list, nullptr);
+        } else if (keep) {
+          layer->patches.insert(e->patch, quadtree_depth, nullptr);
+          report(patches_out, layer, e->patch);
+        } else {
+          xdl_destroy(e->patch->list);
+          delete e->patch;
+          group = nullptr;  // gone with its last list
+        }
       }
-      e->patch = nullptr;
-    }
-    patch_cells[i] = nullptr;
-  }
+  for (int i = 0; i < cols * rows; ++i) patch_cells[i] = nullptr;
 
   for (scene_objct_struct* o : objects) {
     if (o->obj->lods == nullptr) {
