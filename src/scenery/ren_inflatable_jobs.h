@@ -1,38 +1,84 @@
 #pragma once
-// The build jobs of each scenery kind, one per cell of their group.
+// The build jobs of each scenery kind, one per cell of their group. Column
+// counts from the tile's west edge and row from its north edge. The
+// kinds whose builders come with the airport, road, facade, beach, forest
+// and autogen scenery run their steps here and build nothing yet.
+#include <vector>
+
 #include "scenery/ren_inflatable.h"
 
-struct REN_inflatable_objects : REN_inflatable {
+// Tile-frame position of a latitude and longitude given as fractions of
+// the tile (0 south or west edge, 4294967295 north or east edge).
+double tile_fraction_deg(std::uint32_t fraction, int lo);
+
+struct REN_inflatable_cell : REN_inflatable {
   using REN_inflatable::REN_inflatable;
+  int count_inflate_steps(REN_layer*, int) override { return 1; }
+  void do_inflate_step(REN_degree*, int, int, REN_layer*, int, int, REN_extrude_patch*, REN_extrude_object*,
+                       UTL_geoid*, int) override
+  {
+  }
 };
-struct REN_inflatable_facades : REN_inflatable {
-  using REN_inflatable::REN_inflatable;
+
+struct REN_inflatable_objects : REN_inflatable_cell {
+  using REN_inflatable_cell::REN_inflatable_cell;
+  const char* get_name() const override { return "Building 3-d Objects"; }
+  void do_inflate_step(REN_degree* tile, int step, int constant, REN_layer* layer, int layer_index, int layer_count,
+                       REN_extrude_patch* patch_sink, REN_extrude_object* object_sink, UTL_geoid* frame,
+                       int probe_slot) override;
 };
-struct REN_inflatable_beaches : REN_inflatable {
-  using REN_inflatable::REN_inflatable;
+struct REN_inflatable_string : REN_inflatable_cell {
+  using REN_inflatable_cell::REN_inflatable_cell;
+  const char* get_name() const override { return "Building 3-d Lights"; }
 };
-struct REN_inflatable_string : REN_inflatable {
-  using REN_inflatable::REN_inflatable;
+struct REN_inflatable_draped : REN_inflatable_cell {
+  using REN_inflatable_cell::REN_inflatable_cell;
+  const char* get_name() const override { return "Building 3-d Lights"; }
 };
-struct REN_inflatable_paint : REN_inflatable {
-  using REN_inflatable::REN_inflatable;
+struct REN_inflatable_paint : REN_inflatable_cell {
+  using REN_inflatable_cell::REN_inflatable_cell;
+  const char* get_name() const override { return "Building 3-d Lights"; }
 };
-struct REN_inflatable_draped : REN_inflatable {
-  using REN_inflatable::REN_inflatable;
+struct REN_inflatable_beaches : REN_inflatable_cell {
+  using REN_inflatable_cell::REN_inflatable_cell;
+  const char* get_name() const override { return "Building 3-d Beaches"; }
 };
-struct REN_inflatable_airports : REN_inflatable {
-  REN_inflatable_airports(REN_degree* tile, int col, int row) : REN_inflatable(col, row), tile(tile) {}
-  REN_degree* tile;
+struct REN_inflatable_facades : REN_inflatable_cell {
+  using REN_inflatable_cell::REN_inflatable_cell;
+  const char* get_name() const override { return "Building 3-d Facades"; }
 };
-struct REN_inflatable_roads : REN_inflatable {
-  REN_inflatable_roads(int network, int col, int row) : REN_inflatable(col, row), network(network) {}
+struct REN_inflatable_roads : REN_inflatable_cell {
+  REN_inflatable_roads(int network, int col, int row) : REN_inflatable_cell(col, row), network(network) {}
+  const char* get_name() const override { return "Building 3-d Roads"; }
   int network;
 };
-struct REN_inflatable_forests : REN_inflatable {
-  REN_inflatable_forests(int col, int row, int band, int grid) : REN_inflatable(col, row), band(band), grid(grid) {}
-  int band, grid;
+struct REN_inflatable_forests : REN_inflatable_cell {
+  REN_inflatable_forests(int col, int row, int tree_kind, int size)
+      : REN_inflatable_cell(col, row), size(size), tree_kind(tree_kind)
+  {
+  }
+  const char* get_name() const override { return "Building 3-d Forests"; }
+  int size, tree_kind;
 };
-struct REN_inflatable_ag : REN_inflatable {
-  REN_inflatable_ag(int col, int row, int band, int grid) : REN_inflatable(col, row), band(band), grid(grid) {}
-  int band, grid;
+struct REN_inflatable_ag : REN_inflatable_forests {
+  using REN_inflatable_forests::REN_inflatable_forests;
+  const char* get_name() const override { return "Building 3-d Forests + Auto-Gen"; }
+};
+
+// The airports of one cell of the 4 x 4 group, chosen from the airport
+// table when the job is made: those whose first runway's first end lies in
+// the cell (outer cells reach 0.2 degrees beyond the tile). Airports
+// without a runway have no such end and are left out.
+struct REN_inflatable_airports : REN_inflatable {
+  REN_inflatable_airports(REN_degree* tile, int col, int row);
+  const char* get_name() const override { return "Building Airports"; }
+  int count_inflate_steps(REN_layer* layer, int layer_index) override;
+  void do_inflate_step(REN_degree*, int, int, REN_layer*, int, int, REN_extrude_patch*, REN_extrude_object*,
+                       UTL_geoid*, int) override
+  {
+  }
+
+  std::vector<int> airport_indices;
+  int flatten_mode = 0;  // 0 runways follow the slope, 1 they do not, 2 a tile without a scenery file
+  REN_degree* tile;
 };

@@ -33,8 +33,8 @@ using layer_set = std::set<REN_layer*>;
 template <class Job, class... Args>
 void fill_cells(REN_inflatablegroup& g, Args... args)
 {
-  for (int c = 0; c < g.grid; ++c)
-    for (int r = 0; r < g.grid; ++r) g.add_inflatable(c, r, new Job(args..., c, r));
+  for (int c = 0; c < g.size; ++c)
+    for (int r = 0; r < g.size; ++r) g.add_inflatable(c, r, new Job(args..., c, r));
 }
 
 void add_layers(REN_inflatablegroup& g, const layer_set& layers, int flag)

@@ -160,18 +160,18 @@ TEST_F(forest_tile, BandGroupsFollowTheForestSetting)
     for (const auto& g : tile.groups) {
       const float want = g->name == "forests1" ? r.r1 : g->name == "forests2" ? r.r2 : r.r3;
       EXPECT_EQ(g->radius, want) << g->name << " at setting " << r.setting;
-      EXPECT_EQ(g->grid, 32);
-      EXPECT_EQ(g->flag, 0);
-      EXPECT_EQ(g->extra, g->name == "forests3_ag" ? 0 : 1);
+      EXPECT_EQ(g->size, 32);
+      EXPECT_EQ(g->keep_for_map, 0);
+      EXPECT_EQ(g->non_indexed, g->name == "forests3_ag" ? 0 : 1);
       const REN_inflatable* j = g->job(7, 30);
       ASSERT_NE(j, nullptr);
       EXPECT_EQ(j->col, 7);
       EXPECT_EQ(j->row, 30);
       if (g->name == "forests3_ag") {
         ASSERT_NE(dynamic_cast<const REN_inflatable_ag*>(j), nullptr);
-        EXPECT_EQ(dynamic_cast<const REN_inflatable_ag*>(j)->band, 3);
+        EXPECT_EQ(dynamic_cast<const REN_inflatable_ag*>(j)->tree_kind, 3);
       } else {
-        EXPECT_EQ(dynamic_cast<const REN_inflatable_forests*>(j)->band, g->name == "forests1" ? 1 : 2);
+        EXPECT_EQ(dynamic_cast<const REN_inflatable_forests*>(j)->tree_kind, g->name == "forests1" ? 1 : 2);
       }
     }
   }

@@ -35,8 +35,8 @@ std::vector<std::string> names(const REN_degree& t)
 std::string picture(const REN_inflatablegroup& g)
 {
   std::string s;
-  for (int r = 0; r < g.grid; ++r) {
-    for (int c = 0; c < g.grid; ++c) s += g.job(c, r)->inflated ? 'x' : '.';
+  for (int r = 0; r < g.size; ++r) {
+    for (int c = 0; c < g.size; ++c) s += g.job(c, r)->inflated ? 'x' : '.';
     s += '/';
   }
   return s;
@@ -49,10 +49,10 @@ TEST(TileGroups, ObjectAndAirportGroupsFillEveryCell)
   t.tile.queue_airports();
   ASSERT_EQ(names(t.tile), (std::vector<std::string>{"objects", "airports"}));
   for (const auto& g : t.tile.groups) {
-    EXPECT_EQ(g->grid, 4);
+    EXPECT_EQ(g->size, 4);
     EXPECT_EQ(g->radius, 50000.0f);
-    EXPECT_EQ(g->flag, 1);
-    EXPECT_EQ(g->extra, 0);
+    EXPECT_EQ(g->keep_for_map, 1);
+    EXPECT_EQ(g->non_indexed, 0);
     ASSERT_EQ(g->layers, (std::vector<REN_layer*>{nullptr}));
     for (int c = 0; c < 4; ++c)
       for (int r = 0; r < 4; ++r) {
@@ -111,7 +111,7 @@ TEST(TileGroups, EveryQueueInFinishOrder)
                                                       "draped polys", "airports"}));
 
   const REN_inflatablegroup& r = *t.tile.groups[0];
-  EXPECT_EQ(r.grid, 16);
+  EXPECT_EQ(r.size, 16);
   EXPECT_EQ(r.radius, 24000.0f);
   ASSERT_EQ(r.layers.size(), 3u) << "one entry per road type";
   EXPECT_EQ(r.layers[0], r.layers[1]);
@@ -123,7 +123,7 @@ TEST(TileGroups, EveryQueueInFinishOrder)
   EXPECT_TRUE(std::all_of(std::begin(none.cell_capacity), std::end(none.cell_capacity), [](int c) { return c == 0; }));
 
   const REN_inflatablegroup& f = *t.tile.groups[2];
-  EXPECT_EQ(f.grid, 8);
+  EXPECT_EQ(f.size, 8);
   EXPECT_EQ(f.radius, 28000.0f);
   EXPECT_EQ(t.tile.facade_roof_layers[1], t.tile.facade_wall_layers[1]) << "no roof: the wall's layer";
   EXPECT_EQ(t.tile.facade_wall_layers[0], t.tile.facade_wall_layers[1]);
@@ -196,6 +196,7 @@ TEST(TileGroups, ASetFlagEmptiesOnlyGroupsMadeWithFlagZero)
   square_tile t;
   t.tile.queue_objects();
   auto own = std::make_unique<REN_inflatablegroup>("forests1", 4, 50000.0f, 0, &t.tile, 1);
+  own->add_layer(nullptr, 0);
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r) own->add_inflatable(c, r, new REN_inflatable_forests(c, r, 1, 4));
   t.tile.groups.push_back(std::move(own));

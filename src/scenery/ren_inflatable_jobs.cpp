@@ -1,0 +1,75 @@
+#include "scenery/ren_inflatable_jobs.h"
+
+#include <algorithm>
+
+#include "apt/apt_tables.h"
+#include "render/reno.h"
+#include "tiles/ren_degree.h"
+
+namespace {
+
+constexpr int objects_cells_side = 4;
+constexpr int airport_cells_side = 4;
+constexpr float airport_cell_deg = 0.25f;
+constexpr float airport_reach_deg = 0.2f;
+
+}  // namespace
+
+double tile_fraction_deg(std::uint32_t fraction, int lo)
+{
+  const double v = lo + fraction * (1.0 / 4294967295.0);
+  return std::clamp(v, static_cast<double>(lo), static_cast<double>(lo) + 1.0);
+}
+
+void REN_inflatable_objects::do_inflate_step(REN_degree* tile, int, int, REN_layer*, int, int, REN_extrude_patch*,
+                                             REN_extrude_object* sink, UTL_geoid* frame, int probe_slot)
+{
+  if (col < 0 || row < 0 || col >= objects_cells_side || row >= objects_cells_side || sink == nullptr) return;
+  const std::vector<object_placement>& list = tile->object_cells[objects_cells_side * col + row];
+  const std::size_t defs = tile->object_defs.size();
+  int j = 0;
+  for (const object_placement& p : list) {
+    const int seed = j++;
+    // A placement naming objects the tile does not hold places nothing.
+    if (p.def_end <= p.def_first || p.def_end > defs) continue;
+    obj_mod_struct* const* candidates = tile->object_defs.data() + p.def_first;
+    const int count = p.def_end - p.def_first;
+    const double lat = tile_fraction_deg(p.lat_frac, tile->lat);
+    const double lon = tile_fraction_deg(p.lon_frac, tile->lon);
+    if (p.fixed_y != object_on_ground) {
+      float x, y, z;
+      frame->lle_to_xyz(lon, lat, p.fixed_y, x, y, z);
+      sink->extrude_obj(x, y, z, p.heading, false, 0.0f, candidates, count, nullptr, nullptr, probe_slot, seed);
+    } else {
+      sink->extrude_obj_lonlat(lon, lat, p.heading, 0.0f, candidates, count, nullptr, nullptr, probe_slot, seed);
+    }
+  }
+}
+
+REN_inflatable_airports::REN_inflatable_airports(REN_degree* t, int c, int r) : REN_inflatable(c, r), tile(t)
+{
+  if (tile == nullptr) return;
+  flatten_mode = !tile->has_scenery_file ? 2 : (reno.sloped_runways != 0 ? 0 : 1);
+  const float W = static_cast<float>(tile->lon), S = static_cast<float>(tile->lat);
+  float west = std::clamp(W + airport_cell_deg * c, W, W + 1), east = std::clamp(W + airport_cell_deg * (c + 1), W, W + 1);
+  float south = std::clamp(S + 1 - airport_cell_deg * (r + 1), S, S + 1);
+  float north = std::clamp(S + 1 - airport_cell_deg * r, S, S + 1);
+  if (c == 0) west -= airport_reach_deg;
+  if (c == airport_cells_side - 1) east += airport_reach_deg;
+  if (r == 0) north += airport_reach_deg;
+  if (r == airport_cells_side - 1) south -= airport_reach_deg;
+  for (auto it = apt_long_hash.lower_bound(west); it != apt_long_hash.end() && it->first <= east; ++it) {
+    const int i = it->second;
+    if (i < 0 || static_cast<std::size_t>(i) >= vec_apt.size()) continue;
+    const vec_apt_struct& a = vec_apt[static_cast<std::size_t>(i)];
+    if (a.runways.empty()) continue;
+    const double lon = a.runways[0].end1_lon, lat = a.runways[0].end1_lat;
+    if (west <= lon && lon < east && south <= lat && lat < north) airport_indices.push_back(i);
+  }
+}
+
+int REN_inflatable_airports::count_inflate_steps(REN_layer* layer, int)
+{
+  if (layer != nullptr) return 1;
+  return airport_indices.empty() ? 1 : static_cast<int>(airport_indices.size());
+}

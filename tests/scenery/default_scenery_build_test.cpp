@@ -1,0 +1,166 @@
+// A scripted flight over the generated default scenery: as the viewer
+// comes near the default airport the object cells around it are built on
+// the pool (run by the main thread, as without threaded GL) and the airport
+// buildings appear in the tile's object layers; flying away tears them
+// down again. Both are logged with their counts.
+#include "support/gl_test_context.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "apt/apt_reader.h"
+#include "apt/apt_tables.h"
+#include "files/library.h"
+#include "files/scenery_packages.h"
+#include "render/reno.h"
+#include "scenery/ren_inflatable.h"
+#include "shell/shared_constants.h"
+#include "shell/shell_globals.h"
+#include "shell/thread_wrapper.h"
+#include "sim/xtim.h"
+#include "support/alert_catcher.h"
+#include "support/captured_log.h"
+#include "tex/tman.h"
+#include "tiles/ren_degree.h"
+#include "tiles/ren_layer.h"
+#include "tiles/ren_region.h"
+#include "utl/geoid.h"
+#include "utl/geoid_math.h"
+#include "utl/runloop.h"
+#include "utl/threadpool.h"
+
+namespace {
+
+void load_default_airports()
+{
+  vec_apt.clear();
+  std::set<std::int32_t> keys;
+  IO_apt(app_path + "Resources/default scenery/default apt dat/Earth nav data/apt.dat", keys);
+  IO_apt_fix_broken();
+  apt_long_hash.clear();
+  for (int i = 0; i < static_cast<int>(vec_apt.size()); ++i)
+    if (!vec_apt[static_cast<std::size_t>(i)].runways.empty())
+      apt_long_hash.emplace(static_cast<float>(vec_apt[static_cast<std::size_t>(i)].runways.front().ctr_lon), i);
+}
+
+const std::string airport_tile = "Resources/default scenery/default dsf/Earth nav data/+40-130/+47-123.dsf";
+constexpr double ksea_lon = -122.309, ksea_lat = 47.449;
+
+int placed_objects()
+{
+  int n = 0;
+  for (const REN_degree* t : master_region.degrees)
+    for (const REN_layer* l = t->layers; l != nullptr; l = l->next) {
+      REN_quadtree_stats<4> s;
+      if (l->objects.root) REN_quadtree<scene_objct_traits>::check_stats_node(l->objects.root, 1, s);
+      if (l->clusters.root) REN_quadtree<scene_cluster_traits>::check_stats_node(l->clusters.root, 1, s);
+      n += s.num_items;
+    }
+  return n;
+}
+
+class default_scenery_build : public gl_probed_test {
+ protected:
+  void SetUp() override
+  {
+    gl_probed_test::SetUp();
+    if (!gl) return;
+    app_path = std::string(ZV_INSTALL_DIR) + "/";
+    if (!std::filesystem::exists(app_path + airport_tile))
+      GTEST_SKIP() << "the install folder has no generated scenery";
+    tman.TEX_init();
+    DSF_ScanSceneryFolder();
+    load_default_airports();
+    xtim = xtim_class();
+    xtim.frame_period = 1.0f / 60.0f;
+    xtim.frame_count = 8000000;
+    g_threadpool = nullptr;  // every tile is read on this thread
+    geoid.planet = 0;
+    geoid.gm = 3.986012e14f;
+    geoid.radius = geoid_reference_radius;
+    geoid.nm_per_deg = 60.0f;
+    geoid.mtr_per_deg = 60.0f * 1852.0f;
+    geoid.deg_per_mtr = 1.0f / geoid.mtr_per_deg;
+    geoid.width = geoid.height = 3;
+    geoid.files_wanted = true;
+    geoid.listeners.clear();
+    reno.draw_objs_06 = 6;  // every object the scenery places
+    geoid.exec_shift(-124, 46, scenery_shift_explicit);
+    // The build jobs run as the simulator runs them without threaded GL:
+    // a pool without workers that the main thread helps once a frame.
+    UTL_runloop_init();
+    pool = std::make_unique<UTL_threadpool>(0);
+    g_threadpool = pool.get();
+  }
+  void TearDown() override
+  {
+    if (gl && pool) {
+      UTL_runloop_drain();
+      master_region.mark_all_for_death();
+      master_region.yank_inflatables();
+      g_threadpool = nullptr;
+      pool.reset();
+      UTL_runloop_shutdown();
+      master_region.destroy_all_degrees();
+      tman.purge_unused_texes();
+      DSF_ClearLibrary();
+      scenery_packages.clear();
+      package_is_custom.clear();
+      package_problems.clear();
+      reno = reno_was_;
+      geoid = geoid_was_;
+      xtim = xtim_was_;
+      vec_apt.clear();
+      app_path = app_path_was_;
+    }
+    gl_probed_test::TearDown();
+  }
+
+  // One frame of the tiles' work with the viewer at (lon, lat).
+  void frame(double lon, double lat)
+  {
+    float x, y, z;
+    geoid.lle_to_xyz(lon, lat, 200.0, x, y, z);
+    master_region.start_processing_per_frame(x, z, 0);
+    master_region.end_processing_per_frame();
+    pool->help_a_bit();
+    UTL_runloop_run(10);
+  }
+
+  captured_log log;
+  alert_catcher alerts;
+  std::unique_ptr<UTL_threadpool> pool;
+
+ private:
+  UTL_geoid geoid_was_ = geoid;
+  reno_class reno_was_ = reno;
+  xtim_class xtim_was_ = xtim;
+  std::string app_path_was_ = app_path;
+};
+
+TEST_F(default_scenery_build, objects_appear_near_the_airport_and_go_when_the_viewer_leaves)
+{
+  ASSERT_NE(master_region.find_lon_lat(-123, 47), nullptr) << log.text();
+  EXPECT_EQ(placed_objects(), 0) << "nothing is built before the first frame";
+
+  int frames = 0;
+  for (; frames < 2000 && (placed_objects() == 0 || !pool->empty()); ++frames) frame(ksea_lon, ksea_lat);
+  const int near = placed_objects();
+  EXPECT_GT(near, 0) << log.text();
+  const std::string built = log.text();
+  EXPECT_NE(built.find("Built objects cell"), std::string::npos) << built;
+
+  // 150 km north-east: every object cell of the airport's tile is far.
+  for (int i = 0; i < 3; ++i) frame(ksea_lon + 1.6, ksea_lat + 0.9);
+  EXPECT_LT(placed_objects(), near);
+  const std::string gone = log.text().substr(built.size());
+  EXPECT_NE(gone.find("Removed objects cell"), std::string::npos) << gone;
+
+  // Back over the airport, the same buildings come back.
+  for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
+  EXPECT_EQ(placed_objects(), near);
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
+}  // namespace
