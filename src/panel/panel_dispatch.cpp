@@ -410,8 +410,9 @@ int count_for(std::int8_t count)
   }
 }
 
-// The cursor's value, then the cursor moved on, wrapped into 0 .. n - 1.
-int take(int& k, int n)
+}  // namespace
+
+int panel_cursor_take(int& k, int n)
 {
   const int now = k;
   k = n > 0 ? (k + 1) % n : 0;
@@ -419,11 +420,9 @@ int take(int& k, int n)
   return now;
 }
 
-// The gear light's slot, then the cursor moved to the next slot that holds
-// a gear.
-int take_gear_slot(int& k)
+int panel_cursor_take_gear(int& k)
 {
-  const int now = take(k, gear_slots);
+  const int now = panel_cursor_take(k, gear_slots);
   const veh_class& v = veh[0];
   for (int tries = 0; tries < gear_slots; ++tries) {
     const auto slot = static_cast<std::size_t>(k);
@@ -433,14 +432,12 @@ int take_gear_slot(int& k)
   return now;
 }
 
-int take_unit(int& k)
+int panel_cursor_take_unit(int& k)
 {
   const int now = k;
   k = std::min(k + 1, last_unit);
   return now;
 }
-
-}  // namespace
 
 void panel_cursors_reset(panel_cursors& c)
 {
@@ -468,10 +465,10 @@ bool panel_dispatch(int type, panel_cursors& c)
     case call::plain: e.fn(); break;
     case call::tailnum: TEXT_plot_string(tailnum_x, tailnum_y, veh[0].acf_tailnum, 0.0f, 1.0f, 0); break;
     case call::dash: update_dashbool(-1, 0); break;
-    case call::dash_cycle: update_dashbool(-1, take(k, count_for(e.count))); break;
-    case call::gear_light: update_dashbool(-1, take_gear_slot(k)); break;
+    case call::dash_cycle: update_dashbool(-1, panel_cursor_take(k, count_for(e.count))); break;
+    case call::gear_light: update_dashbool(-1, panel_cursor_take_gear(k)); break;
     case call::ann: update_annunciator(0); break;
-    case call::ann_cycle: update_annunciator(take(k, count_for(e.count))); break;
+    case call::ann_cycle: update_annunciator(panel_cursor_take(k, count_for(e.count))); break;
     case call::rhe: update_rhe(0.0f, 0.0f, type); break;
     case call::handles: update_handles(0); break;
     case call::handles_next: update_handles(get_next_han(&k)); break;
@@ -484,15 +481,15 @@ bool panel_dispatch(int type, panel_cursors& c)
       break;
     case call::num_eng_next: update_num_eng(get_next_eng(&k)); break;
     case call::sqr: update_sqr_eng(0); break;
-    case call::sqr_cycle: update_sqr_eng(take(k, count_for(e.count))); break;
-    case call::dig_oil_cycle: update_dig_oil(take(k, count_for(e.count))); break;
-    case call::suction_lo_cycle: update_suction_lo(take(k, count_for(e.count))); break;
+    case call::sqr_cycle: update_sqr_eng(panel_cursor_take(k, count_for(e.count))); break;
+    case call::dig_oil_cycle: update_dig_oil(panel_cursor_take(k, count_for(e.count))); break;
+    case call::suction_lo_cycle: update_suction_lo(panel_cursor_take(k, count_for(e.count))); break;
     case call::rockets: update_rockets(0, 0, rocket_hold_sec); break;
     case call::xpndr: update_XPNDR(0); break;
     case call::altvvi: update_otto_altvvi_sel_disp(0); break;
-    case call::gps_unit: update_GPS(take_unit(k), 0); break;
-    case call::g430_unit: update_g430(take_unit(k), 0); break;
-    case call::fms_unit: update_FMS(take_unit(k), 0); break;
+    case call::gps_unit: update_GPS(panel_cursor_take_unit(k), 0); break;
+    case call::g430_unit: update_g430(panel_cursor_take_unit(k), 0); break;
+    case call::fms_unit: update_FMS(panel_cursor_take_unit(k), 0); break;
     case call::fuel_single: update_fuel(&c.fuel_single); break;
     case call::fuel_multi: update_fuel(&c.fuel_multi); break;
   }

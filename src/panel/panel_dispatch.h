@@ -18,6 +18,14 @@ struct panel_cursors {
 // The start values: -1 for the engine and handle cursors, 0 for the rest.
 void panel_cursors_reset(panel_cursors& c);
 
+// The steps of the cycling cursors, each returning the cursor's value
+// before the step: on to k + 1 wrapped into 0 .. n - 1 (0 when n is 0);
+// for the gear lights on to the next of the ten gear slots that holds a
+// gear; for the radio heads on to unit 1 and staying there.
+int panel_cursor_take(int& k, int n);
+int panel_cursor_take_gear(int& k);
+int panel_cursor_take_unit(int& k);
+
 // Hands the current instrument (inst) of the given type to its family;
 // false, doing nothing, for a type the table has no entry for.
 bool panel_dispatch(int type, panel_cursors& c);

@@ -1,6 +1,6 @@
 // The simulator's default start under Xvfb shows a world, not the start-up
-// picture: sky in the upper half of the window, the default scenery's ground
-// below it.
+// picture: sky in the upper half of the window, and below it the default
+// aircraft's 2-D panel, which the forward view shows in front of the ground.
 // gtest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@ int brightness(const rgb& p) { return p.r + p.g + p.b; }
 
 // A clear sky: bright, and bluer than it is red.
 bool is_sky(const rgb& p) { return brightness(p) > 400 && p.b > p.r + 30; }
-// Land around the default airport: darker than the sky, and greener than it is
-// blue (grass and fields; the sea would be blue).
-bool is_land(const rgb& p) { return brightness(p) < 450 && p.g > p.b; }
+// The painted panel: a dark grey, a little bluer than it is red, unlike the
+// green land around the default airport it hides.
+bool is_panel(const rgb& p) { return brightness(p) < 450 && p.b >= p.r && p.b - p.r < 40 && p.g <= p.b; }
 // Overlay text: light and grey, unlike the blue sky behind it.
 bool is_text(const rgb& p) { return brightness(p) > 500 && p.b < p.r + 25; }
 
@@ -39,7 +39,7 @@ bool status_row_has_text(Display* display, Window window)
 
 }  // namespace
 
-// Starts Zarvex with the given arguments, waits for sky above the land, runs
+// Starts Zarvex with the given arguments, waits for sky above the panel, runs
 // check on the window, and closes the program.
 void with_world(const std::vector<std::string>& args, const std::function<void(Display*, Window)>& check)
 {
@@ -52,16 +52,16 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
   ASSERT_NE(window, 0u) << "no window came up";
 
   // The pointer low in the window keeps the menu bar away.
-  rgb sky{}, land{};
+  rgb sky{}, panel{};
   const bool world = wait_until([&] {
     XWarpPointer(display, None, window, 0, 0, 0, 0, 500, 700);
     XFlush(display);
     sky = pixel_at(display, window, 300, 120);
-    land = pixel_at(display, window, 300, 650);
-    return is_sky(sky) && is_land(land);
+    panel = pixel_at(display, window, 300, 650);
+    return is_sky(sky) && is_panel(panel);
   });
-  EXPECT_TRUE(world) << "sky " << sky.r << "," << sky.g << "," << sky.b << " land " << land.r << "," << land.g << ","
-                     << land.b;
+  EXPECT_TRUE(world) << "sky " << sky.r << "," << sky.g << "," << sky.b << " panel " << panel.r << "," << panel.g
+                     << "," << panel.b;
   if (world) check(display, window);
 
   send_close_request(display, window);
@@ -71,7 +71,7 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
   XCloseDisplay(display);
 }
 
-TEST(world_frame, default_start_shows_sky_above_the_land)
+TEST(world_frame, default_start_shows_sky_above_the_panel)
 {
   // Running, the status row is open sky.
   with_world({"--num_workers=2"}, [](Display* display, Window window) {

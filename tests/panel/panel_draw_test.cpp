@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ogl/ogl_scissors.h"
 #include "panel/ins_descrip.h"
@@ -79,6 +80,30 @@ TEST(PanelDispatch, EveryTypeHasOneEntryButTheGroupWhichTheDrawWalksItself)
   EXPECT_EQ(panel_dispatch_first_overlap(), -1);
   for (int t = 0; t < ins_enum_count; ++t) EXPECT_EQ(panel_dispatch_has_entry(t), t != inst_ins_group) << t;
   for (const int t : {-2, -1, ins_enum_count, 5000}) EXPECT_FALSE(panel_dispatch_has_entry(t)) << t;
+}
+
+TEST(PanelDispatch, CursorsStepThroughPartsUnitsAndGearSlots)
+{
+  int k = 0;
+  std::vector<int> got;
+  for (int i = 0; i < 3; ++i) got.push_back(panel_cursor_take(k, 2));
+  EXPECT_EQ(got, (std::vector<int>{0, 1, 0})) << "three battery switches on two batteries";
+  k = 0;
+  EXPECT_EQ(panel_cursor_take(k, 0), 0);
+  EXPECT_EQ(panel_cursor_take(k, 0), 0) << "no batteries: every switch shows battery 0";
+
+  k = 0;
+  got.clear();
+  for (int i = 0; i < 3; ++i) got.push_back(panel_cursor_take_unit(k));
+  EXPECT_EQ(got, (std::vector<int>{0, 1, 1})) << "three GPS heads";
+
+  veh.assign(1, veh_class{});
+  for (int s = 2; s <= 4; ++s) veh[0].gear[static_cast<std::size_t>(s)].gear_type = 2;
+  k = 0;
+  got.clear();
+  for (int i = 0; i < 5; ++i) got.push_back(panel_cursor_take_gear(k));
+  EXPECT_EQ(got, (std::vector<int>{0, 2, 3, 4, 2})) << "the first light takes the start value before any skip";
+  veh.clear();
 }
 
 TEST(PanelDispatch, MapRangeFollowsTheButtonTypeAndZoomStep)
