@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/archive_builders.h"
+#include "support/captured_log.h"
 #include "files/archive_7z_header.h"
 #include "files/file_error.h"
 #include "install_folder_fixture.h"
@@ -213,9 +214,11 @@ TEST_F(Archive7z, AHeaderOfMillionsOfFilesIsRefusedBeforeItCostsMemory)
   const std::string archive = with_encoded_header("", plain);
   ASSERT_LT(archive.size(), 8192u);
   write_whole(abs("millions.7z"), archive);
+  const captured_log log;
   const long before = peak_rss_kb();
   EXPECT_EQ(to_mem("millions.7z"), err_zip_open);
   EXPECT_LT(peak_rss_kb() - before, 64 * 1024);
+  EXPECT_NE(log.text().find("millions.7z refused: too many files"), std::string::npos) << log.text();
 }
 
 TEST_F(Archive7z, HeaderCountsAndSizesBeyondTheLimitsAreRefused)
