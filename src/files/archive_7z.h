@@ -1,8 +1,10 @@
 #pragma once
 // Unpacking 7z archives. Results are 0, the operating system's error number
-// or a code of files/file_error.h: 20001 when the archive cannot be opened
-// or its list of entries is damaged, 20002 when an entry's data cannot be
-// decoded in full, 20004 when an unpacked file is not written in full.
+// or a code of files/file_error.h: 20001 when the archive cannot be opened,
+// its list of entries is damaged or its header goes beyond the limits of
+// files/archive_7z_header.h (logged with the reason), 20002 when an entry's
+// data cannot be decoded in full, 20004 when an unpacked file is not
+// written in full.
 #include <cstddef>
 #include <string>
 

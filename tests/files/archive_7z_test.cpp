@@ -1,5 +1,7 @@
 #include "files/archive_7z.h"
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "support/archive_builders.h"
+#include "support/captured_log.h"
 #include "files/archive_7z_header.h"
 #include "files/file_error.h"
 #include "install_folder_fixture.h"
@@ -211,9 +214,11 @@ TEST_F(Archive7z, AHeaderOfMillionsOfFilesIsRefusedBeforeItCostsMemory)
   const std::string archive = with_encoded_header("", plain);
   ASSERT_LT(archive.size(), 8192u);
   write_whole(abs("millions.7z"), archive);
+  const captured_log log;
   const long before = peak_rss_kb();
   EXPECT_EQ(to_mem("millions.7z"), err_zip_open);
   EXPECT_LT(peak_rss_kb() - before, 64 * 1024);
+  EXPECT_NE(log.text().find("millions.7z refused: too many files"), std::string::npos) << log.text();
 }
 
 TEST_F(Archive7z, HeaderCountsAndSizesBeyondTheLimitsAreRefused)
@@ -267,6 +272,44 @@ TEST_F(Archive7z, AHeaderClaimingMoreThanTheFileHoldsIsRefused)
     EXPECT_FALSE(p7z_header_fits(f, &why));
     std::fclose(f);
     EXPECT_NE(why, "");
+  }
+}
+
+// Every compression libarchive writes gives a header the walk accepts: a
+// folder, an empty file and files of data, solid in one folder or not.
+TEST_F(Archive7z, HeadersOfEveryCompressionPassTheWalk)
+{
+  const std::string big = noise_bytes(70000, 3);
+  for (const char* method : {"store", "deflate", "bzip2", "lzma1", "lzma2", "ppmd"}) {
+    SCOPED_TRACE(method);
+    const std::string path = abs(std::string(method) + ".7z");
+    struct archive* a = archive_write_new();
+    ASSERT_EQ(archive_write_set_format_7zip(a), ARCHIVE_OK);
+    ASSERT_EQ(archive_write_set_options(a, (std::string("7zip:compression=") + method).c_str()), ARCHIVE_OK);
+    ASSERT_EQ(archive_write_open_filename(a, path.c_str()), ARCHIVE_OK);
+    const test_7z_entry entries[] = {{"d", "", true}, {"d/empty", ""}, {"d/one.txt", "one"}, {"big.bin", big}};
+    for (const test_7z_entry& e : entries) {
+      struct archive_entry* entry = archive_entry_new();
+      archive_entry_set_pathname(entry, e.name.c_str());
+      archive_entry_set_filetype(entry, e.folder ? AE_IFDIR : AE_IFREG);
+      archive_entry_set_perm(entry, 0644);
+      archive_entry_set_size(entry, static_cast<la_int64_t>(e.bytes.size()));
+      archive_entry_set_mtime(entry, 1700000000, 5);
+      ASSERT_EQ(archive_write_header(a, entry), ARCHIVE_OK);
+      if (!e.bytes.empty()) archive_write_data(a, e.bytes.data(), e.bytes.size());
+      archive_entry_free(entry);
+    }
+    ASSERT_EQ(archive_write_close(a), ARCHIVE_OK);
+    archive_write_free(a);
+
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::string why;
+    EXPECT_TRUE(p7z_header_fits(f, &why)) << why;
+    std::fclose(f);
+    put(std::string("out_") + method + "/d/keep", "");
+    ASSERT_EQ(p7z_to_file(std::string(method) + ".7z", std::string("out_") + method + "/", nullptr, 0, roomy), 0);
+    EXPECT_EQ(slurp(std::string("out_") + method + "/d/one.txt"), "one");
+    EXPECT_EQ(slurp(std::string("out_") + method + "/big.bin"), big);
   }
 }
 
