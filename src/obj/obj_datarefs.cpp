@@ -89,7 +89,8 @@ float object_sum() { return plg.draw_object_x + plg.draw_object_y + plg.draw_obj
 
 float beacon_wave(int i)
 {
-  return 0.5f + 0.5f * std::sin(4.0f * (1.5f * std::fabs(object_sum() + static_cast<float>(i)) + xtim.total_running_time));
+  const float at = std::fabs(object_sum() + static_cast<float>(i));
+  return 0.5f + 0.5f * std::sin(4.0f * (1.5f * at + xtim.total_running_time));
 }
 
 bool strobe_tick(int i)
@@ -452,46 +453,166 @@ void pulse(float* s)
 }  // namespace
 
 // The forty light arrays, each the access rule around its computation.
-int obj_anim_light_airplane_nav(void* r, float* v, int o, int n) { return array_callback<airplane_nav>(r, v, o, n); }
-int obj_anim_light_airplane_nav_dir(void* r, float* v, int o, int n) { return array_callback<airplane_nav_dir>(r, v, o, n); }
-int obj_anim_light_airplane_nav_spill(void* r, float* v, int o, int n) { return array_callback<airplane_nav_spill>(r, v, o, n); }
-int obj_anim_light_airplane_beacon(void* r, float* v, int o, int n) { return array_callback<airplane_beacon>(r, v, o, n); }
-int obj_anim_light_airplane_beacon_dir(void* r, float* v, int o, int n) { return array_callback<airplane_beacon_dir>(r, v, o, n); }
-int obj_anim_light_airplane_beacon_spill(void* r, float* v, int o, int n) { return array_callback<airplane_beacon_spill>(r, v, o, n); }
-int obj_anim_light_airplane_beacon_rotate(void* r, float* v, int o, int n) { return array_callback<airplane_beacon_rotate>(r, v, o, n); }
-int obj_anim_light_airplane_beacon_rotate_spill(void* r, float* v, int o, int n) { return array_callback<airplane_beacon_rotate_spill>(r, v, o, n); }
-int obj_anim_light_airplane_strobe(void* r, float* v, int o, int n) { return array_callback<airplane_strobe>(r, v, o, n); }
-int obj_anim_light_airplane_strobe_dir(void* r, float* v, int o, int n) { return array_callback<airplane_strobe_dir>(r, v, o, n); }
-int obj_anim_light_airplane_strobe_spill(void* r, float* v, int o, int n) { return array_callback<airplane_strobe_spill>(r, v, o, n); }
-int obj_anim_light_airplane_spot(void* r, float* v, int o, int n) { return array_callback<lamp<spot_level>>(r, v, o, n); }
-int obj_anim_light_airplane_spot_flash(void* r, float* v, int o, int n) { return array_callback<lamp_flash<spot_level>>(r, v, o, n); }
-int obj_anim_light_airplane_spot_spill(void* r, float* v, int o, int n) { return array_callback<airplane_spot_spill>(r, v, o, n); }
-int obj_anim_light_airplane_taxi(void* r, float* v, int o, int n) { return array_callback<lamp<taxi_level>>(r, v, o, n); }
-int obj_anim_light_airplane_taxi_flash(void* r, float* v, int o, int n) { return array_callback<lamp_flash<taxi_level>>(r, v, o, n); }
-int obj_anim_light_airplane_taxi_spill(void* r, float* v, int o, int n) { return array_callback<lamp_spill<taxi_level>>(r, v, o, n); }
-int obj_anim_light_airplane_landing(void* r, float* v, int o, int n) { return array_callback<lamp<landing_level>>(r, v, o, n); }
-int obj_anim_light_airplane_landing_flash(void* r, float* v, int o, int n) { return array_callback<lamp_flash<landing_level>>(r, v, o, n); }
-int obj_anim_light_airplane_landing_spill(void* r, float* v, int o, int n) { return array_callback<lamp_spill<landing_level>>(r, v, o, n); }
-int obj_anim_light_airplane_generic(void* r, float* v, int o, int n) { return array_callback<lamp<generic_level>>(r, v, o, n); }
-int obj_anim_light_airplane_generic_flash(void* r, float* v, int o, int n) { return array_callback<lamp_flash<generic_level>>(r, v, o, n); }
-int obj_anim_light_airplane_generic_spill(void* r, float* v, int o, int n) { return array_callback<lamp_spill<generic_level>>(r, v, o, n); }
-int obj_anim_light_airplane_panel_spill(void* r, float* v, int o, int n) { return array_callback<airplane_panel_spill>(r, v, o, n); }
-int obj_anim_light_airplane_inst_spill(void* r, float* v, int o, int n) { return array_callback<airplane_inst_spill>(r, v, o, n); }
-int obj_anim_light_normal(void* r, float* v, int o, int n) { return array_callback<normal>(r, v, o, n); }
-int obj_anim_light_carrier_waveoff(void* r, float* v, int o, int n) { return array_callback<carrier_waveoff>(r, v, o, n); }
-int obj_anim_light_beacon(void* r, float* v, int o, int n) { return array_callback<airport_beacon>(r, v, o, n); }
-int obj_anim_light_beacon_flash(void* r, float* v, int o, int n) { return array_callback<airport_beacon_flash>(r, v, o, n); }
-int obj_anim_light_strobe(void* r, float* v, int o, int n) { return array_callback<strobe>(r, v, o, n); }
-int obj_anim_light_wigwag(void* r, float* v, int o, int n) { return array_callback<wigwag>(r, v, o, n); }
-int obj_anim_light_rabbit(void* r, float* v, int o, int n) { return array_callback<rabbit>(r, v, o, n); }
-int obj_anim_light_vasi3(void* r, float* v, int o, int n) { return array_callback<vasi3>(r, v, o, n); }
-int obj_anim_light_vasipapi(void* r, float* v, int o, int n) { return array_callback<vasipapi>(r, v, o, n); }
-int obj_anim_light_fresnel_horizontal(void* r, float* v, int o, int n) { return array_callback<fresnel<5>>(r, v, o, n); }
-int obj_anim_light_fresnel_vertical(void* r, float* v, int o, int n) { return array_callback<fresnel<20>>(r, v, o, n); }
-int obj_anim_light_traffic_light(void* r, float* v, int o, int n) { return array_callback<traffic_light>(r, v, o, n); }
-int obj_anim_light_strobe_v7(void* r, float* v, int o, int n) { return array_callback<strobe_v7>(r, v, o, n); }
-int obj_anim_light_flasher(void* r, float* v, int o, int n) { return array_callback<flasher>(r, v, o, n); }
-int obj_anim_light_pulse(void* r, float* v, int o, int n) { return array_callback<pulse>(r, v, o, n); }
+int obj_anim_light_airplane_nav(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_nav>(r, v, o, n);
+}
+int obj_anim_light_airplane_nav_dir(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_nav_dir>(r, v, o, n);
+}
+int obj_anim_light_airplane_nav_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_nav_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_beacon(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_beacon>(r, v, o, n);
+}
+int obj_anim_light_airplane_beacon_dir(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_beacon_dir>(r, v, o, n);
+}
+int obj_anim_light_airplane_beacon_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_beacon_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_beacon_rotate(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_beacon_rotate>(r, v, o, n);
+}
+int obj_anim_light_airplane_beacon_rotate_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_beacon_rotate_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_strobe(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_strobe>(r, v, o, n);
+}
+int obj_anim_light_airplane_strobe_dir(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_strobe_dir>(r, v, o, n);
+}
+int obj_anim_light_airplane_strobe_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_strobe_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_spot(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp<spot_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_spot_flash(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_flash<spot_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_spot_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_spot_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_taxi(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp<taxi_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_taxi_flash(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_flash<taxi_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_taxi_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_spill<taxi_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_landing(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp<landing_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_landing_flash(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_flash<landing_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_landing_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_spill<landing_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_generic(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp<generic_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_generic_flash(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_flash<generic_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_generic_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_spill<generic_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_panel_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_panel_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_inst_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_inst_spill>(r, v, o, n);
+}
+int obj_anim_light_normal(void* r, float* v, int o, int n)
+{
+  return array_callback<normal>(r, v, o, n);
+}
+int obj_anim_light_carrier_waveoff(void* r, float* v, int o, int n)
+{
+  return array_callback<carrier_waveoff>(r, v, o, n);
+}
+int obj_anim_light_beacon(void* r, float* v, int o, int n)
+{
+  return array_callback<airport_beacon>(r, v, o, n);
+}
+int obj_anim_light_beacon_flash(void* r, float* v, int o, int n)
+{
+  return array_callback<airport_beacon_flash>(r, v, o, n);
+}
+int obj_anim_light_strobe(void* r, float* v, int o, int n)
+{
+  return array_callback<strobe>(r, v, o, n);
+}
+int obj_anim_light_wigwag(void* r, float* v, int o, int n)
+{
+  return array_callback<wigwag>(r, v, o, n);
+}
+int obj_anim_light_rabbit(void* r, float* v, int o, int n)
+{
+  return array_callback<rabbit>(r, v, o, n);
+}
+int obj_anim_light_vasi3(void* r, float* v, int o, int n)
+{
+  return array_callback<vasi3>(r, v, o, n);
+}
+int obj_anim_light_vasipapi(void* r, float* v, int o, int n)
+{
+  return array_callback<vasipapi>(r, v, o, n);
+}
+int obj_anim_light_fresnel_horizontal(void* r, float* v, int o, int n)
+{
+  return array_callback<fresnel<5>>(r, v, o, n);
+}
+int obj_anim_light_fresnel_vertical(void* r, float* v, int o, int n)
+{
+  return array_callback<fresnel<20>>(r, v, o, n);
+}
+int obj_anim_light_traffic_light(void* r, float* v, int o, int n)
+{
+  return array_callback<traffic_light>(r, v, o, n);
+}
+int obj_anim_light_strobe_v7(void* r, float* v, int o, int n)
+{
+  return array_callback<strobe_v7>(r, v, o, n);
+}
+int obj_anim_light_flasher(void* r, float* v, int o, int n)
+{
+  return array_callback<flasher>(r, v, o, n);
+}
+int obj_anim_light_pulse(void* r, float* v, int o, int n)
+{
+  return array_callback<pulse>(r, v, o, n);
+}
 
 namespace {
 
