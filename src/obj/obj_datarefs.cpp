@@ -89,7 +89,8 @@ float object_sum() { return plg.draw_object_x + plg.draw_object_y + plg.draw_obj
 
 float beacon_wave(int i)
 {
-  return 0.5f + 0.5f * std::sin(4.0f * (1.5f * std::fabs(object_sum() + static_cast<float>(i)) + xtim.total_running_time));
+  const float at = std::fabs(object_sum() + static_cast<float>(i));
+  return 0.5f + 0.5f * std::sin(4.0f * (1.5f * at + xtim.total_running_time));
 }
 
 bool strobe_tick(int i)
@@ -449,52 +450,218 @@ void pulse(float* s)
   if (!night()) off(s);
 }
 
+}  // namespace
+
+// The forty light arrays, each the access rule around its computation.
+int obj_anim_light_airplane_nav(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_nav>(r, v, o, n);
+}
+int obj_anim_light_airplane_nav_dir(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_nav_dir>(r, v, o, n);
+}
+int obj_anim_light_airplane_nav_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_nav_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_beacon(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_beacon>(r, v, o, n);
+}
+int obj_anim_light_airplane_beacon_dir(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_beacon_dir>(r, v, o, n);
+}
+int obj_anim_light_airplane_beacon_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_beacon_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_beacon_rotate(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_beacon_rotate>(r, v, o, n);
+}
+int obj_anim_light_airplane_beacon_rotate_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_beacon_rotate_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_strobe(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_strobe>(r, v, o, n);
+}
+int obj_anim_light_airplane_strobe_dir(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_strobe_dir>(r, v, o, n);
+}
+int obj_anim_light_airplane_strobe_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_strobe_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_spot(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp<spot_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_spot_flash(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_flash<spot_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_spot_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_spot_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_taxi(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp<taxi_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_taxi_flash(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_flash<taxi_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_taxi_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_spill<taxi_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_landing(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp<landing_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_landing_flash(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_flash<landing_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_landing_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_spill<landing_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_generic(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp<generic_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_generic_flash(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_flash<generic_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_generic_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<lamp_spill<generic_level>>(r, v, o, n);
+}
+int obj_anim_light_airplane_panel_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_panel_spill>(r, v, o, n);
+}
+int obj_anim_light_airplane_inst_spill(void* r, float* v, int o, int n)
+{
+  return array_callback<airplane_inst_spill>(r, v, o, n);
+}
+int obj_anim_light_normal(void* r, float* v, int o, int n)
+{
+  return array_callback<normal>(r, v, o, n);
+}
+int obj_anim_light_carrier_waveoff(void* r, float* v, int o, int n)
+{
+  return array_callback<carrier_waveoff>(r, v, o, n);
+}
+int obj_anim_light_beacon(void* r, float* v, int o, int n)
+{
+  return array_callback<airport_beacon>(r, v, o, n);
+}
+int obj_anim_light_beacon_flash(void* r, float* v, int o, int n)
+{
+  return array_callback<airport_beacon_flash>(r, v, o, n);
+}
+int obj_anim_light_strobe(void* r, float* v, int o, int n)
+{
+  return array_callback<strobe>(r, v, o, n);
+}
+int obj_anim_light_wigwag(void* r, float* v, int o, int n)
+{
+  return array_callback<wigwag>(r, v, o, n);
+}
+int obj_anim_light_rabbit(void* r, float* v, int o, int n)
+{
+  return array_callback<rabbit>(r, v, o, n);
+}
+int obj_anim_light_vasi3(void* r, float* v, int o, int n)
+{
+  return array_callback<vasi3>(r, v, o, n);
+}
+int obj_anim_light_vasipapi(void* r, float* v, int o, int n)
+{
+  return array_callback<vasipapi>(r, v, o, n);
+}
+int obj_anim_light_fresnel_horizontal(void* r, float* v, int o, int n)
+{
+  return array_callback<fresnel<5>>(r, v, o, n);
+}
+int obj_anim_light_fresnel_vertical(void* r, float* v, int o, int n)
+{
+  return array_callback<fresnel<20>>(r, v, o, n);
+}
+int obj_anim_light_traffic_light(void* r, float* v, int o, int n)
+{
+  return array_callback<traffic_light>(r, v, o, n);
+}
+int obj_anim_light_strobe_v7(void* r, float* v, int o, int n)
+{
+  return array_callback<strobe_v7>(r, v, o, n);
+}
+int obj_anim_light_flasher(void* r, float* v, int o, int n)
+{
+  return array_callback<flasher>(r, v, o, n);
+}
+int obj_anim_light_pulse(void* r, float* v, int o, int n)
+{
+  return array_callback<pulse>(r, v, o, n);
+}
+
+namespace {
+
 struct light_row {
   const char* name;
   obj_light_array_f callback;
 };
 
 const light_row light_rows[] = {
-    {"airplane_navigation_light", array_callback<airplane_nav>},
-    {"airplane_navigation_light_dir", array_callback<airplane_nav_dir>},
-    {"airplane_navigation_light_spill", array_callback<airplane_nav_spill>},
-    {"airplane_beacon_light", array_callback<airplane_beacon>},
-    {"airplane_beacon_light_dir", array_callback<airplane_beacon_dir>},
-    {"airplane_beacon_light_spill", array_callback<airplane_beacon_spill>},
-    {"airplane_beacon_light_rotate", array_callback<airplane_beacon_rotate>},
-    {"airplane_beacon_light_rotate_spill", array_callback<airplane_beacon_rotate_spill>},
-    {"airplane_strobe_light", array_callback<airplane_strobe>},
-    {"airplane_strobe_light_dir", array_callback<airplane_strobe_dir>},
-    {"airplane_strobe_light_spill", array_callback<airplane_strobe_spill>},
-    {"airplane_spot_light", array_callback<lamp<spot_level>>},
-    {"airplane_spot_light_flash", array_callback<lamp_flash<spot_level>>},
-    {"airplane_spot_light_spill", array_callback<airplane_spot_spill>},
-    {"airplane_taxi_light", array_callback<lamp<taxi_level>>},
-    {"airplane_taxi_light_flash", array_callback<lamp_flash<taxi_level>>},
-    {"airplane_taxi_light_spill", array_callback<lamp_spill<taxi_level>>},
-    {"airplane_landing_light", array_callback<lamp<landing_level>>},
-    {"airplane_landing_light_flash", array_callback<lamp_flash<landing_level>>},
-    {"airplane_landing_light_spill", array_callback<lamp_spill<landing_level>>},
-    {"airplane_generic_light", array_callback<lamp<generic_level>>},
-    {"airplane_generic_light_flash", array_callback<lamp_flash<generic_level>>},
-    {"airplane_generic_light_spill", array_callback<lamp_spill<generic_level>>},
-    {"airplane_panel_spill", array_callback<airplane_panel_spill>},
-    {"airplane_inst_spill", array_callback<airplane_inst_spill>},
-    {"normal", array_callback<normal>},
-    {"carrier_waveoff", array_callback<carrier_waveoff>},
-    {"airport_beacon", array_callback<airport_beacon>},
-    {"airport_beacon_flash", array_callback<airport_beacon_flash>},
-    {"strobe", array_callback<strobe>},
-    {"wigwag", array_callback<wigwag>},
-    {"rabbit", array_callback<rabbit>},
-    {"vasi3", array_callback<vasi3>},
-    {"vasi_papi", array_callback<vasipapi>},
-    {"fresnel_horizontal", array_callback<fresnel<5>>},
-    {"fresnel_vertical", array_callback<fresnel<20>>},
-    {"traffic_light", array_callback<traffic_light>},
-    {"strobe_v7", array_callback<strobe_v7>},
-    {"flasher", array_callback<flasher>},
-    {"pulse", array_callback<pulse>},
+    {"airplane_navigation_light", obj_anim_light_airplane_nav},
+    {"airplane_navigation_light_dir", obj_anim_light_airplane_nav_dir},
+    {"airplane_navigation_light_spill", obj_anim_light_airplane_nav_spill},
+    {"airplane_beacon_light", obj_anim_light_airplane_beacon},
+    {"airplane_beacon_light_dir", obj_anim_light_airplane_beacon_dir},
+    {"airplane_beacon_light_spill", obj_anim_light_airplane_beacon_spill},
+    {"airplane_beacon_light_rotate", obj_anim_light_airplane_beacon_rotate},
+    {"airplane_beacon_light_rotate_spill", obj_anim_light_airplane_beacon_rotate_spill},
+    {"airplane_strobe_light", obj_anim_light_airplane_strobe},
+    {"airplane_strobe_light_dir", obj_anim_light_airplane_strobe_dir},
+    {"airplane_strobe_light_spill", obj_anim_light_airplane_strobe_spill},
+    {"airplane_spot_light", obj_anim_light_airplane_spot},
+    {"airplane_spot_light_flash", obj_anim_light_airplane_spot_flash},
+    {"airplane_spot_light_spill", obj_anim_light_airplane_spot_spill},
+    {"airplane_taxi_light", obj_anim_light_airplane_taxi},
+    {"airplane_taxi_light_flash", obj_anim_light_airplane_taxi_flash},
+    {"airplane_taxi_light_spill", obj_anim_light_airplane_taxi_spill},
+    {"airplane_landing_light", obj_anim_light_airplane_landing},
+    {"airplane_landing_light_flash", obj_anim_light_airplane_landing_flash},
+    {"airplane_landing_light_spill", obj_anim_light_airplane_landing_spill},
+    {"airplane_generic_light", obj_anim_light_airplane_generic},
+    {"airplane_generic_light_flash", obj_anim_light_airplane_generic_flash},
+    {"airplane_generic_light_spill", obj_anim_light_airplane_generic_spill},
+    {"airplane_panel_spill", obj_anim_light_airplane_panel_spill},
+    {"airplane_inst_spill", obj_anim_light_airplane_inst_spill},
+    {"normal", obj_anim_light_normal},
+    {"carrier_waveoff", obj_anim_light_carrier_waveoff},
+    {"airport_beacon", obj_anim_light_beacon},
+    {"airport_beacon_flash", obj_anim_light_beacon_flash},
+    {"strobe", obj_anim_light_strobe},
+    {"wigwag", obj_anim_light_wigwag},
+    {"rabbit", obj_anim_light_rabbit},
+    {"vasi3", obj_anim_light_vasi3},
+    {"vasi_papi", obj_anim_light_vasipapi},
+    {"fresnel_horizontal", obj_anim_light_fresnel_horizontal},
+    {"fresnel_vertical", obj_anim_light_fresnel_vertical},
+    {"traffic_light", obj_anim_light_traffic_light},
+    {"strobe_v7", obj_anim_light_strobe_v7},
+    {"flasher", obj_anim_light_flasher},
+    {"pulse", obj_anim_light_pulse},
 };
 static_assert(std::size(light_rows) == 40);
 

@@ -34,6 +34,49 @@ float obj_anim_ping_pong_2(void*);
 float obj_anim_sin_wave_2(void*);
 float obj_wigwag_brightness(void*);
 
+// The light arrays under "sim/graphics/animation/lights/": slots 0 to 8 of
+// values from offset, count of them; a null array asks the size (9).
+int obj_anim_light_airplane_nav(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_nav_dir(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_nav_spill(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_beacon(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_beacon_dir(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_beacon_spill(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_beacon_rotate(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_beacon_rotate_spill(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_strobe(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_strobe_dir(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_strobe_spill(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_spot(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_spot_flash(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_spot_spill(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_taxi(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_taxi_flash(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_taxi_spill(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_landing(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_landing_flash(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_landing_spill(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_generic(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_generic_flash(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_generic_spill(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_panel_spill(void*, float* values, int offset, int count);
+int obj_anim_light_airplane_inst_spill(void*, float* values, int offset, int count);
+int obj_anim_light_normal(void*, float* values, int offset, int count);
+int obj_anim_light_carrier_waveoff(void*, float* values, int offset, int count);
+int obj_anim_light_beacon(void*, float* values, int offset, int count);
+int obj_anim_light_beacon_flash(void*, float* values, int offset, int count);
+int obj_anim_light_strobe(void*, float* values, int offset, int count);
+int obj_anim_light_wigwag(void*, float* values, int offset, int count);
+int obj_anim_light_rabbit(void*, float* values, int offset, int count);
+int obj_anim_light_vasi3(void*, float* values, int offset, int count);
+int obj_anim_light_vasipapi(void*, float* values, int offset, int count);
+int obj_anim_light_fresnel_horizontal(void*, float* values, int offset, int count);
+int obj_anim_light_fresnel_vertical(void*, float* values, int offset, int count);
+int obj_anim_light_traffic_light(void*, float* values, int offset, int count);
+int obj_anim_light_strobe_v7(void*, float* values, int offset, int count);
+int obj_anim_light_flasher(void*, float* values, int offset, int count);
+int obj_anim_light_pulse(void*, float* values, int offset, int count);
+
 // One light array callback by its data reference name (the part after
 // "sim/graphics/animation/lights/"), null for an unknown name.
 using obj_light_array_f = int (*)(void*, float* values, int offset, int count);

@@ -44,8 +44,9 @@ inline void store3(float* out, __m128 v)
 
 inline __m128 rotate(const light_matrix& m, float x, float y, float z)
 {
-  return _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(m.m), _mm_set1_ps(x)), _mm_mul_ps(_mm_load_ps(m.m + 4), _mm_set1_ps(y))),
-                    _mm_mul_ps(_mm_load_ps(m.m + 8), _mm_set1_ps(z)));
+  const __m128 a = _mm_mul_ps(_mm_load_ps(m.m), _mm_set1_ps(x));
+  const __m128 b = _mm_mul_ps(_mm_load_ps(m.m + 4), _mm_set1_ps(y));
+  return _mm_add_ps(_mm_add_ps(a, b), _mm_mul_ps(_mm_load_ps(m.m + 8), _mm_set1_ps(z)));
 }
 
 // Floats 3-13: the beam (or the omnidirectional values), colour times

@@ -98,6 +98,7 @@ int spill_vertices = 0;
 struct volume_setup {
   int gbuffer_first_slot = 0, deferred_mode = 0, want_shadows = 0;
   float light_level = 0.0f, fade_near = 0.0f, fade_far = 0.0f;
+  const OGL_shader* program = nullptr;  // the variant bound for it
 } last_volume_setup;
 
 // The scale heights of the last optical-depth rebuild made here.
@@ -178,10 +179,12 @@ void OGL_gbuffer_mix_any(int gbuffer_first_slot, int deferred_mode, const float*
   const int scatter = mode == 0 && REN_use_scattering(-1);
   const int ssao = g_use_ssao.value > 0.0f;
   const int spill = mode != 0 && spill_vertices != 0;
-  if (mode != 0) last_volume_setup = {gbuffer_first_slot, mode, want_shadows, light_level, fade_near, fade_far};
   const int32_t flags[6] = {mode, want_shad, csm_count, scatter, ssao, spill};
   const uint64_t id = f.id_from_flags(flags);
   f.bind(id);
+  if (mode != 0)
+    last_volume_setup = {gbuffer_first_slot, mode, want_shadows, light_level, fade_near, fade_far,
+                         OGL_shader::current_shader};
 
   const int depth_off = mode == 0 || (mode == 1 && gbuffer_lights::kill_z);
   OGL_setstate(1, 16, 0, 1, depth_off, 1);
@@ -261,8 +264,9 @@ void OGL_gbuffer_spill_vertices(int on)
 {
   if ((on != 0) == (spill_vertices != 0)) return;
   spill_vertices = on != 0;
-  const volume_setup& v = last_volume_setup;
-  if (v.deferred_mode != 0)
+  // Only inside a light-volume pass, whose program is still bound.
+  const volume_setup v = last_volume_setup;
+  if (v.deferred_mode != 0 && v.program && OGL_shader::current_shader == v.program)
     OGL_gbuffer_mix_any(v.gbuffer_first_slot, v.deferred_mode, nullptr, v.want_shadows, v.light_level, v.fade_near,
                         v.fade_far);
 }

@@ -3,6 +3,7 @@
 #include "fm/flt.h"
 #include "net/net_plot_objects.h"
 #include "obj/obj_cockpit_click.h"
+#include "obj/obj_datarefs.h"
 #include "plugins/zvpm_draw_hook.h"
 #include "sim/snap.h"
 #include "sky/dome.h"
@@ -29,8 +30,11 @@ scene_content_calls scene_content_default_calls()
   c.plot_wpn = [](int slot, int station, int lit) {
     veh[slot].wpn[station].plot_wpn(slot, station, lit);
   };
+  // While an aircraft draws, its objects' animations and lights read it.
   c.plot_plane_3D = [](int slot, rendering_pass pass, int view_kind, int options) {
+    obj_set_current_airplane(slot);
     veh[slot].plot_plane_3D(pass, view_kind, options);
+    obj_reset_current_airplane();
   };
   c.wxr_display_plot_per_frame = [](rendering_pass pass) { wxr_display.wxr_display_plot_per_frame(pass); };
   c.explosion_plot = [](xcam_class* cam) { deto.explosion_plot(cam); };

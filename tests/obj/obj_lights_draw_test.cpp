@@ -127,7 +127,8 @@ TEST_F(obj_lights_draw, AtNightTheSkyLightsNamedDrivenAndCustomLightsOnBothPaths
   obj_mod_struct* shed = load_shed("night_shed.obj",
                                    "LIGHT_NAMED airport_runway_red -1.2 4.2 2\n"
                                    "LIGHT_NAMED scenery_lamp_night 1.2 4.2 2\n"
-                                   "LIGHT_CUSTOM 0 4.2 2  1 1 1 1  2  0.25 0 0.5 1  sim/graphics/animation/lights/normal\n");
+                                   "LIGHT_CUSTOM 0 4.2 2  1 1 1 1  2  0.25 0 0.5 1  "
+                                   "sim/graphics/animation/lights/normal\n");
   ASSERT_NE(shed, nullptr);
   ASSERT_EQ(shed->lights.size(), 3u);
   EXPECT_NE(shed->lights[1].dref, nullptr) << "the lamp found its data reference";

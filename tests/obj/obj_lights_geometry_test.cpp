@@ -11,6 +11,8 @@
 #include "obj/obj_light_table.h"
 #include "obj/obj_lights.h"
 #include "ogl/gl_ext.h"
+#include "ogl/ogl_camera.h"
+#include "utl/stats.h"
 #include "ogl/ogl_vertex_stream.h"
 
 namespace {
@@ -113,8 +115,8 @@ TEST(obj_lights_geometry, GroundSquaresLieAtTheLightsHeightAndReversedOnesTurnAr
   }
 }
 
-// Instanced lights go to the stream of the path in use; spill lights have
-// no software path and are dropped there.
+// Instanced lights go to the stream of the path in use; spill lights go to
+// the spill stream, and have no software path, so are dropped there.
 TEST(obj_lights_geometry, DetachableLightsQueueByKindOnEitherPath)
 {
   OBJ_lightinfo spill;
@@ -140,9 +142,51 @@ TEST(obj_lights_geometry, DetachableLightsQueueByKindOnEitherPath)
   OBJ_lights_push_detachable(4, lights, identity, 0.0f);
   EXPECT_EQ(dir_dynamic.count(), 12);
   EXPECT_EQ(dir_dynamic_sw.count(), 0);
+  EXPECT_EQ(spill_dynamic.count(), 18) << "the directional spill light's pyramid";
   OBJ_lights_kill_billboards();
   OBJ_lights_kill_spill();
   EXPECT_EQ(dir_dynamic.count(), 0);
+  glExt.sprites_avail = saved[0], glExt.glsl_avail = saved[1], glExt.vbo_avail = saved[2];
+}
+
+// One object's lights in runs of equal kind: billboards and software
+// billboards to the billboard stream, spill and software spill lights to
+// the spill stream, a software light with no alpha nowhere; the spill
+// override lights every software spill light.
+TEST(obj_lights_geometry, AnObjectsLightsQueueByRunsOfKind)
+{
+  OBJ_lightinfo spill, sw_board, sw_spill, dark_spill;
+  spill.kind = 3;
+  spill.slot(3) = 1.0f, spill.slot(4) = 5.0f, spill.slot(5) = 0.5f, spill.slot(7) = -1.0f;
+  sw_board.kind = 5;
+  sw_board.slot(3) = 1.0f, sw_board.slot(4) = 1.0f;
+  sw_spill = spill;
+  sw_spill.kind = 6;
+  dark_spill = sw_spill;
+  dark_spill.slot(3) = 0.0f;
+  const OBJ_lightinfo lights[6] = {billboard(0, 0, 0), billboard(1, 0, 0), spill, sw_board, sw_spill, dark_spill};
+  xcam_class cam;
+  cam.Identity();
+  cam.modelview_stale = false;
+  const int saved[3] = {glExt.sprites_avail, glExt.glsl_avail, glExt.vbo_avail};
+  glExt.sprites_avail = glExt.glsl_avail = 1;
+  glExt.vbo_avail = 0;
+  OBJ_lights_draw_lights(6, lights, 1.0f, 0.0f, &cam);
+  EXPECT_EQ(dir_dynamic.count(), 12);
+  EXPECT_EQ(spill_dynamic.count(), 36);
+  OBJ_lights_kill_spill();
+  light_tunables::override_sw_spill.value = 1.0f;
+  OBJ_lights_draw_lights(6, lights, 1.0f, 0.0f, &cam);
+  EXPECT_EQ(spill_dynamic.count(), 18 + 36) << "the override's direction (0, -1, 0) and alpha 1";
+  light_tunables::override_sw_spill.value = 0.0f;
+  OBJ_lights_kill_billboards();
+  OBJ_lights_kill_spill();
+
+  glExt.sprites_avail = 0;
+  OBJ_lights_draw_lights(6, lights, 1.0f, 0.0f, &cam);
+  EXPECT_EQ(dir_dynamic_sw.count(), 12);
+  EXPECT_EQ(spill_dynamic.count(), 0) << "no spill on the software path";
+  OBJ_lights_kill_billboards();
   glExt.sprites_avail = saved[0], glExt.glsl_avail = saved[1], glExt.vbo_avail = saved[2];
 }
 
