@@ -169,6 +169,11 @@ void REN_inflatable::do_runloop_work()
   add(inflate_objects_live, objects.size() - o);
   add(inflate_patches_live, patches.size() - p);
   add(inflate_clusters_live, clusters.size() - c);
+  if (extruder->sink_pending()) {
+    // The rest is filed in a later frame.
+    UTL_runloop_queue(this);
+    return;
+  }
   extruder.reset();
   if (layer_index == 0 && group->layers[0] == nullptr) generate_layers(group->layers, group->layer_flags);
   step = 0;
