@@ -163,7 +163,7 @@ void BM_inflate_cell_worker(benchmark::State& state)
   }
   state.SetItemsProcessed(state.iterations() * 50000);
 }
-BENCHMARK(BM_inflate_cell_worker)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_inflate_cell_worker)->Arg(0)->Arg(10)->Arg(100)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_sink_objects(benchmark::State& state)
 {
@@ -185,7 +185,7 @@ void BM_sink_objects(benchmark::State& state)
   }
   state.counters["records"] = static_cast<double>(filed);
 }
-BENCHMARK(BM_sink_objects)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sink_objects)->Arg(0)->Arg(10)->Arg(100)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The same filing as the run loop does it in the simulator: a frame at a
 // time under the per-frame budget; counters give the longest frame's share
@@ -222,6 +222,6 @@ void BM_sink_objects_per_frame(benchmark::State& state)
   state.counters["worst_frame_ms"] = worst;
   state.counters["frames"] = frames;
 }
-BENCHMARK(BM_sink_objects_per_frame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sink_objects_per_frame)->Arg(10)->Arg(100)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
