@@ -160,7 +160,7 @@ REN_extrude::~REN_extrude()
         if (pass == 0 && !finished) xdl_finish(e->patch->list, nullptr);
         if (pass == 1) destroy_patch(e->patch);
       }
-  for (scene_objct_struct* o : objects) delete o;
+  for (std::size_t i = sink_cursor; i < objects.size(); ++i) delete objects[i];
   for (scene_cluster_struct* c : cluster_records) {
     destroy_obj_cluster(c->cluster);
     delete c;

@@ -70,6 +70,10 @@ class REN_extrude : public REN_extruder {
                                      obj_mod_struct* const* models, int count, float* out_xyz, float* out_angles,
                                      int probe_slot, int seed) override;
 
+  // Non-zero while sink_objects has placements left to file: the main
+  // thread files them over several frames, a few milliseconds a frame.
+  int sink_pending() const override { return sink_stage == sink_started; }
+
   // The cell of a position in a grid of n x m cells over the tile.
   int cell_of(float x, float z, int n, int m) const;
 
@@ -100,6 +104,11 @@ class REN_extrude : public REN_extruder {
   obj_mod_struct* place(float x, float y, float z, float heading, float param, obj_mod_struct* chosen,
                         const float* normal, float* out_angles);
   void add_surface_tris(int set, int prim, int base, int count, int code);
+  template <class LayerOf>
+  void sink_placements(std::vector<extrude_result_t>* objects_out, LayerOf&& object_layer);
+  template <class LayerOf>
+  void sink_rest(std::vector<extrude_result_t>* patches_out, std::vector<extrude_result_t>* clusters_out,
+                 LayerOf&& object_layer);
   void make_clusters(obj_mod_struct* obj, obj_lod_struct* lod, float radius, float far_dist,
                      std::vector<scene_objct_struct*>& chain, obj_cluster*& running);
 
@@ -110,4 +119,9 @@ class REN_extrude : public REN_extruder {
   cell_entry* cur_entry = nullptr;
   cell_entry** cur_cell = nullptr;
   int cur_mode = -1;
+  enum { sink_not_started, sink_started, sink_objects_filed, sink_done };
+  int sink_stage = sink_not_started;
+  std::size_t sink_cursor = 0;  // objects before it are filed
+  std::map<obj_mod_struct*, REN_layer*> obj_layers;
+  std::map<obj_mod_struct*, REN_layer*> draped_layers;
 };

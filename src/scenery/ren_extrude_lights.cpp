@@ -133,6 +133,15 @@ void REN_extrude_lights::sink_objects(std::vector<extrude_result_t>* objects, st
       if (lights[s][k]) lights[s][k]->sink_objects(objects, patches, clusters);
 }
 
+int REN_extrude_lights::sink_pending() const
+{
+  if (own->sink_pending()) return 1;
+  for (const auto& set : lights)
+    for (const auto& l : set)
+      if (l && l->sink_pending()) return 1;
+  return 0;
+}
+
 obj_mod_struct* REN_extrude_lights::extrude_obj(float x, float y, float z, float heading, bool on_ground,
                                                 float param, obj_mod_struct* const* models, int count, float* out_y,
                                                 float* out_angles, int probe_slot, int seed)

@@ -42,6 +42,7 @@ class REN_extrude_lights : public REN_extruder {
   void ogl_extrusion(int probe_slot) override;
   void sink_objects(std::vector<extrude_result_t>* objects, std::vector<extrude_result_t>* patches,
                     std::vector<extrude_result_t>* clusters) override;
+  int sink_pending() const override;
   obj_mod_struct* extrude_obj(float x, float y, float z, float heading, bool on_ground, float param,
                               obj_mod_struct* const* models, int count, float* out_y, float* out_angles,
                               int probe_slot, int seed) override;

@@ -3,6 +3,7 @@
 // into the tile's layer quadtrees.
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -12,6 +13,8 @@
 #include "ogl/ogl_matrix_utils.h"
 #include "render/ren_obj_state.h"
 #include "render/ren_terrain_state.h"
+#include "shell/thread_wrapper.h"
+#include "sim/xtim.h"
 #include "scenery/ren_extrude.h"
 #include "tiles/ren_degree.h"
 #include "world/yter.h"
@@ -82,6 +85,38 @@ bool instancing_candidate(const obj_mod_struct* o)
 {
   if (instance_kill_instance.value != 0.0f || (o->flags & obj_mod_struct::complex)) return false;
   return o->lods == nullptr || o->lods->next == nullptr;
+}
+
+// Main-thread time the filing of placed objects may take in one frame (a
+// window of wall time stands in for a frame where frames do not advance).
+constexpr double sink_budget_ms = 3.0;
+constexpr double sink_window_ms = 16.0;
+// Records filed between looks at the clock.
+constexpr std::size_t sink_clock_stride = 64;
+
+struct sink_budget {
+  std::uint64_t frame = ~std::uint64_t{0};
+  std::chrono::steady_clock::time_point window{};
+  double spent_ms = 0.0;
+};
+sink_budget budget;
+
+double ms_since(std::chrono::steady_clock::time_point t)
+{
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+// Whether this frame may file more; without a pool everything is filed at once.
+bool sink_budget_open()
+{
+  if (g_threadpool == nullptr) return true;
+  const auto frame = static_cast<std::uint64_t>(xtim.frame_count);
+  if (frame != budget.frame || ms_since(budget.window) >= sink_window_ms) {
+    budget.frame = frame;
+    budget.window = std::chrono::steady_clock::now();
+    budget.spent_ms = 0.0;
+  }
+  return budget.spent_ms < sink_budget_ms;
 }
 
 }  // namespace
@@ -195,7 +230,26 @@ void REN_extrude::sink_objects(std::vector<extrude_result_t>* objects_out, std::
   auto report = [](std::vector<extrude_result_t>* out, REN_layer* l, void* r) {
     if (out) out->push_back({l, r});
   };
-  if (tile == nullptr) return;
+  if (tile == nullptr) {
+    sink_stage = sink_done;
+    return;
+  }
+  auto object_layer = [&](obj_mod_struct* obj) {
+    REN_layer*& l = obj_layers[obj];
+    if (l != nullptr) return l;
+    int created = 0;
+    const int num = obj_layer_number(obj);
+    l = tile->UTIL_find_build_layer(num, 1, std::make_unique<REN_graphstate_object>(obj), &created, false);
+    if (l != nullptr && created && num == layer_light_objects) l->show_func = light_airport_light_structures;
+    return l;
+  };
+  if (sink_stage == sink_started) {
+    sink_placements(objects_out, object_layer);
+    if (sink_stage == sink_started) return;
+    sink_rest(patches_out, clusters_out, object_layer);
+    return;
+  }
+  if (sink_stage == sink_done) return;
   if (collect_surfaces) {
     REN_ytest_buckets* sets[2] = {&tile->ytest_objects, &tile->ytest_hard};
     const int layer_num = layer != nullptr ? layer->layer_num : layer_objects;
@@ -209,20 +263,9 @@ void REN_extrude::sink_objects(std::vector<extrude_result_t>* objects_out, std::
     }
   }
 
-  std::map<obj_mod_struct*, REN_layer*> obj_layers;
-  auto object_layer = [&](obj_mod_struct* obj) {
-    REN_layer*& l = obj_layers[obj];
-    if (l != nullptr) return l;
-    int created = 0;
-    const int num = obj_layer_number(obj);
-    l = tile->UTIL_find_build_layer(num, 1, std::make_unique<REN_graphstate_object>(obj), &created, false);
-    if (l != nullptr && created && num == layer_light_objects) l->show_func = light_airport_light_structures;
-    return l;
-  };
   for (scene_objct_struct* o : objects) object_layer(o->obj);
   for (scene_cluster_struct* c : cluster_records) object_layer(cluster_get_obj(c->cluster));
 
-  std::map<obj_mod_struct*, REN_layer*> draped_layers;
   for (auto& [obj, chain] : draped_patches) {
     OGL_std_shader sh = obj->draped_shader;
     if (sh.base_tex == nullptr) {
@@ -259,7 +302,23 @@ void REN_extrude::sink_objects(std::vector<extrude_result_t>* objects_out, std::
       }
   for (int i = 0; i < cols * rows; ++i) patch_cells[i] = nullptr;
 
-  for (scene_objct_struct* o : objects) {
+  sink_stage = sink_started;
+  sink_placements(objects_out, object_layer);
+  if (sink_stage == sink_started) return;
+  sink_rest(patches_out, clusters_out, object_layer);
+}
+
+template <class LayerOf>
+void REN_extrude::sink_placements(std::vector<extrude_result_t>* objects_out, LayerOf&& object_layer)
+{
+  auto last = std::chrono::steady_clock::now();
+  for (; sink_cursor < objects.size(); ++sink_cursor) {
+    if (sink_cursor % sink_clock_stride == 0) {
+      budget.spent_ms += ms_since(last);
+      last = std::chrono::steady_clock::now();
+      if (!sink_budget_open()) break;
+    }
+    scene_objct_struct* o = objects[sink_cursor];
     if (o->obj->lods == nullptr) {
       delete o;
       continue;
@@ -272,10 +331,22 @@ void REN_extrude::sink_objects(std::vector<extrude_result_t>* objects_out, std::
       continue;
     }
     l->objects.insert(o, quadtree_depth, scene_objct_sort);
-    report(objects_out, l, o);
+    if (objects_out) objects_out->push_back({l, o});
   }
+  budget.spent_ms += ms_since(last);
+  if (sink_cursor < objects.size()) return;
   objects.clear();
+  sink_cursor = 0;
+  sink_stage = sink_objects_filed;
+}
 
+template <class LayerOf>
+void REN_extrude::sink_rest(std::vector<extrude_result_t>* patches_out, std::vector<extrude_result_t>* clusters_out,
+                            LayerOf&& object_layer)
+{
+  auto report = [](std::vector<extrude_result_t>* out, REN_layer* l, void* r) {
+    if (out) out->push_back({l, r});
+  };
   for (scene_cluster_struct* c : cluster_records) {
     REN_layer* l = object_layer(cluster_get_obj(c->cluster));
     if (l == nullptr) {
@@ -305,4 +376,5 @@ void REN_extrude::sink_objects(std::vector<extrude_result_t>* objects_out, std::
   };
   sink_chains(draped_patches, [&](obj_mod_struct* o) { return draped_layers[o]; });
   sink_chains(merged_patches, object_layer);
+  sink_stage = sink_done;
 }

@@ -79,6 +79,8 @@ class REN_extruder : public REN_extrude_patch, public REN_extrude_object {
   // it in the matching vector (any may be null).
   virtual void sink_objects(std::vector<extrude_result_t>* objects, std::vector<extrude_result_t>* patches,
                             std::vector<extrude_result_t>* clusters) = 0;
+  // Non-zero when sink_objects stopped early and wants to be called again.
+  virtual int sink_pending() const { return 0; }
 };
 
 // A patch sink that only gathers triangles (9 floats each) and their

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -78,8 +79,15 @@ bool unlink(Tree& tree, typename Tree::record* r)
   return found;
 }
 
-void add(UTL_stat& s, std::size_t n) { s.value += static_cast<float>(n); }
-void sub(UTL_stat& s, std::size_t n) { s.value -= static_cast<float>(n); }
+// Tiles tear their cells down on several workers at once.
+void add(UTL_stat& s, std::size_t n)
+{
+  std::atomic_ref<float>(s.value).fetch_add(static_cast<float>(n), std::memory_order_relaxed);
+}
+void sub(UTL_stat& s, std::size_t n)
+{
+  std::atomic_ref<float>(s.value).fetch_sub(static_cast<float>(n), std::memory_order_relaxed);
+}
 
 }  // namespace
 
@@ -169,6 +177,11 @@ void REN_inflatable::do_runloop_work()
   add(inflate_objects_live, objects.size() - o);
   add(inflate_patches_live, patches.size() - p);
   add(inflate_clusters_live, clusters.size() - c);
+  if (extruder->sink_pending()) {
+    // The rest is filed in a later frame.
+    UTL_runloop_queue(this);
+    return;
+  }
   extruder.reset();
   if (layer_index == 0 && group->layers[0] == nullptr) generate_layers(group->layers, group->layer_flags);
   step = 0;
@@ -179,7 +192,7 @@ void REN_inflatable::do_runloop_work()
     inflated_once = 1;
     layer_index = 0;
     queued = 0;
-    inflate_cells_built.value += 1.0f;
+    add(inflate_cells_built, 1);
     if (!objects.empty() || !clusters.empty())
       xer_write("Built " + group->name + " cell " + std::to_string(col) + "," + std::to_string(row) + ": " +
                 std::to_string(objects.size()) + " objects, " + std::to_string(clusters.size()) + " clusters, " +
@@ -220,7 +233,7 @@ void REN_inflatable::deflate()
   }
   objects.clear();
   inflated = 0;
-  inflate_cells_removed.value += 1.0f;
+  add(inflate_cells_removed, 1);
 }
 
 bool REN_inflatable::needs_yank()
