@@ -62,7 +62,7 @@ void obj_get_detached_lights(const obj_mod_struct* obj, float x, float y, float 
 
 int show_for_airports(rendering_pass)
 {
-  return skyc.lights_on != 0.0f && !flt.empty() && flt[0].broken(1, failure_runway_lights, 0) == 0 ? 1 : 0;
+  return skyc.airport_lights_on != 0 && !flt.empty() && flt[0].broken(1, failure_runway_lights, 0) == 0 ? 1 : 0;
 }
 
 int show_if_tex_lights_and_airport(rendering_pass pass)
