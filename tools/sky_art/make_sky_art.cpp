@@ -27,7 +27,7 @@ constexpr int col_sun_amb = 131, col_sun_dir = 136, col_sun_glare = 141, col_mon
 // The dome rows cover this much of the sky above the horizon, degrees.
 constexpr double dome_span_deg = 30.0;
 // Radiance to picture brightness, and the gamma the picture is stored in.
-constexpr double exposure = 40.0;
+constexpr double exposure = 26.0;
 constexpr double store_gamma = 2.2;
 // The light colours are read as display values that the sky code raises
 // to the display gamma.
@@ -69,11 +69,12 @@ const condition conditions[] = {
     {"socked.png", earth_air(60.0, 2.0), 0.9, {0.62, 0.63, 0.64}, 1.0},
     {"foggy.png", earth_air(25.0, 2.0), 0.65, {0.70, 0.71, 0.73}, 0.8},
     {"hazy.png", earth_air(6.0, 2.0), 0.15, {0.80, 0.80, 0.80}, 0.5},
-    {"clean.png", earth_air(1.6, 2.0), 0.0, {1, 1, 1}, 0.25},
-    {"mount.png", earth_air(0.7, 2.0), 0.0, {1, 1, 1}, 0.15},
+    {"clean.png", earth_air(1.1, 2.0), 0.0, {1, 1, 1}, 0.25},
+    {"mount.png", earth_air(0.45, 2.0), 0.0, {1, 1, 1}, 0.15},
     {"hialt.png", earth_air(0.7, 12000.0), 0.0, {1, 1, 1}, 0.1},
     {"orbit.png", earth_air(0.7, 75000.0), 0.0, {1, 1, 1}, 0.0},
-    {"ocast.png", earth_air(3.0, 2.0), 1.0, {0.72, 0.73, 0.76}, 0.6},
+    // The overcast set still lets the blue through its gaps; stratus is closed.
+    {"ocast.png", earth_air(3.0, 2.0), 0.7, {0.80, 0.82, 0.87}, 0.6},
     {"stratus.png", earth_air(3.0, 2.0), 1.0, {0.60, 0.62, 0.65}, 0.6},
     {"snowy.png", earth_air(4.0, 2.0), 1.0, {0.80, 0.82, 0.86}, 0.8},
     {"mars.png", mars_air(), 0.0, {1, 1, 1}, 0.4},
