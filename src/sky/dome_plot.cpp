@@ -8,7 +8,6 @@
 #include <cmath>
 #include <memory>
 #include <vector>
-#include <cstdio>
 
 #include "ogl/gl_ext.h"
 #include "ogl/gl_state.h"
@@ -141,11 +140,6 @@ void dome_class::dome_plot1(int pass, float x, float y, float z, float heading, 
   const float p = skyc.pitch_deg[sky_sun] / static_cast<float>(deg), h = skyc.heading_deg[sky_sun] / static_cast<float>(deg);
   const float sun[3] = {std::cos(p) * std::sin(h), std::sin(p), -std::cos(p) * std::cos(h)};
   const bool scattering = REN_use_scattering(pass);
-  static int dbg = 0;
-  if (dbg++ % 100 == 0) {
-    std::fprintf(stderr, "DOMEDBG pass %d n %d scat %d glsl %d sun %.1f %.1f air %.2f fog %.2f fogcol %.2f %.2f %.2f far %.0f\n", pass, n, scattering, glExt.glsl_avail, skyc.pitch_deg[0], skyc.heading_deg[0], skyc.air_ratio, skyc.fog_open_ratio, skyc.fog_col[0], skyc.fog_col[1], skyc.fog_col[2], skyc.far_dis_clip);
-    for (int i = 0; i < n; ++i) std::fprintf(stderr, "  set %d w %.3f exists %d name %u\n", units[i], weights[i], tman.tex_exists(sky_dome_tex_slot + units[i]), tman.gl_name(sky_dome_tex_slot + units[i]));
-  }
   const bool shaders = glExt.glsl_avail != 0;
 
   OGL_shader_conditional& family = dome_family();
