@@ -194,5 +194,5 @@ void dome_class::dome_plot1(int pass, float x, float y, float z, float heading, 
   if (shaders) OGL_shader::unbind_shaders();
 
   if (pass != shadow_pass) plot_2d_glares_internal(pass, x, y, z, heading, pitch, roll, 0);
-  tman.bind_ref(tman_placeholder_slot, 0, tex_mode_bind_only);
+  if (tman.tex_exists(tman_placeholder_slot)) tman.bind_ref(tman_placeholder_slot, 0, tex_mode_bind_only);
 }
