@@ -74,8 +74,8 @@ const condition conditions[] = {
     {"hialt.png", earth_air(0.7, 12000.0), 0.0, {1, 1, 1}, 0.1},
     {"orbit.png", earth_air(0.7, 75000.0), 0.0, {1, 1, 1}, 0.0},
     // The overcast set still lets the blue through its gaps; stratus is closed.
-    {"ocast.png", earth_air(3.0, 2.0), 0.7, {0.70, 0.76, 0.88}, 0.6},
-    {"stratus.png", earth_air(3.0, 2.0), 1.0, {0.60, 0.62, 0.65}, 0.6},
+    {"ocast.png", earth_air(3.0, 2.0), 0.7, {0.64, 0.73, 0.90}, 0.6},
+    {"stratus.png", earth_air(3.0, 2.0), 1.0, {0.56, 0.61, 0.70}, 0.6},
     {"snowy.png", earth_air(4.0, 2.0), 1.0, {0.80, 0.82, 0.86}, 0.8},
     {"mars.png", mars_air(), 0.0, {1, 1, 1}, 0.4},
 };
