@@ -123,10 +123,11 @@ rgb3 sky_colour(const condition& k, double view_deg, double az_deg, double sun_d
   const double toward = 0.5 + 0.5 * std::cos(az_deg * pi / 180.0);
   const double lit = daylight(sun_deg) * (0.85 + 0.1 * toward + 0.05 * view_deg / 90.0);
   rgb3 deck = scale(k.cloud_tint, lit);
-  // Low sun reddens the underside a little.
+  // A low sun reddens the underside: little by day, most at dusk.
   const rgb3 t = sun_transmittance(k.air, std::max(sun_deg, 0.5));
   const double t_max = std::max({t[0], t[1], t[2], 1e-6});
-  for (int i = 0; i < 3; ++i) deck[i] *= 0.8 + 0.2 * t[i] / t_max;
+  const double redden = 0.2 + 0.6 * (1.0 - smooth(-2.0, 10.0, sun_deg));
+  for (int i = 0; i < 3; ++i) deck[i] *= 1.0 - redden + redden * t[i] / t_max;
   return mix(clear, deck, k.cloud);
 }
 
