@@ -39,6 +39,7 @@ struct condition {
   double cloud;     // 0 clear, 1 a closed deck hides the sky
   rgb3 cloud_tint;  // the deck's colour under full daylight
   double glow_haze; // how far the sun's glow spreads
+  rgb3 grade = {1.0, 1.0, 1.0};  // the painter's final tint of the sky
 };
 
 atmosphere earth_air(double mie_scale, double height_m)
@@ -77,7 +78,8 @@ const condition conditions[] = {
     {"ocast.png", earth_air(3.0, 2.0), 0.7, {0.64, 0.73, 0.90}, 0.6},
     {"stratus.png", earth_air(3.0, 2.0), 1.0, {0.56, 0.61, 0.70}, 0.6},
     {"snowy.png", earth_air(4.0, 2.0), 1.0, {0.80, 0.82, 0.86}, 0.8},
-    {"mars.png", mars_air(), 0.0, {1, 1, 1}, 0.4},
+    // Dust hangs high over Mars and turns its day sky butterscotch.
+    {"mars.png", mars_air(), 0.0, {1, 1, 1}, 0.4, {1.22, 0.96, 0.72}},
 };
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
@@ -117,7 +119,8 @@ double daylight(double sun_deg) { return smooth(-8.0, 10.0, sun_deg) * 0.9 + 0.0
 // The sky seen at elevation view_deg, azimuth az_deg from the sun.
 rgb3 sky_colour(const condition& k, double view_deg, double az_deg, double sun_deg)
 {
-  const rgb3 clear = develop(sky_radiance(k.air, view_deg, az_deg, sun_deg));
+  rgb3 clear = develop(sky_radiance(k.air, view_deg, az_deg, sun_deg));
+  for (int i = 0; i < 3; ++i) clear[i] = std::min(1.0, clear[i] * k.grade[i]);
   if (k.cloud <= 0.0) return clear;
   // A deck is brighter toward the sun and toward the zenith.
   const double toward = 0.5 + 0.5 * std::cos(az_deg * pi / 180.0);
