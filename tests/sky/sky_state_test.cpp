@@ -58,8 +58,8 @@ TEST_F(sky_state, clear_air_at_sea_level_is_the_ground_set)
 
 TEST_F(sky_state, no_visibility_is_the_socked_set_alone)
 {
-  // The weather puts the camera in cloud at no visibility, which leaves a
-  // few metres to see.
+  // The clear-air share of the visibility, the air's density root a hair
+  // below 1, leaves a few metres to see.
   weather().visibility_sm = 0.0f;
   skyc.conditions_update_per_frame();
   EXPECT_LT(skyc.final_dist_mtr, 100.0f);
