@@ -316,6 +316,7 @@ void skyc_class::conditions_update_per_frame()
   glare_strength(*this);
   tone_and_scattering(*this);
   puff_textures(*this);
+  sky_reflection_texture(*this, w);
   sky_light_switches(*this, w);
   copy_to_frame_names();
 }

@@ -10,5 +10,8 @@ void sky_sun_and_moon(skyc_class& s);
 // Shadow strength, dusk and the light switches from the sun's elevation.
 void sky_light_switches(skyc_class& s, const sky_weather& w);
 
+// The water's sky reflection texture, composed when its sources change.
+void sky_reflection_texture(const skyc_class& s, const sky_weather& w);
+
 // The solar hour at the user aircraft's longitude, 0 to 24.
 float sky_solar_hour();

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <string>
+#include <vector>
 
 #include "shell/fixed_tables.h"
 #include "shell/shell_globals.h"
@@ -13,6 +14,9 @@
 #include "sky/dome.h"
 #include "sky/sky_colors.h"
 #include "sky/sky_tables.h"
+#include "sim/xtim.h"
+#include "tex/tman.h"
+#include "ui/wins.h"
 #include "support/gl_test_context.h"
 #include "utl/geoid.h"
 #include "views/zoom.h"
@@ -99,4 +103,24 @@ TEST_F(dome_draw, at_night_the_sky_is_dark_and_the_stars_show)
   int total = 0;
   for (int k = 0; k < 10; ++k) total += dome_star_count(k);
   EXPECT_EQ(total, 323);
+}
+
+TEST_F(dome_draw, the_water_reflection_is_composed_from_its_sources)
+{
+  wins.draw_dy = 1024;
+  xtim.zulu_time_sec = 12.0f * 3600.0f;  // noon on the reference meridian: the high-sun sources
+  skyc.conditions_update_per_frame();
+  ASSERT_GT(skyc.pitch_deg[sky_sun], 30.0f);
+  ASSERT_TRUE(tman.tex_exists(sky_refl_final_slot));
+  tman.bind_ref(sky_refl_final_slot, 0, 0);
+  GLint w = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+  ASSERT_GT(w, 0);
+  std::vector<unsigned char> texels(static_cast<std::size_t>(w) * w * 3);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+  // Not the clear colour of the buffer it was drawn in, and not black;
+  // only the corner the small test buffer holds is copied.
+  const unsigned char* mid = &texels[(static_cast<std::size_t>(20) * w + 20) * 3];
+  EXPECT_FALSE(mid[0] == 255 && mid[1] == 0 && mid[2] == 255);
+  EXPECT_GT(mid[0] + mid[1] + mid[2], 250);
 }
