@@ -1,61 +1,110 @@
 #pragma once
-// The sky colours, sun glow and reflections of the planet flown on.
-#include "utl/geoid.h"
+// The sky state of the current frame: fog, clip and visibility distances,
+// the sky, fog and light colours blended from the ten condition sets, and
+// the sun and moon positions. Recomputed once per frame before any pass is
+// drawn and read unchanged by every pass. Main thread only.
 
+// The condition sets, always in this order in every per-set table.
+enum sky_set_index {
+  sky_set_socked = 0,
+  sky_set_foggy = 1,
+  sky_set_hazy = 2,
+  sky_set_clean = 3,
+  sky_set_mount = 4,
+  sky_set_hialt = 5,
+  sky_set_orbit = 6,
+  sky_set_ocast = 7,
+  sky_set_stratus = 8,
+  sky_set_snowy = 9,
+};
+inline constexpr int sky_set_count = 10;
+
+// The picture family the sets were last loaded from.
 inline constexpr int sky_set_earth = 0;
 inline constexpr int sky_set_mars = 1;
 
+// Bodies of the per-body fields.
+inline constexpr int sky_sun = 0;
+inline constexpr int sky_moon = 1;
+
 class skyc_class {
  public:
-  // Picks the image sets of the world frame's planet.
-  void conditions_init() { image_set = geoid.planet == 1 ? sky_set_mars : sky_set_earth; }
-  // Computes this frame's sky, fog, clip distances and light. Until the
-  // weather drives them, a clear day.
-  void conditions_update_per_frame();
-  // The lights' switches from the sun's elevation now.
-  void update_light_switches();
+  skyc_class();
 
-  int image_set = -1;  // the set picked last; -1 before the first pick
-  float sun_pitch_degrees = 0.0f;  // the sun's elevation above the horizon
-  // The fog's second distance and the near and far clip planes, metres.
-  float fog_dist2 = 0.0f;
+  // Loads the ten condition-set pictures of the planet flown on into the
+  // colour tables, and the sky, sun-glow and reflection textures. Main
+  // thread; the textures wait for the next frame when no GL context is
+  // current.
+  void conditions_init();
+  // This frame's sky state from the weather, the camera and the time.
+  void conditions_update_per_frame();
+  // Adds a colour to every colour of the state; fade (statute miles) sets
+  // how much reaches the fog (0: half).
+  void colors_inc(float r, float g, float b, float fade);
+
+  // The fixed clear-sky colour of the map windows, 0 to 1.
+  float raw_sky_r() const;
+  float raw_sky_g() const;
+  float raw_sky_b() const;
+
+  float near_fog_unlit = 0.0f, far_fog_unlit = 0.0f;  // m
+  float near_fog_lit = 0.0f, far_fog_lit = 0.0f;
+  float near_fog_cld = 0.0f, far_fog_cld = 0.0f;
+  float near_dis_clip = 0.0f, far_dis_clip = 0.0f;
+  float near_dis_dsf = 0.0f, far_dis_dsf = 0.0f;
+  float sun_amb[4] = {}, mon_amb[4] = {};
+  float sun_dir[4] = {}, mon_dir[4] = {};
+  float sun_glare[4] = {}, mon_glare[4] = {};
+  float fog_col[4] = {};
+  float wat_col[4] = {};
+  float sun_amb_disp[3] = {}, sun_dir_disp[3] = {};
+  float light_attenuation = 1.0f;  // "sim/graphics/misc/light_attenuation"
+  float set_weight[sky_set_count] = {};
+  int forced_set = -1;  // a set forced to weight 1, -1 for none
+  float view_sigma = 0.0f;
+  float air_ratio = 0.0f;
+  float fog_open_ratio = 0.0f;
+  float haze_scale = 0.0f;
+  float tone_map = 0.0f;
+  float ral_scat = 0.0f, mie_scat = 0.0f;
+  float dis_to_limb = 0.0f;
+  float ground_vis_mtr = 0.0f;
+  float planet_vis_with_sigma_mtr = 0.0f;
+  float final_dist_mtr = 0.0f;
+  float total_cloud_coverage_rat = 0.0f;
+  float moon_bright = 0.0f;
+  float star_rot_deg = 0.0f;
+  float glare_rat[2] = {};
+  float disc_vis_rat[2] = {1.0f, 1.0f};  // from the occlusion queries, one frame late
+  float lat_deg[2] = {}, hour_ang_deg[2] = {}, decl_deg[2] = {};
+  float heading_deg[2] = {};  // "sim/graphics/scenery/sun_heading_degrees", moon_...
+  float pitch_deg[2] = {};    // "sim/graphics/scenery/sun_pitch_degrees", moon_...
+  float shadow_rat = 0.0f, dusk_rat = 0.0f;
+  float lights_on = 0.0f, night_tex_on = 0.0f;
+  int car_lights_on = 0, plane_lights_on = 0, airport_lights_on = 0, cockpit_lights_on = 0;
+
+  // The same state under the names the world frame reads; the frame update
+  // copies them from the fields above.
+  int image_set = -1;  // sky_set_earth or sky_set_mars, -1 before the first load
+  float sun_pitch_degrees = 0.0f;
+  float sun_heading_degrees = 0.0f;
+  float fog_dist2 = 0.0f;  // the lit fog's end
   float near_clip = 0.5f;
   float far_clip = 0.0f;
-  // The fog (the haze at the horizon) and the sky's colours: horizon red,
-  // green, blue, then zenith red, green, blue.
   float fog_rgb[3] = {0.70f, 0.77f, 0.86f};
-  float sky_rgb[6] = {0.70f, 0.77f, 0.86f, 0.24f, 0.42f, 0.75f};
-  float sun_heading_degrees = 0.0f;  // the sun's true bearing
-  // The visibility model's distances, metres: where fog starts and is
-  // full, where scenery starts to fade and where it can no longer be seen.
-  float fog_start = 0.0f;
-  float fog_end = 0.0f;
-  float scenery_fade_start = 0.0f;
-  float scenery_vis_limit = 0.0f;
-  // Colours of the sun's light, red, green and blue, 0 to 1.
+  float fog_start = 0.0f, fog_end = 0.0f;
+  float scenery_fade_start = 0.0f, scenery_vis_limit = 0.0f;
   float sun_ambient_rgb[3] = {};
   float sun_diffuse_rgb[3] = {};
-  // Nonzero when the cockpit's own night lighting shows over the outside
-  // light, and the brightness factor of artificial lights for the outside
-  // light ("sim/graphics/misc/light_attenuation").
   float use_cockpit_lights = 0.0f;
-  float light_attenuation = 1.0f;
-  // The gain the HDR picture is multiplied by before it is mapped to the
-  // screen's range.
   float tone_ratio = 1.0f;
-  // The sun's shadow strength, 0 to 1, from its elevation.
   float shadow_ratio = 0.0f;
-  // 1.0 while the sun is low enough for artificial lights to be on.
-  float lights_on = 0.0f;
-  // Nonzero while airport lights burn: from a higher sun than other lights.
-  int airport_lights_on = 0;
-  // How many light billboards the scenery shows (the sky's light level).
   float light_billboard_level = 0.0f;
-  // How much the current sky scatters: Rayleigh (molecules), Mie (haze),
-  // and the haze scale ("skyc/vis/haze_scale").
   float raleigh_scattering = 1.0f;
   float mie_scattering = 1.0f;
-  float haze_scale = 1.0f;
+
+ private:
+  void copy_to_frame_names();
 };
 
-inline skyc_class skyc;
+extern skyc_class skyc;

@@ -6,6 +6,8 @@
 
 #include <X11/Xlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -20,8 +22,9 @@ namespace {
 
 int brightness(const rgb& p) { return p.r + p.g + p.b; }
 
-// A clear sky: bright, and bluer than it is red.
-bool is_sky(const rgb& p) { return brightness(p) > 400 && p.b > p.r + 30; }
+// A daytime sky: bright, and at least as blue as it is red (the default
+// weather's scattered layers grey it).
+bool is_sky(const rgb& p) { return brightness(p) > 400 && p.b >= p.r; }
 // The painted panel: a dark grey, a little bluer than it is red, unlike the
 // green land around the default airport it hides.
 bool is_panel(const rgb& p) { return brightness(p) < 450 && p.b >= p.r && p.b - p.r < 40 && p.g <= p.b; }
@@ -46,6 +49,9 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
   watchdog guard("Zarvex world frame", std::chrono::seconds(170));
+  // The default start is in the evening; these checks want the noon sun.
+  std::filesystem::create_directories(install_dir + "Output/preferences");
+  std::ofstream(install_dir + "Output/preferences/goodway.txt") << "KSEA\n0\n0\n72540\n90\n";
   const std::set<Window> before = top_level_windows(display);
   running_program zarvex("Zarvex", args);
   const Window window = wait_for_program_window(display, before);
@@ -68,6 +74,7 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
   int status = -1;
   EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
   EXPECT_EQ(status, 0);
+  std::filesystem::remove(install_dir + "Output/preferences/goodway.txt");
   XCloseDisplay(display);
 }
 

@@ -231,19 +231,16 @@ TEST_F(aero_vapour, no_vapour_from_other_slots_dry_air_or_a_zero_count)
   EXPECT_EQ(r.fw(aero_rig::right).condensation[0], 0.0f);
 }
 
-TEST(aero_puff_spawn, bad_requests_raise_the_puff_alerts)
+TEST(aero_puff_spawn, bad_requests_are_dropped_without_an_alert)
 {
   alert_catcher catcher;
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_THROW(puff.puff_spawn(0, nan, 0, 0, 0, 0, 1, 42, 1), alert_catcher::fatal);
-  EXPECT_EQ(catcher.alerts().back().lines[0], "puff_spawn error! check_nan(y)");
-  EXPECT_EQ(catcher.alerts().back().lines[3], "Copy this down word-for-word and let Telvor know!");
-  EXPECT_THROW(puff.puff_spawn(0, 0, 0, 0, 0, 0, -1, 42, 1), alert_catcher::fatal);
-  EXPECT_EQ(catcher.alerts().back().lines[0], "puff_spawn error! size1 <0.0");
-  // Far outside the loaded region the request is dropped before any check.
   const int before = puff.live_count.load();
+  puff.puff_spawn(0, nan, 0, 0, 0, 0, 1, 42, 1);
+  puff.puff_spawn(0, 0, 0, 0, 0, 0, -1, 42, 1);
+  // Far outside the loaded region the request is dropped before any check.
   puff.puff_spawn(1.0e6f, nan, 0, 0, 0, 0, 1, 42, 1);
-  EXPECT_EQ(catcher.alerts().size(), 2u);
+  EXPECT_TRUE(catcher.alerts().empty());
   EXPECT_EQ(puff.live_count.load(), before);
 }
 

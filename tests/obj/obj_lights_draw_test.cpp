@@ -19,6 +19,14 @@
 
 namespace {
 
+// The sky's switches as night or day sets them; the sky's own tests check
+// how the sun sets them.
+void switch_lights(bool night)
+{
+  skyc.lights_on = skyc.light_billboard_level = night ? 1.0f : 0.0f;
+  skyc.airport_lights_on = night ? 1 : 0;
+}
+
 class obj_lights_draw : public obj_gl_test {
  protected:
   void SetUp() override
@@ -141,9 +149,7 @@ TEST_F(obj_lights_draw, AtNightTheSkyLightsNamedDrivenAndCustomLightsOnBothPaths
   for (const path_case& c : {path_case{1, "shader path"}, path_case{0, "software path"}}) {
     glExt.sprites_avail = c.sprites;
     xtim.zulu_time_sec = 22.5f * 3600.0f;
-    skyc.sun_pitch_degrees = -15.0f;
-    skyc.update_light_switches();
-    ASSERT_EQ(skyc.lights_on, 1.0f);
+    switch_lights(true);
     frame(shed, static_cast<int>(skyc.light_billboard_level));
     screenshot(c.sprites ? "_night" : "_night_sw");
     const rgb red = pixel_at(red_at), lamp = pixel_at(blue_at), custom = pixel_at(custom_at);
@@ -154,9 +160,7 @@ TEST_F(obj_lights_draw, AtNightTheSkyLightsNamedDrivenAndCustomLightsOnBothPaths
     EXPECT_GT(custom[0], 80) << c.what << " the custom light in the door's red";
     EXPECT_LT(custom[1], custom[0] / 2) << c.what;
 
-    skyc.sun_pitch_degrees = 40.0f;
-    skyc.update_light_switches();
-    ASSERT_EQ(skyc.lights_on, 0.0f);
+    switch_lights(false);
     frame(shed, 1);
     const rgb day_lamp = pixel_at(blue_at), day_custom = pixel_at(custom_at);
     EXPECT_LT(day_lamp[0] + day_lamp[1] + day_lamp[2], 30) << c.what << " by day";

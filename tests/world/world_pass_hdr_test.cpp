@@ -1,6 +1,7 @@
 // The world pass through the whole deferred chain on Mesa: the sky copied
 // into the HDR picture, the sea through the G-buffer and the sun's
 // lighting, tone mapped into the window.
+#include "support/clear_day_sky.h"
 #include "pass_targets_fixture.h"
 
 #include <filesystem>
@@ -24,7 +25,7 @@ class world_pass_hdr : public pass_targets_test {
     veh.assign(1, veh_class{});
     flt.assign(1, flt_class{});
     skyc = skyc_class{};
-    skyc.conditions_update_per_frame();
+    clear_day_sky();
     zoom = zoom_class{};
     zoom.view_y = 100.0;
     glFrontFace(GL_CW);

@@ -1,6 +1,7 @@
 // The world frame's frustum and one forward world pass drawn under Mesa and
 // read back: sky above the horizon, sea below, the view's offsets obeyed,
 // and the pass leaving the shared state as it found it.
+#include "support/clear_day_sky.h"
 #include "support/gl_2d_fixture.h"
 
 #include <cmath>
@@ -53,7 +54,7 @@ class world_pass_drawing : public gl_2d_test {
     veh.assign(1, veh_class{});
     flt.assign(1, flt_class{});
     skyc = skyc_class{};
-    skyc.conditions_update_per_frame();
+    clear_day_sky();
     zoom = zoom_class{};
     zoom.view_y = 100.0;  // 100 m over the sea, looking level
     // As the simulator draws: clockwise fronts, back faces culled.

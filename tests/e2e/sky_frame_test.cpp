@@ -1,0 +1,97 @@
+// The sky of the real program at three times of day over the default
+// airport, looking north: a bright bluish sky at noon, a darkening sky
+// reddened toward the horizon at dusk, and a dark sky with stars at night.
+// gtest comes before Xlib, whose macros (None, Bool) would break it.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/program_runner.h"
+#include "e2e/program_window.h"
+#include "support/watchdog.h"
+
+namespace {
+
+int brightness(const rgb& p) { return p.r + p.g + p.b; }
+
+// Zulu seconds on the default start's day at the default airport: the sun
+// at its highest, a degree below the horizon in the evening, and the middle
+// of the night.
+constexpr int noon_zulu = 72540, dusk_zulu = 14976, night_zulu = 29340;
+
+// The start-override file the simulator reads once at start-up and then
+// deletes: the default airport at the given time.
+void start_at(int zulu_sec)
+{
+  const std::filesystem::path dir = install_dir + "Output/preferences";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "goodway.txt") << "KSEA\n0\n0\n" << zulu_sec << "\n170\n";
+}
+
+// The brightest pixel of the upper part of the window over its darkest.
+bool has_stars(Display* display, Window window)
+{
+  const std::vector<rgb> sky = pixels(display, window, 0, 40, 1000, 300);
+  int darkest = 765, lit = 0;
+  for (const rgb& p : sky) darkest = std::min(darkest, brightness(p));
+  for (const rgb& p : sky)
+    if (brightness(p) > darkest + 120) ++lit;
+  return lit >= 5;
+}
+
+void with_sky_at(int zulu_sec, const std::function<bool(Display*, Window, const rgb&, const rgb&)>& looks_right)
+{
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) GTEST_SKIP() << "no X display";
+  watchdog guard("Zarvex sky frame", std::chrono::seconds(170));
+  start_at(zulu_sec);
+  const std::set<Window> before = top_level_windows(display);
+  running_program zarvex("Zarvex", {"--num_workers=2"});
+  const Window window = wait_for_program_window(display, before);
+  ASSERT_NE(window, 0u) << "no window came up";
+  rgb high{}, low{};
+  const bool seen = wait_until([&] {
+    XWarpPointer(display, None, window, 0, 0, 0, 0, 500, 700);
+    XFlush(display);
+    high = pixel_at(display, window, 300, 60);
+    low = pixel_at(display, window, 300, 370);
+    return looks_right(display, window, high, low);
+  });
+  EXPECT_TRUE(seen) << "high " << high.r << "," << high.g << "," << high.b << " low " << low.r << "," << low.g << ","
+                    << low.b;
+  send_close_request(display, window);
+  int status = -1;
+  EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
+  EXPECT_EQ(status, 0);
+  XCloseDisplay(display);
+}
+
+}  // namespace
+
+TEST(sky_frame, noon_sky_is_bright_and_blue)
+{
+  with_sky_at(noon_zulu, [](Display*, Window, const rgb& high, const rgb&) {
+    return brightness(high) > 400 && high.b >= high.r && high.b > high.g - 10;
+  });
+}
+
+TEST(sky_frame, dusk_sky_is_dim_and_reddened_at_the_horizon)
+{
+  with_sky_at(dusk_zulu, [](Display*, Window, const rgb& high, const rgb& low) {
+    return brightness(low) > 40 && brightness(low) < 400 && low.r > low.b && brightness(high) < 400;
+  });
+}
+
+TEST(sky_frame, night_sky_is_dark_with_stars)
+{
+  with_sky_at(night_zulu, [](Display* display, Window window, const rgb& high, const rgb&) {
+    return brightness(high) < 60 && has_stars(display, window);
+  });
+}
