@@ -161,7 +161,7 @@ void flt_class::init_flt(int start_kind)
   groundspeed = reset_flt.spd;
   // The weather at the new place: the engines' temperatures below and the
   // first frame's air need it, and the clearing above emptied it.
-  wxr_region_master_reference.get_env_in_region(lon_deg, lat_deg, wxr);
+  wxr_region_master_reference.get_env_in_region(lon_deg, lat_deg, &wxr);
   bool on_ground = starts_on_ground(start_kind);
   theta = on_ground ? v.acf_the_eqlbm : 0.0f;
   phi = 0.0f;
