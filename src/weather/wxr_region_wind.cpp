@@ -116,6 +116,13 @@ void paint_step(wxr_region_class& r)
   draw_trail();
 }
 
+// Outside paint mode a stroke ends at once.
+void end_stroke(wxr_region_class& r)
+{
+  wxr_map().map_dragging = 0;
+  paint_step(r);
+}
+
 void paint_panel(wxr_region_class& r, float y0)
 {
   text(20.0f, y0,
@@ -229,6 +236,7 @@ void wxr_region_class::wxr_region_wind()
 
   if (wxr_init_type == wxr_init_uniform) {
     uniform_env.wxr_env_wind();
+    end_stroke(*this);
     return;
   }
   BTN_frame2(frame_style, 10.0f, 10.0f, 200.0f, H - 98.0f, "", 1.0f);
@@ -244,9 +252,5 @@ void wxr_region_class::wxr_region_wind()
            "visual or cockpit!");
       break;
   }
-  // Outside paint mode a stroke ends at once.
-  if (wxr_init_type != wxr_init_paint) {
-    wxr_map().map_dragging = 0;
-    paint_step(*this);
-  }
+  if (wxr_init_type != wxr_init_paint) end_stroke(*this);
 }

@@ -165,3 +165,21 @@ TEST_F(WeatherWindow, DraggingOverTheMapPaintsEachCellOnce)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WeatherWindow, LeavingPaintModeEndsTheStroke)
+{
+  if (!gl) return;
+  region().wxr_init_type = wxr_init_paint;
+  frame();
+  region().wxr_changed = 0;
+  press(225.0f + (W - 240.0f) * 0.5f, 15.0f + (H - 108.0f) * 0.5f);
+  EXPECT_EQ(region().wxr_changed, 0);
+  region().wxr_init_type = wxr_init_uniform;  // as another radio button would
+  frame();
+  EXPECT_EQ(region().wxr_changed, 1);
+  EXPECT_FLOAT_EQ(region().wxr_grid[8][8].cloud_type[0], 4.0f);
+}
+
+}  // namespace
