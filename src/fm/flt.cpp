@@ -24,7 +24,7 @@ flt_class::flt_class()
   // The weather at the aircraft starts as the global weather's defaults, so
   // an aircraft that has not had a pre-pass yet still flies in sane air.
   wxr.clear();
-  wxr_cell_to_envelope(wxr_default_cell(geoid.planet), wxr);
+  wxr = wxr_start_env(geoid.planet);
   // The clearance follower's own defaults are the empty clearance.
 }
 

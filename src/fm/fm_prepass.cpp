@@ -55,7 +55,7 @@ float wake_of(const flt_class& f, const flt_class& g)
 
 void flt_class::update_pre_thread_p_all()
 {
-  wxr_region_master_reference.get_env_in_region(lon_deg, lat_deg, wxr);
+  wxr_region_master_reference.get_env_in_region(lon_deg, lat_deg, &wxr);
 
   for (int j = 0; j < fm_planes_to_handle(); ++j) {
     if (j == slot) continue;

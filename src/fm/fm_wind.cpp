@@ -120,15 +120,15 @@ void wind_class::wind_per_frame_per_plane()
   // Thermal cells about 400 m across, from noise over the position; the
   // rate is taken in feet per minute and the top in feet.
   {
-    const auto pattern = static_cast<std::uint32_t>(std::max(0, wxr_region_master_reference.seed));
+    const auto pattern = static_cast<std::uint32_t>(std::max(0, wxr_region_master_reference.wxr_seed));
     const float s = fm_smooth_noise(0.0025f * static_cast<float>(f.local_z), 0.0025f * static_cast<float>(f.local_x),
                                       noise_pattern_offset * pattern);
     const float q = s * s;
     const float th = wx.thermal_percent;
-    const float R = wx.thermal_rate_ms;
+    const float R = wx.thermal_rate;
     float lift = q < th ? R * std::clamp(1.0f - (q - (th - 0.1f)) / 0.1f, 0.0f, 1.0f) : 0.0f;
     if (q > 1.0f - 2.0f * th) lift = -0.5f * R * std::clamp((q - (1.0f - 2.0f * th)) / 0.1f, 0.0f, 1.0f);
-    const float top = wx.thermal_altitude_msl_m * ft_to_m;
+    const float top = wx.thermal_altitude * ft_to_m;
     const float height_factor = std::clamp(1.0f - (h - (top - 100.0f)) / 200.0f, 0.0f, 1.0f);
     const float ground_factor = std::clamp(0.01f * h, 0.0f, 1.0f);
     wind_now_y_msc += lift * fpm_to_ms * height_factor * ground_factor;

@@ -11,6 +11,7 @@
 #include "sound/soun.h"
 #include "views/pmap.h"
 #include "views/zoom.h"
+#include "weather/wxr_real_weather.h"
 #include "weather/wxr_region.h"
 #include "windows/book.h"
 #include "world/colr.h"
@@ -52,6 +53,7 @@ pref_table pref_main_keys()
       {"_cell_size_rat", &wx.cell_size_rat},
       {"_random_rat", &wx.random_rat},
       {"_rwx_download_selected", &wx.rwx_download_selected},
+      {"_rwx_server", &rwx_server},
 
       {"_sound_on", &soun.sound_on},
       {"_voice_on", &soun.speech_on},

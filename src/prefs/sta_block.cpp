@@ -25,7 +25,7 @@ namespace {
 constexpr float metres_per_statute_mile = 1609.344f;
 constexpr int runway_friction_index = 35;
 
-void copy_weather(wxr_cell& cell, sta_block& b, bool to_block)
+void copy_weather(wxr_envelope_class& cell, sta_block& b, bool to_block)
 {
   auto one = [&](int i, float& v) {
     if (to_block)
@@ -33,38 +33,38 @@ void copy_weather(wxr_cell& cell, sta_block& b, bool to_block)
     else
       v = b.weather[static_cast<std::size_t>(i)];
   };
-  auto three = [&](int i, std::array<float, 3>& a) {
-    for (int k = 0; k < 3; ++k) one(i + k, a[static_cast<std::size_t>(k)]);
+  auto three = [&](int i, float (&a)[3]) {
+    for (int k = 0; k < 3; ++k) one(i + k, a[k]);
   };
   float visibility_m = cell.visibility_sm * metres_per_statute_mile;
   one(0, visibility_m);
   if (!to_block) cell.visibility_sm = visibility_m / metres_per_statute_mile;
-  three(1, cell.layer_code);
+  three(1, cell.cloud_type);
   three(4, cell.cloud_base_msl_m);
   three(7, cell.cloud_tops_msl_m);
   one(10, cell.wind_turbulence_percent);
   three(11, cell.wind_altitude_msl_m);
-  three(14, cell.wind_layer_extra);
+  three(14, cell.wind_direction_degt);
   three(17, cell.wind_speed_kt);
   three(20, cell.shear_speed_kt);
   three(23, cell.shear_direction_degt);
   three(26, cell.turbulence);
   one(29, cell.dewpoi_sealevel_c);
   one(30, cell.temperature_sealevel_c);
-  one(31, cell.pressure_sealevel_pa);
-  one(32, cell.rho_sea_level);
+  one(31, cell.barometer_sealevel_pa);
+  one(32, cell.rho_sealevel);
   one(33, cell.rain_percent);
   one(34, cell.thunderstorm_percent);
   float friction = static_cast<float>(cell.runway_friction);
   one(runway_friction_index, friction);
   if (!to_block) cell.runway_friction = static_cast<std::int32_t>(friction);
   one(37, cell.thermal_percent);
-  one(38, cell.thermal_rate_ms);
-  one(39, cell.thermal_altitude_msl_m);
+  one(38, cell.thermal_rate);
+  one(39, cell.thermal_altitude);
   if (to_block)
-    b.wave_dir = static_cast<std::int32_t>(cell.wave_dir);
+    b.wave_dir = cell.wave_dir;
   else
-    cell.wave_dir = static_cast<float>(b.wave_dir);
+    cell.wave_dir = b.wave_dir;
   one(41, cell.wave_amplitude);
   one(42, cell.wave_length);
   one(43, cell.wave_speed);
@@ -105,7 +105,10 @@ void copy_owned(sta_block& b, bool to_block)
   i32(b.reverse, reset_flt.backwards);
   f32(b.zulu_time_sec, xtim.zulu_time_sec);
   f32(b.local_date_days, xtim.local_date_days);
-  copy_weather(wxr_region_master_reference.current, b, to_block);
+  // The situation carries the user's uniform weather; applied, it refills
+  // the grid.
+  copy_weather(wxr_region_master_reference.uniform_env, b, to_block);
+  if (!to_block) wxr_region_master_reference.wxr_regen_all = wxr_region_master_reference.wxr_changed = 1;
   // Both modes change together, so no frame sees one without the other.
   i32(b.heading_mode, otto.heading_mode);
   i32(b.altitude_mode, otto.altitude_mode);

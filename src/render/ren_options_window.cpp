@@ -205,8 +205,8 @@ void cloud_detail()
   }
   if (cloud_rebuild_pending && !mnw.mouse_is_down) {
     cloud_rebuild_pending = 0;
-    region.changed = 1;
-    region.changed_clouds = 1;
+    region.wxr_regen_all = 1;
+    region.wxr_changed = 1;
   }
 }
 

@@ -28,8 +28,7 @@ void show(const char* text) { MACIBM_show_init(UTL_translate_string(text, transl
 
 void make_weather_regions()
 {
-  wxr_region_master_reference = wxr_region_class(geoid.planet);
-  wxr_region_threaded_access = wxr_region_class(geoid.planet);
+  wxr_region_create(geoid.planet);
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ enum class stat_group : std::uint8_t { time, weather, full, always, never };
 enum class stat_area : std::uint8_t { floats, ints };
 
 constexpr int stat_window_time = 5;
-constexpr int stat_window_weather = 4;
 constexpr float metres_per_statute_mile = 1609.344f;
 
 // The weather cell the record carries, by row and column of the grid; both
@@ -45,10 +44,7 @@ int cycle_count = 0;
 bool cycle_started = false;
 int envs_to_read_for_a_complete_regen = stat_cells_per_regen;
 
-wxr_cell& carried_cell()
-{
-  return wxr_region_master_reference.cells[static_cast<std::size_t>(wxr_grid_size * ei + ek)];
-}
+wxr_envelope_class& carried_cell() { return wxr_region_master_reference.wxr_grid[ei][ek]; }
 
 flt_class* user() { return flt.empty() ? nullptr : &flt[0]; }
 
@@ -77,8 +73,8 @@ constexpr stat_field kHead[] = {
     {8, 1, A::floats, G::time, [](int) { return &xtim.ground_speed; }, nullptr},
     {12, 1, A::floats, G::time, [](int) { return &xtim.sim_speed; }, nullptr},
     {332, 1, A::ints, G::never, nullptr, [](int) { return &wins.cur_win; }},
-    {336, 1, A::ints, G::weather, nullptr, [](int) { return &wxr_region_master_reference.seed; }},
-    {340, 1, A::ints, G::weather, nullptr, [](int) { return &wxr_region_master_reference.regenerated; }},
+    {336, 1, A::ints, G::weather, nullptr, [](int) { return &wxr_region_master_reference.wxr_seed; }},
+    {340, 1, A::ints, G::weather, nullptr, [](int) { return &wxr_region_master_reference.wxr_changed_net; }},
 };
 
 constexpr stat_field kCellPos[] = {
@@ -88,19 +84,19 @@ constexpr stat_field kCellPos[] = {
 
 constexpr stat_field kBody[] = {
     {16, 1, A::floats, G::weather, [](int) { return &carried_cell().visibility_sm; }, nullptr, metres_per_statute_mile},
-    {20, 3, A::floats, G::weather, [](int k) { return &carried_cell().layer_code[k]; }, nullptr},
+    {20, 3, A::floats, G::weather, [](int k) { return &carried_cell().cloud_type[k]; }, nullptr},
     {32, 3, A::floats, G::weather, [](int k) { return &carried_cell().cloud_base_msl_m[k]; }, nullptr},
     {44, 3, A::floats, G::weather, [](int k) { return &carried_cell().cloud_tops_msl_m[k]; }, nullptr},
     {56, 3, A::floats, G::weather, [](int k) { return &carried_cell().wind_altitude_msl_m[k]; }, nullptr},
-    {68, 3, A::floats, G::weather, [](int k) { return &carried_cell().wind_layer_extra[k]; }, nullptr},
+    {68, 3, A::floats, G::weather, [](int k) { return &carried_cell().wind_direction_degt[k]; }, nullptr},
     {80, 3, A::floats, G::weather, [](int k) { return &carried_cell().wind_speed_kt[k]; }, nullptr},
     {92, 3, A::floats, G::weather, [](int k) { return &carried_cell().shear_speed_kt[k]; }, nullptr},
     {104, 3, A::floats, G::weather, [](int k) { return &carried_cell().shear_direction_degt[k]; }, nullptr},
     {116, 3, A::floats, G::weather, [](int k) { return &carried_cell().turbulence[k]; }, nullptr},
     {128, 1, A::floats, G::weather, [](int) { return &carried_cell().dewpoi_sealevel_c; }, nullptr},
     {132, 1, A::floats, G::weather, [](int) { return &carried_cell().temperature_sealevel_c; }, nullptr},
-    {136, 1, A::floats, G::weather, [](int) { return &carried_cell().pressure_sealevel_pa; }, nullptr},
-    {140, 1, A::floats, G::weather, [](int) { return &carried_cell().rho_sea_level; }, nullptr},
+    {136, 1, A::floats, G::weather, [](int) { return &carried_cell().barometer_sealevel_pa; }, nullptr},
+    {140, 1, A::floats, G::weather, [](int) { return &carried_cell().rho_sealevel; }, nullptr},
     {144, 1, A::floats, G::weather, [](int) { return &carried_cell().rain_percent; }, nullptr},
     {148, 1, A::floats, G::weather, [](int) { return &carried_cell().thunderstorm_percent; }, nullptr},
     {152, 1, A::floats, G::weather, [](int) { return &carried_cell().wave_amplitude; }, nullptr},
@@ -109,7 +105,7 @@ constexpr stat_field kBody[] = {
     {352, 1, A::ints, G::weather, nullptr, [](int) { return &carried_cell().runway_friction; }},
     // The weather record's int after the runway friction has no value here.
     {356, 1, A::ints, G::weather, nullptr, nullptr},
-    {360, 1, A::ints, G::weather, [](int) { return &carried_cell().wave_dir; }, nullptr},
+    {360, 1, A::ints, G::weather, nullptr, [](int) { return &carried_cell().wave_dir; }},
     {164, stuf_fire_points, A::floats, G::weather, [](int k) { return &stuf.fire_pts[k][0]; }, nullptr},
     {204, stuf_fire_points, A::floats, G::weather, [](int k) { return &stuf.fire_pts[k][1]; }, nullptr},
     {244, stuf_fire_points, A::floats, G::weather, [](int k) { return &stuf.fire_pts[k][2]; }, nullptr},
@@ -202,7 +198,9 @@ bool allowed_from(int connection, stat_allow& allow)
 {
   if (inet_players.holds(connection)) {
     allow.time = wins.cur_win != stat_window_time;
-    allow.weather = wins.cur_win != stat_window_weather;
+    // Weather is taken only from a machine that drives this one (its master
+    // or its instructor console): a peer's weather would overwrite ours.
+    allow.weather = false;
     allow.full = false;
     return true;
   }
@@ -229,12 +227,12 @@ void cell_bookkeeping(int direction)
     }
   } else {
     --envs_to_read_for_a_complete_regen;
-    if (region.regenerated)
+    if (region.wxr_changed_net)
       envs_to_read_for_a_complete_regen = stat_cells_per_regen;
     else if (envs_to_read_for_a_complete_regen == 0)
-      region.changed = 1;
+      region.wxr_changed = 1;
   }
-  region.regenerated = 0;
+  region.wxr_changed_net = 0;
 }
 
 // A received cell position outside the grid would address past it.

@@ -5,6 +5,7 @@
 #include "sim/qtim.h"
 #include "sim/xtim.h"
 #include "ui/wins.h"
+#include "weather/wxr_region.h"
 #include "windows/data_io_wind.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr window_row kWindows[] = {
     {1, "Select Airport", 631, 753, nullptr},
     {2, "Data Input & Output", 1024, 768, [] { data_io_wind(); }},
     {3, "Net Connections", 1024, 768, nullptr},
-    {4, "Weather", whole, whole, nullptr},
+    {4, "Weather", whole, whole, [] { wxr_region_master_reference.wxr_region_wind(); }},
     {5, "Date & Time", 572, 268, [] { xtim.xtim_wind(); }},
     {6, "Weight & Balance & Fuel", 1024, 768, nullptr},
     {7, "System Failures", 1024, 768, nullptr},

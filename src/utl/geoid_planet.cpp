@@ -100,8 +100,8 @@ void UTL_geoid::set_geoid_to_planet(int planet_index, int nav)
   if (nav) read_planet_nav();
   place_aircraft_at_current_airport();
 
-  wxr_region_master_reference.changed = 1;
-  wxr_region_master_reference.changed_clouds = 1;
+  wxr_region_master_reference.wxr_regen_all = 1;
+  wxr_region_master_reference.wxr_changed = 1;
 
   const bool big = g_big_earth.value != 0.0f;
   width = big ? model.region_w_big : model.region_w;

@@ -1,93 +1,118 @@
 #pragma once
-// The weather region: the weather settings around the user aircraft, a
-// grid of cells plus the cell at the aircraft, and region-wide values.
-#include <array>
+// The weather region: the weather source and its settings, the state of the
+// real-weather download, the cloud-puff preferences, and a 17 x 17 grid of
+// envelopes around the user's aircraft that every weather query
+// interpolates.
+#include <atomic>
 #include <cstdint>
 
-class wxr_envelope_class;
-
-// One weather cell. Lengths in metres MSL unless named otherwise.
-struct wxr_cell {
-  float visibility_sm = 50.0f;  // statute miles
-  // Per-layer values the cloud code keeps ahead of the cloud bases.
-  std::array<float, 3> layer_code = {3.0f, 3.0f, 2.0f};
-  std::array<float, 3> cloud_base_msl_m = {3048.0f, 5486.4f, 7315.2f};
-  std::array<float, 3> cloud_tops_msl_m = {4267.2f, 6096.0f, 7315.2f};
-  float wind_turbulence_percent = 0.0f;
-  std::array<float, 3> wind_altitude_msl_m = {609.6f, 2438.4f, 5486.4f};
-  // Per-layer values the wind code keeps between altitudes and speeds.
-  std::array<float, 3> wind_layer_extra = {0.0f, 0.0f, 0.0f};
-  std::array<float, 3> wind_speed_kt = {5.0f, 5.0f, 5.0f};
-  std::array<float, 3> shear_speed_kt = {10.0f, 10.0f, 10.0f};
-  std::array<float, 3> shear_direction_degt = {30.0f, 30.0f, 30.0f};
-  std::array<float, 3> turbulence = {0.0f, 0.0f, 0.0f};
-  float dewpoi_sealevel_c = 0.0f;
-  float temperature_sealevel_c = 15.0f;
-  float pressure_sealevel_pa = 101325.0f;
-  float rho_sea_level = 1.225f;  // kg/m^3
-  float rain_percent = 0.0f;
-  float thunderstorm_percent = 0.0f;
-  float thermal_percent = 0.0f;
-  std::int32_t runway_friction = 0;
-  float thermal_rate_ms = 500.0f;
-  float thermal_altitude_msl_m = 10000.0f;
-  float wave_dir = 0.0f;
-  float wave_amplitude = 1.2192f;
-  float wave_length = 12.192f;
-  float wave_speed = 1.2192f;
-};
-
-// The weather of a fresh region on planet 0 (Earth) or another planet.
-wxr_cell wxr_default_cell(std::int32_t planet);
-// Copies a cell's weather into an envelope, field by field.
-void wxr_cell_to_envelope(const wxr_cell& c, wxr_envelope_class& env);
+#include "weather/wxr_envelope.h"
 
 inline constexpr int wxr_grid_size = 17;
+inline constexpr int wxr_octaves = 6;
+// The highest random seed: 255 cubed.
+inline constexpr int wxr_seed_max = 255 * 255 * 255;
 
+// Weather sources (wxr_init_type).
+enum wxr_init_kind : std::int32_t {
+  wxr_init_uniform = 0,
+  wxr_init_random = 1,
+  wxr_init_paint = 2,
+  wxr_init_real = 3,
+  wxr_init_master = 4
+};
+
+// Kinds of num_pufs_from_region.
+enum wxr_puf_kind : int { wxr_puf_point = 0, wxr_puf_column = 1, wxr_puf_layers = 2 };
+
+// A plain class copied whole: no virtual table, nothing owned.
 class wxr_region_class {
  public:
-  wxr_region_class() = default;
-  // The start-up state: every cell at the defaults for the planet
-  // (0 Earth), a random seed of its own.
+  // The start weather on Earth with seed 0.
+  wxr_region_class();
+  // The start-up state on a planet (0 Earth, 1 Mars), with a random seed
+  // of its own.
   explicit wxr_region_class(std::int32_t planet);
 
-  std::array<wxr_cell, wxr_grid_size * wxr_grid_size> cells{};
-  wxr_cell current{};  // the cell at the aircraft, which the data references read
+  float octave_lon_freq[wxr_octaves] = {};  // per degree of longitude
+  float octave_alt_freq[wxr_octaves] = {};  // per metre of altitude
+  float octave_lat_freq[wxr_octaves] = {};  // per degree of latitude
+  float octave_amp[wxr_octaves] = {};
 
-  std::int32_t use_real_weather = 0;  // "sim/weather/use_real_weather_bool"
-  std::int32_t seed = 0;
-  // Region values the weather code owns.
-  std::array<float, 7> region_half = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
-  std::array<float, 8> region_zero{};
-
-  // Set after the weather changed underneath the region; the weather's
-  // per-frame step rebuilds from them and clears them.
-  std::int32_t changed = 0;
-  std::int32_t changed_clouds = 0;
-  // Set when the region's weather was regenerated; the next "STAT" carries
-  // it to the networked machines, which then rebuild theirs.
-  std::int32_t regenerated = 0;
-
-  // Settings of the rendering-options and weather windows, kept in the
-  // preferences under "_" and the same names.
-  float cloud_pref_alpha = 1.0f;  // opacity of cloud puffs
-  float cloud_pref_number = 1.0f;  // number of cloud puffs
-  float cloud_pref_radius = 1.0f;  // size of cloud puffs
-  // 0 uniform, 1 random, 2 painted with the mouse, 3 real weather from the
-  // net, 4 from the master machine.
-  std::int32_t wxr_init_type = 0;
-  float coverage_rat = 0.5f;  // random weather sliders
+  std::int32_t wxr_init_type = wxr_init_uniform;
+  std::int32_t wxr_seed = 0;  // 0 .. wxr_seed_max
+  // Random-weather sliders, 0..1.
+  float coverage_rat = 0.5f;
   float intensity_rat = 0.5f;
   float temperature_rat = 0.5f;
   float cell_size_rat = 0.5f;
-  float random_rat = 0.5f;
-  std::int32_t rwx_download_selected = 0;  // fetch "METAR.rwx" from the net
+  float random_rat = 0.0f;
 
-  // Fills env with the weather at the point (degrees).
-  void get_env_in_region(float lon, float lat, wxr_envelope_class& env) const;
+  std::int32_t rwx_download_selected = 0;  // the user wants real weather fetched
+  std::int32_t rwx_downloading = 0;        // a transfer is under way
+  float rwx_next_time = 0.0f;              // elapsed seconds when the next fetch may start
+  float rwx_percent_done = 0.0f;           // -1 while the size is unknown
+
+  std::int32_t wxr_regen_all = 0;    // refill every cell this frame
+  std::int32_t wxr_changed = 0;      // the clouds must be rebuilt
+  std::int32_t wxr_changed_net = 0;  // wxr_changed, kept until the shared state has sent it
+
+  float cloud_pref_alpha = 0.5f;   // opacity of cloud puffs, 0..1
+  float cloud_pref_number = 0.5f;  // number of cloud puffs, 0..1
+  float cloud_pref_radius = 0.5f;  // size of cloud puffs, 0..1
+
+  float lon_min = 0.0f, lon_max = 0.0f;  // degrees
+  float lat_min = 0.0f, lat_max = 0.0f;
+
+  // [i][j]: i west to east, j south to north; the points are the corners.
+  wxr_envelope_class wxr_grid[wxr_grid_size][wxr_grid_size];
+  wxr_envelope_class uniform_env;  // the weather the user sets for the world
+
+  // The weather at a longitude and latitude (degrees), interpolated.
+  void get_env_in_region(float lon, float lat, wxr_envelope_class* out) const;
+
+  // How cloudy a place is and where its layers sit; returns the number of
+  // values written to heights.
+  int num_pufs_from_region(int kind, float lon, float lat, float alt_msl, float ground_msl, float* cloud_rat,
+                           float* type_rat, float* precip_rat, int* cloud_class, float* heights,
+                           int max_heights) const;
+
+  // The region's own step each frame: the external-visual mode, the
+  // real-weather download and the reading of its file.
+  void wxr_region_per_frame();
+
+  // The Weather window, drawn and edited in one call per frame.
+  void wxr_region_wind();
+  // The map of the region in a box (window pixels); keeps the pointer's
+  // ground position while the button is held on it.
+  void wxr_region_plot_map(float x1, float y1, float x2, float y2);
+
+  // Grid position of a place: fractional index 0..16 and the lower corner
+  // index 0..15, along longitude (fx, i0) and latitude (fz, j0).
+  void grid_coords(float lon, float lat, float& fx, int& i0, float& fz, int& j0) const;
+  // Longitude and latitude of a grid point.
+  float grid_lon(int i) const { return lon_min + static_cast<float>(i) * (lon_max - lon_min) / 16.0f; }
+  float grid_lat(int j) const { return lat_min + static_cast<float>(j) * (lat_max - lat_min) / 16.0f; }
+
+  // Puts env into every grid cell and into the uniform weather.
+  void fill_all(const wxr_envelope_class& env);
 };
 
-// The reference copy the weather code and its data references read.
+// The region the main thread reads and writes all frame long.
 inline wxr_region_class wxr_region_master_reference;
-// The copy the weather display keeps for cloud work on worker threads.
-inline wxr_region_class wxr_region_threaded_access;
+// The region as it stood at the last publication, for worker threads; it
+// stays unchanged until the publication after next.
+inline std::atomic<const wxr_region_class*> wxr_region_threaded_access{nullptr};
+
+// Creates both regions for the planet at start-up, the master first.
+void wxr_region_create(std::int32_t planet);
+
+// Keeps the master grid around the user's aircraft: the coarse cell
+// indices at the aircraft (longitude, altitude, latitude) against the ones
+// of the last upkeep; refills what became exposed or everything.
+void wxr_region_upkeep(wxr_region_class& r, const int now[3], const int last[3]);
+// The coarse cell indices at a place and the grid edges they give.
+void wxr_region_coarse_index(float lon, float lat, float ele_msl_m, int out[3]);
+void wxr_region_edges(wxr_region_class& r, const int idx[3]);
+// Publishes the master as the frozen copy for worker threads.
+void wxr_region_publish();

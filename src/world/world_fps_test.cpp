@@ -35,13 +35,14 @@ constexpr std::array<fps_weather, 7> presets = {{
 
 constexpr float upper_layer_heights_m[2] = {5000.0f, 8000.0f};
 
-void apply(const fps_weather& w, wxr_cell& c)
+void apply(const fps_weather& w, wxr_envelope_class& c)
 {
-  c.layer_code = w.cloud_type;
-  const std::array<float, 3> heights = {w.lowest_base_m, upper_layer_heights_m[0], upper_layer_heights_m[1]};
-  // A layer whose base and top are one height: a flat sheet at that height.
-  c.cloud_base_msl_m = heights;
-  c.cloud_tops_msl_m = heights;
+  const float heights[3] = {w.lowest_base_m, upper_layer_heights_m[0], upper_layer_heights_m[1]};
+  for (int i = 0; i < 3; ++i) {
+    c.cloud_type[i] = w.cloud_type[static_cast<std::size_t>(i)];
+    // A layer whose base and top are one height: a flat sheet at that height.
+    c.cloud_base_msl_m[i] = c.cloud_tops_msl_m[i] = heights[i];
+  }
   c.rain_percent = w.rain;
   c.thunderstorm_percent = w.thunderstorms;
   // The weather keeps visibility in statute miles; the presets are metres.
@@ -55,10 +56,11 @@ void set_weather_for_fps_test(wxr_region_class& region, int digit)
 {
   if (digit < 0 || digit >= static_cast<int>(presets.size())) return;
   const fps_weather& w = presets[static_cast<size_t>(digit)];
-  for (wxr_cell& c : region.cells) apply(w, c);
-  apply(w, region.current);
-  region.changed = 1;
-  region.changed_clouds = 1;
+  for (auto& column : region.wxr_grid)
+    for (wxr_envelope_class& c : column) apply(w, c);
+  apply(w, region.uniform_env);
+  region.wxr_regen_all = 1;
+  region.wxr_changed = 1;
 }
 
 int fps_test_number(const std::string& option)
@@ -78,6 +80,6 @@ void init_world_for_fps_test(int number)
 {
   REN_set_for_fps_test(number < 0 ? 0 : number % 10);
   if (number >= 0) set_weather_for_fps_test(wxr_region_master_reference, number / 10 % 10);
-  wxr_region_master_reference.use_real_weather = 0;
+  wxr_region_master_reference.wxr_init_type = wxr_init_uniform;
   geoid.set_geoid_to_planet(0, 1);
 }

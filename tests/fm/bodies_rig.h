@@ -19,7 +19,7 @@ struct bodies_rig {
   xtim_class saved_xtim = xtim;
   inet_class saved_inet = inet;
   float saved_magv = magv.value;
-  std::int32_t saved_seed = wxr_region_master_reference.seed;
+  std::int32_t saved_seed = wxr_region_master_reference.wxr_seed;
   float saved_ground_elevation = test_ground_elevation();
   int saved_ground_surface = test_ground_surface();
 
@@ -50,7 +50,7 @@ struct bodies_rig {
     xtim = saved_xtim;
     inet = saved_inet;
     magv.value = saved_magv;
-    wxr_region_master_reference.seed = saved_seed;
+    wxr_region_master_reference.wxr_seed = saved_seed;
     test_ground_set(saved_ground_elevation, saved_ground_surface);
   }
   bodies_rig(const bodies_rig&) = delete;

@@ -162,8 +162,8 @@ TEST(bodies_wind, thermals_lift_only_with_a_thermal_share_and_below_their_top)
     bodies_rig r;
     r.f->y_agl = agl;
     r.f->wxr.thermal_percent = percent;
-    r.f->wxr.thermal_rate_ms = 1000.0f;  // taken as feet per minute
-    r.f->wxr.thermal_altitude_msl_m = top_ft;
+    r.f->wxr.thermal_rate = 1000.0f;  // taken as feet per minute
+    r.f->wxr.thermal_altitude = top_ft;
     float best = 0.0f;
     // Sample a line of cells; some lie in a thermal when any can.
     for (int k = 0; k < 200; ++k) {

@@ -27,7 +27,7 @@ TEST_F(FlightRecord, WeatherAtTheAircraftStartsAtThePlanetsSeaLevel)
     EXPECT_EQ(f.wxr.cloud_base_msl_m[1], 5486.4f);
     EXPECT_EQ(f.wxr.wind_speed_kt[2], 5.0f);
     EXPECT_EQ(f.wxr.shear_direction_degt[0], 30.0f);
-    EXPECT_EQ(f.wxr.thermal_rate_ms, 500.0f);
+    EXPECT_EQ(f.wxr.thermal_rate, 500.0f);
     EXPECT_EQ(f.wxr.wave_length, 12.192f);
     EXPECT_EQ(f.natc.enroute_dis_m, 40000.0f);
     EXPECT_EQ(f.natc.atc_speed_limit_kias, 999.0f);

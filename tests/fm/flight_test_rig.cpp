@@ -61,7 +61,7 @@ flight_test_rig::flight_test_rig(const std::string& acf_rel) : f(flt[1])
   // Calm air: handbook figures are for no wind.
   for (int layer = 0; layer < 3; ++layer)
     f.wxr.wind_speed_kt[layer] = f.wxr.shear_speed_kt[layer] = f.wxr.turbulence[layer] = 0.0f;
-  f.wxr.turbulence_percent = f.wxr.thermal_percent = 0.0f;
+  f.wxr.wind_turbulence_percent = f.wxr.thermal_percent = 0.0f;
   set_fuel(1.0f);
 }
 

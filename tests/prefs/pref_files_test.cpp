@@ -15,6 +15,7 @@
 #include "ui/wins.h"
 #include "veh/veh.h"
 #include "views/zoom.h"
+#include "weather/wxr_real_weather.h"
 #include "windows/book.h"
 #include "world/colr.h"
 
@@ -60,6 +61,7 @@ TEST_F(pref_files, MainKeysInFileOrder)
 {
   read_plain_settings();
   stls.message_1 = "hello";
+  rwx_server = "127.0.0.1:8080";  // written only when set
   veh.resize(veh_slots);
   veh[0].acf_path_rel = acf_path_def;
   pref.IO_set(pref_main, 1);
@@ -71,6 +73,7 @@ TEST_F(pref_files, MainKeysInFileOrder)
     const char* after;
   } neighbours[] = {
       {"_warn_bb", "_FOVx"},
+      {"_rwx_download_selected", "_rwx_server"},
       {"_eq_pfc_fuel_cutoff", "_eq_CHthroquad"},
       {"_g1000_gia_vers", "_tex_res"},
       {"_bow_top", "_dis_lft"},
@@ -98,6 +101,8 @@ TEST_F(pref_files, MainKeysInFileOrder)
   EXPECT_EQ(value_of(pref_main, "_lo_raw_dat0"), "9900000256.000000");
   EXPECT_EQ(value_of(pref_main, "_rel_path_sit_1"), "not yet selected");
   EXPECT_EQ(value_of(pref_main, "_snd_ip_str0"), "");
+  EXPECT_EQ(value_of(pref_main, "_rwx_server"), "127.0.0.1:8080");
+  rwx_server.clear();
 }
 
 TEST_F(pref_files, EachFileRoundTrips)

@@ -140,23 +140,23 @@ TEST_F(RenOptionsWindow, CloudsRebuildOnceAfterTheDragEnds)
 {
   if (!gl) return;
   wxr_region_class& region = wxr_region_master_reference;
-  region.changed = region.changed_clouds = 0;
+  region.wxr_regen_all = region.wxr_changed = 0;
   frame();
   mnw.mouse_y = 175.0f;
   mnw.mouse_went_down = mnw.mouse_is_down = 1;
   for (float x : {60.0f, 100.0f, 140.0f}) {
     mnw.mouse_x = x;
     frame();
-    EXPECT_EQ(region.changed_clouds, 0);
+    EXPECT_EQ(region.wxr_changed, 0);
   }
   EXPECT_NEAR(region.cloud_pref_number, 0.5f, 1e-4f);
   mnw.mouse_is_down = 0;
   frame();
-  EXPECT_EQ(region.changed, 1);
-  EXPECT_EQ(region.changed_clouds, 1);
-  region.changed = region.changed_clouds = 0;
+  EXPECT_EQ(region.wxr_regen_all, 1);
+  EXPECT_EQ(region.wxr_changed, 1);
+  region.wxr_regen_all = region.wxr_changed = 0;
   frame();
-  EXPECT_EQ(region.changed_clouds, 0);
+  EXPECT_EQ(region.wxr_changed, 0);
 }
 
 TEST_F(RenOptionsWindow, AnisotropyIsShownOnlyWhenOfferedAndSetFromItsList)

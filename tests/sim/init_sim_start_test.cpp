@@ -98,17 +98,17 @@ TEST(WeatherRegionStart, DefaultsFollowThePlanet)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.planet);
     const wxr_region_class r(c.planet);
-    for (const wxr_cell* cell : {&r.current, &r.cells.front(), &r.cells.back()}) {
+    for (const wxr_envelope_class* cell : {&r.uniform_env, &r.wxr_grid[0][0], &r.wxr_grid[16][16]}) {
       EXPECT_EQ(cell->temperature_sealevel_c, c.temp_c);
-      EXPECT_EQ(cell->pressure_sealevel_pa, c.pressure_pa);
-      EXPECT_EQ(cell->rho_sea_level, c.rho);
+      EXPECT_EQ(cell->barometer_sealevel_pa, c.pressure_pa);
+      EXPECT_EQ(cell->rho_sealevel, c.rho);
       EXPECT_EQ(cell->visibility_sm, 50.0f);
       EXPECT_EQ(cell->cloud_base_msl_m[1], 5486.4f);
       EXPECT_EQ(cell->wave_length, 12.192f);
     }
-    EXPECT_EQ(r.use_real_weather, 0);
-    EXPECT_GE(r.seed, 0);
-    EXPECT_LE(r.seed, 255 * 255 * 255);
+    EXPECT_EQ(r.wxr_init_type, wxr_init_uniform);
+    EXPECT_GE(r.wxr_seed, 0);
+    EXPECT_LE(r.wxr_seed, 255 * 255 * 255);
   }
 }
 

@@ -64,8 +64,9 @@ class StatMessage : public ::testing::Test {
   // Every cell tells which one it is by its visibility.
   static void number_the_cells()
   {
-    for (std::size_t k = 0; k < wxr_region_master_reference.cells.size(); ++k)
-      wxr_region_master_reference.cells[k].visibility_sm = static_cast<float>(k + 1);
+    for (int k = 0; k < wxr_grid_size * wxr_grid_size; ++k)
+      wxr_region_master_reference.wxr_grid[k / wxr_grid_size][k % wxr_grid_size].visibility_sm =
+          static_cast<float>(k + 1);
   }
 
   // Packs in a frame of its own and returns the payload sent.
@@ -102,15 +103,17 @@ TEST_F(StatMessage, EveryFieldTravelsAtItsOffset)
   xtim.local_date_days = 200.0f;
   xtim.ground_speed = 2.0f;
   xtim.sim_speed = 0.0f;
-  wxr_cell& cell = wxr_region_master_reference.cells[17 * 4 + 5];  // the row moves on by one
-  cell.layer_code = {1.0f, 2.0f, 3.0f};
-  cell.turbulence = {0.1f, 0.2f, 0.3f};
+  wxr_envelope_class& cell = wxr_region_master_reference.wxr_grid[4][5];  // the row moves on by one
+  for (int i = 0; i < 3; ++i) {
+    cell.cloud_type[i] = static_cast<float>(i + 1);
+    cell.turbulence[i] = 0.1f * static_cast<float>(i + 1);
+  }
   cell.dewpoi_sealevel_c = -4.0f;
   cell.wave_speed = 7.5f;
   cell.runway_friction = 2;
-  cell.wave_dir = 271.8f;
-  wxr_region_master_reference.seed = 123456;
-  wxr_region_master_reference.regenerated = 1;
+  cell.wave_dir = 271;
+  wxr_region_master_reference.wxr_seed = 123456;
+  wxr_region_master_reference.wxr_changed_net = 1;
   stuf.fire_pts[0][0] = 11.0f;
   stuf.fire_pts[0][1] = 12.0f;
   stuf.fire_pts[9][2] = 13.0f;
@@ -164,7 +167,7 @@ TEST_F(StatMessage, EveryFieldTravelsAtItsOffset)
   for (std::size_t w = 2; w < 15; ++w) EXPECT_EQ(UTL_get_le32(&b[376 + 4 * w]), 0u);
   EXPECT_EQ(UTL_get_le32(&b[436]), 1u << 17);
   // A regeneration goes out in one message only.
-  EXPECT_EQ(wxr_region_master_reference.regenerated, 0);
+  EXPECT_EQ(wxr_region_master_reference.wxr_changed_net, 0);
   EXPECT_EQ(i_at(pack(), 340), 0);
 }
 
@@ -172,7 +175,7 @@ TEST_F(StatMessage, AnExtraVisualTakesEverything)
 {
   put_cell_at(0, 0);
   xtim.zulu_time_sec = 100.0f;
-  wxr_region_master_reference.cells[17].temperature_sealevel_c = 31.0f;
+  wxr_region_master_reference.wxr_grid[1][0].temperature_sealevel_c = 31.0f;
   flt[0].m_fuel[4] = 444.0f;
   flt[0].fail.state[7] = fail_state_failed;
   stg.num_acf = 9;
@@ -180,7 +183,7 @@ TEST_F(StatMessage, AnExtraVisualTakesEverything)
   const std::vector<unsigned char> b = pack();
 
   xtim.zulu_time_sec = 0.0f;
-  wxr_region_master_reference.cells[17].temperature_sealevel_c = 0.0f;
+  wxr_region_master_reference.wxr_grid[1][0].temperature_sealevel_c = 0.0f;
   flt[0].m_fuel[4] = 0.0f;
   flt[0].fail.state[7] = fail_state_working;
   flt[0].fail.state[8] = fail_state_failed;  // not active on the master
@@ -189,7 +192,7 @@ TEST_F(StatMessage, AnExtraVisualTakesEverything)
   receive(b, master_index);
 
   EXPECT_EQ(xtim.zulu_time_sec, 100.0f);
-  EXPECT_EQ(wxr_region_master_reference.cells[17].temperature_sealevel_c, 31.0f);
+  EXPECT_EQ(wxr_region_master_reference.wxr_grid[1][0].temperature_sealevel_c, 31.0f);
   EXPECT_EQ(flt[0].m_fuel[4], 444.0f);
   EXPECT_EQ(flt[0].fail.state[7], fail_state_failed);
   EXPECT_EQ(flt[0].fail.state[8], fail_state_working);
@@ -212,14 +215,14 @@ TEST_P(StatRoles, TakeWhatTheSendersRoleAllows)
   const role_case c = GetParam();
   put_cell_at(2, 2);
   xtim.zulu_time_sec = 500.0f;
-  wxr_region_master_reference.seed = 77;
+  wxr_region_master_reference.wxr_seed = 77;
   flt[0].m_fixed = 60.0f;
   flt[0].fail.state[3] = fail_state_failed;
   std::vector<unsigned char> b = pack();
   UTL_put_le32(&b[344], 9u);
 
   xtim.zulu_time_sec = 1.0f;
-  wxr_region_master_reference.seed = 1;
+  wxr_region_master_reference.wxr_seed = 1;
   flt[0].m_fixed = 1.0f;
   flt[0].fail.state[3] = fail_state_working;
   wins.cur_win = c.window;
@@ -227,7 +230,7 @@ TEST_P(StatRoles, TakeWhatTheSendersRoleAllows)
   wins.cur_win = 0;
 
   EXPECT_EQ(xtim.zulu_time_sec, c.time ? 500.0f : 1.0f);
-  EXPECT_EQ(wxr_region_master_reference.seed, c.weather ? 77 : 1);
+  EXPECT_EQ(wxr_region_master_reference.wxr_seed, c.weather ? 77 : 1);
   EXPECT_EQ(flt[0].m_fixed, c.full ? 60.0f : 1.0f);
   EXPECT_EQ(flt[0].fail.state[3], c.full ? fail_state_failed : fail_state_working);
   // The cell position comes with every accepted message.
@@ -236,9 +239,9 @@ TEST_P(StatRoles, TakeWhatTheSendersRoleAllows)
 
 INSTANTIATE_TEST_SUITE_P(
     Senders, StatRoles,
-    ::testing::Values(role_case{5, 0, true, true, false, true},    // a multiplayer player
+    ::testing::Values(role_case{5, 0, true, false, false, true},   // a multiplayer player: never its weather
                       role_case{5, 4, true, false, false, true},   // ... with the weather window open
-                      role_case{18, 5, false, true, false, true},  // ... with the time window open
+                      role_case{18, 5, false, false, false, true},  // ... with the time window open
                       role_case{20, 4, true, true, true, true},    // the master, to its extra visual
                       role_case{50, 0, true, true, true, true},    // an instructor console, to its master
                       role_case{40, 0, false, false, false, false},  // as a cockpit would send to its master
@@ -266,9 +269,9 @@ TEST_F(StatMessage, AWholeGridAfterARegenerationAsksForARebuild)
   receive(b, master_index);
   UTL_put_le32(&b[340], 0u);
   for (int k = 1; k < stat_cells_per_regen; ++k) receive(b, master_index);
-  EXPECT_EQ(wxr_region_master_reference.changed, 0);
+  EXPECT_EQ(wxr_region_master_reference.wxr_changed, 0);
   receive(b, master_index);
-  EXPECT_EQ(wxr_region_master_reference.changed, 1);
+  EXPECT_EQ(wxr_region_master_reference.wxr_changed, 1);
 }
 
 TEST_F(StatMessage, ACountOfAircraftOutsideTheSlotsIsKeptInThem)

@@ -92,19 +92,18 @@ class helicopter_flight : public ::testing::Test {
     stg.start_running = 1;
     calm_standard_day();
   }
-  ~helicopter_flight() override { wxr_region_master_reference.current = weather_was; }
+  ~helicopter_flight() override { wxr_region_master_reference.fill_all(weather_was); }
 
   static void calm_standard_day()
   {
-    wxr_cell& c = wxr_region_master_reference.current;
+    wxr_envelope_class c = wxr_region_master_reference.uniform_env;
     c.temperature_sealevel_c = 15.0f;
-    c.pressure_sealevel_pa = 101325.0f;
-    c.rho_sea_level = 1.225f;
+    c.barometer_sealevel_pa = 101325.0f;
+    c.rho_sealevel = 1.225f;
     c.wind_turbulence_percent = 0.0f;
-    c.wind_speed_kt.fill(0.0f);
-    c.shear_speed_kt.fill(0.0f);
-    c.turbulence.fill(0.0f);
+    for (int i = 0; i < 3; ++i) c.wind_speed_kt[i] = c.shear_speed_kt[i] = c.turbulence[i] = 0.0f;
     c.thermal_percent = 0.0f;
+    wxr_region_master_reference.fill_all(c);
   }
 
   // Loads the helicopter into the user's slot height metres over the
@@ -181,6 +180,6 @@ class helicopter_flight : public ::testing::Test {
   }
 
   frame_world world;
-  wxr_cell weather_was = wxr_region_master_reference.current;
+  wxr_envelope_class weather_was = wxr_region_master_reference.uniform_env;
   heli_pilot pilot;
 };

@@ -73,8 +73,8 @@ TEST_F(planet_selection_test, each_planet_sets_its_model_region_and_images)
   EXPECT_EQ(geoid.width, 9);
   EXPECT_EQ(geoid.height, 6);
   EXPECT_EQ(skyc.image_set, sky_set_mars);
-  EXPECT_EQ(wxr_region_master_reference.changed, 1);
-  EXPECT_EQ(wxr_region_master_reference.changed_clouds, 1);
+  EXPECT_EQ(wxr_region_master_reference.wxr_regen_all, 1);
+  EXPECT_EQ(wxr_region_master_reference.wxr_changed, 1);
   EXPECT_EQ(tman.get_path(996), "Resources/bitmaps/mars1.dds");
   EXPECT_EQ(tman.fetch_ref(997)->fail_mode, tex_fail_fatal);
   EXPECT_EQ(tman.tex_loaded(997), 1);
@@ -117,7 +117,7 @@ TEST_F(planet_selection_test, the_loaded_planet_again_changes_nothing)
   geoid.set_geoid_to_planet(planet_mars, 1);
   EXPECT_EQ(geoid.width, 1);
   EXPECT_FLOAT_EQ(indi.baro_set_in_hg_pilot, 30.1f);
-  EXPECT_EQ(wxr_region_master_reference.changed, 0);
+  EXPECT_EQ(wxr_region_master_reference.wxr_regen_all, 0);
   EXPECT_EQ(vec_apt.size(), 1u);  // no navigation data read
 }
 

@@ -31,12 +31,14 @@ namespace {
 constexpr float metres_per_statute_mile = 1609.344f;
 
 // A weather cell no preset produces, to see what a preset leaves alone.
-wxr_cell marked_cell()
+wxr_envelope_class marked_cell()
 {
-  wxr_cell c;
-  c.layer_code = {9, 9, 9};
-  c.cloud_base_msl_m = {111, 222, 333};
-  c.cloud_tops_msl_m = {444, 555, 666};
+  wxr_envelope_class c;
+  for (int i = 0; i < 3; ++i) {
+    c.cloud_type[i] = 9.0f;
+    c.cloud_base_msl_m[i] = 111.0f * static_cast<float>(i + 1);
+    c.cloud_tops_msl_m[i] = 111.0f * static_cast<float>(i + 4);
+  }
   c.rain_percent = 0.33f;
   c.thunderstorm_percent = 0.44f;
   c.visibility_sm = 7.0f;
@@ -62,13 +64,13 @@ const weather_case weather_cases[] = {
     {9, {9, 9, 9}, 111, 0.33f, 0.44f, 7.0f * 1609.344f, 33, false},
 };
 
-void expect_cell(const wxr_cell& c, const weather_case& w)
+void expect_cell(const wxr_envelope_class& c, const weather_case& w)
 {
-  EXPECT_EQ(c.layer_code, w.clouds);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(c.cloud_type[i], w.clouds[static_cast<std::size_t>(i)]) << i;
   EXPECT_FLOAT_EQ(c.cloud_base_msl_m[0], w.lowest_m);
   if (w.changed) {
     // Each layer a sheet: its top at its base.
-    EXPECT_EQ(c.cloud_tops_msl_m, c.cloud_base_msl_m);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(c.cloud_tops_msl_m[i], c.cloud_base_msl_m[i]) << i;
     EXPECT_FLOAT_EQ(c.cloud_base_msl_m[1], 5000.0f);
     EXPECT_FLOAT_EQ(c.cloud_base_msl_m[2], 8000.0f);
   } else {
@@ -86,13 +88,12 @@ TEST(world_fps_test, weather_follows_the_tens_digit_everywhere_in_the_region)
   for (const weather_case& w : weather_cases) {
     SCOPED_TRACE("digit " + std::to_string(w.digit));
     wxr_region_class region;
-    region.cells.fill(marked_cell());
-    region.current = marked_cell();
+    region.fill_all(marked_cell());
     set_weather_for_fps_test(region, w.digit);
-    expect_cell(region.current, w);
-    expect_cell(region.cells.front(), w);
-    expect_cell(region.cells.back(), w);
-    EXPECT_EQ(region.changed_clouds, w.changed ? 1 : 0);
+    expect_cell(region.uniform_env, w);
+    expect_cell(region.wxr_grid[0][0], w);
+    expect_cell(region.wxr_grid[16][16], w);
+    EXPECT_EQ(region.wxr_changed, w.changed ? 1 : 0);
   }
 }
 
@@ -121,14 +122,14 @@ TEST_F(world_fps_setup, number_75_keeps_the_weather_but_not_the_users_settings)
   const char* argv[] = {"Zarvex", "--fps_test=75", "--ren:renopt_HDR=2"};
   cmdline.init_unix(3, argv);
   REN_read_prefs({{"renopt_shadows_06", 4}, {"renopt_HDR", 1}});
-  wxr_region_master_reference.current = marked_cell();
-  wxr_region_master_reference.use_real_weather = 1;
+  wxr_region_master_reference.fill_all(marked_cell());
+  wxr_region_master_reference.wxr_init_type = wxr_init_real;
   geoid.planet = 1;
 
   init_world_for_fps_test(fps_test_number(cmdline.get_option("--fps_test")));
 
-  expect_cell(wxr_region_master_reference.current, weather_cases[7]);
-  EXPECT_EQ(wxr_region_master_reference.use_real_weather, 0);
+  expect_cell(wxr_region_master_reference.uniform_env, weather_cases[7]);
+  EXPECT_EQ(wxr_region_master_reference.wxr_init_type, wxr_init_uniform);
   EXPECT_EQ(geoid.planet, 0);
   // No time demo is defined: defaults, except what "--ren:" names.
   EXPECT_EQ(REN_setting_level("renopt_shadows_06"), 0);
@@ -144,9 +145,9 @@ TEST_F(world_fps_setup, a_bad_number_is_logged_and_keeps_the_weather)
   for (const auto& [text, number] : numbers) EXPECT_EQ(fps_test_number(text), number) << text;
   EXPECT_NE(log.text().find("\"fast\" is not a whole number"), std::string::npos);
 
-  wxr_region_master_reference.current = marked_cell();
+  wxr_region_master_reference.fill_all(marked_cell());
   init_world_for_fps_test(-1);
-  expect_cell(wxr_region_master_reference.current, weather_cases[7]);
+  expect_cell(wxr_region_master_reference.uniform_env, weather_cases[7]);
   EXPECT_TRUE(alerts.alerts().empty());
 }
 
