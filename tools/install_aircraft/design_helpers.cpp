@@ -134,3 +134,10 @@ void set_single_bus_system(veh_class& v, float battery_ah, float battery_amps, f
   v.acf_max_bat_amp = battery_amps;
   v.acf_max_gen_amp_per_gen[0] = generator_amps;
 }
+
+void set_outside_drawing(veh_class& v)
+{
+  constexpr int external_view = 4;
+  v.acf_new_plot_ZV3D_cock[external_view] = 1;
+  v.acf_new_plot_outer_acf[external_view] = 1;
+}

@@ -88,3 +88,7 @@ void set_elec_loads(veh_class& v, std::initializer_list<elec_load> loads);
 // battery_ah that charges at up to battery_amps, and one engine-driven
 // generator of generator_amps.
 void set_single_bus_system(veh_class& v, float battery_ah, float battery_amps, float generator_amps);
+
+// Seen from outside, the aircraft shows its airframe with its cockpit
+// object in it.
+void set_outside_drawing(veh_class& v);
