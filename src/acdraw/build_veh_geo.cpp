@@ -179,14 +179,26 @@ void load_own_textures(const std::string& base)
   tman.unload_texture(tex_slot_prop_disc);
   for (const own_texture& t : own_textures)
     if (tman.load_texture(tex_fail_quiet, t.slot, t.flags, tex_load_now, base + t.own_suffix) == 0)
-      tman.load_texture(tex_fail_fatal, t.slot, t.flags, tex_load_now, bmp_path + t.shared);
+      tman.load_texture(tex_fail_instl, t.slot, t.flags, tex_load_now, bmp_path + t.shared);
 }
 
 }  // namespace
 
 void veh_class::build_veh_geo(int load_textures, int new_template, int touch_up)
 {
-  if (flt_link) {
+  // A wing whose airfoils did not load (a design about to be refused)
+  // keeps the skin it has rather than ending the program.
+  auto lofts = [this](int i) {
+    return i > part_last_wing || (static_cast<std::size_t>(i) < wing.size() && wing[static_cast<std::size_t>(i)].afl_R0 &&
+                                  wing[static_cast<std::size_t>(i)].afl_T0);
+  };
+  auto present = [this](int i) {
+    return i < veh_props ? i < acf_num_prop : part[static_cast<std::size_t>(i)].part_specs_eq != 0;
+  };
+  bool all_lofts = true;
+  for (int i = 0; i <= part_last_wing && static_cast<std::size_t>(i) < part.size(); ++i)
+    if (present(i) && !lofts(i)) all_lofts = false;
+  if (flt_link && all_lofts) {
     flt_link->swdi = 0.0f;
     flt_link->dihed_rat = 0.0f;
     flt_link->incid_rat = 0.0f;
@@ -195,8 +207,7 @@ void veh_class::build_veh_geo(int load_textures, int new_template, int touch_up)
     flt_link->update_defs(0);
   }
   for (int i = 0; i <= part_last && static_cast<std::size_t>(i) < part.size(); ++i) {
-    const bool present = i < veh_props ? i < acf_num_prop : part[static_cast<std::size_t>(i)].part_specs_eq != 0;
-    if (present) part[static_cast<std::size_t>(i)].build_part_geo(this, i, 1);
+    if (present(i) && lofts(i)) part[static_cast<std::size_t>(i)].build_part_geo(this, i, 1);
   }
 
   // A path too long for its companion names is logged there; the textures
@@ -207,7 +218,8 @@ void veh_class::build_veh_geo(int load_textures, int new_template, int touch_up)
     for (int paint = 0; paint < 2; ++paint) make_paint_template(*this, base, paint, new_template != 0);
   if (load_textures) {
     load_a_livery();
-    if (path_ok && is_user_acf) load_own_textures(base);
+    // Before the texture manager has started there is no window to load into.
+    if (path_ok && is_user_acf && tman.tex_exists(tman_placeholder_slot)) load_own_textures(base);
   }
 
   start_oz();
