@@ -2,7 +2,8 @@
 //   make_instrument_table <instrument_types.txt> <output folder>
 // writes <output folder>/panel/ins_types.h (the type count and a named
 // constant inst_<name> for every type) and <output folder>/panel/
-// ins_enum_table.cpp (the name table ins_enum). A list with a gap in its
+// ins_enum_table.cpp (the name table ins_enum), and <output folder>/acdraw/
+// ins_path_table.cpp (each type's default image, ins_path). A list with a gap in its
 // numbers, a repeated name or a name that is not an identifier is refused,
 // so the program can never be built from a broken table.
 #include <cctype>
@@ -24,7 +25,7 @@ bool is_identifier(const std::string& s)
   return true;
 }
 
-bool read_table(const std::string& path, std::vector<std::string>& names)
+bool read_table(const std::string& path, std::vector<std::string>& names, std::vector<std::string>& images)
 {
   std::ifstream in(path);
   if (!in) {
@@ -39,11 +40,14 @@ bool read_table(const std::string& path, std::vector<std::string>& names)
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
     long number = -1;
-    std::string name, extra;
-    words >> number >> name >> extra;
+    std::string name, image;
+    words >> number >> name;
+    std::getline(words >> std::ws, image);
     const auto where = path + ":" + std::to_string(line_number) + ": ";
-    if (number != static_cast<long>(names.size()) || !extra.empty()) {
-      std::cerr << where << "expected type " << names.size() << " and one name\n";
+    const bool png = image.size() > 4 && image.compare(image.size() - 4, 4, ".png") == 0;
+    if (number != static_cast<long>(names.size()) || !png || image.find('"') != std::string::npos ||
+        image.find('\\') != std::string::npos) {
+      std::cerr << where << "expected type " << names.size() << ", one name and a \".png\" image\n";
       return false;
     }
     if (!is_identifier(name) || !seen.insert(name).second) {
@@ -51,6 +55,7 @@ bool read_table(const std::string& path, std::vector<std::string>& names)
       return false;
     }
     names.push_back(name);
+    images.push_back(image);
   }
   return !names.empty();
 }
@@ -92,6 +97,16 @@ std::string table_text(const std::vector<std::string>& names)
   return c.str();
 }
 
+std::string image_table_text(const std::vector<std::string>& images)
+{
+  std::ostringstream c;
+  c << banner << "#include \"acdraw/panel_paths.h\"\n\n"
+    << "const std::array<std::string, ins_enum_count> ins_path = {\n";
+  for (const auto& i : images) c << "    \"" << i << "\",\n";
+  c << "};\n";
+  return c.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -100,11 +115,14 @@ int main(int argc, char** argv)
     std::cerr << "usage: make_instrument_table <instrument_types.txt> <output folder>\n";
     return 2;
   }
-  std::vector<std::string> names;
-  if (!read_table(argv[1], names)) return 1;
+  std::vector<std::string> names, images;
+  if (!read_table(argv[1], names, images)) return 1;
   const std::filesystem::path folder = std::filesystem::path(argv[2]) / "panel";
   std::filesystem::create_directories(folder);
   if (!write_if_changed(folder / "ins_types.h", header_text(names))) return 1;
   if (!write_if_changed(folder / "ins_enum_table.cpp", table_text(names))) return 1;
+  const std::filesystem::path drawing = std::filesystem::path(argv[2]) / "acdraw";
+  std::filesystem::create_directories(drawing);
+  if (!write_if_changed(drawing / "ins_path_table.cpp", image_table_text(images))) return 1;
   return 0;
 }
