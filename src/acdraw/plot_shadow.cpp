@@ -3,6 +3,7 @@
 // the sun's shadows are.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "acdraw/acdraw_state.h"
@@ -51,7 +52,10 @@ void veh_class::plot_overlay_shadow(int, int flags)
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   OGL_set_polygon_offset(3.0f);
   OGL_set_twosided(1);
-  colr.set_rgba(colr.slots[colr_shadow][0], colr.slots[colr_shadow][1], colr.slots[colr_shadow][2], opacity, 1);
+  // Closed surfaces lie twice over the ground (a wing's top and bottom), so
+  // each layer takes the share that gives the shadow's opacity in two.
+  const float layer = 1.0f - std::sqrt(1.0f - std::min(opacity, 1.0f));
+  colr.set_rgba(colr.slots[colr_shadow][0], colr.slots[colr_shadow][1], colr.slots[colr_shadow][2], layer, 1);
 
   glPushMatrix();
   if (flags & draw_no_transform) {
@@ -67,24 +71,12 @@ void veh_class::plot_overlay_shadow(int, int flags)
   glRotatef(-f->theta, -1.0f, 0.0f, 0.0f);
   glRotatef(-f->phi, 0.0f, 0.0f, 1.0f);
 
-  // Every surface lies twice over the ground (a wing's top and bottom):
-  // with a stencil each pixel darkens once.
-  GLint stencil_bits = 0;
-  glGetIntegerv(GL_STENCIL_BITS, &stencil_bits);
-  if (stencil_bits > 0) {
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 0, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-  }
   zav_silhouette = true;
   for (int i = part_first_wing; i <= part_last_nacelle; ++i)
     if (f->has_this_part_now(i)) plot_plane_part(i, 0, view_external, draw_solid, nullptr);
   for (int g = 0; g < veh_gears && static_cast<std::size_t>(g) < gear.size(); ++g)
     if (gear[static_cast<std::size_t>(g)].gear_type != 0) plot_plane_part(part_first_gear + g, 0, view_external, draw_solid, nullptr);
   zav_silhouette = false;
-  if (stencil_bits > 0) glDisable(GL_STENCIL_TEST);
 
   glPopMatrix();
   OGL_set_polygon_offset(0.0f);
