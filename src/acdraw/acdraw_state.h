@@ -1,5 +1,5 @@
 #pragma once
-// What every piece of the aircraft drawing shares: the view kinds, the draw
+// What all of the aircraft drawing shares: the view kinds, the draw
 // flags, the part numbering, the aircraft's shader state and the interior
 // light switch. Main thread only.
 #include "shaders/terrain_shader.h"
