@@ -66,7 +66,7 @@ TEST(aircraft_drawing, chase_view_shows_the_default_aircraft)
   temp_dir scripts;
   const std::string script = scripts
                                  .write("chase.txt",
-                                        "WAIT 1\nCMND sim/view/chase\nWAIT 12\n"
+                                        "WAIT 1\nCMND sim/view/chase\nCMND sim/lights/nav_lights_on\nCMND sim/lights/beacon_lights_on\nWAIT 12\n"
                                         "DREF sim/private/controls/perf/kill_planes 1\nWAIT 900\n")
                                  .string();
   with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
