@@ -17,25 +17,6 @@ bool draws_own_image(int type)
   return false;
 }
 
-// Until the authored table of instrument images lands, each type's image
-// is named after the type; the user-defined ones and the group live under
-// "generic/".
-std::array<std::string, ins_enum_count> make_ins_path()
-{
-  std::array<std::string, ins_enum_count> table;
-  for (int t = 0; t < ins_enum_count; ++t) {
-    const std::string name = ins_enum[static_cast<std::size_t>(t)];
-    std::string& entry = table[static_cast<std::size_t>(t)];
-    if (t == inst_ins_group)
-      entry = "generic/group.png";
-    else if (draws_own_image(t))
-      entry = "generic/" + name + ".png";
-    else
-      entry = name + ".png";
-  }
-  return table;
-}
-
 constexpr const char* own_suffix[] = {"_panel.png",    "_panel_RF.png", "_panel_R.png",  "_panel_RB.png", "_panel_B.png",
                                       "_panel_LB.png", "_panel_L.png",  "_panel_LF.png", "_panel_LIT.png"};
 
@@ -79,8 +60,6 @@ const cockpit_type_panels* type_entry()
 }
 
 }  // namespace
-
-const std::array<std::string, ins_enum_count> ins_path = make_ins_path();
 
 void ins_paths(int i, std::string& shared, std::string& own_2d, std::string& own_panel)
 {

@@ -686,6 +686,9 @@ class flt_class : public flt_fields_driver,
   // Nonzero when wing element or part i (0 to 94) of the linked design is
   // there now: it exists and no failure took it off.
   int has_this_wing_now(int i) const;
+  // Whether the aircraft shows part i (0 to 94) now: it exists and no
+  // failure took it off. Any other index is a programming error (alert, 0).
+  int has_this_part_now(int i) const;
 };
 
 extern std::vector<flt_class> flt;

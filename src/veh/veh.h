@@ -18,6 +18,9 @@ class flt_class;
 class xmap_class;
 class io_pmap_class;
 class OGL_framebuffer;
+class OBJ_create;
+class xcam_class;
+struct internal_3d_lite_info;
 
 inline constexpr int veh_slots = 20;
 inline constexpr int veh_gears = 10;
@@ -118,8 +121,33 @@ class veh_class : public veh_plain_block {
   // argument other than 0 loads the aircraft textures first.
   void build_veh_geo(int load_textures, int, int);
   // Draws the aircraft in a rendering pass for a view kind (0 to 4) with
-  // the drawer's option bits; nothing until the aircraft drawer exists.
+  // the draw flags of the aircraft drawing (acdraw/acdraw_state.h).
   void plot_plane_3D(int pass, int view_kind, int options);
+  // The pieces of that drawing, each in the aircraft's axes.
+  void plot_plane_part(int part_index, int lights_on, int view_kind, int options, OBJ_create* builder);
+  void plot_plane_3D_transparent(int view_kind);
+  void plot_plane_3D_visi_SIM();
+  void plot_force(float x, float y, float z, float fx, float fy, float fz, int part_index, int element,
+                  int position, int kind, float scale);
+  void plot_flame(int tex_slot, int engine, float x, float y, float z, float pitch, float heading, float azimuth,
+                  float length, float radius, float intensity, float plume);
+  void plot_lights(int pass, int view_kind, int options);
+  void plot_overlay_shadow(int pass, int options);
+  // Renders the aircraft's overlay-shadow texture when it needs one.
+  void make_shadow_per_frame();
+  // Draws the aircraft into a window rectangle at a given pose.
+  void plot_plane_2D(int options, float left, float bottom, float right, float top, float x, float y, float z,
+                     float heading, float pitch, float roll, float zoom);
+  // Binds paint pair paint (0 or 1), with its lit texture when lit is set
+  // and the design has one; nothing with the wireframe flag. True on the
+  // shader path.
+  bool bind_acf_texes(int unused, int paint, int lit, int options);
+  void plot_tire(int gear_index, float x, float y, float z, OBJ_create* builder);
+  void plot_sbrk(int wing_index, int element, float hinge, int step, float angle, OBJ_create* builder,
+                 const char* dref_name);
+  void plot_attached_obj(int index, int lights_on, int options, xcam_class* cam);
+  // The user's aircraft's cockpit spots as they shine now.
+  void build_internal_spills(internal_3d_lite_info& info) const;
   void make_tip_lights();              // lights that old files implied
   // Control kinds 11 (aileron 1) to 23 (speedbrake 2): the chord of the
   // control over the local wing chord at spanwise position pos (element

@@ -1,6 +1,7 @@
 #pragma once
 // A door, canopy or speed brake of a design ("_door" and "_sbrk" share it).
 class io_pmap_class;
+class OBJ_create;
 
 inline constexpr int door_rows = 4;  // the shape is door_rows x door_rows points
 
@@ -28,6 +29,10 @@ class veh_door_class {
   // (x, y, z each; they may point into geo itself) and sets area to the
   // panel's area seen along the longitudinal axis.
   void set_door_geo(float* p1, float* p2, float* p3, float* p4);
+
+  // Draws the panel at its current angle, outside and inside faces;
+  // orientation 0 is a speed brake, any other a door.
+  void plot_door(int orientation, OBJ_create* builder) const;
 
   void io(io_pmap_class& map);
   bool operator==(const veh_door_class&) const = default;

@@ -2,7 +2,21 @@
 
 zoom_class zoom;
 
+namespace {
+// The view commands the least view manager tells apart, and the view
+// types they set.
+constexpr int cmnd_forward_with_panel = 276;
+constexpr int cmnd_forward_with_nothing = 278;
+constexpr int cmnd_chase = 286;
+}  // namespace
+
 // No view depends on the drawable size yet.
 void zoom_class::reset_view_per_res_change() {}
 
-void zoom_class::poke_zoom(int cmnd_index, float) { view_cmnd_index = cmnd_index; }
+void zoom_class::poke_zoom(int cmnd_index, float)
+{
+  view_cmnd_index = cmnd_index;
+  if (cmnd_index == cmnd_forward_with_panel) view_type = view_type_forward_panel;
+  if (cmnd_index == cmnd_forward_with_nothing) view_type = view_type_forward_nothing;
+  if (cmnd_index == cmnd_chase) view_type = view_type_chase;
+}

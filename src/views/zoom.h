@@ -1,6 +1,13 @@
 #pragma once
 // The view manager: which cockpit panel is in use and how the views follow
 // the drawable.
+// View types the least view manager sets: forward with the 2-D panel,
+// forward with nothing, and the chase view behind the aircraft (one of the
+// views from outside, 16 to 24).
+inline constexpr int view_type_forward_panel = 0;
+inline constexpr int view_type_forward_nothing = 12;
+inline constexpr int view_type_chase = 23;
+
 class zoom_class {
  public:
   // The cockpit array (0 to 9, 9 the 3-D cockpit's panel) in use.
@@ -26,6 +33,9 @@ class zoom_class {
   double eject_vel[3] = {};
   double eject_att[3] = {};
   int show_path = 0;        // "sim/cockpit/misc/show_path", 0 to 7
+  // "sim/graphics/view/visibility_math_level": 0 off, 1 forces, 2 flow
+  // field, 3 streamlines drawn over the user's aircraft.
+  int visibility_math_level = 0;
 
   // The camera in the local frame, metres ("sim/graphics/view/view_x",
   // "view_y", "view_z"), and the point the per-frame update moves it to.

@@ -1,15 +1,37 @@
+#include <algorithm>
 #include <cmath>
 
 #include "fm/flt.h"
+#include "veh/veh.h"
 #include "views/zoom.h"
 
+namespace {
+constexpr double deg_to_rad = 0.017453294;
+// The chase camera stands behind the aircraft and a little above it, far
+// enough back to show the whole aircraft.
+constexpr double chase_least_dist = 12.0;
+constexpr double chase_radii = 2.6;
+constexpr double chase_rise = 0.3;  // metres up per metre back
+}  // namespace
+
 // The least camera until the view modes exist: the pilot's eye of the
-// user's aircraft, looking along the aircraft's nose.
+// user's aircraft looking along the nose, or the chase camera behind it.
 void zoom_class::update_per_frame()
 {
   if (flt.empty()) return;
   const flt_class& f = flt[0];
-  const double h = f.psi * 0.017453294;
+  const double h = f.psi * deg_to_rad;
+  if (view_type == view_type_chase) {
+    const double r = veh.empty() ? 0.0 : veh[0].bound_sphere[3];
+    const double d = cmd_dist > 0.0 ? cmd_dist : std::max(chase_least_dist, chase_radii * r);
+    view_x = f.local_x - d * std::sin(h);
+    view_y = f.local_y + d * chase_rise;
+    view_z = f.local_z + d * std::cos(h);
+    view_psi = f.psi;
+    view_the = -std::atan(chase_rise) / deg_to_rad;
+    view_phi = 0.0;
+    return;
+  }
   // The eye point is right (x), up (y) and aft (z) of the aircraft's origin;
   // only the heading turns it, which is exact in level flight.
   view_x = f.local_x + acf_peX * std::cos(h) - acf_peZ * std::sin(h);

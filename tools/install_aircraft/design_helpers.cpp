@@ -134,3 +134,29 @@ void set_single_bus_system(veh_class& v, float battery_ah, float battery_amps, f
   v.acf_max_bat_amp = battery_amps;
   v.acf_max_gen_amp_per_gen[0] = generator_amps;
 }
+
+void set_outside_drawing(veh_class& v)
+{
+  constexpr int external_view = 4;
+  v.acf_new_plot_ZV3D_cock[external_view] = 1;
+  v.acf_new_plot_outer_acf[external_view] = 1;
+}
+
+void add_outside_lights(veh_class& v, const wing_shape& pair, const wing_shape& fin, float tail_y, float tail_z)
+{
+  constexpr float deg = 0.017453293f;
+  const float across = pair.semilen * std::cos(pair.dihedral * deg) * std::cos(pair.sweep * deg);
+  const float tip_x = std::fabs(pair.x) + across;
+  const float tip_y = pair.y + pair.semilen * std::sin(pair.dihedral * deg);
+  const float tip_z = pair.z + pair.semilen * std::sin(pair.sweep * deg) + 0.25f * pair.tip_chord;
+  const float fin_y = fin.y + fin.semilen * std::sin(fin.dihedral * deg);
+  const float fin_z = fin.z + fin.semilen * std::sin(fin.sweep * deg) + 0.25f * fin.tip_chord;
+  using t = veh_lite_type;
+  v.lite.emplace_back(t::nav_left, -tip_x, tip_y, tip_z, 0, 0.0f, 0.0f);
+  v.lite.emplace_back(t::nav_right, tip_x, tip_y, tip_z, 0, 0.0f, 0.0f);
+  v.lite.emplace_back(t::strobe, -tip_x, tip_y, tip_z + 0.5f, 0, 0.0f, 0.0f);
+  v.lite.emplace_back(t::strobe, tip_x, tip_y, tip_z + 0.5f, 1, 0.0f, 0.0f);
+  v.lite.emplace_back(t::nav_tail, 0.0f, tail_y, tail_z, 0, 0.0f, 0.0f);
+  v.lite.emplace_back(t::beacon_rotate, 0.0f, fin_y + 0.3f, fin_z, 0, 0.0f, 0.0f);
+  v.lite.emplace_back(t::landing, std::fabs(pair.x) + 0.2f * across, pair.y - 0.3f, pair.z, 0, 1000.0f, 10.0f);
+}

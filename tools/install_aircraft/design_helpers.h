@@ -88,3 +88,13 @@ void set_elec_loads(veh_class& v, std::initializer_list<elec_load> loads);
 // battery_ah that charges at up to battery_amps, and one engine-driven
 // generator of generator_amps.
 void set_single_bus_system(veh_class& v, float battery_ah, float battery_amps, float generator_amps);
+
+// Seen from outside, the aircraft shows its airframe with its cockpit
+// object in it.
+void set_outside_drawing(veh_class& v);
+
+// The outside lights at the tips of a pair of surfaces (either side's shape
+// will do): red left and green right navigation lights with strobes beside
+// them, a white tail light at (0, tail_y, tail_z), a rotating beacon on top
+// of the fin and a landing light under the root of the pair. Feet.
+void add_outside_lights(veh_class& v, const wing_shape& pair, const wing_shape& fin, float tail_y, float tail_z);

@@ -187,6 +187,7 @@ void airframe(veh_class& v)
   tail.root_foil = tail.tip_foil = "naca0009_re3.afl";
   tail.root_foil_hi = tail.tip_foil_hi = "naca0009_re20.afl";
   set_wing(v, fin, tail);
+  add_outside_lights(v, stab, tail, 0.0f, 32.0f);
 }
 
 // Two skids under the cabin, each touching the ground ahead of and behind

@@ -175,6 +175,7 @@ void airframe(veh_class& v)
   tail.sweep = 35.0f;
   tail.dihedral = 90.0f;
   set_wing(v, fin, tail);
+  add_outside_lights(v, wing, tail, 0.0f, 27.0f);
   mark_elements(v.wing[fin].rudd1, 0, 2);
 }
 

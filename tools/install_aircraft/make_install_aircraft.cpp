@@ -46,6 +46,7 @@ int main(int argc, char** argv)
     v->acf_path_rel = a.path;
     a.fill(*v);
     set_full_control_travel(*v);
+    set_outside_drawing(*v);
     for (const panel_art::panel_layout& layout : panel_art::install_panels)
       if (a.path == layout.aircraft && !set_panel(*v, layout)) return 1;
     v->IO_veh(1);

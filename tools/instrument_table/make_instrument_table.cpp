@@ -2,11 +2,13 @@
 //   make_instrument_table <instrument_types.txt> <instrument_descriptions.txt> <output folder>
 // writes <output folder>/panel/ins_types.h (the type count and a named
 // constant inst_<name> for every type), <output folder>/panel/
-// ins_enum_table.cpp (the name table ins_enum) and <output folder>/panel/
-// ins_descrip_table.cpp (the help text of every type, ins_descrip). A list
-// with a gap in its numbers, a repeated name or a name that is not an
-// identifier is refused, and so is a type that no description rule
-// covers, so the program can never be built from a broken table.
+// ins_enum_table.cpp (the name table ins_enum), <output folder>/panel/
+// ins_descrip_table.cpp (the help text of every type, ins_descrip) and
+// <output folder>/acdraw/ins_path_table.cpp (each type's default image,
+// ins_path). A list with a gap in its numbers, a repeated name or a name
+// that is not an identifier is refused, and so is a type that no
+// description rule covers, so the program can never be built from a broken
+// table.
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +28,7 @@ bool is_identifier(const std::string& s)
   return true;
 }
 
-bool read_table(const std::string& path, std::vector<std::string>& names)
+bool read_table(const std::string& path, std::vector<std::string>& names, std::vector<std::string>& images)
 {
   std::ifstream in(path);
   if (!in) {
@@ -41,11 +43,14 @@ bool read_table(const std::string& path, std::vector<std::string>& names)
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
     long number = -1;
-    std::string name, extra;
-    words >> number >> name >> extra;
+    std::string name, image;
+    words >> number >> name;
+    std::getline(words >> std::ws, image);
     const auto where = path + ":" + std::to_string(line_number) + ": ";
-    if (number != static_cast<long>(names.size()) || !extra.empty()) {
-      std::cerr << where << "expected type " << names.size() << " and one name\n";
+    const bool png = image.size() > 4 && image.compare(image.size() - 4, 4, ".png") == 0;
+    if (number != static_cast<long>(names.size()) || !png || image.find('"') != std::string::npos ||
+        image.find('\\') != std::string::npos) {
+      std::cerr << where << "expected type " << names.size() << ", one name and a \".png\" image\n";
       return false;
     }
     if (!is_identifier(name) || !seen.insert(name).second) {
@@ -53,6 +58,7 @@ bool read_table(const std::string& path, std::vector<std::string>& names)
       return false;
     }
     names.push_back(name);
+    images.push_back(image);
   }
   return !names.empty();
 }
@@ -177,6 +183,16 @@ std::string descriptions_text(const std::vector<std::string>& texts)
   return c.str();
 }
 
+std::string image_table_text(const std::vector<std::string>& images)
+{
+  std::ostringstream c;
+  c << banner << "#include \"acdraw/panel_paths.h\"\n\n"
+    << "const std::array<std::string, ins_enum_count> ins_path = {\n";
+  for (const auto& i : images) c << "    \"" << i << "\",\n";
+  c << "};\n";
+  return c.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -185,8 +201,8 @@ int main(int argc, char** argv)
     std::cerr << "usage: make_instrument_table <instrument_types.txt> <instrument_descriptions.txt> <output folder>\n";
     return 2;
   }
-  std::vector<std::string> names;
-  if (!read_table(argv[1], names)) return 1;
+  std::vector<std::string> names, images;
+  if (!read_table(argv[1], names, images)) return 1;
   std::vector<description_rule> rules;
   std::vector<std::string> texts;
   if (!read_descriptions(argv[2], rules) || !describe(names, rules, texts)) return 1;
@@ -195,5 +211,8 @@ int main(int argc, char** argv)
   if (!write_if_changed(folder / "ins_types.h", header_text(names))) return 1;
   if (!write_if_changed(folder / "ins_enum_table.cpp", table_text(names))) return 1;
   if (!write_if_changed(folder / "ins_descrip_table.cpp", descriptions_text(texts))) return 1;
+  const std::filesystem::path drawing = std::filesystem::path(argv[3]) / "acdraw";
+  std::filesystem::create_directories(drawing);
+  if (!write_if_changed(drawing / "ins_path_table.cpp", image_table_text(images))) return 1;
   return 0;
 }

@@ -40,6 +40,9 @@ int main(int argc, char** argv)
   const std::string install = std::string(argv[1]) + "/";
   bool ok = draw(install, world_first_texture());
   for (const world_texture_load& t : world_textures()) ok = ok && draw(install, t);
+  // What an aircraft without its own propeller disc or drag chute shows.
+  for (const char* shared : {"world/overlays/prop_disc.png", "world/chute.png"})
+    ok = ok && draw(install, world_texture_load{0, shared, tex_fail_instl, 0, tex_load_now});
   std::filesystem::create_directories(install + package + "objects");
   ok = ok && world_art::write_airport_objects(install + package);
   if (!ok) return 1;

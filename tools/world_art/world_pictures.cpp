@@ -271,6 +271,16 @@ rgba_picture overlay(const std::string& stem)
         const float d = std::abs(static_cast<float>(y) / p.height - band) * 4.0f;
         p.set(x, y, rgba(80, 255, 140, static_cast<int>(200 * std::max(0.0f, 1.0f - d))));
       }
+  } else if (stem == "prop_disc") {
+    // A spinning propeller: a faint grey blur, denser towards the tips
+    // where the blades sweep fastest, with a darker band at the tip.
+    rgba_picture disc(2 * small_side, 2 * small_side);
+    radial(disc, 0x303030FF, small_side, [](float d, int, int) {
+      if (d > 1.0f) return 0.0f;
+      const float tip = d > 0.9f ? 0.25f : 0.0f;
+      return 0.12f + 0.25f * d + tip;
+    });
+    return disc;
   } else {  // bird, hail and bug strikes: a splat on the glass
     const std::uint32_t c = stem == "bird_strike" ? 0x8A2A20FF : stem == "hail_strike" ? 0xFFFFFFFF : 0x3A4A20FF;
     radial(p, c, r * 0.6f, [](float d, int x, int y) { return d < 0.5f + 0.5f * grain(x / 4, y / 4, 11) ? 0.9f : 0.0f; });
@@ -365,6 +375,13 @@ rgba_picture draw_world_picture(const std::string& path)
   if (stem == "powerlines") {
     rgba_picture p(small_side, small_side);
     p.fill(0, small_side / 2 - 1, small_side, small_side / 2 + 1, 0x1E1E1EFF);
+    return p;
+  }
+  if (stem == "chute") {
+    // A canopy of orange and white gores.
+    rgba_picture p(small_side, small_side);
+    for (int x = 0; x < p.width; ++x)
+      p.fill(x, 0, x + 1, p.height, (x / (small_side / 8)) % 2 == 0 ? 0xF07020FF : 0xF0F0F0FF);
     return p;
   }
   if (starts(path, "world/overlays/") || stem == "fire") return overlay(stem);

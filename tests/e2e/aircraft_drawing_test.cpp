@@ -1,0 +1,85 @@
+// The user's aircraft seen from the chase view: its airframe stands out of
+// the sky and the ground behind it, and goes when aircraft drawing is
+// switched off.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e/program_runner.h"
+#include "e2e/program_window.h"
+#include "support/temp_dir.h"
+#include "support/watchdog.h"
+
+void with_world(const std::vector<std::string>& args, const std::function<void(Display*, Window)>& check);
+
+namespace {
+
+// The window's middle, where the chase view puts the aircraft.
+constexpr int region_x = 312, region_y = 262, region_w = 400, region_h = 300;
+
+// Airframe paint lit by the sun, and its shaded sides: grey, neither the
+// blue of the sky nor the green of the land.
+bool is_airframe(const rgb& p)
+{
+  const int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+  return hi - lo < 24 && hi > 60 && !(p.b > p.r + 20);
+}
+
+int airframe_pixels(Display* d, Window w)
+{
+  int n = 0;
+  for (const rgb& p : pixels(d, w, region_x, region_y, region_w, region_h)) n += is_airframe(p) ? 1 : 0;
+  return n;
+}
+
+// With ZV_E2E_SHOT set, the window is written there as a binary PPM to be
+// looked at.
+void save_shot(Display* d, Window w, const char* name)
+{
+  const char* dir = std::getenv("ZV_E2E_SHOT");
+  if (!dir) return;
+  XWindowAttributes a;
+  XGetWindowAttributes(d, w, &a);
+  const std::vector<rgb> all = pixels(d, w, 0, 0, a.width, a.height);
+  const std::string path = std::string(dir) + "/" + name + ".ppm";
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fprintf(f, "P6\n%d %d\n255\n", a.width, a.height);
+    for (const rgb& p : all) {
+      const unsigned char c[3] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
+                                  static_cast<unsigned char>(p.b)};
+      std::fwrite(c, 1, 3, f);
+    }
+    std::fclose(f);
+  }
+}
+
+}  // namespace
+
+TEST(aircraft_drawing, chase_view_shows_the_default_aircraft)
+{
+  temp_dir scripts;
+  const std::string script = scripts
+                                 .write("chase.txt",
+                                        "WAIT 1\nCMND sim/view/chase\nCMND sim/lights/nav_lights_on\nCMND sim/lights/beacon_lights_on\nWAIT 12\n"
+                                        "DREF sim/private/controls/perf/kill_planes 1\nWAIT 900\n")
+                                 .string();
+  with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
+    int shown = 0;
+    EXPECT_TRUE(wait_until([&] {
+      shown = std::max(shown, airframe_pixels(display, window));
+      return shown > 3000;
+    })) << "only " << shown << " airframe pixels in the chase view";
+    save_shot(display, window, "chase");
+    int hidden = shown;
+    EXPECT_TRUE(wait_until([&] {
+      hidden = airframe_pixels(display, window);
+      return hidden < shown / 4;
+    })) << hidden << " airframe pixels remain with aircraft drawing off, " << shown << " with it on";
+  });
+}
