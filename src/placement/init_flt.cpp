@@ -18,7 +18,6 @@
 #include "utl/geoid.h"
 #include "veh/veh.h"
 #include "veh/veh_part_enums.h"
-#include "weather/wxr_display.h"
 #include "weather/wxr_region.h"
 #include "world/yter.h"
 #include "failures/fail.h"
@@ -161,10 +160,7 @@ void flt_class::init_flt(int start_kind)
   psi = reset_flt.psi;
   groundspeed = reset_flt.spd;
   // The weather at the new place: the engines' temperatures below and the
-  // first frame's air need it, and the clearing above emptied it. The
-  // weather grid first moves to the new place if the user's aircraft is
-  // there now.
-  wxr_display.wxr_display_math_per_frame();
+  // first frame's air need it, and the clearing above emptied it.
   wxr_region_master_reference.get_env_in_region(lon_deg, lat_deg, &wxr);
   bool on_ground = starts_on_ground(start_kind);
   theta = on_ground ? v.acf_the_eqlbm : 0.0f;
