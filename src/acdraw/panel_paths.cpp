@@ -1,5 +1,6 @@
 #include "acdraw/panel_paths.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "shell/shared_constants.h"
@@ -17,6 +18,52 @@ bool draws_own_image(int type)
   return false;
 }
 
+// The images of the instruments the install aircraft use, where the
+// panel art draws them; every other type still takes its name.
+struct type_image {
+  int type;
+  const char* path;
+};
+constexpr type_image authored_images[] = {
+    {inst_asi_preset_GA_200, "standard six/airspeed/asi_preset_GA_200.png"},
+    {inst_asi_adap_GA_nodig, "standard six/airspeed/asi_adap_GA.png"},
+    {inst_asi_adap_HM_nodig, "standard six/airspeed/asi_adap_HM.png"},
+    {inst_horiz_vac, "standard six/artificial horizons/horizon_GA_vac.png"},
+    {inst_horiz_elec_flag, "standard six/artificial horizons/horizon_GA_elec_flag.png"},
+    {inst_alt_GA, "standard six/altimeters/alt_GA.png"},
+    {inst_alt_HM, "standard six/altimeters/alt_HM.png"},
+    {inst_ins_turn, "standard six/turn slip/turn.png"},
+    {inst_ins_DG, "standard six/DGs/DG.png"},
+    {inst_ins_HSI_1_HM, "standard six/HSIs/HSI_1_HM.png"},
+    {inst_vvi2k_GA, "standard six/vertical speed/VVI_2000_GA.png"},
+    {inst_vvi6k_HM, "standard six/vertical speed/VVI_6000_HM.png"},
+    {inst_ins_VOR1_OBS, "nav displays/VORs/VOR_1_OBS.png"},
+    {inst_eng_rnd_ENG, "engine/engine round/engine_RPM_engine.png"},
+    {inst_eng_rnd_oilT_oilP, "engine/engine round/engine_oilT_oilP.png"},
+    {inst_ins_fuel_round_twin_GA, "fuel/fuel_round_twin_GA.png"},
+    {inst_eng_rnd_EPR, "engine/engine round/engine_EPR.png"},
+    {inst_eng_rnd_N1, "engine/engine round/engine_N1.png"},
+    {inst_eng_rnd_EGT, "engine/engine round/engine_EGT.png"},
+    {inst_eng_rnd_N2, "engine/engine round/engine_N2.png"},
+    {inst_eng_rnd_helo, "engine/round_helo.png"},
+    {inst_eng_rnd_TRQ, "engine/engine round/engine_TRQ.png"},
+    {inst_rad_navcom1_GA, "radios/NAV COM/navcom1_GA.png"},
+    {inst_rad_transponder_GA, "radios/transponder/transponder_GA.png"},
+    {inst_but_battery, "buttons/but_battery.png"},
+    {inst_but_generator, "buttons/but_generator.png"},
+    {inst_but_avionics, "buttons/but_avionics.png"},
+    {inst_but_fuel_pump, "buttons/fuel/but_fuel_pump.png"},
+    {inst_but_bea_light, "buttons/lights/but_bea_light.png"},
+    {inst_but_land_light, "buttons/lights/but_land_light.png"},
+    {inst_but_taxi_light, "buttons/lights/but_taxi_light.png"},
+    {inst_but_nav_light, "buttons/lights/but_nav_light.png"},
+    {inst_but_strobe_light, "buttons/lights/but_strobe_light.png"},
+    {inst_han_flap_act_GA, "flaps/han_flap_GA.png"},
+    {inst_han_flap_act_HM, "flaps/han_flap_HM.png"},
+    {inst_flap_ind_rnd, "flaps/indicate_flap_round.png"},
+    {inst_gear_handle_HM, "buttons/landing gear/gear_handle_HM.png"},
+};
+
 // Until the authored table of instrument images lands, each type's image
 // is named after the type; the user-defined ones and the group live under
 // "generic/".
@@ -33,6 +80,7 @@ std::array<std::string, ins_enum_count> make_ins_path()
     else
       entry = name + ".png";
   }
+  for (const type_image& e : authored_images) table[static_cast<std::size_t>(e.type)] = e.path;
   return table;
 }
 

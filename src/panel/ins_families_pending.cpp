@@ -6,14 +6,9 @@
 
 bool group_vis(int) { return true; }
 void update_gen_ins() {}
-void update_art_horiz() {}
-void update_altitude() {}
-void update_turn() {}
 void update_needle() {}
 void update_slip() {}
-void update_DG() {}
 void update_HSI() {}
-void update_VVI() {}
 void update_VOR() {}
 void update_RMI_ADF() {}
 void update_annunciator(int) {}
