@@ -13,7 +13,6 @@ void update_VOR() {}
 void update_RMI_ADF() {}
 void update_annunciator(int) {}
 void update_sqr_eng(int) {}
-void update_eng_asi(int, int) {}
 void update_num_eng(int) {}
 void update_handles(int) {}
 void update_rhe(float, float, int) {}

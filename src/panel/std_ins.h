@@ -34,3 +34,7 @@ float vvi_glass_deflection(float fpm);
 // The three altimeter needles (100, 1000, 10000 ft), degrees.
 void alt_needle_angles(float alt_ft, bool custom, float lo_val, float hi_val, float lo_ang, float hi_ang,
                        float out[3]);
+
+// The needle angle of a printed-face airspeed dial (type given) at speed,
+// in its display unit; 0 for any other type.
+float asi_to_ang(int type, float speed);

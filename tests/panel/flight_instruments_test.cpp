@@ -64,6 +64,19 @@ TEST(FlightInstrumentMath, AltimeterNeedles)
   EXPECT_FLOAT_EQ(a[0], 360.0f);
 }
 
+TEST(FlightInstrumentMath, PrintedAirspeedFaces)
+{
+  struct row {
+    int type;
+    float kts, angle;
+  } rows[] = {
+      {inst_asi_preset_GA_200, 200, 320},   {inst_asi_preset_GA_200, 40, 30},    {inst_asi_preset_GA_200, 400, 320},
+      {inst_asi_preset_GA_300, 300, 336},   {inst_asi_preset_BC_dig, 400, 330},  {inst_asi_preset_HM_dig, 30, 0},
+      {inst_asi_preset_HM_nodig, 450, 334}, {inst_asi_preset_GA_200, 0, 0},      {inst_alt_GA, 100, 0},
+  };
+  for (const row& r : rows) EXPECT_NEAR(asi_to_ang(r.type, r.kts), r.angle, 0.1f) << r.type << " " << r.kts;
+}
+
 const std::string install = std::string(ZV_INSTALL_DIR) + "/";
 
 class TrainerPanel : public panel_test {
@@ -132,6 +145,7 @@ class TrainerPanel : public panel_test {
       a[2] = roll;
     }
     indi.turnrate_roll = turn;
+    indi.airspeed_kts_pilot = alt / 50.0f;
     indi.slip_deg = slip;
   }
 };
@@ -143,6 +157,7 @@ TEST_F(TrainerPanel, InstrumentsTakeTheFlightState)
   fly(4520, 700, 70, -20, 135, 3, 4);
   draw();
   EXPECT_FLOAT_EQ(slot(inst_alt_GA, 0), 4520.0f);
+  EXPECT_FLOAT_EQ(slot(inst_asi_preset_GA_200, 0), 4520.0f / 50.0f);
   EXPECT_FLOAT_EQ(slot(inst_vvi2k_GA, 0), 700.0f);
   EXPECT_FLOAT_EQ(slot(inst_horiz_vac, 1), 55.0f) << "the vacuum horizon stops at 55 degrees";
   EXPECT_FLOAT_EQ(slot(inst_horiz_vac, 2), -20.0f);
@@ -180,7 +195,7 @@ TEST_F(TrainerPanel, NeedlesMoveWithTheFlight)
   const auto level = draw();
   fly(6300, 1500, 15, 30, 90, 3, 6);
   const auto climbing = draw();
-  for (int type : {inst_alt_GA, inst_vvi2k_GA, inst_horiz_vac, inst_ins_DG, inst_ins_turn})
+  for (int type : {inst_asi_preset_GA_200, inst_alt_GA, inst_vvi2k_GA, inst_horiz_vac, inst_ins_DG, inst_ins_turn})
     EXPECT_GT(changed(level, climbing, type), 150) << inst_enum_to_string(type);
   if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
     test_image img(1024, 768, 4);
