@@ -8,7 +8,6 @@ bool group_vis(int) { return true; }
 void update_gen_ins() {}
 void update_needle() {}
 void update_slip() {}
-void update_HSI() {}
 void update_VOR() {}
 void update_RMI_ADF() {}
 void update_annunciator(int) {}

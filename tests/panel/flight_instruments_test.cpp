@@ -15,6 +15,9 @@
 #include "support/alert_catcher.h"
 #include "systems/indi.h"
 #include "systems/otto.h"
+#include "systems/navi.h"
+#include "hardware/hard.h"
+#include "panel/ins_families.h"
 
 namespace {
 
@@ -204,6 +207,69 @@ TEST_F(TrainerPanel, NeedlesMoveWithTheFlight)
         for (int c = 0; c < 4; ++c)
           img.at(x, 767 - y)[c] = c == 3 ? 255 : climbing[(static_cast<std::size_t>(y) * 1024 + x) * 4 + c];
     write_test_png(std::string(shots) + "/trainer_climbing.png", img);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class SmallPanel : public panel_test {
+ protected:
+  void TearDown() override
+  {
+    navi = navi_class{};
+    hard.eq_G1000 = 0;
+    indi = indi_class{};
+    panel_test::TearDown();
+  }
+  void draw_once()
+  {
+    inst.init_inst_for_plane(&acf());
+    APP_update_panel(panel_pass_panel, 0);
+  }
+};
+
+TEST_F(SmallPanel, SwitchingTheHsiSourceKeepsTheSelectedCourse)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  for (int g1000 : {0, 1}) {
+    SCOPED_TRACE(g1000);
+    veh.assign(1, veh_class{});
+    acf().acf_path_rel = "Aircraft/T/plane.acf";
+    add(inst_ins_HSI_12GPS_BC, 100, 100);
+    finish();
+    acf().init_panel();
+    navi = navi_class{};
+    hard.eq_G1000 = g1000;
+    navi.hsi_selector[0] = 0;
+    navi.obs_course[0][0] = 123.0f;
+    navi.obs_course[0][1] = 45.0f;
+    draw_once();
+    navi.hsi_selector[0] = 1;
+    draw_once();
+    EXPECT_FLOAT_EQ(navi.obs_course[0][1], g1000 != 0 ? 45.0f : 123.0f);
+    panel_free_views();
+  }
+}
+
+TEST_F(SmallPanel, UnknownTypesNeverIndexTheImageTable)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  alert_catcher alerts;
+  add(inst_alt_GA, 100, 100);
+  finish();
+  acf().init_panel();
+  inst.set_ins(0);
+  inst.ins_type = ins_enum_count + 5;  // as a plug-in or a damaged file could leave it
+  const char* expected[] = {"Bad altimeter type!", "Bad VVI type!", "Bad AH type!", "Bad HSI type!"};
+  void (*families[])() = {update_altitude, update_VVI, update_art_horiz, update_HSI};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_THROW(families[k](), alert_catcher::fatal);
+    ASSERT_EQ(alerts.alerts().size(), static_cast<std::size_t>(k + 1));
+    EXPECT_EQ(alerts.alerts().back().lines[0], expected[k]);
+    EXPECT_EQ(alerts.alerts().back().lines[1], "") << "no image path for a type outside the table";
+    EXPECT_EQ(alerts.alerts().back().kind, t_crash);
   }
 }
 
