@@ -1,11 +1,8 @@
 #include "panel/ins_families.h"
 
 // Families whose drawing is not built yet draw nothing; each definition
-// moves to its family's own file when that family is built. Groups are
-// visible until their show conditions are evaluated.
+// moves to its family's own file when that family is built.
 
-bool group_vis(int) { return true; }
-void update_gen_ins() {}
 void update_needle() {}
 void update_slip() {}
 void update_VOR() {}
