@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "cmnd/cmnd.h"
+#include "panel/gen_display_kinds.h"
 #include "panel/ins_enum.h"
 #include "panel/ins_families.h"
 #include "panel/inst_class.h"
@@ -28,10 +29,6 @@ const veh_panl_class* record_of(int index)
 }
 
 bool present(const data_ref& r) { return r.handle != nullptr || r.command >= 0; }
-
-// Kinds drawn with their own Parts not built yet draw nothing; the frame
-// around them (conditions, values, clip and corner transform) runs.
-void draw_kind(int, float, float, int, int) {}
 
 void clip_planes(const veh_panl_class& rec, bool on)
 {
@@ -88,11 +85,14 @@ bool group_vis(int i) { return gen_ins_shown(i); }
 void update_gen_ins()
 {
   const int i = inst.ins_num;
-  const veh_panl_class* rec = record_of(i);
+  veh_panl_class* rec = i >= 0 && !veh.empty() && static_cast<std::size_t>(i) < veh[0].panl.size()
+                             ? &veh[0].panl[static_cast<std::size_t>(i)]
+                             : nullptr;
   const inst_class::ins_temp_t* t = temp_of(i);
   if (rec == nullptr || t == nullptr) return;
   if (inst.pwr_ins == 0 && gen_glass_mode(rec->lighting_mode)) return;
-  if (!gen_ins_shown(i) && rec->ins_type != inst_gen_annun) return;
+  const bool shown = gen_ins_shown(i);
+  if (!shown && rec->ins_type != inst_gen_annun) return;
   const float u = gen_dref_value(t->dref_use);
   const float v = panl_kf_forward(i, u);
   int lit = 0;
@@ -111,7 +111,8 @@ void update_gen_ins()
   }
   const bool clip = rec->clip != 0;
   if (clip) clip_planes(*rec, true);
-  draw_kind(rec->ins_type, u, v, lit, interactive);
+  // The switches, knobs, radio knobs, pies, texts and maps are not drawn yet.
+  gen_display_kind(i, *rec, u, v, lit, interactive, shown);
   if (clip) clip_planes(*rec, false);
   if (xform) {
     glMatrixMode(GL_MODELVIEW);

@@ -86,3 +86,58 @@ TEST_F(GenInsUpdate, StoredValuesGoBackThroughTheKeyFrames)
 }
 
 }  // namespace
+
+#include "panel/gen_display_kinds.h"
+#include "panel_fixture.h"
+#include "ui/mbar.h"
+#include "ui/wins.h"
+
+namespace {
+
+class GenNeedle : public panel_test {};
+
+TEST_F(GenNeedle, DraggingAcrossTheBottomTurnsTheShortWayAndStopsAtTheRange)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  const zvpm_manager_loaded manager;
+  ASSERT_TRUE(manager.loaded());
+  float value = 170.0f;
+  scoped_dataref ref(register_float("test/gen/needle", &value));
+  veh_panl_class n = gen(inst_gen_needle, "", 0, "", 0, "test/gen/needle");
+  n.kf_count = 2;
+  n.kf_input[0] = n.kf_output[0] = -180.0f;
+  n.kf_input[1] = n.kf_output[1] = 180.0f;
+  n.kf_power[0] = 1.0f;
+  n.is_draggable = 1;
+  n.click_rad = 10.0f;
+  n.offset = 50.0f;
+  acf().panl.push_back(n);
+  inst.init_inst_for_plane(&acf());
+  inst.set_ins(0);
+  inst.ins_size = 1.0f;
+  wins.org_x = wins.org_y = 0.0f;
+  wins.draw_dy = 1000;
+  mbar.open_menu = -1;
+  const auto at = [](float deg) {
+    mnw.mouse_x = 50.0f * std::sin(deg * 0.017453294f);
+    mnw.mouse_y = 50.0f * std::cos(deg * 0.017453294f);
+  };
+  mnw.mouse_is_down = mnw.mouse_went_down = 1;
+  at(170.0f);
+  gen_display_kind(0, acf().panl[0], value, value, 0, 1, true);
+  EXPECT_NEAR(value, 170.0f, 1e-3f);
+  EXPECT_EQ(inst.ins_temp[0].gen_state, 1);
+  mnw.mouse_went_down = 0;
+  at(-175.0f);  // outside the tip's box, but the drag holds on
+  gen_display_kind(0, acf().panl[0], value, value, 0, 1, true);
+  EXPECT_FLOAT_EQ(value, 180.0f) << "+15 the short way, stopped at the range";
+  value = 100.0f;
+  at(120.0f);
+  gen_display_kind(0, acf().panl[0], value, value, 0, 1, true);
+  EXPECT_NEAR(value, 120.0f, 1e-3f);
+  mnw.mouse_is_down = 0;
+  gen_display_kind(0, acf().panl[0], value, value, 0, 1, true);
+  EXPECT_EQ(inst.ins_temp[0].gen_state, 0) << "the drag ends with the button";
+}
+
+}  // namespace
