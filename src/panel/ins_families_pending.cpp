@@ -1,24 +1,14 @@
 #include "panel/ins_families.h"
 
 // Families whose drawing is not built yet draw nothing; each definition
-// moves to its family's own file when that family is built. Groups are
-// visible until their show conditions are evaluated.
+// moves to its family's own file when that family is built.
 
-bool group_vis(int) { return true; }
-void update_gen_ins() {}
-void update_art_horiz() {}
-void update_altitude() {}
-void update_turn() {}
 void update_needle() {}
 void update_slip() {}
-void update_DG() {}
-void update_HSI() {}
-void update_VVI() {}
 void update_VOR() {}
 void update_RMI_ADF() {}
 void update_annunciator(int) {}
 void update_sqr_eng(int) {}
-void update_eng_asi(int, int) {}
 void update_num_eng(int) {}
 void update_handles(int) {}
 void update_rhe(float, float, int) {}

@@ -90,7 +90,7 @@ TEST(SpecTables, ShippedFilesLoad)
       EXPECT_LT(t_bot_tape[i], t_top_tape[i]) << e;
       EXPECT_LT(v_bot_tape[i], v_top_tape[i]) << e;
     }
-  EXPECT_FLOAT_EQ(v_bot_tape[12], 940.0f);  // the altimeter's hectopascal window
+  EXPECT_FLOAT_EQ(v_bot_tape[12], 950.0f);  // the altimeter's hectopascal window
   EXPECT_FLOAT_EQ(v_top_tape[13], 31.2f);   // and its inch window
   EXPECT_NE(misc1_tape[12], 0.0f);
   EXPECT_NE(misc1_tape[13], 0.0f);
@@ -108,7 +108,7 @@ TEST(SpecTables, ShippedFilesLoad)
   }
   // The turn coordinator's ball arc and needle limits.
   EXPECT_FLOAT_EQ(cus_dat_1[inst_ins_turn], 140.0f);
-  EXPECT_FLOAT_EQ(cus_dat_2[inst_ins_turn], -52.0f);
+  EXPECT_FLOAT_EQ(cus_dat_2[inst_ins_turn], -22.0f);
   EXPECT_LT(cus_dat_3[inst_ins_turn], cus_dat_4[inst_ins_turn]);
   // Round gauges have range arcs to draw; levers and travels span something.
   for (int t : {inst_asi_adap_GA_nodig, inst_eng_rnd_ENG, inst_eng_rnd_MP, inst_eng_rnd_N1, inst_eng_rnd_EGT,

@@ -272,13 +272,16 @@ canvas turn_symbols(int size, const look& l)
   const float r = static_cast<float>(size) * 0.44f;
   return strip(2, size, [&](canvas& c, point o, int k) {
     const colour col = l.lit ? l.mark() : needle_white;
+    // The airplane lies a quarter turn anticlockwise: the panel turns it
+    // by the turn rate plus 90 degrees, so wings level is no turn.
     if (k == 0) {
-      c.line({o.x - r * 0.7f, o.y}, {o.x + r * 0.7f, o.y}, r * 0.07f, col);
-      c.line({o.x, o.y - r * 0.08f}, {o.x, o.y - r * 0.22f}, r * 0.06f, col);
+      c.line({o.x, o.y - r * 0.7f}, {o.x, o.y + r * 0.7f}, r * 0.07f, col);
+      c.line({o.x - r * 0.08f, o.y}, {o.x - r * 0.22f, o.y}, r * 0.06f, col);
       c.disc(o, r * 0.11f, col);
-      c.line({o.x - r * 0.15f, o.y + r * 0.22f}, {o.x + r * 0.15f, o.y + r * 0.22f}, r * 0.05f, col);
+      c.line({o.x + r * 0.22f, o.y - r * 0.15f}, {o.x + r * 0.22f, o.y + r * 0.15f}, r * 0.05f, col);
     } else {
-      c.disc({o.x, o.y + r * 0.5f}, r * 0.08f, l.lit ? l.mark() : rgb(0x0a0a0a));
+      // The ball is placed on its arc by the panel, so it sits at the frame's centre.
+      c.disc(o, r * 0.08f, l.lit ? l.mark() : rgb(0x0a0a0a));
     }
   });
 }
