@@ -1,5 +1,6 @@
 #include "apt/apt_tables.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::vector<vec_apt_struct> vec_apt;
@@ -15,4 +16,12 @@ std::int32_t apt_icao_key(std::string_view id)
   std::int32_t signed_key;
   std::memcpy(&signed_key, &key, sizeof key);
   return signed_key;
+}
+
+void vec_apt_struct::add_to_bounds(double lat, double lon)
+{
+  lat_min = std::min(lat_min, static_cast<float>(lat));
+  lat_max = std::max(lat_max, static_cast<float>(lat));
+  lon_min = std::min(lon_min, static_cast<float>(lon));
+  lon_max = std::max(lon_max, static_cast<float>(lon));
 }

@@ -119,14 +119,31 @@ struct vec_apt_struct {
   std::uint8_t apt_type = 0;
   char icao[apt_icao_size] = {};
   std::string file_path;
+  // The airport's rows in file_path: from the first byte after its header
+  // line to just past the code of the row that ended them.
+  std::int32_t file_start = 0;
+  std::int32_t file_end = 0;
   std::int32_t file_version = 0;
   float elevation_mtr = 0.0f;
   std::string name;
+  // Runway ends, taxiway pieces, signs and pavement nodes; empty (min above
+  // max) until one is added.
+  float lon_min = 9.9e9f, lat_min = 9.9e9f, lon_max = -9.9e9f, lat_max = -9.9e9f;
+  double tower_lat = 0.0, tower_lon = 0.0;
+  float tower_height_mtr = 0.0f;
+  double beacon_lat = 0.0, beacon_lon = 0.0;
+  std::int32_t beacon_type = beacon_none;
+  // Frequencies in the file's integer form (12345 is 123.45 MHz), with the
+  // row code (50 to 56; 53 ground, 54 tower) and name of each.
+  std::vector<std::uint16_t> freqs;
+  std::vector<std::string> freq_names;
+  std::vector<std::uint16_t> freq_codes;
   std::vector<vec_rwy_struct> runways;
   std::vector<vec_sta_struct> starts;
   std::uint16_t atis_freq = 0;  // in the units of the COM frequencies; 0 none
 
   float get_longest_rwy_mtrs() const;
+  void add_to_bounds(double lat, double lon);
 };
 
 extern std::vector<vec_apt_struct> vec_apt;
