@@ -105,6 +105,13 @@ struct vec_rwy_struct {
 // a helipad name ("H...") is kept, cut to the field.
 void format_rwy_strs(std::string designator, char* out);
 
+// One end of a runway of vec_apt: end false is the record's end 1, true
+// its end 2. Valid until the table is rebuilt.
+struct rwy_end_ref {
+  vec_rwy_struct* rwy = nullptr;
+  bool end = false;
+};
+
 // One start location (ramp, gate, tie-down).
 struct vec_sta_struct {
   double lat = 0.0;

@@ -1,0 +1,204 @@
+// An airport's layout, designators and ATC flows, read again from its own
+// rows of the airport file.
+#include <unistd.h>
+
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "apt/apt_designators.h"
+#include "apt/apt_flows.h"
+#include "apt/apt_layout.h"
+#include "apt/apt_reader.h"
+#include "apt/apt_tables.h"
+#include "files/install_folder_fixture.h"
+#include "support/alert_catcher.h"
+#include "support/captured_log.h"
+#include "utl/xmap.h"
+
+namespace {
+
+const std::string runways =
+    "100 45 1 0 0 0 0 0 16L 47.46 -122.30 0 0 0 0 0 0 34R 47.43 -122.30 0 0 0 0 0 0\n"
+    "100 30 1 0 0 0 0 0 09 47.44 -122.32 0 0 0 0 0 0 27 47.44 -122.29 0 0 0 0 0 0\n";
+
+class apt_layout_test : public install_folder_test {
+ protected:
+  // Start-up maps stretches of files at page boundaries, as here.
+  apt_layout_test() { vec_apt.clear(), xmap_class::set_granularity(static_cast<int>(sysconf(_SC_PAGESIZE))); }
+  ~apt_layout_test() override { vec_apt.clear(); }
+
+  // The airport TEST with rows, followed by another airport whose rows no
+  // reader of TEST may see.
+  void load(const std::string& rows, const std::string& version = "1000")
+  {
+    put("apt.dat", "I\n" + version + "\n1 433 1 0 TEST Test\n" + runways + rows +
+                       "1 10 1 0 NEXT Next\n" + runways +
+                       "110 1 0.25 0 Other\n111 47.4 -122.3\n113 47.5 -122.3\n1000 Other flow\n99\n");
+    ASSERT_EQ(IO_apt("apt.dat", keys), 1);
+  }
+
+  std::set<std::int32_t> keys;
+};
+
+TEST_F(apt_layout_test, table_rows_alone_give_an_empty_layout)
+{
+  load("14 47.44 -122.31 100 0 Tower\n15 47.44 -122.31 90 Gate\n18 47.44 -122.31 1 B\n50 12800 ATIS\n");
+  vec_apt_more more;
+  more.socks.resize(3);
+  EXPECT_EQ(IO_apt_more(0, more), 1);
+  EXPECT_TRUE(more.old_taxi.empty() && more.new_taxi.empty() && more.socks.empty() && more.signs.empty() &&
+              more.papis.empty());
+}
+
+TEST_F(apt_layout_test, chains_nodes_and_line_bits)
+{
+  load("110 2 0.25 45.5 Apron\n"
+       "111 47.44 -122.31 1 102 0 51\n"
+       "112 47.45 -122.31 47.451 -122.312 51\n"
+       "113 47.45 -122.30\n"
+       "120 Line\n"
+       "111 47.44 -122.31 99\n"
+       "115 47.45 -122.31 1 2\n"
+       "130 Boundary\n"
+       "111 47.40 -122.35\n");
+  const captured_log log;
+  vec_apt_more more;
+  IO_apt_more(0, more);
+  ASSERT_EQ(more.new_taxi.size(), 3u);
+  const vec_new_taxi_struct& apron = more.new_taxi[0];
+  EXPECT_EQ(apron.surface, surf_concrete);
+  EXPECT_FLOAT_EQ(apron.tex_heading, 45.5f);
+  EXPECT_EQ(apron.pts.size(), 8u);
+  ASSERT_EQ(apron.node_flags.size(), 3u);
+  EXPECT_EQ(apron.node_flags[0], (1 << 9) | (1 << 4));
+  EXPECT_EQ(apron.node_flags[1], node_bezier | (1 << 18));
+  EXPECT_EQ(apron.node_flags[2], node_ends | node_closes);
+  const vec_new_taxi_struct& line = more.new_taxi[1];
+  EXPECT_EQ(line.surface, surf_transparent);
+  EXPECT_EQ(line.node_flags[0], 1 << 9);  // unknown code 99 stands for line code 1
+  EXPECT_EQ(line.node_flags[1], node_ends);
+  EXPECT_EQ(more.new_taxi[2].is_boundary, 1);
+  EXPECT_EQ(more.new_taxi[2].node_flags[0], node_ends);  // closed by the end check
+  const std::string text = log.text();
+  EXPECT_NE(text.find("Invalid linear feature code"), std::string::npos);
+  EXPECT_NE(text.find("unterminated taxiway, boundary, or line element in airport Test (TEST)"), std::string::npos);
+}
+
+TEST_F(apt_layout_test, old_pieces_signs_socks_and_lighting_objects)
+{
+  for (const char* version : {"715", "810"}) {
+    vec_apt.clear();
+    keys.clear();
+    const std::string extra = std::string(version) == "810" ? " 0250.0000" : "";
+    load("10 47.44 -122.31 xxx 90 500 0000.0000 0000.0000 75 000060 1 0 0 0.5 0" + extra + "\n" +
+             "10 47.44 -122.31 xxx 90 500 0000.0000 0000.0000 75 111111 2 0 0 0.5 0" + extra + "\n" +
+             "10 47.44 -122.31 16 90 500 0000.0000 0000.0000 75 000000 1 0 0 0.5 0" + extra + "\n" +
+             "19 47.45 -122.31 1 Sock\n20 47.45 -122.31 180 0 2 {@Y}A\n21 47.45 -122.31 2 340 3.0 16L PAPI\n",
+         version);
+    vec_apt_more more;
+    IO_apt_more(0, more);
+    ASSERT_EQ(more.old_taxi.size(), 2u) << version;
+    EXPECT_NEAR(more.old_taxi[0].width_mtr, 22.86f, 1e-4);
+    EXPECT_EQ(more.old_taxi[0].has_blue_lights(), 1);
+    EXPECT_EQ(more.old_taxi[1].has_blue_lights(), 0);
+    EXPECT_EQ(more.old_taxi[1].get_surface(), surf_concrete);
+    EXPECT_NEAR(more.old_taxi[1].get_roughness(), 0.5f, 1e-3);
+    ASSERT_EQ(more.socks.size(), 1u);
+    EXPECT_EQ(more.socks[0].lit, 1);
+    ASSERT_EQ(more.signs.size(), 1u);
+    EXPECT_EQ(more.signs[0].text, "{@Y}A");
+    EXPECT_EQ(more.signs[0].size, 2);
+    ASSERT_EQ(more.papis.size(), 1u);
+    EXPECT_EQ(more.papis[0].type, gls_papi_left);
+    EXPECT_FLOAT_EQ(more.papis[0].angle, 3.0f);
+  }
+}
+
+TEST_F(apt_layout_test, a_layout_of_an_airport_outside_the_table_is_empty)
+{
+  vec_apt_more more;
+  EXPECT_EQ(IO_apt_more(3, more), 1);
+  EXPECT_TRUE(more.new_taxi.empty());
+}
+
+TEST_F(apt_layout_test, designators_plain_and_spaced)
+{
+  load("");
+  const struct {
+    const char* id;
+    const char* own;
+    const char* opposite;
+    const char* own_spaced;
+    const char* opposite_spaced;
+  } cases[] = {{"16L", "16L", "34R", "1 6 L", "3 4 R"}, {"09", "09", "27", "0 9 ", "2 7 "},
+               {"36", "36", "18", "3 6 ", "1 8 "},      {"27", "27", "09", "2 7 ", "0 9 "},
+               {"16x", "16", "34", "1 6 x", "3 4 x"},   {"H1", "", "", "H 1 N", "H 1 S"}};
+  for (const auto& c : cases) {
+    std::snprintf(vec_apt[0].runways[0].end1_id, rwy_id_size, "%s", c.id);
+    std::string own, opposite;
+    get_rway_strings(0, 0, own, opposite, 0);
+    EXPECT_EQ(own, c.own) << c.id;
+    EXPECT_EQ(opposite, c.opposite) << c.id;
+    get_rway_strings(0, 0, own, opposite, 1);
+    EXPECT_EQ(own, c.own_spaced) << c.id;
+    EXPECT_EQ(opposite, c.opposite_spaced) << c.id;
+  }
+}
+
+TEST_F(apt_layout_test, runway_ends_by_designator)
+{
+  load("");
+  rwy_end_ref end;
+  ASSERT_EQ(IO_apt_make_runway_spec2(0, "27", end), 1);
+  EXPECT_EQ(end.rwy, &vec_apt[0].runways[1]);
+  EXPECT_TRUE(end.end);
+  EXPECT_EQ(IO_apt_make_runway_spec2(0, "16l", end), 0);
+  EXPECT_EQ(end.rwy, &vec_apt[0].runways[1]);
+}
+
+TEST_F(apt_layout_test, flows_with_their_rules)
+{
+  load("1000 South flow\n"
+       "1001 KSEA 90 270 99\n1002 KSEA 1000\n1002 KSEA 500\n1003 KSEA 3\n1004 0 2400\n"
+       "1100 16L 11920 departures|arrivals jets|turboprops 100200 250270 Main\n"
+       "1100 27 11930 all all 0 0 Cross\n"
+       "1100 05 11930 all all 0 0 Nowhere\n"
+       "1101 34R left\n"
+       "1000 North flow\n"
+       "1100 34R 11920 all helos|gliders 0 0\n"
+       "1101 34R right\n1101 99X right\n");
+  std::vector<vec_apt_more_atc> flows(2);
+  ASSERT_TRUE(IO_apt_more_atc(0, flows));
+  ASSERT_EQ(flows.size(), 2u);
+  const vec_apt_more_atc& south = flows[0];
+  EXPECT_EQ(south.name, "South flow");
+  EXPECT_EQ(south.ceiling_feet, 500);
+  EXPECT_EQ(south.visibility_sm, 3);
+  ASSERT_EQ(south.wind_rules.size(), 1u);
+  EXPECT_EQ(south.wind_rules[0].max_speed_kts, 99);
+  ASSERT_EQ(south.runway_rules.size(), 2u);
+  const vec_runway_use_rule& main = south.runway_rules[0];
+  EXPECT_EQ(main.runway, &vec_apt[0].runways[0]);
+  EXPECT_FALSE(main.end);
+  EXPECT_EQ(main.frequency, 11920);
+  EXPECT_EQ(main.flags, 0x1b);
+  EXPECT_EQ(main.range_a_lo, 100);
+  EXPECT_EQ(main.range_a_hi, 200);
+  EXPECT_EQ(main.range_b_lo, 250);
+  EXPECT_EQ(main.range_b_hi, 270);
+  EXPECT_EQ(south.runway_rules[1].flags, 0x7f);
+  EXPECT_TRUE(south.runway_rules[1].end);
+  EXPECT_EQ(south.pattern_runway, &vec_apt[0].runways[0]);
+  EXPECT_TRUE(south.pattern_end);
+  EXPECT_FALSE(south.pattern_right);
+  ASSERT_EQ(flows[1].runway_rules.size(), 1u);
+  EXPECT_EQ(flows[1].runway_rules[0].flags, -1);
+  EXPECT_TRUE(flows[1].pattern_right);
+
+  EXPECT_FALSE(IO_apt_more_atc(5, flows));
+  EXPECT_TRUE(flows.empty());
+}
+
+}  // namespace
