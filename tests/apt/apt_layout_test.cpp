@@ -2,12 +2,14 @@
 // rows of the airport file.
 #include <unistd.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "apt/apt_designators.h"
+#include "apt/apt_geometry.h"
 #include "apt/apt_flows.h"
 #include "apt/apt_layout.h"
 #include "apt/apt_reader.h"
@@ -199,6 +201,63 @@ TEST_F(apt_layout_test, flows_with_their_rules)
 
   EXPECT_FALSE(IO_apt_more_atc(5, flows));
   EXPECT_TRUE(flows.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class apt_geometry_test : public apt_layout_test {
+ protected:
+  apt_geometry_test()
+  {
+    frame.radius = 6378145.0;
+    frame.lat_rad = 47.44 * 3.14159265358979323846 / 180.0;
+    frame.lon_rad = -122.30 * 3.14159265358979323846 / 180.0;
+    frame.sin_lat = std::sin(frame.lat_rad);
+    frame.cos_lat = std::cos(frame.lat_rad);
+  }
+  UTL_geoid frame;
+};
+
+TEST_F(apt_geometry_test, runway_corners_lie_left_and_right_and_reach_over_the_pads)
+{
+  load("");
+  vec_rwy_struct& r = vec_apt[0].runways[0];  // 34R to 16L: southward along -122.30
+  r.end1_blastpad_mtr = 100.0f;
+  float c[4][3];
+  build_rwy_layout(0, 0, 0, c, 0.0f, &frame);
+  // Travelling south, the left side is east.
+  EXPECT_NEAR(c[0][0], 22.5f, 0.1f);
+  EXPECT_NEAR(c[1][0], -22.5f, 0.1f);
+  EXPECT_LT(c[0][2], c[2][2]);
+  float p[4][3];
+  build_rwy_layout(0, 0, 1, p, 0.0f, &frame);
+  EXPECT_NEAR(p[0][2] - c[0][2], -100.0f, 0.1f);  // end 1 is the north end: its pad lies further north
+  EXPECT_NEAR(p[2][2], c[2][2], 0.01f);
+
+  vec_apt[0].elevation_mtr = 0.0f;
+  float x = 123.0f, y = 456.0f, z = 0.0f;
+  get_rwy_end(0, 0, 0, nullptr, nullptr, &z, &frame);
+  EXPECT_EQ(x, 123.0f);
+  EXPECT_EQ(y, 456.0f);
+  EXPECT_NEAR(z, (c[0][2] + c[1][2]) / 2.0f, 0.01f);
+}
+
+TEST_F(apt_geometry_test, an_eastward_taxiway_rectangle)
+{
+  vec_apt_more more;
+  vec_old_taxi_struct t;
+  t.lat = 47.44;
+  t.lon = -122.30;
+  t.heading = 90.0f;
+  t.length_mtr = 200.0f;
+  t.width_mtr = 20.0f;
+  more.old_taxi.push_back(t);
+  float c[4][3];
+  build_taxi_layout(0, 0, more, c, 0.0f, &frame);
+  EXPECT_NEAR(c[2][0], 100.0f, 0.01f);
+  EXPECT_NEAR(c[2][2], -10.0f, 0.01f);
 }
 
 }  // namespace
