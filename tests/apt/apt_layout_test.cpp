@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -258,6 +259,66 @@ TEST_F(apt_geometry_test, an_eastward_taxiway_rectangle)
   build_taxi_layout(0, 0, more, c, 0.0f, &frame);
   EXPECT_NEAR(c[2][0], 100.0f, 0.01f);
   EXPECT_NEAR(c[2][2], -10.0f, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+// The install's default airports load without a word of complaint, and
+// Seattle carries every kind of row the readers know.
+TEST(apt_install_rows, default_airports_read_cleanly_with_seattles_full_layout)
+{
+  xmap_class::set_granularity(static_cast<int>(sysconf(_SC_PAGESIZE)));
+  const std::filesystem::path file = std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path() /
+                                     "install/Resources/default scenery/default apt dat/Earth nav data/apt.dat";
+  std::vector<vec_apt_struct> saved = vec_apt;
+  vec_apt.clear();
+  std::set<std::int32_t> keys;
+  {
+    const captured_log log;
+    const alert_catcher alerts;
+    ASSERT_EQ(IO_apt(file.string(), keys), 1);
+    EXPECT_TRUE(alerts.alerts().empty());
+    EXPECT_EQ(log.text(), "");
+  }
+  std::set<std::string> ids;
+  int sea = -1;
+  for (std::size_t i = 0; i < vec_apt.size(); ++i) {
+    ids.insert(vec_apt[i].icao);
+    if (std::string(vec_apt[i].icao) == "KSEA") sea = static_cast<int>(i);
+  }
+  for (const char* id : {"KSEA", "KBFI", "KRNT", "KPAE", "KTIW", "KOLM"}) EXPECT_TRUE(ids.count(id)) << id;
+  ASSERT_GE(sea, 0);
+  const vec_apt_struct& a = vec_apt[static_cast<std::size_t>(sea)];
+  EXPECT_GE(a.freqs.size(), 6u);
+  EXPECT_EQ(a.beacon_type, beacon_airport);
+  EXPECT_GT(a.lat_max - a.lat_min, 0.03f);
+
+  const captured_log log;
+  vec_apt_more more;
+  IO_apt_more(sea, more);
+  EXPECT_GE(more.new_taxi.size(), 5u);
+  EXPECT_GE(more.signs.size(), 3u);
+  EXPECT_EQ(more.socks.size(), 2u);
+  EXPECT_GE(more.papis.size(), 4u);
+  bool bezier = false, hole = false;
+  for (const vec_new_taxi_struct& c : more.new_taxi) {
+    int rings = 0;
+    for (std::int32_t w : c.node_flags) bezier = bezier || (w & node_bezier), rings += (w & node_ends) ? 1 : 0;
+    hole = hole || (c.surface != surf_transparent && rings > 1);
+  }
+  EXPECT_TRUE(bezier);
+  EXPECT_TRUE(hole);
+  std::vector<vec_apt_more_atc> flows;
+  ASSERT_TRUE(IO_apt_more_atc(sea, flows));
+  EXPECT_EQ(flows.size(), 2u);
+  for (const vec_apt_more_atc& f : flows) {
+    EXPECT_EQ(f.runway_rules.size(), 2u) << f.name;
+    EXPECT_NE(f.pattern_runway, nullptr) << f.name;
+  }
+  EXPECT_EQ(log.text(), "");
+  vec_apt = saved;
 }
 
 }  // namespace
