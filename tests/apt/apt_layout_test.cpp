@@ -15,6 +15,7 @@
 #include "apt/apt_layout.h"
 #include "apt/apt_reader.h"
 #include "apt/apt_tables.h"
+#include "apt/apt_taxi_routes.h"
 #include "files/install_folder_fixture.h"
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
@@ -317,6 +318,11 @@ TEST(apt_install_rows, default_airports_read_cleanly_with_seattles_full_layout)
     EXPECT_EQ(f.runway_rules.size(), 2u) << f.name;
     EXPECT_NE(f.pattern_runway, nullptr) << f.name;
   }
+  ATCNetwork net;
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(IO_apt_more_taxi_route(sea, net));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(net.GetEdges().size(), 16u);
   EXPECT_EQ(log.text(), "");
   vec_apt = saved;
 }
