@@ -169,20 +169,22 @@ struct apt_reader {
     if (skipping) return;
     vec_apt_struct& apt = current();
     apt.file_end = position();
+    if (apt.runways.empty() && !has_taxiway)
+      MACIBM_alert(0, "Airport found with no runways!", "Every airport must have at least one runway or helipad.",
+                   apt.name, path, t_exit);
+    lone_ground_controller(apt);
+    default_shoulders(apt);
+    duplicate_runways(apt);
+    // An old-format airport of taxiway pieces alone flies from its first
+    // piece, as the repairs after loading would make it.
     if (apt.runways.empty() && has_taxiway) {
-      std::lock_guard<std::mutex> lock(g_log_stream_lock);
-      xer << "WARNING: airport " << apt.icao << " has no runways; using its first taxiway piece.\n";
+      xer_write("WARNING: file " + path + " airport " + apt.icao +
+                " has no runways.  Please add one or convert a taxiway to a runway!\n");
       vec_rwy_struct rwy = first_taxiway;
       format_rwy_strs("18", rwy.end1_id);
       format_rwy_strs("36", rwy.end2_id);
       apt.runways.push_back(rwy);
     }
-    lone_ground_controller(apt);
-    default_shoulders(apt);
-    duplicate_runways(apt);
-    if (apt.runways.empty())
-      MACIBM_alert(0, "Airport found with no runways!", "Every airport must have at least one runway or helipad.",
-                   apt.name, path, t_exit);
     has_taxiway = false;
   }
 
@@ -295,6 +297,9 @@ struct apt_reader {
     if (!designator.empty() && designator[0] == 'x') {
       vec_rwy_struct piece;
       piece.init_from_ctr(lat, lon, heading, length);
+      piece.width_mtr = width;
+      piece.encode(rwy_surface_type(surface), shoulder_none, smoothness, edge_none, 0, 0, 0, 0, 0, gls_none,
+                   gls_none, 0.0f, 0.0f, app_none, app_none, mark_none, mark_none, 0, 0, reil_none, reil_none);
       add_ends(piece);
       if (!has_taxiway) first_taxiway = piece;
       has_taxiway = true;

@@ -180,3 +180,27 @@ TEST_F(apt_table_test, sign_codes_out_of_range_keep_reading)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(apt_table_test, an_airport_of_taxiway_pieces_flies_from_its_first_piece)
+{
+  const captured_log log;
+  put("apt.dat", "I\n810\n1 0 0 0 TAXI Taxi Only\n"
+                 "10 5 6 xxx 90 1000 0000.0000 0000.0000 75 000000 2 0 0 0.25 0\n"
+                 "10 5 7 xxx 0 500 0000.0000 0000.0000 50 000000 3 0 0 0.25 0\n99\n");
+  ASSERT_EQ(IO_apt("apt.dat", keys), 1);
+  ASSERT_EQ(vec_apt.at(0).runways.size(), 1u);
+  const vec_rwy_struct& r = vec_apt[0].runways[0];
+  EXPECT_STREQ(r.end1_id, "18");
+  EXPECT_STREQ(r.end2_id, "36");
+  EXPECT_NEAR(r.width_mtr, 22.86f, 1e-4);
+  EXPECT_EQ(r.surface(), surf_concrete);
+  EXPECT_EQ(r.shoulder_ratio, 0.0f);
+  EXPECT_NE(log.text().find("WARNING: file apt.dat airport TAXI has no runways.  Please add one or convert a taxiway "
+                            "to a runway!"),
+            std::string::npos);
+  EXPECT_GT(vec_apt[0].lon_max - vec_apt[0].lon_min, 0.9f);  // both pieces widen the box
+}
+
+}  // namespace
