@@ -170,3 +170,13 @@ extern std::unordered_map<std::int32_t, int> apt_icao_hash;
 // Longitude of the first runway's centre -> airport index; equal keys keep
 // table order.
 extern std::multimap<float, int> apt_long_hash;
+
+// The indices of the airports whose identifier, or with search_names also
+// whose name, holds filter anywhere, ignoring letter case; every airport
+// for an empty filter. Table order.
+void apt_refilter(const std::string& filter, std::vector<int>& out, int search_names);
+
+// The identifier or name of airport (*list)[row], list being the
+// std::vector<int> apt_refilter filled; empty for a row or index outside.
+std::string apt_fetch_icao(int row, void* list);
+std::string apt_fetch_name(int row, void* list);

@@ -1,6 +1,7 @@
 // The rows the airport table keeps besides runways: byte ranges, bounds,
 // viewpoint, beacon and frequencies, and the checks of signs, chains, flows
 // and version numbers.
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -201,6 +202,35 @@ TEST_F(apt_table_test, an_airport_of_taxiway_pieces_flies_from_its_first_piece)
                             "to a runway!"),
             std::string::npos);
   EXPECT_GT(vec_apt[0].lon_max - vec_apt[0].lon_min, 0.9f);  // both pieces widen the box
+}
+
+}  // namespace
+
+namespace {
+
+TEST(apt_filter, identifier_and_name_matches_ignore_case)
+{
+  std::vector<vec_apt_struct> saved = vec_apt;
+  vec_apt.assign(3, vec_apt_struct{});
+  std::snprintf(vec_apt[0].icao, apt_icao_size, "ABCD");
+  vec_apt[0].name = "Alpha";
+  std::snprintf(vec_apt[1].icao, apt_icao_size, "KSEA");
+  vec_apt[1].name = "Seattle bcity";
+  vec_apt[2].name = "No identifier";
+  std::vector<int> out{7};
+  apt_refilter("", out, 0);
+  EXPECT_EQ(out, (std::vector<int>{0, 1, 2}));
+  apt_refilter("bc", out, 0);
+  EXPECT_EQ(out, (std::vector<int>{0}));
+  apt_refilter("bc", out, 1);
+  EXPECT_EQ(out, (std::vector<int>{0, 1}));
+  apt_refilter("identifierx", out, 1);
+  EXPECT_TRUE(out.empty());
+  apt_refilter("sea", out, 0);
+  EXPECT_EQ(apt_fetch_icao(0, &out), "KSEA");
+  EXPECT_EQ(apt_fetch_name(0, &out), "Seattle bcity");
+  EXPECT_EQ(apt_fetch_name(1, &out), "");
+  vec_apt = saved;
 }
 
 }  // namespace
