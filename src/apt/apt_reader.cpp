@@ -1,11 +1,14 @@
 #include "apt/apt_reader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 
 #include "apt/apt_codes.h"
 #include "apt/apt_tables.h"
+#include "files/scenery_errors.h"
 #include "files/file_ops_output.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
@@ -23,11 +26,46 @@ constexpr int first_gls_angle_version = 810;
 
 // Row codes this reader acts on.
 constexpr int row_old_runway = 10;
+constexpr int row_viewpoint = 14;
 constexpr int row_start = 15;
+constexpr int row_beacon = 18;
+constexpr int row_windsock = 19;
+constexpr int row_sign = 20;
+constexpr int row_lighting_object = 21;
+constexpr int row_freq_first = 50;
+constexpr int row_freq_atis = 50;
+constexpr int row_freq_ground = 53;
+constexpr int row_freq_tower = 54;
+constexpr int row_freq_last = 56;
 constexpr int row_end = 99;
 constexpr int row_land_runway = 100;
 constexpr int row_water_runway = 101;
 constexpr int row_helipad = 102;
+constexpr int row_pavement = 110;
+constexpr int row_node_first = 111;
+constexpr int row_node_last = 116;
+constexpr int row_linear_feature = 120;
+constexpr int row_boundary = 130;
+constexpr int row_flow = 1000;
+constexpr int row_flow_wind = 1001;
+constexpr int row_flow_ceiling = 1002;
+constexpr int row_flow_visibility = 1003;
+constexpr int row_flow_time = 1004;
+
+// Rows of the 850 format, and of the 1000 format, by the oldest version
+// that knows them.
+constexpr int first_850_version = 850;
+constexpr int first_1000_version = 1000;
+constexpr int first_1000_row = 1000;
+
+// A beacon or windsock further than this from the airport's centre in both
+// latitude and longitude is misplaced.
+constexpr double max_object_offset_deg = 0.2;
+constexpr int max_flow_heading = 360;
+constexpr int max_flow_time = 2400;
+constexpr int sign_reserved_codes[] = {0};
+
+bool is_bezier_node(int code) { return code == 112 || code == 114 || code == 116; }
 
 // Fields of a land runway row before the first end's fields, and of one
 // end before its position.
@@ -101,6 +139,7 @@ void default_shoulders(vec_apt_struct& apt)
 }
 
 struct apt_reader {
+  apt_reader(xmap_class& f, const std::string& p, int v) : file(f), path(p), version(v) {}
   xmap_class& file;
   const std::string& path;
   int version;
@@ -109,26 +148,70 @@ struct apt_reader {
   // a runway there rather than ending the program.
   bool has_taxiway = false;
   vec_rwy_struct first_taxiway;
+  bool in_chain = false;
+  bool newer_rows = false;
+  std::vector<std::string> flow_names;
 
   vec_apt_struct& current() { return vec_apt.back(); }
+  std::int32_t position() const { return static_cast<std::int32_t>(file.cur - file.begin); }
+
+  void note_row_version(int code)
+  {
+    if (version < first_850_version)
+      newer_rows = newer_rows || code == row_sign || code == row_lighting_object || code >= row_land_runway;
+    else if (version < first_1000_version)
+      newer_rows = newer_rows || code >= first_1000_row;
+  }
 
   void finish_airport()
   {
+    flow_names.clear();
     if (skipping) return;
     vec_apt_struct& apt = current();
+    apt.file_end = position();
+    if (apt.runways.empty() && !has_taxiway)
+      MACIBM_alert(0, "Airport found with no runways!", "Every airport must have at least one runway or helipad.",
+                   apt.name, path, t_exit);
+    lone_ground_controller(apt);
+    default_shoulders(apt);
+    duplicate_runways(apt);
+    // An old-format airport of taxiway pieces alone flies from its first
+    // piece, as the repairs after loading would make it.
     if (apt.runways.empty() && has_taxiway) {
-      std::lock_guard<std::mutex> lock(g_log_stream_lock);
-      xer << "WARNING: airport " << apt.icao << " has no runways; using its first taxiway piece.\n";
+      xer_write("WARNING: file " + path + " airport " + apt.icao +
+                " has no runways.  Please add one or convert a taxiway to a runway!\n");
       vec_rwy_struct rwy = first_taxiway;
       format_rwy_strs("18", rwy.end1_id);
       format_rwy_strs("36", rwy.end2_id);
       apt.runways.push_back(rwy);
     }
-    default_shoulders(apt);
-    if (apt.runways.empty())
-      MACIBM_alert(0, "Airport found with no runways!", "Every airport must have at least one runway or helipad.",
-                   apt.name, path, t_exit);
     has_taxiway = false;
+  }
+
+  static void lone_ground_controller(const vec_apt_struct& apt)
+  {
+    const auto& c = apt.freq_codes;
+    if (std::find(c.begin(), c.end(), row_freq_ground) != c.end() &&
+        std::find(c.begin(), c.end(), row_freq_tower) == c.end())
+      xer_write(std::string("We found a solitary GND controller at ") + apt.icao +
+                ". Where's his tower controller?\n");
+  }
+
+  // Logged only: the data may still be flyable, and the author should see it.
+  static void duplicate_runways(const vec_apt_struct& apt)
+  {
+    for (std::size_t a = 0; a < apt.runways.size(); ++a) {
+      const vec_rwy_struct& later = apt.runways[a];
+      for (std::size_t b = 0; b < a; ++b) {
+        const vec_rwy_struct& earlier = apt.runways[b];
+        for (const char* x : {later.end1_id, later.end2_id})
+          for (const char* y : {earlier.end1_id, earlier.end2_id}) {
+            if (x[0] == 0 || y[0] == 0 || std::strcmp(x, y) != 0) continue;
+            xer_write(std::string("We found a duplicate runway ") + later.end1_id + "/" + later.end2_id + " vs " +
+                      earlier.end1_id + "/" + earlier.end2_id + " at airport " + apt.icao + "\n");
+          }
+      }
+    }
   }
 
   void header(int code, std::set<std::int32_t>& seen_keys)
@@ -162,12 +245,14 @@ struct apt_reader {
     const std::size_t n = std::min(id.size(), apt_icao_size - 1);
     std::copy_n(id.data(), n, apt.icao);
     apt.file_path = path;
+    apt.file_start = position();
     apt.file_version = version;
     apt.elevation_mtr = elevation_ft * mtr_per_ft;
     if (!name.empty() && name[0] == '-') name[0] = ' ';
     apt.name = std::move(name);
     vec_apt.push_back(std::move(apt));
     skipping = false;
+    in_chain = false;
   }
 
   int airport() const { return static_cast<int>(vec_apt.size()) - 1; }
@@ -210,7 +295,13 @@ struct apt_reader {
     const float angle2 = (gls2 == 0 ? default_gls_centideg : static_cast<float>(gls2)) / 100.0f;
 
     if (!designator.empty() && designator[0] == 'x') {
-      if (!has_taxiway) first_taxiway.init_from_ctr(lat, lon, heading, length);
+      vec_rwy_struct piece;
+      piece.init_from_ctr(lat, lon, heading, length);
+      piece.width_mtr = width;
+      piece.encode(rwy_surface_type(surface), shoulder_none, smoothness, edge_none, 0, 0, 0, 0, 0, gls_none,
+                   gls_none, 0.0f, 0.0f, app_none, app_none, mark_none, mark_none, 0, 0, reil_none, reil_none);
+      add_ends(piece);
+      if (!has_taxiway) first_taxiway = piece;
       has_taxiway = true;
       return;
     }
@@ -248,6 +339,7 @@ struct apt_reader {
                angle1, angle2, lgt_app_type(a1), lgt_app_type(a2), rwy_markings_type(markings),
                rwy_markings_type(markings), d2 > 4, d5 > 4, d2 >= 3 ? reil_uni : reil_none,
                d5 >= 3 ? reil_uni : reil_none);
+    add_ends(rwy);
     current().runways.push_back(rwy);
   }
 
@@ -310,6 +402,7 @@ struct apt_reader {
                signs, 0, 0, 0, gls_none, gls_none, 0.0f, 0.0f, lgt_app_type(e1.app), lgt_app_type(e2.app),
                rwy_markings_type(e1.markings), rwy_markings_type(e2.markings), e1.tdzl, e2.tdzl,
                lgt_reil_type(e1.reil), lgt_reil_type(e2.reil));
+    add_ends(rwy);
     current().runways.push_back(rwy);
   }
 
@@ -328,6 +421,7 @@ struct apt_reader {
     set_ends(rwy, e1, e2);
     rwy.encode(surf_water, shoulder_none, 0.0f, edge_none, buoys, 0, 0, 1, 0, gls_none, gls_none, 0.0f, 0.0f,
                app_none, app_none, mark_none, mark_none, 0, 0, reil_none, reil_none);
+    add_ends(rwy);
     current().runways.push_back(rwy);
   }
 
@@ -354,7 +448,185 @@ struct apt_reader {
     rwy.encode(rwy_surface_type(surface), rwy_shoulder_type(shoulder), smoothness, lgt_edge_type(edge), 0, 0, 0,
                0, 1, gls_none, gls_none, 0.0f, 0.0f, app_none, app_none, rwy_markings_type(markings),
                rwy_markings_type(markings), 0, 0, reil_none, reil_none);
+    add_ends(rwy);
     current().runways.push_back(rwy);
+  }
+
+  void add_ends(const vec_rwy_struct& rwy)
+  {
+    current().add_to_bounds(rwy.end1_lat, rwy.end1_lon);
+    current().add_to_bounds(rwy.end2_lat, rwy.end2_lon);
+  }
+
+  void data_alert(const std::string& what, const char* second = "The bad airport is:")
+  {
+    MACIBM_alert(0, what, second, current().name, path, t_exit);
+  }
+
+  void frequency(int row)
+  {
+    vec_apt_struct& apt = current();
+    const auto freq = static_cast<std::uint16_t>(file.TXT_int_scan());
+    std::string name;
+    file.TXT_str_scan_eoln(&name);
+    apt.freq_codes.push_back(static_cast<std::uint16_t>(row));
+    apt.freqs.push_back(freq);
+    apt.freq_names.push_back(name + " ");
+    if (row == row_freq_atis) apt.atis_freq = freq;
+  }
+
+  void viewpoint()
+  {
+    vec_apt_struct& apt = current();
+    apt.tower_lat = file.TXT_dob_scan();
+    apt.tower_lon = file.TXT_dob_scan();
+    apt.tower_height_mtr = file.TXT_flt_scan() * mtr_per_ft;
+    file.TXT_int_scan();
+  }
+
+  // Beacons and windsocks must stand near the runways read so far.
+  bool far_from_airport(double lat, double lon)
+  {
+    const vec_apt_struct& apt = current();
+    // Nothing placed yet: there is no centre to be far from.
+    if (apt.lat_min > apt.lat_max) return false;
+    const double ctr_lat = (static_cast<double>(apt.lat_min) + apt.lat_max) / 2.0;
+    const double ctr_lon = (static_cast<double>(apt.lon_min) + apt.lon_max) / 2.0;
+    return std::abs(lat - ctr_lat) > max_object_offset_deg && std::abs(lon - ctr_lon) > max_object_offset_deg;
+  }
+
+  void beacon()
+  {
+    const double lat = file.TXT_dob_scan();
+    const double lon = file.TXT_dob_scan();
+    vec_apt_struct& apt = current();
+    apt.beacon_lat = lat;
+    apt.beacon_lon = lon;
+    apt.beacon_type = code(file.TXT_int_scan(), apt2beacon, 0, "Invalid beacon code");
+    if (far_from_airport(lat, lon))
+      MACIBM_alert(0, "Found a bad-location beacon!", apt.name, path,
+                   "Pull this bad-location beacon out of apt.dat or get it within 10 miles of the airport!", t_exit);
+  }
+
+  void windsock()
+  {
+    const double lat = file.TXT_dob_scan();
+    const double lon = file.TXT_dob_scan();
+    if (far_from_airport(lat, lon))
+      MACIBM_alert(0, "Found a bad-location windsock!", current().name, path,
+                   "Pull this bad-location windsock out of apt.dat or get it within 10 miles of the airport!", t_exit);
+  }
+
+  void sign()
+  {
+    const double lat = file.TXT_dob_scan();
+    const double lon = file.TXT_dob_scan();
+    current().add_to_bounds(lat, lon);
+    file.TXT_flt_scan();
+    code(file.TXT_int_scan(), sign_reserved_codes, 0, "Invalid taxi sign style code");
+    code(file.TXT_int_scan(), apt2size, 0, "Invalid taxi sign style code");
+    file.TXT_str_scan_space(nullptr);
+  }
+
+  void lighting_object()
+  {
+    skip_words(file, 2);
+    code(file.TXT_int_scan(), apt2gls850, 0, "Invalid PAPI/VASI code");
+  }
+
+  void node(int row)
+  {
+    if (!in_chain) data_alert("You cannot have a linear section without a new taxiway header");
+    const double lat = file.TXT_dob_scan();
+    const double lon = file.TXT_dob_scan();
+    current().add_to_bounds(lat, lon);
+    if (!is_bezier_node(row)) return;
+    const double ctl_lat = file.TXT_dob_scan();
+    const double ctl_lon = file.TXT_dob_scan();
+    current().add_to_bounds(ctl_lat, ctl_lon);
+  }
+
+  void flow_name()
+  {
+    std::string name;
+    file.TXT_str_scan_eoln(&name);
+    if (name.empty())
+      data_alert("You cannot have a blank flow name!");
+    else if (std::find(flow_names.begin(), flow_names.end(), name) != flow_names.end())
+      data_alert("You cannot have duplicate flow names!");
+    else
+      flow_names.push_back(std::move(name));
+  }
+
+  void flow_rule(int row)
+  {
+    if (flow_names.empty()) {
+      static const char* const outside[] = {
+          "ATC Flow Wind rule found outside of a valid flow!", "ATC Flow Ceiling rule found outside of a valid flow!",
+          "ATC Flow Visibility rule found outside of a valid flow!", "ATC Flow Time rule found outside of a valid flow!"};
+      data_alert(outside[row - row_flow_wind]);
+    }
+    auto fix = [this](const char* what) { data_alert(what, "Fix this airport!"); };
+    switch (row) {
+      case row_flow_wind: {
+        std::string station;
+        file.TXT_str_scan_space(&station);
+        if (station.empty()) fix("ATC Flow wind ICAO cannot be blank!");
+        for (int i = 0; i < 2; ++i) {
+          const int dir = file.TXT_int_scan();
+          if (dir < 0 || dir > max_flow_heading) fix("ATC Flow wind direction out of range!");
+        }
+        if (file.TXT_int_scan() < 0) fix("ATC Flow wind speed cannot be negative!");
+        break;
+      }
+      case row_flow_ceiling:
+        file.TXT_str_scan_space(nullptr);
+        if (file.TXT_int_scan() < 0) fix("ATC Flow ceiling cannot be negative!");
+        break;
+      case row_flow_visibility:
+        file.TXT_str_scan_space(nullptr);
+        if (file.TXT_int_scan() < 0) fix("ATC Flow visibility cannot be negative!");
+        break;
+      default:
+        for (int i = 0; i < 2; ++i) {
+          const int t = file.TXT_int_scan();
+          if (t < 0 || t > max_flow_time) fix("ATC Flow time out of range!");
+        }
+        break;
+    }
+  }
+
+  // One row of the airport being read; true when the handler read on to
+  // the next line itself.
+  bool row(int code)
+  {
+    switch (code) {
+      case row_old_runway: old_runway(); return false;
+      case row_land_runway: land_runway(); return false;
+      case row_water_runway: water_runway(); return false;
+      case row_helipad: helipad(); return false;
+      case row_viewpoint: viewpoint(); return false;
+      case row_start: start(); return true;
+      case row_beacon: beacon(); return false;
+      case row_windsock: windsock(); return false;
+      case row_sign: sign(); return false;
+      case row_lighting_object: lighting_object(); return false;
+      case row_pavement:
+      case row_linear_feature:
+      case row_boundary: in_chain = true; return false;
+      case row_flow: flow_name(); return true;
+      case row_flow_wind:
+      case row_flow_ceiling:
+      case row_flow_visibility:
+      case row_flow_time: flow_rule(code); return false;
+      default: break;
+    }
+    if (code >= row_freq_first && code <= row_freq_last) {
+      frequency(code);
+      return true;
+    }
+    if (code >= row_node_first && code <= row_node_last) node(code);
+    return false;
   }
 
   void start()
@@ -376,29 +648,25 @@ int IO_apt(const std::string& path, std::set<std::int32_t>& seen_keys)
   const int version = file.check_file(ouf_type_text, apt_versions);
   if (version == 0) return 0;
 
-  apt_reader reader{file, path, version, true, false, {}};
+  apt_reader reader{file, path, version};
   while (!file.at_end()) {
     const int code = file.TXT_int_scan();
     if (is_header_row(code)) {
       reader.header(code, seen_keys);
       continue;
     }
+    // A copy passed over is passed over whole, its end row included.
     if (!reader.skipping) {
+      reader.note_row_version(code);
       if (code == row_end) break;
-      switch (code) {
-        case row_old_runway: reader.old_runway(); break;
-        case row_land_runway: reader.land_runway(); break;
-        case row_water_runway: reader.water_runway(); break;
-        case row_helipad: reader.helipad(); break;
-        case row_start:
-          reader.start();
-          continue;  // the name ran to the line end
-        default: break;
-      }
+      if (reader.row(code)) continue;
     }
     file.TXT_str_scan_eoln(nullptr);
   }
   reader.finish_airport();
+  if (reader.newer_rows)
+    DSF_NonFatalError(path, "This apt.dat file has apt.dat 850 commands but an old version number.  "
+                            "Fix the version number on your file please!");
   return 1;
 }
 

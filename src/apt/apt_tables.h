@@ -105,6 +105,13 @@ struct vec_rwy_struct {
 // a helipad name ("H...") is kept, cut to the field.
 void format_rwy_strs(std::string designator, char* out);
 
+// One end of a runway of vec_apt: end false is the record's end 1, true
+// its end 2. Valid until the table is rebuilt.
+struct rwy_end_ref {
+  vec_rwy_struct* rwy = nullptr;
+  bool end = false;
+};
+
 // One start location (ramp, gate, tie-down).
 struct vec_sta_struct {
   double lat = 0.0;
@@ -119,14 +126,31 @@ struct vec_apt_struct {
   std::uint8_t apt_type = 0;
   char icao[apt_icao_size] = {};
   std::string file_path;
+  // The airport's rows in file_path: from the first byte after its header
+  // line to just past the code of the row that ended them.
+  std::int32_t file_start = 0;
+  std::int32_t file_end = 0;
   std::int32_t file_version = 0;
   float elevation_mtr = 0.0f;
   std::string name;
+  // Runway ends, taxiway pieces, signs and pavement nodes; empty (min above
+  // max) until one is added.
+  float lon_min = 9.9e9f, lat_min = 9.9e9f, lon_max = -9.9e9f, lat_max = -9.9e9f;
+  double tower_lat = 0.0, tower_lon = 0.0;
+  float tower_height_mtr = 0.0f;
+  double beacon_lat = 0.0, beacon_lon = 0.0;
+  std::int32_t beacon_type = beacon_none;
+  // Frequencies in the file's integer form (12345 is 123.45 MHz), with the
+  // row code (50 to 56; 53 ground, 54 tower) and name of each.
+  std::vector<std::uint16_t> freqs;
+  std::vector<std::string> freq_names;
+  std::vector<std::uint16_t> freq_codes;
   std::vector<vec_rwy_struct> runways;
   std::vector<vec_sta_struct> starts;
   std::uint16_t atis_freq = 0;  // in the units of the COM frequencies; 0 none
 
   float get_longest_rwy_mtrs() const;
+  void add_to_bounds(double lat, double lon);
 };
 
 extern std::vector<vec_apt_struct> vec_apt;
@@ -146,3 +170,13 @@ extern std::unordered_map<std::int32_t, int> apt_icao_hash;
 // Longitude of the first runway's centre -> airport index; equal keys keep
 // table order.
 extern std::multimap<float, int> apt_long_hash;
+
+// The indices of the airports whose identifier, or with search_names also
+// whose name, holds filter anywhere, ignoring letter case; every airport
+// for an empty filter. Table order.
+void apt_refilter(const std::string& filter, std::vector<int>& out, int search_names);
+
+// The identifier or name of airport (*list)[row], list being the
+// std::vector<int> apt_refilter filled; empty for a row or index outside.
+std::string apt_fetch_icao(int row, void* list);
+std::string apt_fetch_name(int row, void* list);

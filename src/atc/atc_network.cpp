@@ -1,0 +1,59 @@
+#include "atc/atc_network.h"
+
+ATCNetwork::~ATCNetwork()
+{
+  for (ATCNetwork_halfedge* e : edges_) delete e;
+  for (ATCNetwork_node* n : nodes_) delete n;
+}
+
+ATCNetwork_node* ATCNetwork::AddNode(double lat, double lon, const std::string& name, bool usage_init,
+                                     bool usage_dest)
+{
+  auto* n = new ATCNetwork_node;
+  n->x = lon;
+  n->y = lat;
+  n->name = name;
+  n->usage_init = usage_init;
+  n->usage_dest = usage_dest;
+  nodes_.insert(n);
+  return n;
+}
+
+ATCNetwork_halfedge* ATCNetwork::AddEdge(ATCNetwork_node* start, ATCNetwork_node* end, float width,
+                                         const std::string& name)
+{
+  if (start == nullptr || end == nullptr || !nodes_.count(start) || !nodes_.count(end)) return nullptr;
+  auto* e = new ATCNetwork_halfedge;
+  e->start = start;
+  e->end = end;
+  e->width = width;
+  e->name = name;
+  edges_.insert(e);
+  start->outgoing.push_back(e);
+  end->incoming.push_back(e);
+  return e;
+}
+
+ATCNetwork_halfedge* ATCNetwork::MakeTwoWay(ATCNetwork_halfedge* edge)
+{
+  if (edge == nullptr || !edges_.count(edge)) return nullptr;
+  ATCNetwork_halfedge* twin = AddEdge(edge->end, edge->start, edge->width, edge->name);
+  twin->flags = edge->flags;
+  twin->runway = edge->runway;
+  twin->end_flag = edge->end_flag;
+  twin->active_zones = edge->active_zones;
+  twin->shape.assign(edge->shape.rbegin(), edge->shape.rend());
+  twin->twin = edge;
+  edge->twin = twin;
+  return twin;
+}
+
+void ATCNetwork::AddCurvePointToEdgeEnd(ATCNetwork_halfedge* edge, const Point2& p)
+{
+  if (edge != nullptr) edge->shape.push_back(p);
+}
+
+void ATCNetwork::AddCurvePointToEdgeBegin(ATCNetwork_halfedge* edge, const Point2& p)
+{
+  if (edge != nullptr) edge->shape.push_front(p);
+}

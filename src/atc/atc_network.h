@@ -1,0 +1,69 @@
+#pragma once
+// The ATC taxi network: a half-edge graph in degrees (x longitude, y
+// latitude). The network owns its nodes and half-edges.
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "dsf/geometry_2d.h"
+
+struct vec_rwy_struct;
+struct ATCNetwork_halfedge;
+
+// Half-edge flags and active-zone kinds.
+inline constexpr std::int32_t atc_edge_one_way_closed = 0x80;
+inline constexpr std::int32_t atc_edge_runway = 0x100;
+inline constexpr std::int32_t atc_edge_hot_zone = 0x200;
+inline constexpr std::int32_t atc_zone_departure = 0x400;
+inline constexpr std::int32_t atc_zone_arrival = 0x800;
+inline constexpr std::int32_t atc_zone_ils = 0x1000;
+
+struct ATCNetwork_node {
+  double x = 0.0, y = 0.0;  // longitude, latitude
+  std::string name;
+  bool usage_init = false;  // a place aircraft start from
+  bool usage_dest = false;  // a place aircraft taxi to
+  std::list<ATCNetwork_halfedge*> outgoing;
+  std::list<ATCNetwork_halfedge*> incoming;
+};
+
+struct ATCNetwork_halfedge {
+  ATCNetwork_node* start = nullptr;
+  ATCNetwork_node* end = nullptr;
+  ATCNetwork_halfedge* twin = nullptr;
+  std::string name;
+  std::int32_t flags = 0;
+  float width = 0.0f;
+  std::deque<Point2> shape;  // from start to end, the nodes excluded
+  vec_rwy_struct* runway = nullptr;
+  bool end_flag = false;  // false: the runway's end 1
+  // (runway, end flag) -> zone kind bits.
+  std::map<std::pair<vec_rwy_struct*, bool>, std::int32_t> active_zones;
+};
+
+class ATCNetwork {
+ public:
+  ATCNetwork() = default;
+  ATCNetwork(const ATCNetwork&) = delete;
+  ATCNetwork& operator=(const ATCNetwork&) = delete;
+  ~ATCNetwork();
+
+  ATCNetwork_node* AddNode(double lat, double lon, const std::string& name, bool usage_init, bool usage_dest);
+  // Null when either node is not in the network.
+  ATCNetwork_halfedge* AddEdge(ATCNetwork_node* start, ATCNetwork_node* end, float width, const std::string& name);
+  // The reverse of edge, sharing its attributes, linked as its twin.
+  ATCNetwork_halfedge* MakeTwoWay(ATCNetwork_halfedge* edge);
+  void AddCurvePointToEdgeEnd(ATCNetwork_halfedge* edge, const Point2& p);
+  void AddCurvePointToEdgeBegin(ATCNetwork_halfedge* edge, const Point2& p);
+
+  const std::set<ATCNetwork_halfedge*>& GetEdges() const { return edges_; }
+  const std::set<ATCNetwork_node*>& GetNodes() const { return nodes_; }
+
+ private:
+  std::set<ATCNetwork_node*> nodes_;
+  std::set<ATCNetwork_halfedge*> edges_;
+};
