@@ -19,10 +19,10 @@
 #include "utl/xmap.h"
 #include "world/yter_surfaces.h"
 
-namespace {
-
 UTL_stat forest_use_instance("forest/use_instance", stat_control, 0.0f);
 UTL_stat forest_instance_quads("forest/instance_quads", stat_control, 2.0f);
+
+namespace {
 
 constexpr int forest_version = 800;
 constexpr int forest_versions[] = {forest_version, 0};

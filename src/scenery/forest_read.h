@@ -6,7 +6,15 @@
 
 #include "scenery/forest_ag_defs.h"
 
+#include "utl/stats.h"
+
 class REN_resource_mgr;
+
+// Tunables read at every forest read: nonzero "forest/use_instance" gives
+// each forest the shared instanced shape of "forest/instance_quads"
+// crossed quads.
+extern UTL_stat forest_use_instance;
+extern UTL_stat forest_instance_quads;
 
 // False when the header is rejected (missing file, wrong version or type
 // word). Lines with bad operands are logged and dropped. mgr receives the

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/captured_log.h"
+#include "ogl/ogl_vertex_stream.h"
 #include "support/temp_dir.h"
 #include "world/yter_surfaces.h"
 
@@ -157,6 +158,29 @@ TEST(ForestRead, FileWithPath)
     get_file_with_path(out, t.in);
     EXPECT_EQ(out, t.out) << t.in;
   }
+}
+
+TEST(ForestRead, InstancedShapeSharedAndRebuilt)
+{
+  forest_use_instance.value = 1;
+  forest_instance_quads.value = 2;
+  forest_file a, b, c;
+  ASSERT_TRUE(a.read(header));
+  ASSERT_TRUE(b.read(header));
+  ASSERT_NE(a.info.instance_stream, nullptr);
+  EXPECT_EQ(a.info.instance_stream, b.info.instance_stream);
+  EXPECT_EQ(a.info.instance_stream->count(), 8);
+  forest_instance_quads.value = 3;
+  ASSERT_TRUE(c.read(header));
+  ASSERT_NE(c.info.instance_stream, nullptr);
+  EXPECT_NE(c.info.instance_stream, a.info.instance_stream);
+  EXPECT_EQ(c.info.instance_stream->count(), 12);
+  // The earlier shape stays alive for the forests that use it.
+  EXPECT_EQ(a.info.instance_stream->count(), 8);
+  forest_use_instance.value = 0;
+  forest_file d;
+  ASSERT_TRUE(d.read(header));
+  EXPECT_EQ(d.info.instance_stream, nullptr);
 }
 
 TEST(ForestRead, WriterHeaderAndTrees)
