@@ -1,8 +1,8 @@
 #pragma once
-// Forest and autogen definitions and placements as far as a tile's queue
-// reads them, with the forest draw distances and the exclusion trimming;
-// reading the definitions and growing the trees come with the forest and
-// autogen builders.
+// Forest and autogen definitions and placements as a tile holds them, with
+// the forest draw distances and the exclusion trimming. Forest files are
+// read in forest_read.h and grown in ren_forest_extrude.h; the autogen
+// readers and builders come with the autogen scenery.
 #include <array>
 #include <cstdint>
 #include <map>
