@@ -176,6 +176,8 @@ int extrude_forest(const forest_info_struct& info, const std::vector<std::vector
             c += 2;
             if (xa <= xp && xp <= xb) call.test(xp, zp, L, d, q);
           }
+          // A spacing below the float step here would never end the row.
+          if (!(x + info.spacing_x > x)) break;
           x += info.spacing_x;
         } while (x < xb);
       }
