@@ -15,6 +15,7 @@
 #include "render/ren_terrain_def.h"
 #include "render/ren_terrain_state.h"
 #include "render/water_state.h"
+#include "scenery/forest_read.h"
 #include "shell/shell_globals.h"
 #include "tex/tman.h"
 #include "tiles/ren_degree.h"
@@ -258,13 +259,27 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
   else if (kind == dsf_kind_none)
     DSF_NonFatalError(s->file_path, "Illegal DSF polygon type %s: make sure your extension is .fac, .for .bch str lin or pol\n",
                       name.c_str());
-  else
-    // The polygon definition readers are not part of the system yet: every
-    // file of the definition is reported and its placements are skipped.
+  int first = 0, end = 0;
+  if (kind == dsf_kind_forest) {
+    // Forests are read straight into the tile; each file of a library
+    // entry is one candidate that a polygon may pick.
+    first = static_cast<int>(tile->forest_defs.size());
+    for (const std::string& f : files) {
+      tile->forest_defs.emplace_back();
+      if (!io_read_forest(f, tile->forest_defs.back(), tile)) {
+        tile->forest_defs.pop_back();
+        DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+      }
+    }
+    end = static_cast<int>(tile->forest_defs.size());
+  } else if (kind != dsf_kind_none) {
+    // The other polygon definition readers are not part of the system yet:
+    // every file of the definition is reported and its placements skipped.
     for (const std::string& f : files) DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+  }
   s->polygon_kinds.push_back(kind);
-  s->polygon_first.push_back(0);
-  s->polygon_end.push_back(0);
+  s->polygon_first.push_back(first);
+  s->polygon_end.push_back(end);
 }
 
 void DSF_AcceptNetworkDef(const char* raw_name, void* ref)

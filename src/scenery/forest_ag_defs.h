@@ -1,9 +1,12 @@
 #pragma once
-// Forest and autogen definitions and placements as far as a tile's queue
-// reads them, with the forest draw distances and the exclusion trimming;
-// reading the definitions and growing the trees come with the forest and
-// autogen builders.
+// Forest and autogen definitions and placements as a tile holds them, with
+// the forest draw distances and the exclusion trimming. Forest files are
+// read in forest_read.h and grown in ren_forest_extrude.h; the autogen
+// readers and builders come with the autogen scenery.
+#include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "render/ren_std_shader_block.h"
@@ -27,8 +30,42 @@ struct AG_point : AG_entity {};
 struct AG_block : AG_entity {};
 struct AG_string : AG_entity {};
 
+// One tree picture of a forest's texture sheet. Texture values are
+// fractions of the sheet; frequency is cumulative within the group.
+struct tree_info_struct {
+  float s1 = 0, offset = 0, s2 = 0, t1 = 0, t2 = 0;
+  float aspect = 1;  // picture width over height
+  float min_height = 0, max_height = 0;
+  int quads = 1;
+  float frequency = 0;
+  std::string name;
+  // The horizontal quad under the crown; only read when y_height > 0.
+  float y_s1 = 0, y_t1 = 0, y_s2 = 0, y_t2 = 0, y_center_s = 0, y_center_t = 0;
+  float y_width = 0, y_depth = 0, y_height = 0, y_rotation = 0;
+};
+struct tree_group_struct {
+  float percentage = 100;  // cumulative within the layer
+  std::vector<tree_info_struct> trees;
+};
+struct tree_layer_struct {
+  std::vector<tree_group_struct> groups;
+};
+
+// Octaves of a forest noise field as (amplitude, cycles per metre) pairs.
+using forest_noise_params = std::array<float, 8>;
+inline constexpr forest_noise_params forest_noise_default = {1, 1, 0, 1, 0, 1, 0, 1};
+
 struct forest_info_struct {
+  std::map<int, int> layer_index;  // layer number in the file -> position in layers
   TEX_obj* texture = nullptr;
+  std::vector<tree_layer_struct> layers;
+  std::vector<int> skip_surface;  // 0: no trees on that surface code
+  float lod = 20000;
+  float spacing_x = 100, spacing_z = 100;
+  float random_x = 0, random_z = 0;
+  forest_noise_params density_params = forest_noise_default;
+  forest_noise_params choice_params = forest_noise_default;
+  forest_noise_params height_params = forest_noise_default;
   OGL_vertex_stream* instance_stream = nullptr;  // set only for instanced trees
 };
 

@@ -4,6 +4,7 @@
 
 #include "apt/apt_tables.h"
 #include "render/reno.h"
+#include "scenery/ren_forest_extrude.h"
 #include "tiles/ren_degree.h"
 
 namespace {
@@ -43,6 +44,28 @@ void REN_inflatable_objects::do_inflate_step(REN_degree* tile, int, int, REN_lay
     } else {
       sink->extrude_obj_lonlat(lon, lat, p.heading, 0.0f, candidates, count, nullptr, nullptr, probe_slot, seed);
     }
+  }
+}
+
+void REN_inflatable_forests::do_inflate_step(REN_degree* tile, int, int, REN_layer* layer, int, int,
+                                             REN_extrude_patch* patch_sink, REN_extrude_object* object_sink,
+                                             UTL_geoid* frame, int probe_slot)
+{
+  if (tile == nullptr || size <= 0 || col < 0 || row < 0 || col >= size || row >= size) return;
+  // Columns run east from the west edge (x min), rows south from the north
+  // edge (z min).
+  const float x0 = tile->extent[0], x1 = tile->extent[1], z0 = tile->extent[4], z1 = tile->extent[5];
+  const float cw = (x1 - x0) / static_cast<float>(size), ch = (z1 - z0) / static_cast<float>(size);
+  const float xmin = x0 + cw * static_cast<float>(col), zmin = z0 + ch * static_cast<float>(row);
+  const float xmax = col == size - 1 ? x1 : xmin + cw, zmax = row == size - 1 ? z1 : zmin + ch;
+  for (const forest_placement& f : tile->forest_placements) {
+    if (f.def_index >= tile->forest_defs.size() || f.def_index >= tile->forest_layers.size()) continue;
+    if (tile->forest_layers[f.def_index] != layer) continue;
+    if (f.rings.empty() || f.rings[0].size() < 2) continue;
+    const float density = static_cast<float>(f.param & 0xFF) / 255.0f;
+    const int fill = (f.param / 256) & 0x7F;
+    extrude_forest(tile->forest_defs[f.def_index], f.rings, f.exclusions, tree_kind, density, fill, xmin, zmin, xmax,
+                   zmax, patch_sink, object_sink, tile, frame, probe_slot);
   }
 }
 

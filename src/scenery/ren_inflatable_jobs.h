@@ -1,8 +1,8 @@
 #pragma once
 // The build jobs of each scenery kind, one per cell of their group. Column
 // counts from the tile's west edge and row from its north edge. The
-// kinds whose builders come with the airport, road, facade, beach, forest
-// and autogen scenery run their steps here and build nothing yet.
+// kinds whose builders come with the airport, road, facade, beach and
+// autogen scenery run their steps here and build nothing yet.
 #include <vector>
 
 #include "scenery/ren_inflatable.h"
@@ -58,6 +58,11 @@ struct REN_inflatable_forests : REN_inflatable_cell {
   {
   }
   const char* get_name() const override { return "Building 3-d Forests"; }
+  // Every forest polygon whose definition draws into layer, grown in this
+  // job's cell with the job's tree kind.
+  void do_inflate_step(REN_degree* tile, int step, int constant, REN_layer* layer, int layer_index, int layer_count,
+                       REN_extrude_patch* patch_sink, REN_extrude_object* object_sink, UTL_geoid* frame,
+                       int probe_slot) override;
   int size, tree_kind;
 };
 struct REN_inflatable_ag : REN_inflatable_forests {

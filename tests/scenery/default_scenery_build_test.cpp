@@ -14,6 +14,7 @@
 #include "files/library.h"
 #include "files/scenery_packages.h"
 #include "render/reno.h"
+#include "scenery/ren_forest_extrude.h"
 #include "scenery/ren_inflatable.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
@@ -86,6 +87,7 @@ class default_scenery_build : public gl_probed_test {
     geoid.files_wanted = true;
     geoid.listeners.clear();
     reno.draw_objs_06 = 6;  // every object the scenery places
+    reno.draw_for_05 = 3;
     geoid.exec_shift(-124, 46, scenery_shift_explicit);
     // The build jobs run as the simulator runs them without threaded GL:
     // a pool without workers that the main thread helps once a frame.
@@ -160,6 +162,22 @@ TEST_F(default_scenery_build, objects_appear_near_the_airport_and_go_when_the_vi
   // Back over the airport, the same buildings come back.
   for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
   EXPECT_EQ(placed_objects(), near);
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(default_scenery_build, forests_grow_around_the_airport)
+{
+  const REN_degree* tile = master_region.find_lon_lat(-123, 47);
+  ASSERT_NE(tile, nullptr) << log.text();
+  ASSERT_EQ(tile->forest_defs.size(), 1u) << log.text();
+  EXPECT_NE(tile->forest_defs[0].texture, nullptr);
+  ASSERT_EQ(tile->forest_defs[0].layers.size(), 1u);
+  EXPECT_EQ(tile->forest_defs[0].layers[0].groups.size(), 2u);
+  EXPECT_GT(tile->forest_placements.size(), 10u);
+
+  const float before = forest_trees_ever();
+  for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
+  EXPECT_GT(forest_trees_ever() - before, 1000.0f) << log.text();
   EXPECT_TRUE(alerts.alerts().empty());
 }
 

@@ -183,7 +183,13 @@ TEST_F(forest_tile, LayersAreSharedAndEachGroupGetsThemOnce)
   TEX_obj* const oak = reinterpret_cast<TEX_obj*>(0x2000);
   TEX_obj* const bark = reinterpret_cast<TEX_obj*>(0x3000);
   OGL_vertex_stream* const stream = reinterpret_cast<OGL_vertex_stream*>(0x4000);
-  t.forest_defs = {{pine, nullptr}, {pine, nullptr}, {oak, stream}};
+  auto def = [](TEX_obj* tex, OGL_vertex_stream* s) {
+    forest_info_struct f;
+    f.texture = tex;
+    f.instance_stream = s;
+    return f;
+  };
+  t.forest_defs = {def(pine, nullptr), def(pine, nullptr), def(oak, stream)};
   REN_facade shed, barn;
   shed.wall_shader.base_tex = bark;
   barn.wall_shader.base_tex = oak;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "airport_buildings.h"
+#include "forest_art.h"
 #include "navaid_objects.h"
 #include "obj_mesh.h"
 #include "world/world_objects.h"
@@ -78,7 +79,8 @@ bool write_airport_objects(const std::string& package)
     if (!shape_for(file.substr(8)).write(package + file)) return false;
     library << "EXPORT " << o.path << " " << file << "\n";
   }
-  return write_navaid_objects(package, library) && write_airport_buildings(package, library);
+  return write_navaid_objects(package, library) && write_airport_buildings(package, library) &&
+         write_forest_art(package, library);
 }
 
 }  // namespace world_art
