@@ -48,7 +48,6 @@ constexpr float rad_to_deg = 57.2957763671875f;
 constexpr float two_pi = 6.2831853f;
 constexpr int fail_vasi_papi = 0, fail_runway_lights = 1;
 constexpr int strobe_ticks_per_second = 15;
-constexpr float strobe_v7_window = 0.1f;
 
 float frac(float v) { return v - std::floor(v); }
 long round_half_away(double v) { return std::lround(v); }

@@ -4,7 +4,7 @@
 // that turns an instrument value back into the raw value.
 #include "utl/data_ref.h"
 
-struct veh_panl_class;
+class veh_panl_class;
 
 // A command reference reads 1 while the command is held; a reference that
 // names nothing reads 0.

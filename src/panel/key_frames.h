@@ -3,7 +3,7 @@
 // the instrument shows (forward) and back (reverse), for panel record
 // index of the user's aircraft. Tables holding a NaN or an infinity, and
 // empty tables, map every value to itself.
-struct veh_panl_class;
+class veh_panl_class;
 
 inline constexpr unsigned char kf_wrap_bottom = 0x10;  // "KF_WRAP_BOTTOM"
 inline constexpr unsigned char kf_wrap_top = 0x20;     // "KF_WRAP_TOP"

@@ -29,8 +29,6 @@ constexpr float rand_ratio_scale = 4.656613e-10f;
 constexpr float far_away = 9.9e9f;
 // The part of a runway a take-off starts inside its threshold, nm.
 constexpr float takeoff_inset_nm = 0.01f;
-// Moving objects and fires must lie this far inside the region's edge, m.
-constexpr float region_margin_m = 2500.0f;
 constexpr int apt_type_unlisted = 20;
 // The desert base of the re-entry starts (its identifier: reset_flt.h).
 constexpr float desert_base_lat = 34.927f;

@@ -28,7 +28,6 @@ constexpr float density_gap[3] = {1.0f, 0.5f, 0.5f};
 constexpr int headings = 24;
 constexpr int heading_choices = 12;
 constexpr int crossing_turn = 6;  // 90 degrees in steps of 15
-constexpr int noise_row = 316;    // whole part of the square root of randrat_size
 constexpr int floats_per_candidate = 4;
 constexpr int subset_billboard = 7;
 constexpr int subset_instance = 0;

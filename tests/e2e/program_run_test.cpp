@@ -88,6 +88,7 @@ class program_run : public ::testing::Test {
 TEST_F(program_run, zarvex_draws_frames_and_ends_on_the_close_request)
 {
   watchdog guard("Zarvex run", std::chrono::seconds(170));
+  const noon_start noon;  // the check below wants a daylit sky
   const std::set<Window> before = top_level_windows(display_);
   running_program zarvex("Zarvex", {"--num_workers=2"});
   const Window window = wait_for_window(before);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +20,24 @@ inline std::string read_file(const std::string& path)
   ss << in.rdbuf();
   return ss.str();
 }
+
+// While it lives, the simulator starts at the default airport in the noon
+// sun (the default start is in the evening), through the start-override
+// file of the install folder's preferences.
+class noon_start {
+ public:
+  noon_start()
+  {
+    std::filesystem::create_directories(install_dir + "Output/preferences");
+    std::ofstream(file_) << "KSEA\n0\n0\n72540\n90\n";
+  }
+  ~noon_start() { std::filesystem::remove(file_); }
+  noon_start(const noon_start&) = delete;
+  noon_start& operator=(const noon_start&) = delete;
+
+ private:
+  const std::string file_ = install_dir + "Output/preferences/goodway.txt";
+};
 
 // A program started on the display, killed if the test ends early.
 class running_program {

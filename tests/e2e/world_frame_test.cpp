@@ -49,9 +49,7 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
   watchdog guard("Zarvex world frame", std::chrono::seconds(170));
-  // The default start is in the evening; these checks want the noon sun.
-  std::filesystem::create_directories(install_dir + "Output/preferences");
-  std::ofstream(install_dir + "Output/preferences/goodway.txt") << "KSEA\n0\n0\n72540\n90\n";
+  const noon_start noon;  // these checks want the noon sun
   const std::set<Window> before = top_level_windows(display);
   running_program zarvex("Zarvex", args);
   const Window window = wait_for_program_window(display, before);
@@ -74,7 +72,6 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
   int status = -1;
   EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
   EXPECT_EQ(status, 0);
-  std::filesystem::remove(install_dir + "Output/preferences/goodway.txt");
   XCloseDisplay(display);
 }
 
