@@ -23,12 +23,19 @@ namespace {
 // The window's middle, where the chase view puts the aircraft.
 constexpr int region_x = 312, region_y = 262, region_w = 400, region_h = 300;
 
-// Airframe paint lit by the sun, and its shaded sides: grey, neither the
-// blue of the sky nor the green of the land.
+// The unpainted airframe in the light of the sky (grey-blue under the
+// default weather's cloud), sunlit or shaded: unlike the grass around the
+// airport and the shadows on it, green is never its strongest colour.
 bool is_airframe(const rgb& p)
 {
-  const int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
-  return hi - lo < 24 && hi > 60 && !(p.b > p.r + 20);
+  return std::max({p.r, p.g, p.b}) > 60 && p.g <= std::max(p.r, p.b);
+}
+
+// The forward view's painted panel, a dark blue-grey, which covers the lower
+// window until the chase view comes (its gauges would pass for airframe).
+bool is_panel(const rgb& p)
+{
+  return p.r + p.g + p.b < 450 && p.b >= p.r && p.b - p.r < 40 && p.g <= p.b;
 }
 
 int airframe_pixels(Display* d, Window w)
@@ -70,6 +77,8 @@ TEST(aircraft_drawing, chase_view_shows_the_default_aircraft)
                                         "DREF sim/private/controls/perf/kill_planes 1\nWAIT 900\n")
                                  .string();
   with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
+    ASSERT_TRUE(wait_until([&] { return !is_panel(pixel_at(display, window, 300, 650)); }))
+        << "the chase view did not replace the panel";
     int shown = 0;
     EXPECT_TRUE(wait_until([&] {
       shown = std::max(shown, airframe_pixels(display, window));
