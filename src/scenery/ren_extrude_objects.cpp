@@ -76,6 +76,21 @@ bool passes(const obj_mod_struct* o, float across, float along, bool wet)
   return true;
 }
 
+// One of the models that may stand on ground of normal n at this heading,
+// wet or dry, chosen by the hash of (a, b); null when none may.
+obj_mod_struct* choose_fitting(obj_mod_struct* const* models, int count, const float n[3], float heading, bool wet,
+                               float a, float b, int seed)
+{
+  const float th = heading * deg_to_rad_f;
+  const float across = n[0] * std::cos(th) - n[2] * std::sin(th);
+  const float along = n[2] * std::cos(th) + n[0] * std::sin(th);
+  obj_mod_struct* kept[64];
+  int nk = 0;
+  for (int i = 0; i < count && nk < 64; ++i)
+    if (models[i] != nullptr && passes(models[i], across, along, wet)) kept[nk++] = models[i];
+  return nk == 0 ? nullptr : kept[pick(nk, a, b, seed)];
+}
+
 bool has_draped(const obj_mod_struct* o) { return !o->draped_tris.empty(); }
 
 // A single instancing-able level, or one candidate with levels of its own
@@ -174,15 +189,8 @@ obj_mod_struct* REN_extrude::extrude_obj(float x, float y, float z, float headin
   float n[3] = {0, 1, 0};
   const float h = yter.degree_ret_ter_y_hs(tile, x, z, probe_slot, n);
   const bool wet = yter.get_surface_for_find(probe_slot) == surface_water;
-  const float th = heading * deg_to_rad_f;
-  const float across = n[0] * std::cos(th) - n[2] * std::sin(th);
-  const float along = n[2] * std::cos(th) + n[0] * std::sin(th);
-  obj_mod_struct* kept[64];
-  int nk = 0;
-  for (int i = 0; i < count && nk < 64; ++i)
-    if (models[i] != nullptr && passes(models[i], across, along, wet)) kept[nk++] = models[i];
-  if (nk == 0) return nullptr;
-  obj_mod_struct* chosen = kept[pick(nk, x, z, seed)];
+  obj_mod_struct* chosen = choose_fitting(models, count, n, heading, wet, x, z, seed);
+  if (chosen == nullptr) return nullptr;
   if (on_ground) y = h;
   if (out_y) *out_y = y;
   return place(x, y, z, heading, param, chosen, n, out_angles);
@@ -211,15 +219,8 @@ obj_mod_struct* REN_extrude::extrude_obj_lonlat(double lon, double lat, float he
   }
   if (!std::isfinite(x) || !std::isfinite(z) || !std::isfinite(h)) return nullptr;
   const bool wet = yter.get_surface_for_find(probe_slot) == surface_water;
-  const float th = heading * deg_to_rad_f;
-  const float across = n[0] * std::cos(th) - n[2] * std::sin(th);
-  const float along = n[2] * std::cos(th) + n[0] * std::sin(th);
-  obj_mod_struct* kept[64];
-  int nk = 0;
-  for (int i = 0; i < count && nk < 64; ++i)
-    if (models[i] != nullptr && passes(models[i], across, along, wet)) kept[nk++] = models[i];
-  if (nk == 0) return nullptr;
-  obj_mod_struct* chosen = kept[pick(nk, z, x, seed)];
+  obj_mod_struct* chosen = choose_fitting(models, count, n, heading, wet, z, x, seed);
+  if (chosen == nullptr) return nullptr;
   if (out_xyz) out_xyz[0] = x, out_xyz[1] = h, out_xyz[2] = z;
   return place(x, h, z, heading, param, chosen, n, out_angles);
 }
