@@ -45,16 +45,7 @@ void plot_ins_overlay(float x, float y, float angle, float frame, float frames, 
     glTranslatef(wins.org_x + s * x, wins.org_y + s * y, 0.0f);
     glRotatef(-angle, 0.0f, 0.0f, 1.0f);
   }
-  glBegin(GL_QUADS);
-  glTexCoord2f(ul, vb);
-  glVertex2f(-hw, -hh);
-  glTexCoord2f(ul, vt);
-  glVertex2f(-hw, H - hh);
-  glTexCoord2f(ur, vt);
-  glVertex2f(W - hw, H - hh);
-  glTexCoord2f(ur, vb);
-  glVertex2f(W - hw, -hh);
-  glEnd();
+  ins_offset_quad(W, H, hw, hh, ul, vb, ur, vt);
   glPopMatrix();
 }
 

@@ -1,5 +1,7 @@
 #include "panel/ins_prims_common.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -77,4 +79,18 @@ void ins_two_pass_end(int saved_pass)
 {
   OGL_nrml_colors();
   inst.pass = saved_pass;
+}
+
+void ins_offset_quad(float W, float H, float hw, float hh, float s0, float t0, float s1, float t1)
+{
+  glBegin(GL_QUADS);
+  glTexCoord2f(s0, t0);
+  glVertex2f(-hw, -hh);
+  glTexCoord2f(s0, t1);
+  glVertex2f(-hw, H - hh);
+  glTexCoord2f(s1, t1);
+  glVertex2f(W - hw, H - hh);
+  glTexCoord2f(s1, t0);
+  glVertex2f(W - hw, -hh);
+  glEnd();
 }

@@ -14,6 +14,10 @@ float ins_v(int n, float g);
 // image, so a missing layer draws nothing instead of ending the program.
 bool ins_bind_layer(int n);
 
+// A textured quad W by H whose point (hw, hh) stands at the current origin,
+// with texture coordinates s0..s1 across and t0..t1 up.
+void ins_offset_quad(float W, float H, float hw, float hh, float s0, float t0, float s1, float t1);
+
 // A primitive with lit selector 0 draws only while draw_base is 1, any
 // other selector only while draw_lit is 1.
 bool ins_layer_visible(int lit);

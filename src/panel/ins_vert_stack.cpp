@@ -41,15 +41,6 @@ void plot_ins_overlay_vert_stack(float x, float y, float value, float range, int
   inst.set_color(lit, 1.0f);
   glPushMatrix();
   glTranslatef(px - rec.ins_x + wins.org_x, py - rec.ins_y + wins.org_y, 0.0f);
-  glBegin(GL_QUADS);
-  glTexCoord2f(s0, t0);
-  glVertex2f(-hw, -hh);
-  glTexCoord2f(s0, t1);
-  glVertex2f(-hw, H - hh);
-  glTexCoord2f(s1, t1);
-  glVertex2f(W - hw, H - hh);
-  glTexCoord2f(s1, t0);
-  glVertex2f(W - hw, -hh);
-  glEnd();
+  ins_offset_quad(W, H, hw, hh, s0, t0, s1, t1);
   glPopMatrix();
 }
