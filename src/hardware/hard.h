@@ -3,7 +3,16 @@
 #include "shell/shell_records.h"
 
 inline constexpr int hard_device_kinds = 12;
+inline constexpr int hard_com_ports = 16;
+// Device kinds: 0 serial-port probe, 1 PFC console, 2 NMEA output, 3 GPS-3
+// moving map, 4 and 5 the two 430 units, 6 and 7 their WAAS SIM ports, 8
+// and 9 their WAAS GPS ports, 10 G1000, 11 Flight-Illusions instruments.
+inline constexpr int hard_kind_probe = 0;
+inline constexpr int hard_kind_pfc = 1;
+inline constexpr int hard_kind_nmea = 2;
+inline constexpr int hard_kind_gps3 = 3;
 inline constexpr int hard_kind_g1000 = 10;
+inline constexpr int hard_kind_fiss = 11;
 
 class hard_class {
  public:
@@ -30,10 +39,18 @@ class hard_class {
   char g1000_gia_vers[path_buffer_size] = {};
   // "_req_com_port0" to "11": the serial port of each hardware device kind.
   int req_com_port[hard_device_kinds] = {};
+  // The real time in seconds of each kind's last transmission and last
+  // reception, 0 for never, and per COM port whether it can open and the
+  // bytes sent and received. The serial-port primitives do nothing on this
+  // platform, so these stay 0.
+  float last_sent_time[hard_device_kinds] = {};
+  float last_heard_time[hard_device_kinds] = {};
+  int port_can_open[hard_com_ports] = {};
+  int port_bytes_sent[hard_com_ports] = {};
+  int port_bytes_got[hard_com_ports] = {};
 
-  // Nonzero when that external device kind is in use; kind 10 is the
-  // glass-cockpit avionics set.
-  int use_this_enum(int kind) const { return kind == hard_kind_g1000 ? eq_G1000 : 0; }
+  // Nonzero when that external device kind is in use.
+  int use_this_enum(int kind) const;
 };
 
 extern hard_class hard;

@@ -7,7 +7,9 @@
 #include "hardware/hard.h"
 #include "input/joys.h"
 #include "input/joys_pages.h"
+#include "ogl/ogl_font.h"
 #include "ogl/ogl_string.h"
+#include "sim/xtim.h"
 #include "ui/btn_label.h"
 #include "ui/btn_number.h"
 #include "ui/btn_push.h"
@@ -157,6 +159,46 @@ void pfc()
   if (quadrant_clicked) joys.eq_pfc_throt = quadrant ? quadrant_two_throttle_prop_mixture : 0;
 }
 
+// The links' status under the PFC panel: what was sent to or heard from
+// each device in the last 10 seconds, and the ports that can open.
+constexpr int col_status = 56;
+constexpr float status_recent_sec = 10.0f;
+constexpr const char* device_names[hard_device_kinds] = {
+    nullptr,
+    "PFC serial data.",
+    "NMEA GPS-driven device serial data.",
+    "Garmin GPS-3 Pilot or Garmin 196-296-396-496.",
+    "400-430-530 Simulation Unit #1.",
+    "400-430-530 Simulation Unit #2.",
+    "400-430-530 Simulation Unit #1, WAAS SIM.",
+    "400-430-530 Simulation Unit #2, WAAS SIM.",
+    "400-430-530 Simulation Unit #1, WAAS GPS.",
+    "400-430-530 Simulation Unit #2, WAAS GPS.",
+    "Garmin 1000 serial data.",
+    "Flight-Illusions instruments.",
+};
+
+// A time of 0 is a link that never sent or heard anything, not one that
+// did so at the start.
+bool recent(float t) { return t > 0.0f && xtim.real_elapsed_time - t < status_recent_sec; }
+
+void status_lines()
+{
+  float y = 200.0f;
+  auto line = [&y](const std::string& text) {
+    y -= 10.0f;
+    OGL_string(col_status, 590.0f, y, text, 9999.0f, charset_prop, just_left);
+  };
+  for (int k = 0; k < hard_device_kinds; ++k)
+    if (device_names[k] && recent(hard.last_sent_time[k])) line(std::string("Sending to ") + device_names[k]);
+  for (int k = 0; k < hard_device_kinds; ++k)
+    if (device_names[k] && recent(hard.last_heard_time[k])) line(std::string("Hearing from ") + device_names[k]);
+  for (int p = 0; p < hard_com_ports; ++p)
+    if (hard.port_can_open[p])
+      line("Port #" + std::to_string(p + 1) + " can open. Sent " + std::to_string(hard.port_bytes_sent[p]) +
+           ", got " + std::to_string(hard.port_bytes_got[p]) + " bytes so far.");
+}
+
 }  // namespace
 
 void JOY_equipment_page()
@@ -175,4 +217,5 @@ void JOY_equipment_page()
   g430_unit(255.0f, 230.0f, &hard.eq_G430b_base, &hard.eq_G430b_waas, "#2", 5, 7, 9);
   g1000();
   pfc();
+  status_lines();
 }

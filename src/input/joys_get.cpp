@@ -11,6 +11,8 @@
 
 #include "cmnd/cmnd.h"
 #include "fm/flt.h"
+#include "hardware/hard.h"
+#include "hardware/hardware_out.h"
 #include "input/joys.h"
 #include "input/joystick_event.h"
 #include "net/inet.h"
@@ -28,6 +30,10 @@ constexpr float mouse_centre_reach = 100.0f;  // pixels around the centre that t
 constexpr float mouse_full_travel = 100.0f;   // pixels from the centre for full deflection
 constexpr int outside_view_a = 17;
 constexpr int outside_view_b = 18;
+constexpr int cockpit_cmnd_look = 14;   // the 3-D cockpit turned by commands only
+constexpr int cockpit_mouse_look = 15;  // the 3-D cockpit turned by the pointer
+constexpr float look_edge = 10.0f;       // pixels from the side that keep turning
+constexpr double look_edge_rate = 90.0;  // degrees a second at the edges
 
 struct frame_state {
   int inited = 0;
@@ -36,6 +42,9 @@ struct frame_state {
   int pushed_1 = 0;
   float o_cntr_y_now = 0.0f;
   bool have_centre = false;
+  float old_mx = 0.0f;  // the mouse of the previous frame, for mouse look
+  float old_my = 0.0f;
+  double look_base_psi = 0.0;  // mouse look's heading at the window's centre, view 15
 };
 
 frame_state& state()
@@ -152,11 +161,57 @@ void read_axes(const frame_state& s)
 }
 
 // The mouse as a joystick, toggled by a click near the screen centre.
+double wrap_180(double a)
+{
+  a = std::fmod(a + 180.0, 360.0);
+  return (a < 0.0 ? a + 360.0 : a) - 180.0;
+}
+
+double wrap_360(double a)
+{
+  a = std::fmod(a, 360.0);
+  return a < 0.0 ? a + 360.0 : a;
+}
+
+// Mouse look: the pointer turns the head in the 3-D cockpit, and a drag
+// turns the view in the others.
+void mouse_look(frame_state& s, float mx, float my, float x0, float y0)
+{
+  const float w = std::max(static_cast<float>(wins.draw_dx), 1.0f);
+  const float h = std::max(static_cast<float>(wins.draw_dy), 1.0f);
+  if (zoom.view_type == cockpit_mouse_look) {
+    if (mnw.mouse_is_down || zoom.hold_angle) return;
+    const double dt = xtim.smoothed_frame_period;
+    if (mx < look_edge) s.look_base_psi = wrap_180(s.look_base_psi - look_edge_rate * dt);
+    if (mx > w - look_edge) s.look_base_psi = wrap_180(s.look_base_psi + look_edge_rate * dt);
+    zoom.cockpit_heading = zoom.cmd_psi_3d = wrap_180(s.look_base_psi + (mx - x0) / w * 360.0);
+    zoom.cockpit_pitch = zoom.cmd_the_3d = std::clamp((my - y0) / h * 180.0, -90.0, 90.0);
+    return;
+  }
+  if (zoom.view_type == cockpit_cmnd_look) return;
+  if (mnw.mouse_is_down) {
+    const double dx = (mx - s.old_mx) / w * 180.0 / zoom.zoom_factor;
+    const double dy = (my - s.old_my) / h * 180.0 / zoom.zoom_factor;
+    if (outside_view()) {
+      zoom.view_psi = zoom.cmd_psi = wrap_360(zoom.view_psi - dx);
+      zoom.view_the = zoom.cmd_the = std::clamp(zoom.view_the - dy, -90.0, 90.0);
+    } else {
+      zoom.cockpit_heading = zoom.cmd_psi_3d = wrap_360(zoom.cockpit_heading + dx);
+      zoom.cockpit_pitch = zoom.cmd_the_3d = std::clamp(zoom.cockpit_pitch + dy, -90.0, 90.0);
+    }
+  }
+  s.old_mx = mx;
+  s.old_my = my;
+}
+
 void read_mouse(frame_state& s, int window_up_last_frame)
 {
   if (window_up_last_frame) return;
   const float mx = mnw.mouse_x * wins.ui_scale;
   const float my = mnw.mouse_y * wins.ui_scale;
+  // The yoke's centre is the middle of the window: the panel-relative
+  // centre of the cockpit views needs the panel's HUD centre, which the
+  // panels do not carry yet.
   const float x0 = static_cast<float>(wins.draw_dx) * 0.5f;
   const float y0 = static_cast<float>(wins.draw_dy) * 0.5f;
   const bool centre_click = mnw.mouse_went_down && std::fabs(mx - x0) <= mouse_centre_reach &&
@@ -174,12 +229,21 @@ void read_mouse(frame_state& s, int window_up_last_frame)
   const bool centre_moved = std::fabs(y0 - s.o_cntr_y_now) > 1.0f;
   if (centre_moved) joys.mouse_is_joystick = 0;
   s.o_cntr_y_now = y0;
-  if (!joys.mouse_is_joystick) return;
-  joys.joy_usage_active[joy_use_roll] = 1;
-  joys.joy_usage_value[joy_use_roll] = joys.joys_curve(std::clamp((mx - x0) / mouse_full_travel, -1.0f, 1.0f), 1, 0);
-  joys.joy_usage_active[joy_use_pitch] = 1;
-  joys.joy_usage_value[joy_use_pitch] =
-      joys.joys_curve(-std::clamp((my - y0) / mouse_full_travel, -1.0f, 1.0f), 0, 0);
+  if (joys.mouse_is_joystick && !centre_moved) {
+    joys.joy_usage_active[joy_use_roll] = 1;
+    joys.joy_usage_value[joy_use_roll] =
+        joys.joys_curve(std::clamp((mx - x0) / mouse_full_travel, -1.0f, 1.0f), 1, 0);
+    joys.joy_usage_active[joy_use_pitch] = 1;
+    joys.joy_usage_value[joy_use_pitch] =
+        joys.joys_curve(-std::clamp((my - y0) / mouse_full_travel, -1.0f, 1.0f), 0, 0);
+    return;
+  }
+  if (hard.eq_track_IR && !flt.empty()) {
+    double x = zoom.acf_peX, y = zoom.acf_peY, z = zoom.acf_peZ;
+    double psi = zoom.cockpit_heading, the = zoom.cockpit_pitch, phi = zoom.cockpit_roll;
+    if (track_ir_per_frame(&x, &y, &z, &psi, &the, &phi) != 0) return;
+  }
+  mouse_look(s, mx, my, x0, y0);
 }
 
 void run_buttons(bool refresh)
@@ -246,6 +310,7 @@ void joys_class::joys_get()
   if (!xtim.first_frame) read_axes(s);
   read_mouse(s, window_last_frame);
   window_last_frame = wins.cur_win;
+  update_hardware_out();
 
   if (!flt.empty()) flt[0].l_toe_brake_held = flt[0].r_toe_brake_held = 0;
 

@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 
+#include "hardware/hard.h"
 #include "input/btn_calscale.h"
 #include "input/joys.h"
 #include "input/joys_pages.h"
 #include "input/keys.h"
+#include "sim/xtim.h"
 #include "support/test_images.h"
 #include "ui/widget_window_fixture.h"
 
@@ -127,6 +129,35 @@ TEST_F(joystick_window, AxisEquipmentAndButtonTabsDraw)
   draw_tab(4);
   shot("joystick_keys.png");
   EXPECT_GT(lit_near(78.0f, 689.0f, 20), 10);  // the first key binding row
+}
+
+TEST_F(joystick_window, EquipmentStatusListsRecentLinksAndOpenPorts)
+{
+  const hard_class saved = hard;
+  // White text on the status panel, in the rows of its first two lines.
+  auto status_text = [this] {
+    const auto px = block(static_cast<int>(590.0f * fit), static_cast<int>(172.0f * fit),
+                          static_cast<int>(300.0f * fit), static_cast<int>(24.0f * fit));
+    int n = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4) n += px[i] > 200 && px[i + 1] > 200 && px[i + 2] > 200 ? 1 : 0;
+    return n;
+  };
+  xtim.real_elapsed_time = 5.0f;
+  draw_tab(5);
+  // Links that never sent anything are not listed, even in the first seconds.
+  EXPECT_EQ(status_text(), 0);
+  hard.last_sent_time[hard_kind_nmea] = 4.0f;
+  hard.port_can_open[2] = 1;
+  draw_tab(5);
+  shot("joystick_equipment_status.png");
+  EXPECT_GT(status_text(), 100);  // "Sending to NMEA ..." and "Port #3 can open. ..."
+  hard.last_sent_time[hard_kind_nmea] = 0.0f;
+  hard.port_can_open[2] = 0;
+  xtim.real_elapsed_time = 30.0f;
+  hard.last_heard_time[hard_kind_nmea] = 15.0f;  // heard 15 s ago: no longer recent
+  draw_tab(5);
+  EXPECT_EQ(status_text(), 0);
+  hard = saved;
 }
 
 TEST_F(joystick_window, CalscaleMarkerPinsToTheEdge)
