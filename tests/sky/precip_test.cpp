@@ -148,13 +148,23 @@ TEST_F(WindshieldFrame, RainPutsDropsOnTheGlassThatFadeWhenItStops)
   EXPECT_EQ(l.drops_drawn, 0);
 }
 
-TEST_F(WindshieldFrame, IceCoversTheWindowFully)
+TEST_F(WindshieldFrame, IceFrostsTheWholeWindowFullyFromHalf)
 {
   ligt_class l;
-  flt[0].window_ice = 0.5f;
-  colr.slots[0][0] = colr.slots[0][1] = colr.slots[0][2] = 1.0f;
-  l.wind_plot();
-  EXPECT_EQ(bright_pixels(), 320 * 240);
+  const auto frame_with_ice = [&](float ice) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    flt[0].window_ice = ice;
+    l.wind_plot();
+    std::array<unsigned char, 4> corner{}, centre{};
+    glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
+    glReadPixels(160, 120, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, centre.data());
+    EXPECT_EQ(corner, centre) << "one picture over the whole window";
+    return static_cast<int>(centre[0]);
+  };
+  const int clear = frame_with_ice(0.0f), light = frame_with_ice(0.02f), half = frame_with_ice(0.5f);
+  EXPECT_GT(light, clear);
+  EXPECT_GT(half, light);
+  EXPECT_EQ(frame_with_ice(2.0f), half) << "full from 0.5 on";
 }
 
 }  // namespace
