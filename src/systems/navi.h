@@ -41,6 +41,8 @@ class navi_class {
   int hsi_selector[navi_sides] = {};
   int rmi_selector[navi_sides] = {};  // "sim/cockpit/switches/RMI_selector"
   float adf_cardinal_dir[navi_sides][2] = {};  // ADF 1, ADF 2 card headings
+  // The heading-slaved RMI card ("sim/cockpit/radios/nav1_cardinal_dir", "..._dir2").
+  float slaved_cardinal_dir[navi_sides] = {};
   int fromto[navi_sides][3] = {};     // nav 1, nav 2, GPS
   // nav 1 OBS, nav 2 OBS, HSI OBS, nav 1, nav 2 and GPS course, degrees.
   float obs_course[navi_sides][6] = {};

@@ -1,0 +1,103 @@
+// The ADF and RMI bearing indicators: needles that swing toward their
+// bearings at a limited rate, freeze with a dead receiver, slaved cards and
+// the needle-source buttons.
+#include "panel_fixture.h"
+
+#include "fm/flt.h"
+#include "panel/ins_enum.h"
+#include "panel/ins_families.h"
+#include "panel/panel_records.h"
+#include "panel/std_ins.h"
+#include "sim/xtim.h"
+#include "systems/indi.h"
+#include "systems/navi.h"
+#include "ui/mbar.h"
+#include "ui/wins.h"
+
+namespace {
+
+TEST(BearingNeedle, TurnsTheShortWayAtTwiceItsErrorUpTo90PerSecond)
+{
+  EXPECT_NEAR(rmi_needle_step(350.0f, 10.0f, 0.1f), 354.0f, 1e-4f) << "up through 360, never backwards";
+  EXPECT_NEAR(rmi_needle_step(350.0f, 10.0f, 1.0f), 30.0f, 1e-4f) << "wrapped into 0..360";
+  EXPECT_NEAR(rmi_needle_step(0.0f, 180.0f, 1.0f), 90.0f, 1e-4f) << "half turn: 90 per second";
+  EXPECT_NEAR(rmi_needle_step(0.0f, -170.0f, 0.5f), 315.0f, 1e-4f);
+  EXPECT_NEAR(rmi_needle_step(90.0f, 90.0f, 1.0f), 90.0f, 1e-4f);
+}
+
+class BearingPanel : public panel_test {
+ protected:
+  void TearDown() override
+  {
+    navi = navi_class{};
+    indi = indi_class{};
+    flt.clear();
+    panel_test::TearDown();
+  }
+  void build(int type)
+  {
+    add(type, 100, 100);
+    finish();
+    acf().init_panel();
+    inst.init_inst_for_plane(&acf());
+    flt.assign(1, flt_class{});
+  }
+  void frame()
+  {
+    inst.set_ins(0);
+    inst.pwr_avio = avionics;
+    update_RMI_ADF();
+  }
+  int avionics = 1;
+};
+
+TEST_F(BearingPanel, NeedlesFollowTheirReceiversAndFreezeWithoutPower)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  build(inst_ins_RMI_N12_GA);
+  xtim.frame_period = 0.1f;
+  navi.dir_degt[navi_nav1] = 40.0f;
+  navi.dir_degt[navi_nav2] = -40.0f;
+  frame();
+  EXPECT_NEAR(inst.ins_smooth[0][0], 8.0f, 1e-4f) << "the first needle shown owns slot 0";
+  EXPECT_NEAR(inst.ins_smooth[0][1], 352.0f, 1e-4f);
+  avionics = 0;
+  frame();
+  EXPECT_NEAR(inst.ins_smooth[0][0], 8.0f, 1e-4f) << "no avionics power: the needles stand";
+}
+
+TEST_F(BearingPanel, SelectedRmiShowsNoNeedleForAnAdfSource)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  build(inst_ins_RMI_sel_GA);
+  xtim.frame_period = 0.1f;
+  navi.dir_degt[navi_gps1] = 30.0f;
+  navi.rmi_selector[0] = 2;
+  frame();
+  EXPECT_FLOAT_EQ(inst.ins_smooth[0][0], 0.0f);
+  navi.rmi_selector[0] = 4;
+  frame();
+  EXPECT_NEAR(inst.ins_smooth[0][0], 6.0f, 1e-4f) << "GPS source";
+}
+
+TEST_F(BearingPanel, SlavedCardFollowsTheOtherSidesGyroAndButtonsToggle)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  build(inst_ins_RMI_NADF12_GA);
+  indi.attitude[3][0] = 77.0f;  // copilot electric heading
+  wins.org_x = wins.org_y = 0.0f;
+  wins.draw_dy = 1000;
+  mbar.open_menu = -1;
+  mnw.mouse_x = -55.0f;
+  mnw.mouse_y = -58.0f;
+  mnw.mouse_went_down = 1;
+  frame();
+  EXPECT_FLOAT_EQ(navi.slaved_cardinal_dir[0], 77.0f);
+  EXPECT_EQ(navi.rmi_l_vor_adf[0], 1) << "the left button took ADF";
+  EXPECT_EQ(navi.rmi_r_vor_adf[0], 0);
+  frame();
+  EXPECT_EQ(navi.rmi_l_vor_adf[0], 0) << "and back";
+  mnw.mouse_went_down = 0;
+}
+
+}  // namespace
