@@ -101,3 +101,70 @@ TEST_F(BearingPanel, SlavedCardFollowsTheOtherSidesGyroAndButtonsToggle)
 }
 
 }  // namespace
+
+#include "panel/update_hsi_glass.h"
+#include "support/test_images.h"
+
+namespace {
+
+TEST(GlassHsi, LocalizerChannels)
+{
+  struct row {
+    int freq;
+    bool loc;
+  } rows[] = {{11030, true}, {11020, false}, {11035, true}, {11025, false}, {10810, true},
+              {11195, true}, {10800, false}, {11210, false}, {10995, true}, {11300, false}};
+  for (const row& r : rows) EXPECT_EQ(hsi_localizer_freq(r.freq), r.loc) << r.freq;
+}
+
+// Frame k of the 13-frame strip has green 20 + 15 k.
+std::uint8_t strip_green(int k) { return static_cast<std::uint8_t>(20 + 15 * k); }
+
+class GlassHsiPanel : public BearingPanel {
+ protected:
+  void build_glass()
+  {
+    png(own_image(inst_ins_HSI_gls_GA, "-1.png"), 30, 30, {200, 0, 0, 255});
+    test_image strip(13 * 10, 10, 4);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 130; ++x) {
+        std::uint8_t* p = strip.at(x, y);
+        p[1] = strip_green(x / 10);
+        p[3] = 255;
+      }
+    write_test_png(dir.path() / own_image(inst_ins_HSI_gls_GA, "-2.png"), strip);
+    build(inst_ins_HSI_gls_GA);
+    wins.org_x = wins.org_y = 100.0f;
+    colr.slots[0][0] = colr.slots[0][1] = colr.slots[0][2] = 1.0f;
+  }
+  int centre_green()
+  {
+    glClear(GL_COLOR_BUFFER_BIT);
+    inst.set_ins(0);
+    inst.pass = panel_pass_panel;
+    inst.draw_base = inst.draw_lit = 1;
+    inst.pwr_avio = 1;
+    update_HSI();
+    const auto px = gl->read_pixels(100, 100, 1, 1);
+    return px[1];
+  }
+};
+
+TEST_F(GlassHsiPanel, BearingPointersFollowTheSelectorsAndTheMfdFailureBlanksIt)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  build_glass();
+  navi.efis_selection[0][0] = navi.efis_selection[0][1] = 1;
+  EXPECT_NEAR(centre_green(), strip_green(8), 3) << "both pointers off: the heading bug is on top";
+  navi.efis_selection[0][0] = 2;
+  EXPECT_NEAR(centre_green(), strip_green(8), 3) << "NAV 1 receives nothing: no pointer";
+  navi.nav_type[navi_nav1] = 3;
+  EXPECT_NEAR(centre_green(), strip_green(5), 3) << "pointer 1 on a VOR";
+  navi.efis_selection[0][1] = 0;
+  navi.nav_type[navi_adf2] = 2;
+  EXPECT_NEAR(centre_green(), strip_green(6), 3) << "pointer 2 on an NDB, drawn last";
+  flt[0].fail.state[52] = fail_state_failed;
+  EXPECT_EQ(centre_green(), 0) << "EFIS MFD failed: nothing at all";
+}
+
+}  // namespace
