@@ -102,6 +102,8 @@ TEST_F(BearingPanel, SlavedCardFollowsTheOtherSidesGyroAndButtonsToggle)
 
 }  // namespace
 
+#include <cstdlib>
+
 #include "panel/update_hsi_glass.h"
 #include "support/test_images.h"
 
@@ -165,6 +167,84 @@ TEST_F(GlassHsiPanel, BearingPointersFollowTheSelectorsAndTheMfdFailureBlanksIt)
   EXPECT_NEAR(centre_green(), strip_green(6), 3) << "pointer 2 on an NDB, drawn last";
   flt[0].fail.state[52] = fail_state_failed;
   EXPECT_EQ(centre_green(), 0) << "EFIS MFD failed: nothing at all";
+}
+
+}  // namespace
+
+namespace {
+
+class BallPanel : public BearingPanel {
+ protected:
+  // A 90-degree ball whose texture is sky above its equator and earth
+  // below, with a clear 60 x 60 ring over it.
+  void build_ball(int type)
+  {
+    test_image tex(32, 32, 4);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        std::uint8_t* p = tex.at(x, y);
+        const bool sky = y < 16;  // file rows top down
+        p[0] = sky ? 0 : 160;
+        p[1] = sky ? 0 : 90;
+        p[2] = sky ? 230 : 20;
+        p[3] = 255;
+      }
+    write_test_png(dir.path() / own_image(type, "-1.png"), tex);
+    test_image ring(60, 60, 4);
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 60; ++x)
+        if (x == 0 || y == 0 || x == 59 || y == 59) ring.at(x, y)[3] = 255;  // a black rim, clear inside
+    write_test_png(dir.path() / own_image(type, "-3.png"), ring);
+    build(type);
+    wins.org_x = wins.org_y = 100.0f;
+    colr.slots[0][0] = colr.slots[0][1] = colr.slots[0][2] = 1.0f;
+  }
+  std::vector<unsigned char> draw(float pitch, float roll)
+  {
+    indi.attitude[0][1] = pitch;
+    indi.attitude[0][2] = roll;
+    glClear(GL_COLOR_BUFFER_BIT);
+    inst.set_ins(0);
+    inst.pass = panel_pass_panel;
+    inst.draw_base = inst.draw_lit = 1;
+    update_art_horiz();
+    return gl->read_pixels(0, 0, gl->width(), gl->height());
+  }
+  static bool blue(const std::vector<unsigned char>& px, int w, int x, int y)
+  {
+    const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+    return p[2] > 150 && p[0] < 60;
+  }
+  static bool brown(const std::vector<unsigned char>& px, int w, int x, int y)
+  {
+    const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+    return p[0] > 100 && p[2] < 60;
+  }
+};
+
+TEST_F(BallPanel, TheBallShowsSkyNoseUpEarthNoseDownAndBanks)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  build_ball(inst_horiz_90);
+  const int w = gl->width();
+  auto px = draw(0.0f, 0.0f);
+  EXPECT_TRUE(blue(px, w, 100, 115)) << "sky above the horizon";
+  EXPECT_TRUE(brown(px, w, 100, 85)) << "earth below";
+  EXPECT_FALSE(blue(px, w, 72, 72) || brown(px, w, 72, 72)) << "a ball, not a square: the corner stays clear";
+  px = draw(40.0f, 0.0f);
+  EXPECT_TRUE(blue(px, w, 100, 100)) << "nose up: sky in the middle";
+  px = draw(-40.0f, 0.0f);
+  EXPECT_TRUE(brown(px, w, 100, 100)) << "nose down: earth in the middle";
+  px = draw(0.0f, 90.0f);
+  EXPECT_NE(blue(px, w, 85, 100), blue(px, w, 115, 100)) << "banked 90: the horizon stands upright";
+  if (const char* shot = std::getenv("ZV_SHOT")) {
+    px = draw(10.0f, 30.0f);
+    test_image img(w, gl->height(), 4);
+    for (int y = 0; y < gl->height(); ++y)
+      for (int x = 0; x < w; ++x)
+        for (int c = 0; c < 4; ++c) img.at(x, gl->height() - 1 - y)[c] = c == 3 ? 255 : px[(std::size_t(y) * w + x) * 4 + c];
+    write_test_png(shot, img);
+  }
 }
 
 }  // namespace
