@@ -248,3 +248,51 @@ TEST_F(BallPanel, TheBallShowsSkyNoseUpEarthNoseDownAndBanks)
 }
 
 }  // namespace
+
+#include "panel/inst_specs.h"
+
+namespace {
+
+class ComboPanel : public BearingPanel {};
+
+TEST_F(ComboPanel, TheSpeedStripShowsTheFaceRowsOfTheSpeed)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  test_image face(64, 256, 4);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 64; ++x) {
+      std::uint8_t* p = face.at(x, y);
+      p[1] = static_cast<std::uint8_t>(255 - y);  // green: the row counted from the bottom
+      p[0] = x >= 10 && x < 30 ? 200 : 0;         // red: inside the speed band
+      p[3] = 255;
+    }
+  write_test_png(dir.path() / own_image(inst_alt_spd_combo, "-1.png"), face);
+  test_image mask(40, 10, 4);
+  mask.at(0, 0)[3] = 255;  // all but clear
+  write_test_png(dir.path() / own_image(inst_alt_spd_combo, "-3.png"), mask);
+  build(inst_alt_spd_combo);
+  wins.org_x = 100.0f;
+  wins.org_y = 150.0f;
+  colr.slots[0][0] = colr.slots[0][1] = colr.slots[0][2] = 1.0f;
+  const std::size_t e = 6 * 13 + 12;
+  s_lft_scroll[e] = 10.0f;
+  s_rgt_scroll[e] = 30.0f;
+  acf().acf_asi_is_kts = 1;
+  struct row {
+    float kts;
+    int green;
+  } rows[] = {{0.0f, 24}, {100.0f, 64}, {600.0f, 244}};
+  for (const row& r : rows) {
+    indi.airspeed_kts_pilot = r.kts;
+    glClear(GL_COLOR_BUFFER_BIT);
+    inst.set_ins(0);
+    inst.pass = panel_pass_panel;
+    inst.draw_base = 1;
+    update_altitude();
+    const auto px = gl->read_pixels(100, 128, 1, 1);
+    EXPECT_NEAR(px[1], r.green, 3) << r.kts << " kt";
+    EXPECT_GT(px[0], 150) << "taken from inside the band";
+  }
+}
+
+}  // namespace
