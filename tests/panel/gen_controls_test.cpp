@@ -270,3 +270,36 @@ TEST_F(GenControls, RadioFrequencyAreaStoresOnlyOnAClick)
 }
 
 }  // namespace
+
+#include "panel/gen_display_kinds.h"
+
+namespace {
+
+TEST(GenPie, ShadeFollowsTheRawValuesBands)
+{
+  veh_panl_class r;
+  r.lo_red_val = 10.0f;
+  r.lo_yel_val = 20.0f;
+  r.hi_yel_val = 80.0f;
+  r.hi_red_val = 90.0f;
+  struct row {
+    float u, shade;
+  } rows[] = {{5, 0.8f}, {15, 0.5f}, {20, 0.2f}, {50, 0.2f}, {80, 0.2f}, {85, 0.5f}, {95, 0.8f}};
+  for (const row& c : rows) EXPECT_FLOAT_EQ(gen_pie_shade(r, c.u), c.shade) << c.u;
+}
+
+TEST(GenText, ControlBytesStartRunsInTheirStyle)
+{
+  const auto runs = gen_text_runs(-1, std::string("ABC\x02" "DE\x01\x03" "F\x81G", 11));
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].text, "ABC");
+  EXPECT_EQ(runs[0].style, 0);
+  EXPECT_EQ(runs[1].text, "DE");
+  EXPECT_EQ(runs[1].style, 1);
+  EXPECT_EQ(runs[2].text, "F") << "two control bytes in a row draw nothing between them";
+  EXPECT_EQ(runs[2].style, 2);
+  EXPECT_EQ(runs[3].text, "G") << "a byte above 127 is a style code";
+  EXPECT_EQ(runs[3].style, 128);
+}
+
+}  // namespace
