@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fm/flt.h"
 #include "panel/ins_enum.h"
 #include "panel/ins_families.h"
 #include "panel/ins_overlay.h"
@@ -12,6 +13,7 @@
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
+#include "systems/otto_laws.h"
 #include "veh/veh.h"
 
 namespace {
@@ -70,9 +72,15 @@ void update_eng_asi(int, int)
   const float ias = (navi.instrument_side == 0 ? indi.airspeed_kts_pilot : indi.airspeed_kts_copilot) * unit;
   ins_val(0) = ias;
   if (f->drum_y != 0.0f) plot_solid_0_10_vert(0.0f, f->drum_y, ias, 3, 0, 1, 0);
-  // A speed bug set as a Mach number needs the air data to convert it; only
-  // a bug in knots is shown.
-  if (!veh.empty() && veh[0].acf_show_ott_asi != 0 && otto.airspeed_is_mach == 0)
-    plot_ins_overlay(0.0f, 0.0f, asi_to_ang(f->type, otto.airspeed * unit), 2.0f, 3.0f, 0, 1, 1);
+  // A speed bug set as a Mach number stands at that Mach number's indicated
+  // airspeed in the air around the aircraft.
+  if (!veh.empty() && veh[0].acf_show_ott_asi != 0) {
+    float bug_kts = otto.airspeed;
+    if (otto.airspeed_is_mach != 0)
+      bug_kts = flt.empty() ? 0.0f
+                            : otto_mach_to_ias_kts(otto.airspeed, flt[0].speed_sound_ms, flt[0].temperature_ambient_c,
+                                                   flt[0].pressure_pa);
+    plot_ins_overlay(0.0f, 0.0f, asi_to_ang(f->type, bug_kts * unit), 2.0f, 3.0f, 0, 1, 1);
+  }
   plot_ins_overlay(0.0f, 0.0f, asi_to_ang(f->type, ias), 0.0f, 3.0f, 0, 1, 1);
 }

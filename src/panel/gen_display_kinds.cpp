@@ -1,16 +1,23 @@
 #include "panel/gen_display_kinds.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
+#include "ogl/gl_state.h"
 #include "panel/gen_ins_update.h"
 #include "panel/ins_click.h"
 #include "panel/ins_enum.h"
 #include "panel/ins_overlay.h"
+#include "panel/ins_prims_common.h"
 #include "panel/inst_class.h"
+#include "panel/key_frames.h"
 #include "panel/num_plot.h"
 #include "panel/tapes.h"
+#include "panel/text_plot.h"
+#include "plugins/zvpm_bridge.h"
 #include "shell/shell_globals.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
@@ -92,9 +99,100 @@ void pointer(int index, veh_panl_class& r, float v, int interactive)
   state = 1;
 }
 
+constexpr int text_bytes = 1023;
+constexpr int32_t byte_array_type = 32;
+constexpr int pie_step_deg = 2;
+
+std::string text_of(int index)
+{
+  const data_ref& r = inst.ins_temp[static_cast<std::size_t>(index)].dref_use;
+  if (r.command != -1 || r.handle == nullptr || (r.types & byte_array_type) == 0 || zvpmGetDatab == nullptr) return {};
+  char buf[text_bytes + 1] = {};
+  const int n = std::clamp(zvpmGetDatab(r.handle, buf, 0, text_bytes), 0, text_bytes);
+  return std::string(buf, static_cast<std::size_t>(n));
+}
+
+void text(int index, const veh_panl_class& r)
+{
+  const std::string bytes = text_of(index);
+  const float x = static_cast<float>(r.digits), y = r.offset;
+  if (inst.tex_draw[0] == 0 || (inst.tex_draw[1] == 0 && inst.tex_draw[2] == 0)) {
+    TEXT_plot_string(x, y, bytes, 0.0f, 1.0f, 1);
+    return;
+  }
+  // Runs follow one another on whole pixels; the glass font's colour
+  // swatches are not drawn here, so a style only starts a new run.
+  const int f = inst.tex_draw[2] != 0 ? 2 : 1;
+  const float cell = std::round(inst.ins_size * inst.slot_w[f] / static_cast<float>(text_font_columns));
+  float at = std::round(x * inst.ins_size + r.ins_x) - r.ins_x;
+  const float ys = (std::round(y * inst.ins_size + r.ins_y) - r.ins_y) / inst.ins_size;
+  for (const gen_text_run& run : gen_text_runs(index, bytes)) {
+    TEXT_plot_string(at / inst.ins_size, ys, run.text, 0.0f, 1.0f, 1);
+    at += cell * static_cast<float>(run.text.size());
+  }
+}
+
 }  // namespace
 
-bool gen_display_kind(int index, veh_panl_class& r, float, float v, int lit, int interactive, bool shown)
+float gen_pie_shade(const veh_panl_class& r, float u)
+{
+  if (u < r.lo_red_val || u > r.hi_red_val) return 0.8f;
+  if (r.lo_yel_val <= u && u <= r.hi_yel_val) return 0.2f;
+  return 0.5f;
+}
+
+std::vector<gen_text_run> gen_text_runs(int index, const std::string& bytes)
+{
+  std::vector<gen_text_run> runs;
+  int style = 0;
+  std::string cur;
+  for (const char ch : bytes) {
+    const auto c = static_cast<signed char>(ch);
+    if (c > 31) {
+      cur += ch;
+      continue;
+    }
+    if (!cur.empty()) runs.push_back({style, std::move(cur)});
+    cur.clear();
+    const int b = static_cast<int>(c) < 0 ? static_cast<int>(c) + 256 : static_cast<int>(c);
+    if (b == 0) continue;
+    style = static_cast<int>(panl_kf_forward(index, static_cast<float>(b - 1)));
+  }
+  if (!cur.empty()) runs.push_back({style, std::move(cur)});
+  return runs;
+}
+
+void ins_pie(int image, float shade, float from, float to, float radius, float inner, int lit)
+{
+  if (ins_needs_two_pass()) {
+    ins_draw_two_pass([&] { ins_pie(image, shade, from, to, radius, inner, 0); });
+    return;
+  }
+  if (!ins_layer_visible(lit) || !ins_bind_layer(image)) return;
+  inst.set_color(lit, 1.0f);
+  const float u = ins_u(image, 0.5f), v = ins_v(image, shade);
+  glMultiTexCoord2f(GL_TEXTURE0, u, v);
+  if (num_units > 1) glMultiTexCoord2f(GL_TEXTURE1, u, v);
+  const auto point = [](float a_deg, float r) {
+    int a = static_cast<int>(a_deg) % 360;
+    if (a < 0) a += 360;
+    glVertex2f(wins.org_x + r * lookup_sin[a], wins.org_y + r * lookup_cos[a]);
+  };
+  if (inner != 0.0f) {
+    glBegin(GL_QUAD_STRIP);
+    for (float a = from; a <= to; a += pie_step_deg) {
+      point(a, inner);
+      point(a, inner + radius);
+    }
+  } else {
+    glBegin(GL_TRIANGLE_FAN);
+    glVertex2f(wins.org_x, wins.org_y);
+    for (float a = from; a <= to; a += pie_step_deg) point(a, radius);
+  }
+  glEnd();
+}
+
+bool gen_display_kind(int index, veh_panl_class& r, float u, float v, int lit, int interactive, bool shown)
 {
   switch (r.ins_type) {
     case inst_gen_annun:
@@ -123,6 +221,14 @@ bool gen_display_kind(int index, veh_panl_class& r, float, float v, int lit, int
     }
     case inst_gen_pointer:
       pointer(index, r, v, interactive);
+      return true;
+    case inst_gen_pie: {
+      const float first = r.kf_count > 0 ? r.kf_output[0] : 0.0f;
+      ins_pie(1, gen_pie_shade(r, u), std::min(first, v), std::max(first, v), r.click_rad, r.offset, lit);
+      return true;
+    }
+    case inst_gen_text:
+      text(index, r);
       return true;
     default:
       return false;

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "cmnd/cmnd.h"
+#include "panel/gen_controls.h"
 #include "panel/gen_display_kinds.h"
 #include "panel/ins_enum.h"
 #include "panel/ins_families.h"
@@ -111,8 +112,7 @@ void update_gen_ins()
   }
   const bool clip = rec->clip != 0;
   if (clip) clip_planes(*rec, true);
-  // The switches, knobs, radio knobs, pies, texts and maps are not drawn yet.
-  gen_display_kind(i, *rec, u, v, lit, interactive, shown);
+  if (!gen_display_kind(i, *rec, u, v, lit, interactive, shown)) gen_control_kind(i, *rec, v, lit, interactive);
   if (clip) clip_planes(*rec, false);
   if (xform) {
     glMatrixMode(GL_MODELVIEW);

@@ -6,7 +6,6 @@
 void update_needle() {}
 void update_slip() {}
 void update_VOR() {}
-void update_RMI_ADF() {}
 void update_annunciator(int) {}
 void update_sqr_eng(int) {}
 void update_num_eng(int) {}

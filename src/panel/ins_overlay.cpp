@@ -73,3 +73,25 @@ void ins_quad(int n, float alpha, float x1, float y1, float s1, float t1, float 
   glVertex2f(X2, Y1);
   glEnd();
 }
+
+void plot_ins_overlay_stpix(float x, float y, float left, float right, float bottom, float top, int lit, int n)
+{
+  if (ins_needs_two_pass()) {
+    ins_draw_two_pass([&] { plot_ins_overlay_stpix(x, y, left, right, bottom, top, 0, n); });
+    return;
+  }
+  if (!ins_layer_visible(lit)) return;
+  const float sw = inst.slot_w[n] != 0.0f ? inst.slot_w[n] : 1.0f, sh = inst.slot_h[n] != 0.0f ? inst.slot_h[n] : 1.0f;
+  const float ul = ins_u(n, left / sw), ur = ins_u(n, right / sw);
+  const float vb = ins_v(n, bottom / sh), vt = ins_v(n, top / sh);
+  const float s = inst.ins_size;
+  const float W = std::round((right - left) * s), H = std::round((top - bottom) * s);
+  if (!ins_bind_layer(n)) return;
+  inst.set_color(lit, 1.0f);
+  float cx = 0.0f, cy = 0.0f;
+  ins_snapped(x, y, &cx, &cy);
+  glPushMatrix();
+  glTranslatef(cx, cy, 0.0f);
+  ins_offset_quad(W, H, std::round(W / 2.0f), std::round(H / 2.0f), ul, vb, ur, vt);
+  glPopMatrix();
+}

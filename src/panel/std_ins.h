@@ -35,6 +35,10 @@ float vvi_glass_deflection(float fpm);
 void alt_needle_angles(float alt_ft, bool custom, float lo_val, float hi_val, float lo_ang, float hi_ang,
                        float out[3]);
 
+// A bearing needle at angle turned toward bearing over dt seconds: twice
+// its error per second the short way, at most 90 degrees per second; 0..360.
+float rmi_needle_step(float angle, float bearing, float dt);
+
 // The needle angle of a printed-face airspeed dial (type given) at speed,
 // in its display unit; 0 for any other type.
 float asi_to_ang(int type, float speed);

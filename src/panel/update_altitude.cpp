@@ -1,9 +1,12 @@
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cstddef>
 
 #include "panel/ins_enum.h"
 #include "panel/ins_families.h"
 #include "panel/ins_overlay.h"
+#include "panel/ins_prims_common.h"
 #include "panel/inst_class.h"
 #include "panel/inst_specs.h"
 #include "panel/std_ins.h"
@@ -11,6 +14,7 @@
 #include "shell/shell_globals.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
+#include "ui/wins.h"
 #include "veh/veh.h"
 
 namespace {
@@ -26,6 +30,13 @@ constexpr float baro_max_in_hg = 35.0f;
 constexpr int cursor_turn_down = 7;
 constexpr int cursor_turn_up = 8;
 constexpr int alt_GA_tape_entry = 6;
+// The combined altitude and speed instrument: its strip window's place, the
+// face rows of 0 and of the fastest speed shown, and where its digit window
+// entry keeps the band's edge columns.
+constexpr float strip_y = -22.0f;
+constexpr float strip_first_row = 24.0f, strip_last_row = 244.0f, strip_rows_per_knot = 0.4f;
+constexpr std::size_t combo_digit_window = 6, combo_band_line = 12;
+constexpr float mph_per_knot = 1.1507795f;
 constexpr float no_window = 0.0f;  // window y 0: the type has no setting window
 
 struct altimeter {
@@ -85,6 +96,38 @@ void baro_knob(float x, float y)
   p = std::clamp(p + step, 0.0f, baro_max_in_hg);
 }
 
+// The combined instrument's airspeed strip: the band of the face image
+// around the speed's row, turned a quarter turn into the strip window at
+// (0, -22), then its mask.
+void speed_strip()
+{
+  if (!ins_layer_visible(0) || inst.slot_w[0] <= 0.0f || inst.slot_h[0] <= 0.0f) return;
+  const bool knots = veh.empty() || veh[0].acf_asi_is_kts != 0;
+  const float ias = navi.instrument_side == 0 ? indi.airspeed_kts_pilot : indi.airspeed_kts_copilot;
+  const float S = knots ? ias : ias * mph_per_knot;
+  const float c = std::clamp(strip_first_row + strip_rows_per_knot * S, strip_first_row, strip_last_row);
+  const float h = inst.slot_w[2] / 8.0f;
+  const std::size_t e = combo_digit_window * digit_window_lines + combo_band_line;
+  const float left = s_lft_scroll[e], right = s_rgt_scroll[e];
+  const float b = (right - left) / 2.0f;
+  const float u_left = ins_u(0, left / inst.slot_w[0]), u_right = ins_u(0, right / inst.slot_w[0]);
+  const float v_lo = ins_v(0, (c - h) / inst.slot_h[0]), v_hi = ins_v(0, (c + h) / inst.slot_h[0]);
+  if (!ins_bind_layer(0)) return;
+  inst.set_color(0, 1.0f);
+  const float s = inst.ins_size, x0 = wins.org_x, y0 = wins.org_y + s * strip_y;
+  glBegin(GL_QUADS);
+  glTexCoord2f(u_right, v_lo);
+  glVertex2f(x0 - s * h, y0 - s * b);
+  glTexCoord2f(u_left, v_lo);
+  glVertex2f(x0 - s * h, y0 + s * b);
+  glTexCoord2f(u_left, v_hi);
+  glVertex2f(x0 + s * h, y0 + s * b);
+  glTexCoord2f(u_right, v_hi);
+  glVertex2f(x0 + s * h, y0 - s * b);
+  glEnd();
+  plot_ins_overlay(0.0f, strip_y, 0.0f, 3.0f, 4.0f, 0, 0, 2);
+}
+
 }  // namespace
 
 void update_altitude()
@@ -120,6 +163,7 @@ void update_altitude()
     plot_solid_tape_vert(misc1_tape[e], 0.0f, p * hpa_per_in_hg, 0, 2);
     plot_solid_tape_vert(misc1_tape[e + 1], 0.0f, p, 1, 2);
   }
+  if (a->type == inst_alt_spd_combo) speed_strip();
   for (int n = 2; n >= 0; --n)
     plot_ins_overlay(0.0f, a->pivot_y, needles[n], static_cast<float>(n), needle_frames, 0, 1, needle_layer);
   if (a->knob_left_x != 0.0f) baro_knob(a->knob_left_x, a->knob_y);

@@ -4,6 +4,7 @@
 
 #include "fm/flt.h"
 #include "ogl/ogl_scissors.h"
+#include "panel/attitude_ball.h"
 #include "panel/ins_enum.h"
 #include "panel/ins_families.h"
 #include "panel/ins_overlay.h"
@@ -14,7 +15,9 @@
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
+#include "ui/wins.h"
 #include "veh/veh.h"
+#include "world/cockpit_pass.h"
 
 namespace {
 
@@ -25,6 +28,8 @@ constexpr int card_layer = 0, symbol_layer = 1, ring_layer = 2, bezel_layer = 3;
 constexpr float no_bezel_size = 9999.0f;
 constexpr float fd_park = -30.0f;
 constexpr float flag_angle = 45.0f;
+constexpr float globe_icon_size = 8.0f;
+constexpr int globe_icon_col = 76;
 
 enum gyro_source { src_ahrs = 0, src_electric = 1, src_vacuum = 2 };
 enum horizon_kind { card, ball_90, ball_all, globe };
@@ -116,6 +121,20 @@ void director_cues(const horizon& h, float pitch, float roll, float ps, int lit,
   }
 }
 
+// The localizer and glideslope bars of the glass horizon with course
+// deviation: full deflection (2.5 dots) moves a bar half the half-size.
+void deviation_bars(int side, float hw, float hh, int lit)
+{
+  const int s = navi.hsi_selector[side];
+  const int r = s == 0 || s == 1 ? s : 2;
+  const int c = s >= 0 && s < navi_receivers ? navi.nav_type[s] : 0;
+  const bool course = c == 3 || c == 4 || c == 5 || c == 10 || c == navi_type_gps_course;
+  const bool glide = ((s == 0 || s == 1) && (c == 6 || c == 10)) ||
+                     ((s == 4 || s == 5) && c == navi_type_gps_course && navi.gps_has_glideslope != 0);
+  if (course) plot_ins_overlay(hw * navi.hdef_dot[side][r] * 0.5f / 2.5f, 0.0f, 0.0f, 3.0f, 7.0f, lit, 1, symbol_layer);
+  if (glide) plot_ins_overlay(0.0f, -navi.vdef_dot[side][r] * hh * 0.5f / 2.5f, 0.0f, 4.0f, 7.0f, lit, 1, symbol_layer);
+}
+
 }  // namespace
 
 void update_art_horiz()
@@ -140,8 +159,9 @@ void update_art_horiz()
   const float ps = pitch_scale(h->tape_entry);
   const float frames = static_cast<float>(h->frames);
 
-  const float bezel_w = inst.slot_w[bezel_layer] == 0.0f ? no_bezel_size : inst.slot_w[bezel_layer];
-  const float bezel_h = inst.slot_h[bezel_layer] == 0.0f ? no_bezel_size : inst.slot_h[bezel_layer];
+  // A missing bezel layer has no size (the panel core marks it -1).
+  const float bezel_w = inst.slot_w[bezel_layer] <= 0.0f ? no_bezel_size : inst.slot_w[bezel_layer];
+  const float bezel_h = inst.slot_h[bezel_layer] <= 0.0f ? no_bezel_size : inst.slot_h[bezel_layer];
   const float hw = 0.5f * std::min(inst.slot_w[ring_layer], bezel_w) - 1.0f;
   const float hh = 0.5f * std::min(inst.slot_h[ring_layer], bezel_h) - 1.0f;
   const float s = inst.ins_size;
@@ -157,15 +177,25 @@ void update_art_horiz()
                        symbol_layer);
     }
   } else {
-    // The balls show their bank ring over the card colour; the sphere itself
-    // is not drawn.
+    const attitude_ball kind = h->kind == ball_90    ? attitude_ball::pitch_roll
+                               : h->kind == ball_all ? attitude_ball::all_attitude
+                                                     : attitude_ball::globe;
+    const float lat = flt.empty() ? 0.0f : static_cast<float>(flt[0].lat_deg);
+    const float lon = flt.empty() ? 0.0f : static_cast<float>(flt[0].lon_deg);
+    draw_attitude_ball(kind, hw, hh, roll, pitch, ins_val(3), lat, lon);
     plot_ins_overlay(0.0f, 0.0f, -roll, 0.0f, 1.0f, lit, 1, ring_layer);
+    if (h->kind == globe && inst.draw_base != 0)
+      plot_acf_icon(acf_icon_plan_tex, wins.org_x, wins.org_y, flt.empty() ? 0.0f : flt[0].psi, globe_icon_size,
+                    globe_icon_col);
   }
 
   if (h->kind != globe) {
     const bool single = !veh.empty() && veh[0].acf_has_SC_fd != 0;
     const bool dual = !veh.empty() && veh[0].acf_has_DC_fd != 0;
-    if (h->type != inst_EFIS_horizon_CDIs) director_cues(*h, pitch, roll, ps, lit, single, dual);
+    if (h->type == inst_EFIS_horizon_CDIs)
+      deviation_bars(side, hw, hh, lit);
+    else
+      director_cues(*h, pitch, roll, ps, lit, single, dual);
     const float adjust = indi.ah_adjust_deg_pilot;
     plot_ins_overlay(0.0f, adjust, 0.0f, single ? 1.0f : 0.0f, frames, lit, 0, symbol_layer);
     if (h->flag) {

@@ -10,6 +10,7 @@
 #include "panel/inst_specs.h"
 #include "panel/num_plot.h"
 #include "panel/std_ins.h"
+#include "panel/update_hsi_glass.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
@@ -21,6 +22,7 @@ constexpr int ahrs_pilot_gyro = 0, electric_pilot_gyro = 2;  // in the attitude 
 constexpr float heading_flag_deg = 5.0f;
 constexpr float dme_max_nm = 99.0f;
 constexpr int frames = 12;
+constexpr int fail_efis_mfd = 52;
 
 enum class source_kind { nav1, nav2, selected };
 enum class make { GA, BC, HM, glass };
@@ -91,6 +93,33 @@ void readouts(const hsi& h, int s, int side)
   NUM_plot_number(*spec[2] - 8.0f, *spec[3], course, 3, 0, 0, 6, 1, 0);
 }
 
+bool glideslope_received(int s)
+{
+  const int code = nav_type_of(s);
+  if (s == 0 || s == 1) return code == 6 || code == 10;
+  return (s == 4 || s == 5) && code == navi_type_gps_course && navi.gps_has_glideslope != 0;
+}
+
+void glass_frame(const hsi& h, int s, int side, float hdg)
+{
+  const auto t = static_cast<std::size_t>(h.type);
+  const bool arc = navi.hsi_is_arc != 0 && (h.type == inst_ins_HSI_gls_BC || h.type == inst_ins_HSI_gls_HM);
+  hsi_frame f{};
+  f.side = side;
+  f.source = s;
+  f.cx = arc ? cus_dat_3[t] : cus_dat_1[t];
+  f.cy = h.type == inst_IOS_hsi ? 2.0f : (arc ? cus_dat_4[t] : cus_dat_2[t]);
+  f.heading = hdg;
+  f.course = navi.obs_course[side][course_of(s)] - hdg;
+  f.bug = (side == 0 ? otto.heading_mag : otto.heading_mag2) - hdg;
+  const bool power = inst.pwr_avio != 0;
+  const int r = receiver_of(s);
+  f.d = power ? navi.hdef_dot[side][r] * cus_dat_7[t] : 0.0f;
+  f.g = power ? navi.vdef_dot[side][r] * cus_dat_8[t] : 0.0f;
+  f.glideslope = glideslope_received(s);
+  update_glass_HSI(h.type, f);
+}
+
 }  // namespace
 
 void update_HSI()
@@ -108,9 +137,11 @@ void update_HSI()
 
   ins_val(0) = indi.attitude[(glass ? ahrs_pilot_gyro : electric_pilot_gyro) + side][0];
   const float hdg = ins_val(0);
-  // The glass faces draw their own rose and symbols; only the card heading
-  // is kept for them.
-  if (glass) return;
+  if (glass) {
+    if (!flt.empty() && flt[0].broken(0, fail_efis_mfd, 0) != 0) return;
+    glass_frame(*h, s, side, hdg);
+    return;
+  }
 
   if (hard.eq_G1000 == 0) {
     if (w_prev < 0) w_prev = s;
@@ -140,9 +171,7 @@ void update_HSI()
   if (std::fabs(wrap180(hdg - magpsi)) > heading_flag_deg || !power)
     plot_ins_overlay(30.0f, 40.0f, 0.0f, 11.0f, nf, 0, 0, 1);
 
-  // A GPS glideslope is not known to the panel yet; GPS sources show the flags.
-  const int code = nav_type_of(s);
-  const bool glideslope = (s == 0 || s == 1) && (code == 6 || code == 10);
+  const bool glideslope = glideslope_received(s);
   const float p = cus_dat_5[t], q = h->maker == make::GA ? cus_dat_5[t] - 2.0f : cus_dat_5[t];
   const float gy = cus_dat_6[t];
   if (glideslope) {

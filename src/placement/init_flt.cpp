@@ -13,6 +13,7 @@
 #include "shell/shell_globals.h"
 #include "sim/fms_plan.h"
 #include "sim/snap.h"
+#include "sky/ligt.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "utl/geoid.h"
@@ -148,6 +149,8 @@ void flt_class::init_flt(int start_kind)
   if (user) {
     geoid.reset_files_for_region();
     geoid.check_ref(reset_flt.lon, reset_flt.lat);
+    // A new flight starts with a clean windshield.
+    ligt.reset_hail();
   }
 
   mem_flt(*this, 1);

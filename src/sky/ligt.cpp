@@ -50,16 +50,6 @@ void grow_branch(float (*b)[3], float base_y)
 
 }  // namespace
 
-void ligt_class::add_hailhit(float scale)
-{
-  if (hailhit_count >= ligt_max_hailhits) return;
-  hailhit& h = hits[hailhit_count++];
-  h.x = rand_ratio();
-  h.y = rand_ratio();
-  h.size = (10.0f + 30.0f * rand_ratio()) * scale;
-  h.rot_deg = 360.0f * rand_ratio();
-}
-
 void ligt_class::ligt_build()
 {
   const float dt = xtim.frame_period;

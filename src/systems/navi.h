@@ -41,6 +41,8 @@ class navi_class {
   int hsi_selector[navi_sides] = {};
   int rmi_selector[navi_sides] = {};  // "sim/cockpit/switches/RMI_selector"
   float adf_cardinal_dir[navi_sides][2] = {};  // ADF 1, ADF 2 card headings
+  // The heading-slaved RMI card ("sim/cockpit/radios/nav1_cardinal_dir", "..._dir2").
+  float slaved_cardinal_dir[navi_sides] = {};
   int fromto[navi_sides][3] = {};     // nav 1, nav 2, GPS
   // nav 1 OBS, nav 2 OBS, HSI OBS, nav 1, nav 2 and GPS course, degrees.
   float obs_course[navi_sides][6] = {};
@@ -59,6 +61,11 @@ class navi_class {
   float radio_altimeter_minimum = 0.0f;
   float radio_altimeter_bug_ft_copilot = 0.0f;
   int efis_map_mode = 0;               // "sim/cockpit2/EFIS/map_mode"
+  // Bearing pointers 1 and 2 of the glass HSIs, per side: 0 ADF, 1 off, 2 VOR
+  // ("sim/cockpit2/EFIS/EFIS_1_selection_pilot", "EFIS_2_selection_pilot", ...).
+  int efis_selection[navi_sides][2] = {{2, 2}, {2, 2}};
+  int hsi_is_arc = 0;          // "sim/cockpit2/switches/HSI_is_arc"
+  int gps_has_glideslope = 0;  // "sim/cockpit/radios/gps_has_glideslope"
   int audio_after_com2[3] = {};        // the flags after "audio_selection_com2"
   int lo_rotor_warning = 0;            // "sim/flightmodel/failures/lo_rotor_warning"
   int lo_rotor_after = 0;

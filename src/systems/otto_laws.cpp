@@ -26,6 +26,14 @@ float otto_mach_to_ias_kts(float mach, float speed_sound_ms, float temperature_c
   return static_cast<float>(std::sqrt(std::max(std::pow(b, 0.2857143) - 1.0, 0.0) * 578893.4) * 1.9438444);
 }
 
+float otto_ias_kts_to_mach(float kts, float speed_sound_ms, float temperature_c, float pressure_pa)
+{
+  constexpr int last_step = 999;
+  int n = 0;
+  while (n < last_step && otto_mach_to_ias_kts(n * 0.01f + 0.005f, speed_sound_ms, temperature_c, pressure_pa) < kts) ++n;
+  return n * 0.01f;
+}
+
 float otto_gain_scale(float airspeed_kts, float V_ref_ms)
 {
   // A design without a reference speed keeps the unscaled gains.

@@ -45,6 +45,9 @@ class zoom_class {
   // The camera's height above the ground and above sea level, metres.
   double view_agl_mtr = 0.0;
   double view_ele_mtr = 0.0;
+  // At the camera, from the precipitation streaks for the windshield: the
+  // cloud, precipitation, rain and snow ratios.
+  float precip_rats[4] = {};
   double target_x = 0.0;
   double target_y = 0.0;
   double target_z = 0.0;

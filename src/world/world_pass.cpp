@@ -31,6 +31,7 @@
 #include "shell/shell_records.h"
 #include "sim/xtim.h"
 #include "sky/dome.h"
+#include "sky/ligt.h"
 #include "sky/sky_colors.h"
 #include "tex/tman.h"
 #include "ui/wins.h"
@@ -370,6 +371,7 @@ void draw_pass(int pass, int mode, const pass_camera& c)
   if (pass == 0) OGL_debug_plot();
   OGL_plot_lights(pass, 1);
   OBJ_lights_draw_billboards(static_cast<int>(skyc.light_billboard_level), skyc.light_attenuation);
+  if (pass == 0) ligt_class::rain_plot();
   OBJ_lights_kill_billboards();
   OBJ_lights_kill_spill();
 }

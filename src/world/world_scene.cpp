@@ -15,6 +15,7 @@
 #include "render/reno.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
+#include "sky/ligt.h"
 #include "sky/sky_colors.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
@@ -182,6 +183,7 @@ void WORLD_scene_per_frame()
   OGL_SetShadowCount(0, 0.0f, 1.0f, 0);
   mark("wrl3d");
   OGL_viewport(2, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0, 1);
+  ligt.wind_plot();
   if (!external_view(zoom.view_type)) cockpit_2d();
   overlays_2d();
   WORLD_projector_warp();

@@ -172,6 +172,27 @@ TEST_F(PanelPrims, QuadFractionsOutsideTheLayerSampleItsEdgeOnly)
   EXPECT_EQ(at(px, 79, 100).g, 0) << "the quad ends at its corners";
 }
 
+TEST_F(PanelPrims, CutOutCoversItsPixelsAndStaysInsideItsLayer)
+{
+  build();
+  // Frames 1 and 2 of the strip: columns 10 to 30 of the 40 x 10 image.
+  plot_ins_overlay_stpix(0.0f, 0.0f, 10.0f, 30.0f, 0.0f, 10.0f, 0, 1);
+  auto px = frame();
+  EXPECT_NEAR(at(px, 91, 100).g, frame_green(1), 3);
+  EXPECT_NEAR(at(px, 108, 100).g, frame_green(2), 3);
+  EXPECT_EQ(at(px, 89, 100).g, 0) << "20 pixels wide, ten left of the centre";
+  EXPECT_EQ(at(px, 110, 100).g, 0);
+  clear();
+  plot_ins_overlay_stpix(0.0f, 0.0f, 30.0f, 60.0f, 0.0f, 10.0f, 0, 1);
+  px = frame();
+  EXPECT_NEAR(at(px, 99, 100).g, frame_green(3), 3) << "past the layer's edge: its last column repeats";
+  EXPECT_NEAR(at(px, 112, 100).g, frame_green(3), 3);
+  EXPECT_EQ(at(px, 112, 100).r, 0) << "no texel of a neighbour";
+  clear();
+  plot_ins_overlay_stpix(0.0f, 0.0f, 10.0f, 30.0f, 0.0f, 10.0f, 1, 1);
+  EXPECT_EQ(at(frame(), 100, 100).g, 0) << "lit, while the lit layer is not drawn";
+}
+
 // The glyph (by green) and row (by blue) of cell k of a run of 10-pixel
 // cells starting at x0, centred on y; -1 for an empty cell.
 struct cell {

@@ -246,6 +246,16 @@ TEST(AutopilotLaws, MachDialBecomesIndicatedAirspeed)
   EXPECT_NEAR(otto_mach_to_ias_kts(0.8f, 296.5f, -54.3f, 23842.0f), 271.9f, 1.0f);
 }
 
+TEST(AutopilotLaws, KnotsToMachSearchIsBoundedAndRoundTrips)
+{
+  const float m = otto_ias_kts_to_mach(250.0f, 340.29f, 15.0f, 101325.0f);
+  EXPECT_NEAR(m * 100.0f, std::round(m * 100.0f), 1e-3f) << "a whole hundredth";
+  EXPECT_NEAR(otto_mach_to_ias_kts(m, 340.29f, 15.0f, 101325.0f), 250.0f, 3.0f) << "within a hundredth of Mach";
+  EXPECT_FLOAT_EQ(otto_ias_kts_to_mach(250.0f, 340.29f, 15.0f, 0.0f), otto_max_mach_setting)
+      << "no pressure: the search stops at the dial's top";
+  EXPECT_FLOAT_EQ(otto_ias_kts_to_mach(0.0f, 340.29f, 15.0f, 101325.0f), 0.0f);
+}
+
 TEST(AutopilotLaws, StandardRateBankAndGainScale)
 {
   EXPECT_NEAR(otto_standard_bank_deg(100.0f, 60.0f), 28.1f, 0.1f);

@@ -236,11 +236,69 @@ rgba_picture map_tile(const std::string& stem)
   return p;
 }
 
+// Windshield rain drops: 16 columns, the frames of a drop's life (a round
+// bead that runs into a longer, thinner trail), by 6 rows of drop sizes.
+// The cell's height runs along the drop's path, its width across it.
+rgba_picture rain_drop_atlas()
+{
+  constexpr int cols = 16, rows = 6, cw = 16, ch = 64;
+  rgba_picture p(cols * cw, rows * ch);
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < cols; ++col) {
+      const float life = static_cast<float>(col) / (cols - 1);
+      const float bead = (0.30f + 0.06f * row) * (1.0f - 0.4f * life);  // bead radius, fraction of the width
+      const float trail = 0.15f + 0.7f * life;                          // trail length, fraction of the height
+      for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x) {
+          const float u = (x + 0.5f) / cw - 0.5f, v = (y + 0.5f) / ch;  // v 0 at the head
+          const float head = 0.12f;
+          const float db = std::hypot(u / bead, (v - head) * ch / cw / bead);
+          float a = db < 1.0f ? 1.0f - db * db : 0.0f;
+          if (v > head && v < head + trail) {
+            const float w = bead * 0.45f * (1.0f - (v - head) / trail);
+            if (std::abs(u) < w) a = std::max(a, 0.6f * (1.0f - std::abs(u) / w));
+          }
+          // Light from above: a bright rim on the upper side, darker below.
+          const int shade = static_cast<int>(170 + 70 * std::clamp(-u * 2.0f + 0.3f, 0.0f, 1.0f));
+          p.set(col * cw + x, row * ch + y, rgba(shade, shade + 8 > 255 ? 255 : shade + 8, 255, static_cast<int>(200 * a)));
+        }
+    }
+  return p;
+}
+
+// Windshield snow flakes: 16 rows of six-armed flakes of different sizes
+// and turns, each row repeated across.
+rgba_picture snow_flake_atlas()
+{
+  constexpr int rows = 16, cell = 32;
+  rgba_picture p(cell, rows * cell);
+  for (int row = 0; row < rows; ++row) {
+    const float radius = cell * (0.25f + 0.015f * row), turn = row * 0.37f;
+    for (int y = 0; y < cell; ++y)
+      for (int x = 0; x < cell; ++x) {
+        const float dx = x + 0.5f - cell / 2.0f, dy = y + 0.5f - cell / 2.0f;
+        const float r = std::hypot(dx, dy);
+        float a = 0.0f;
+        if (r < radius) {
+          const float ang = std::atan2(dy, dx) + turn;
+          const float arm = std::abs(std::sin(3.0f * ang));  // 0 on the six arms
+          const float width = 0.9f / std::max(r, 1.0f) + 0.08f;
+          a = arm < width ? 1.0f - r / radius * 0.5f : 0.0f;
+          if (r < radius * 0.2f) a = 1.0f;
+        }
+        p.set(x, row * cell + y, rgba(250, 252, 255, static_cast<int>(230 * a)));
+      }
+  }
+  return p;
+}
+
 rgba_picture overlay(const std::string& stem)
 {
   rgba_picture p(small_side, small_side);
   const float r = small_side / 2.0f;
-  if (stem == "snow" || stem == "2d_snow_flakes" || stem == "static") {
+  if (stem == "2d_rain_drops") return rain_drop_atlas();
+  if (stem == "2d_snow_flakes") return snow_flake_atlas();
+  if (stem == "snow" || stem == "static") {
     const bool grey = stem == "static";
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x) {
@@ -248,9 +306,6 @@ rgba_picture overlay(const std::string& stem)
         const int a = grey ? static_cast<int>(g * 255) : (g > 0.93f ? 230 : 0);
         p.set(x, y, grey ? rgba(a, a, a, 255) : rgba(255, 255, 255, a));
       }
-  } else if (stem == "2d_rain_drops") {
-    for (int y = 0; y < p.height; ++y)
-      for (int x = 0; x < p.width; ++x) p.set(x, y, rgba(200, 210, 230, grain(x / 3, y / 3, 8) > 0.9f ? 140 : 0));
   } else if (stem == "wake") {
     radial(p, 0xFFFFFFFF, r, [](float d, int x, int y) { return soft(d) * (0.4f + 0.6f * grain(x, y, 9)); });
   } else if (stem == "explosion" || stem == "fire") {
