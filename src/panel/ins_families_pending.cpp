@@ -11,11 +11,9 @@ void update_sqr_eng(int) {}
 void update_num_eng(int) {}
 void update_handles(int) {}
 void update_rhe(float, float, int) {}
-void update_fuel(int*) {}
 void update_dig_oil(int) {}
 void update_suction_lo(int) {}
 void update_otto_stec() {}
-void update_flaps() {}
 void update_trim_ind() {}
 void update_clock() {}
 void update_timer() {}

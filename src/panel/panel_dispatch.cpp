@@ -452,6 +452,13 @@ bool panel_dispatch_has_entry(int type)
   return type >= 0 && type < ins_enum_count && table().e[static_cast<std::size_t>(type)].kind != call::none;
 }
 
+bool panel_dispatch_is_switch(int type)
+{
+  if (!panel_dispatch_has_entry(type)) return false;
+  const call k = table().e[static_cast<std::size_t>(type)].kind;
+  return k == call::dash || k == call::dash_cycle || k == call::gear_light;
+}
+
 int panel_dispatch_first_overlap() { return table().overlap; }
 
 bool panel_dispatch(int type, panel_cursors& c)

@@ -34,5 +34,8 @@ bool panel_dispatch(int type, panel_cursors& c);
 // draw handles itself, has none.
 bool panel_dispatch_has_entry(int type);
 
+// The table hands the type to the switch dispatcher (update_dashbool).
+bool panel_dispatch_is_switch(int type);
+
 // The first type the table fills twice, -1 when none does.
 int panel_dispatch_first_overlap();

@@ -70,6 +70,9 @@ TEST_F(PressFlightControls, BrakeCommandsSetTheParkingBrakeAndDropTheAutoBrake)
 
 TEST_F(PressFlightControls, GearCommandsWorkTheHandleOnlyWhenItMoves)
 {
+  press("sim/flight_controls/landing_gear_toggle");
+  EXPECT_EQ(user().gear_handle_down, 0) << "fixed gear has no handle";
+  veh[0].acf_gear_retract = 1;
   press("sim/flight_controls/landing_gear_up");
   EXPECT_EQ(user().gear_handle_down, 0);
   press("sim/flight_controls/landing_gear_down");

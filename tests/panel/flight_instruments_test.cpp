@@ -90,6 +90,7 @@ class TrainerPanel : public panel_test {
     if (!gl) return;
     gl.reset();
     open(1024, 768);
+    window_faces();
     glExt.init_extensions();
     OGL_state_reset_for_tests();
     app_path = install;

@@ -26,6 +26,7 @@ class InstallPanelDraw : public panel_test {
     // The window the aircraft's 1024-wide panels are laid out for.
     gl.reset();
     open(1024, 768);
+    window_faces();
     glExt.init_extensions();
     OGL_state_reset_for_tests();
     app_path = install;

@@ -29,6 +29,7 @@ class panel_test : public gl_2d_test {
   {
     open(256, 256);
     if (!gl) return;
+    window_faces();
     saved_ext_ = glExt;
     glExt.init_extensions();
     OGL_state_reset_for_tests();
@@ -50,6 +51,15 @@ class panel_test : public gl_2d_test {
   }
 
   static veh_class& acf() { return veh[0]; }
+
+  // The program's window culls the faces that are not clockwise, and the
+  // state caches start out believing so; drawing that turns culling off
+  // and on again must find the same faces front as in the program.
+  static void window_faces()
+  {
+    glFrontFace(GL_CW);
+    glEnable(GL_CULL_FACE);
+  }
 
   // A record of the 2-D panel (before the 3-D ones and the reserved ones).
   static int add(int type, float x, float y, float size = 1.0f)

@@ -1,5 +1,6 @@
 #include "system_instrument_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,6 +17,12 @@ void radio_box(canvas& c, const char* title, const font& f)
   for (const point s : {point{4, 4}, point{w - 4, 4}, point{4, h - 4}, point{w - 4, h - 4}}) c.disc(s, 2, screw);
 }
 
+// The twin fuel gauge's needle pivots, the left one (-30, -6) from the
+// centre as its spec file says, the right one mirrored, and needle length.
+constexpr float fuel_pivot_x = 30.0f;
+constexpr float fuel_pivot_down = 6.0f;
+constexpr float fuel_needle_len = 22.0f;
+
 void knob(canvas& c, point o, float r)
 {
   c.disc(o, r, rgb(0x141414));
@@ -28,20 +35,37 @@ void knob(canvas& c, point o, float r)
 canvas engine_face(const instrument_image& e, const look& l, const font& f)
 {
   return dial_face(e.width, e.height, l, f, "", [&](canvas& c, point o, float r) {
-    if (e.kind == art_kind::engine_dual || e.kind == art_kind::fuel_twin) {
-      const bool fuel = e.kind == art_kind::fuel_twin;
+    if (e.kind == art_kind::fuel_twin) {
+      // Each side's needle turns about its own pivot near the rim, from
+      // empty low to full high, so the two scales are arcs about the pivots.
+      for (int side = -1; side <= 1; side += 2) {
+        const point p{o.x + static_cast<float>(side) * fuel_pivot_x, o.y + fuel_pivot_down};
+        const float sign = -static_cast<float>(side);  // the left scale faces right
+        for (int i = 0; i <= 4; ++i) {
+          const float a = sign * (45.0f + 22.5f * static_cast<float>(i));
+          c.tick(p, a, fuel_needle_len * 0.82f, fuel_needle_len * 1.08f, r * 0.04f, l.mark());
+        }
+        if (!l.lit) c.arc(p, fuel_needle_len * 0.9f, fuel_needle_len * 1.08f, std::min(sign * 112.5f, sign * 135.0f),
+                          std::max(sign * 112.5f, sign * 135.0f), red_mark);
+        c.text(f, "F", polar(p, sign * 45.0f, fuel_needle_len * 1.3f), r * 0.14f, l.mark());
+        c.text(f, "E", polar(p, sign * 135.0f, fuel_needle_len * 1.3f), r * 0.14f, l.mark());
+      }
+      c.text(f, "L", {o.x - r * 0.55f, o.y - r * 0.5f}, r * 0.12f, l.dim());
+      c.text(f, "R", {o.x + r * 0.55f, o.y - r * 0.5f}, r * 0.12f, l.dim());
+      c.text(f, e.title, {o.x, o.y - r * 0.62f}, r * 0.13f, l.dim());
+      return;
+    }
+    if (e.kind == art_kind::engine_dual) {
       // Two half-scales, one each side.
       for (int side = -1; side <= 1; side += 2) {
         const float a0 = side < 0 ? -135.0f : 45.0f;
         for (int i = 0; i <= 4; ++i) c.tick(o, a0 + 22.5f * static_cast<float>(i), r * 0.78f, r * 0.97f, r * 0.04f, l.mark());
         if (!l.lit) c.arc(o, r * 0.86f, r * 0.96f, side < 0 ? -112.5f : 67.5f, side < 0 ? -67.5f : 112.5f, green_arc);
-        const char* lo = fuel ? "E" : (side < 0 ? "C" : "0");
-        const char* hi = fuel ? "F" : (side < 0 ? "H" : "P");
-        c.text(f, side < 0 ? hi : lo, polar(o, side < 0 ? -135 : 45, r * 0.58f), r * 0.14f, l.mark());
-        c.text(f, side < 0 ? lo : hi, polar(o, side < 0 ? -45 : 135, r * 0.58f), r * 0.14f, l.mark());
+        c.text(f, side < 0 ? "H" : "0", polar(o, side < 0 ? -135 : 45, r * 0.58f), r * 0.14f, l.mark());
+        c.text(f, side < 0 ? "C" : "P", polar(o, side < 0 ? -45 : 135, r * 0.58f), r * 0.14f, l.mark());
       }
-      c.text(f, fuel ? "L" : "TEMP", {o.x - r * 0.42f, o.y}, r * 0.11f, l.dim());
-      c.text(f, fuel ? "R" : "PRESS", {o.x + r * 0.42f, o.y}, r * 0.11f, l.dim());
+      c.text(f, "TEMP", {o.x - r * 0.42f, o.y}, r * 0.11f, l.dim());
+      c.text(f, "PRESS", {o.x + r * 0.42f, o.y}, r * 0.11f, l.dim());
       c.text(f, e.title, {o.x, o.y - r * 0.45f}, r * 0.13f, l.dim());
       return;
     }
@@ -85,6 +109,11 @@ canvas engine_needles(const instrument_image& e, const look& l, const font& f)
     if (e.kind == art_kind::rotor_engine_rpm) {
       needle(c, o, r * (k == 0 ? 0.92f : 0.75f), r * 0.09f, col);
       c.text(f, k == 0 ? "R" : "E", {o.x, o.y - r * (k == 0 ? 0.6f : 0.45f)}, r * 0.1f, rgb(0x101010));
+      return;
+    }
+    if (e.kind == art_kind::fuel_twin) {
+      c.line(o, {o.x, o.y - fuel_needle_len}, r * 0.07f, col);
+      c.disc(o, r * 0.08f, rgb(0x303030));
       return;
     }
     if (n == 2) {
@@ -196,24 +225,37 @@ canvas lever_plate(const instrument_image& e, const font& f)
   return c;
 }
 
-// The handle, in two frames (the lever's two positions or looks).
+// The gear lever in its slot, up, down and between, each frame the size of
+// the plate.
+canvas gear_lever_frames(const instrument_image& e)
+{
+  const int w = e.width, h = e.height;
+  canvas c(3 * w, h);
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  const float at[] = {0.22f, 0.8f, 0.51f};
+  for (int k = 0; k < 3; ++k) {
+    const point knob_at{static_cast<float>(k * w) + fw / 2, fh * at[k]};
+    const float pivot = fh * 0.51f;
+    c.line({knob_at.x, pivot}, knob_at, fw * 0.1f, rgb(0xa8acb0));
+    c.disc(knob_at, fw * 0.2f, rgb(0xf2f2f2));
+    c.ring(knob_at, fw * 0.09f, fw * 0.14f, rgb(0x505050));
+  }
+  return c;
+}
+
+// The flap lever's handle, in two frames: the knob, and the rod stretched
+// behind it.
 canvas lever_handle(const instrument_image& e)
 {
+  if (e.kind == art_kind::gear_lever) return gear_lever_frames(e);
   const int w = e.width, h = e.width / 2;
   canvas c(2 * w, h);
   for (int k = 0; k < 2; ++k) {
     const float x0 = static_cast<float>(k * w);
-    if (e.kind == art_kind::gear_lever) {
-      c.rect(x0 + static_cast<float>(w) * 0.44f, 0, x0 + static_cast<float>(w) * 0.56f, static_cast<float>(h), rgb(0xc0c4c8));
-      c.disc({x0 + static_cast<float>(w) / 2, static_cast<float>(h) / 2}, static_cast<float>(h) * 0.42f, rgb(0xf2f2f2));
-      c.ring({x0 + static_cast<float>(w) / 2, static_cast<float>(h) / 2}, static_cast<float>(h) * 0.2f,
-             static_cast<float>(h) * 0.3f, rgb(0x505050));
-    } else {
-      c.rounded_rect(x0 + static_cast<float>(w) * 0.15f, static_cast<float>(h) * 0.25f, x0 + static_cast<float>(w) * 0.85f,
-                     static_cast<float>(h) * 0.75f, 3, rgb(0xe8e8e4));
-      c.rect(x0 + static_cast<float>(w) * 0.15f, static_cast<float>(h) * 0.46f, x0 + static_cast<float>(w) * 0.85f,
-             static_cast<float>(h) * 0.54f, rgb(0x707070));
-    }
+    c.rounded_rect(x0 + static_cast<float>(w) * 0.15f, static_cast<float>(h) * 0.25f, x0 + static_cast<float>(w) * 0.85f,
+                   static_cast<float>(h) * 0.75f, 3, rgb(0xe8e8e4));
+    c.rect(x0 + static_cast<float>(w) * 0.15f, static_cast<float>(h) * 0.46f, x0 + static_cast<float>(w) * 0.85f,
+           static_cast<float>(h) * 0.54f, rgb(0x707070));
   }
   return c;
 }

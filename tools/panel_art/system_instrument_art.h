@@ -34,7 +34,8 @@ canvas switch_frames(const instrument_image& e);
 // The quadrant of a flap or gear lever with its position marks.
 canvas lever_plate(const instrument_image& e, const font& f);
 
-// The handle, in two frames (the lever's two positions or looks).
+// The movable part: the flap lever's knob and rod (two frames), the gear
+// lever up, down and between (three frames the size of the plate).
 canvas lever_handle(const instrument_image& e);
 
 }  // namespace panel_art
