@@ -113,7 +113,7 @@ inline constexpr instrument_image instrument_images[] = {
     {"eng_rnd_helo", "engine/round_helo.png", art_kind::rotor_engine_rpm, 100, 100, layer_2, layer_2, "RPM %"},
     {"eng_rnd_TRQ", "engine/engine round/engine_TRQ.png", art_kind::engine_round, 90, 90, layer_2, layer_2,
      "TORQUE %"},
-    {"rad_navcom1_GA", "radios/NAV COM/navcom1_GA.png", art_kind::nav_com, 200, 64, layer_1, layer_1, "NAV/COM"},
+    {"rad_navcom1_GA", "radios/NAV COM/navcom1_GA.png", art_kind::nav_com, 200, 64, layer_4, layer_4, "NAV/COM"},
     {"rad_transponder_GA", "radios/transponder/transponder_GA.png", art_kind::transponder, 200, 50,
      layer_1 | layer_2 | layer_4, layer_2 | layer_4, "XPDR"},
     {"but_battery", "buttons/but_battery.png", art_kind::toggle_switch, 36, 56, layer_1, 0, "BATT"},
