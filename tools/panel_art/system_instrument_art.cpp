@@ -28,7 +28,23 @@ void knob(canvas& c, point o, float r)
 canvas engine_face(const instrument_image& e, const look& l, const font& f)
 {
   return dial_face(e.width, e.height, l, f, "", [&](canvas& c, point o, float r) {
-    if (e.kind == art_kind::engine_dual || e.kind == art_kind::fuel_twin) {
+    if (e.kind == art_kind::engine_dual) {
+      // Oil temperature sweeps the left half from 200 to 320 degrees, oil
+      // pressure the right half from 160 up to 40, as the gauge draws them.
+      for (int side = -1; side <= 1; side += 2) {
+        const float lo = side < 0 ? 200.0f : 160.0f, hi = side < 0 ? 320.0f : 40.0f;
+        for (int i = 0; i <= 4; ++i)
+          c.tick(o, lo + (hi - lo) * static_cast<float>(i) / 4.0f, r * 0.78f, r * 0.97f, r * 0.04f, l.mark());
+        if (!l.lit) c.arc(o, r * 0.86f, r * 0.96f, side < 0 ? 245.0f : 70.0f, side < 0 ? 290.0f : 115.0f, green_arc);
+        c.text(f, side < 0 ? "C" : "0", polar(o, lo, r * 0.58f), r * 0.14f, l.mark());
+        c.text(f, side < 0 ? "H" : "P", polar(o, hi, r * 0.58f), r * 0.14f, l.mark());
+      }
+      c.text(f, "TEMP", {o.x - r * 0.42f, o.y}, r * 0.11f, l.dim());
+      c.text(f, "PRESS", {o.x + r * 0.42f, o.y}, r * 0.11f, l.dim());
+      c.text(f, e.title, {o.x, o.y - r * 0.45f}, r * 0.13f, l.dim());
+      return;
+    }
+    if (e.kind == art_kind::fuel_twin) {
       const bool fuel = e.kind == art_kind::fuel_twin;
       // Two half-scales, one each side.
       for (int side = -1; side <= 1; side += 2) {
@@ -69,16 +85,27 @@ canvas engine_face(const instrument_image& e, const look& l, const font& f)
       c.text(f, e.title, {o.x, o.y + r * 0.45f}, r * 0.12f, l.dim());
       return;
     }
-    // The scale of a single engine gauge is drawn live from the engine's
-    // limits; the face carries only the ring and its name.
+    if (e.printed_hi > e.printed_lo) {
+      // A gauge on a panel background shows the scale printed on its face:
+      // its range over -135 to +135 degrees, as the gauge maps its needle.
+      const float lo = e.printed_lo, hi = e.printed_hi;
+      const auto angle = [lo, hi](float v) { return -135.0f + 270.0f * (v - lo) / (hi - lo); };
+      if (!l.lit && e.printed_green_hi > e.printed_green_lo)
+        c.arc(o, r * 0.86f, r * 0.96f, angle(e.printed_green_lo), angle(e.printed_green_hi), green_arc);
+      if (!l.lit && e.printed_red > 0.0f) c.tick(o, angle(e.printed_red), r * 0.74f, r * 0.97f, r * 0.05f, red_mark);
+      scale(c, f, l, angle, lo, e.printed_top, e.printed_minor, e.printed_label, e.printed_label,
+            e.printed_divisor, r);
+    }
     c.ring(o, r * 0.95f, r * 0.97f, l.dim());
-    c.text(f, e.title, {o.x, o.y + r * 0.45f}, r * 0.14f, l.dim());
+    // Clear of the lowest label on a printed scale.
+    const float title_y = e.printed_hi > e.printed_lo ? 0.28f : 0.45f;
+    c.text(f, e.title, {o.x, o.y + r * title_y}, r * 0.12f, l.dim());
   });
 }
 
 canvas engine_needles(const instrument_image& e, const look& l, const font& f)
 {
-  const int n = e.kind == art_kind::engine_round || e.kind == art_kind::flap_indicator ? 1 : 2;
+  const int n = e.kind == art_kind::fuel_twin || e.kind == art_kind::rotor_engine_rpm ? 2 : 1;
   const float r = static_cast<float>(e.width) * 0.44f;
   return strip(n, e.width, [&](canvas& c, point o, int k) {
     const colour col = l.lit ? l.mark() : needle_white;
@@ -87,8 +114,8 @@ canvas engine_needles(const instrument_image& e, const look& l, const font& f)
       c.text(f, k == 0 ? "R" : "E", {o.x, o.y - r * (k == 0 ? 0.6f : 0.45f)}, r * 0.1f, rgb(0x101010));
       return;
     }
-    if (n == 2) {
-      // The two half-scale needles pivot off-centre toward their scales.
+    if (e.kind == art_kind::engine_dual || n == 2) {
+      // The half-scale needles: one short pointer each call turns.
       c.line(o, {o.x, o.y - r * 0.8f}, r * 0.07f, col);
       c.disc(o, r * 0.07f, rgb(0x303030));
       return;
