@@ -180,6 +180,43 @@ TEST_F(RadioHeads, BcAdfSelectorWrapsAndTheDigitStepRebuildsThreeDigits)
   EXPECT_EQ(navi.adf_freq[1], 760);
 }
 
+TEST_F(RadioHeads, BcNavComHalvesShareTheNavPowerKnob)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  head(inst_rad_navcom1_BC);
+  flt[0].radio_power[0][0] = 0;
+  flt[0].radio_power[1][0] = 1;
+  press(-40 - 20 + 5, -22 + 5);  // the COM half's mode knob, up
+  EXPECT_EQ(flt[0].radio_power[0][0], 1);
+  press(40 - 20 + 5, -22 + 5);  // the NAV half's
+  EXPECT_EQ(flt[0].radio_power[0][0], 2);
+  EXPECT_EQ(flt[0].radio_power[1][0], 1) << "the COM unit's own power is not moved";
+  flt[0].com_freq[1] = 12150;
+  press(-40 + 15 + 4, -20 + 4);  // the COM half's inner knob
+  EXPECT_EQ(flt[0].com_freq[1], 12152);
+}
+
+TEST_F(RadioHeads, SingleHmAdfKnobTunesOneDigitPerNestedBox)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  head(inst_rad_ADF1_ff_HM);
+  navi.adf_freq[0] = 350;
+  navi.adf_freq[1] = 123;
+  press(30 + 2, -2 + 2);  // innermost: ones
+  EXPECT_EQ(navi.adf_freq[1], 124);
+  press(30 + 6, -2 + 6);  // middle: tens
+  EXPECT_EQ(navi.adf_freq[1], 134);
+  press(30 + 12, -2 + 12);  // ring: hundreds
+  EXPECT_EQ(navi.adf_freq[1], 234);
+  press(-2, 11);  // transfer
+  EXPECT_EQ(navi.adf_freq[0], 234);
+  EXPECT_EQ(navi.adf_freq[1], 350);
+  EXPECT_EQ(navi.standby_flip[4], 1);
+  flt[0].radio_power[0][2] = 0;
+  press(-2, 11);
+  EXPECT_EQ(navi.adf_freq[0], 234) << "no ADF power: the transfer is dead";
+}
+
 TEST_F(RadioHeads, CombinedHmHeadSelectsWithoutPowerAndTunesTheSelectedRadio)
 {
   if (!gl) GTEST_SKIP() << "no display";
