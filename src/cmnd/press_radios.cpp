@@ -1,6 +1,5 @@
 #include "cmnd/press_radios.h"
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,86 +10,20 @@
 #include "cmnd/focus_engines.h"
 #include "fm/flt.h"
 #include "panel/radio_heads.h"
+#include "panel/radio_tuning.h"
 #include "systems/navi.h"
 
 namespace {
 
-// COM channels are 118.00 to 136.99 MHz, NAV channels 108.00 to 117.95.
-constexpr int com_mhz_lo = 118;
-constexpr int com_mhz_count = 19;
-constexpr int nav_mhz_lo = 108;
-constexpr int nav_mhz_count = 10;
-constexpr int com_fine_step = 2;
-constexpr int nav_fine_step = 5;
 constexpr int transponder_digits = 4;
 
-// v brought into 0..count - 1 by whole counts.
-int wrapped(int v, int count) { return (v % count + count) % count; }
-// mhz brought into the band lo..lo + count - 1 by whole band widths.
-int in_band(int mhz, int lo, int count) { return lo + wrapped(mhz - lo, count); }
+int com_coarse(int freq, int dir) { return radio_com_step(freq, dir); }
+int com_fine(int freq, int dir) { return radio_com_step(freq, 2 * dir); }
+int nav_coarse(int freq, int dir) { return radio_nav_step(freq, dir); }
+int nav_fine(int freq, int dir) { return radio_nav_step(freq, 2 * dir); }
 
-int hundredths(int freq) { return wrapped(freq, 100); }
-int mhz_of(int freq) { return (freq - hundredths(freq)) / 100; }
-
-// Puts 10 kHz hundredths on the 25 kHz channel raster, each channel kept
-// by its first two digits (.00, .02, .05, .07, ...).
-int com_raster(int h)
-{
-  switch (h % 10) {
-    case 1:
-    case 3:
-    case 6:
-    case 8:
-      --h;
-      break;
-    case 4:
-    case 9:
-      ++h;
-      break;
-    default:
-      break;
-  }
-  return h == 100 ? 0 : h;
-}
-
-// The nearest 50 kHz channel, halves away from zero, within the MHz.
-int nav_raster(int h) { return wrapped(nav_fine_step * static_cast<int>(std::lround(h / 5.0)), 100); }
-
-int com_coarse(int freq, int dir)
-{
-  return in_band(mhz_of(freq) + dir, com_mhz_lo, com_mhz_count) * 100 + com_raster(hundredths(freq));
-}
-
-int com_fine(int freq, int dir)
-{
-  return mhz_of(freq) * 100 + com_raster(wrapped(hundredths(freq) + dir * com_fine_step, 100));
-}
-
-int nav_coarse(int freq, int dir)
-{
-  return in_band(mhz_of(freq) + dir, nav_mhz_lo, nav_mhz_count) * 100 + nav_raster(hundredths(freq));
-}
-
-int nav_fine(int freq, int dir)
-{
-  return mhz_of(freq) * 100 + nav_raster(wrapped(hundredths(freq) + dir * nav_fine_step, 100));
-}
-
-// The decimal digit of v at place (1, 10, 100, 1000).
-int digit_at(int v, int place) { return wrapped(v / place, 10); }
-
-// Steps one octal digit of a squawk code held as a decimal number; digit 0
-// is the thousands. Digits above the thousands are dropped.
-int transponder_step(int code, int digit, int delta)
-{
-  int rebuilt = 0;
-  for (int d = 0, place = 1000; d < transponder_digits; ++d, place /= 10) {
-    int v = digit_at(code, place);
-    if (d == digit) v = wrapped(v + delta, 8);
-    rebuilt += v * place;
-  }
-  return rebuilt;
-}
+// Digit 0 is the thousands.
+int transponder_step(int code, int digit, int delta) { return XPNinc(&code, delta, digit + 1); }
 
 void toggle(int& v) { v = v == 0 ? 1 : 0; }
 
@@ -173,10 +106,7 @@ void register_tuning()
   }
   for (int i = 0; i < navi_flip_radios; ++i) {
     const swapped_radio& r = swapped_radios[i];
-    press(r.path, [r, i] {
-      std::swap(r.active(), r.standby());
-      toggle(navi.standby_flip[i]);
-    });
+    press(r.path, [r, i] { radio_flip(&r.active(), &r.standby(), &navi.standby_flip[i]); });
   }
 }
 
@@ -218,9 +148,7 @@ void register_transponder()
 int ADFinc(int* freq, int delta, int digit)
 {
   if (!freq) return 0;
-  int digits[3] = {digit_at(*freq, 100), digit_at(*freq, 10), digit_at(*freq, 1)};
-  if (digit >= 1 && digit <= 3) digits[digit - 1] = wrapped(digits[digit - 1] + delta, 10);
-  *freq = digits[0] * 100 + digits[1] * 10 + digits[2];
+  *freq = radio_adf_digit(*freq, digit, delta, 3);
   return *freq;
 }
 

@@ -1,10 +1,11 @@
-// The airspeed dials with printed faces. The engine gauges and the other
-// airspeed kinds that share update_eng_asi draw nothing yet.
+// The airspeed dials with printed faces. The other airspeed kinds that
+// share update_eng_asi draw nothing yet.
 #include <algorithm>
 #include <cmath>
 
 #include "fm/flt.h"
 #include "panel/ins_enum.h"
+#include "panel/eng_gauges.h"
 #include "panel/ins_families.h"
 #include "panel/ins_overlay.h"
 #include "panel/inst_class.h"
@@ -63,10 +64,10 @@ float asi_to_ang(int type, float speed)
   return std::clamp(sum, 0.0f, 360.0f);
 }
 
-void update_eng_asi(int, int)
+bool asi_preset_dial()
 {
   const preset_face* f = find_face(inst.ins_type);
-  if (f == nullptr) return;
+  if (f == nullptr) return false;
   const bool knots = veh.empty() || veh[0].acf_asi_is_kts != 0;
   const float unit = knots ? 1.0f : mph_per_knot;
   const float ias = (navi.instrument_side == 0 ? indi.airspeed_kts_pilot : indi.airspeed_kts_copilot) * unit;
@@ -83,4 +84,5 @@ void update_eng_asi(int, int)
     plot_ins_overlay(0.0f, 0.0f, asi_to_ang(f->type, bug_kts * unit), 2.0f, 3.0f, 0, 1, 1);
   }
   plot_ins_overlay(0.0f, 0.0f, asi_to_ang(f->type, ias), 0.0f, 3.0f, 0, 1, 1);
+  return true;
 }

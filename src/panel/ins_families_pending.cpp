@@ -51,9 +51,7 @@ void update_sideslip() {}
 void update_HSI_src_disp() {}
 void update_apu_pwr() {}
 void update_gpu_con() {}
-void update_audiopanel() {}
 void update_markers() {}
-void update_NAV_COM_ADF() {}
 void update_EFIS_mode() {}
 void update_EFIS_map() {}
 void HITS_render() {}

@@ -158,6 +158,20 @@ class navi_class {
   float hdef_prev = 0.0f, vdef_prev = 0.0f;
   float hdef_rate = 0.0f, vdef_rate = 0.0f;
 
+  // The radio heads' selections: the radio the combined flip-flop heads
+  // tune ("sim/cockpit2/radios/actuators/nav_com_adf_mode": 0 NAV 1, 1 NAV 2,
+  // 2 COM 1, 3 COM 2, 4 ADF 1, 5 ADF 2), the digit the selector ADF heads
+  // tune (1 hundreds, 2 tens, 3 ones), the DME display mode
+  // ("sim/cockpit2/radios/actuators/DME_mode", 0 to 2) and the receiver the
+  // slaved DME heads follow (0 NAV 1, 1 NAV 2, 4 GPS).
+  int nav_com_adf_mode = 0;
+  int adf_digit_selector = 1;
+  int dme_mode = 0;
+  int dme_source = 0;
+  // The radio the audio panel transmits on
+  // ("sim/cockpit2/radios/actuators/audio_com_selection"): 6 COM 1, 7 COM 2.
+  int audio_com_selection = 6;
+
   // ---- what the receivers found this frame, per receiver ----
   int tuned_freq[navi_receivers] = {};  // frequency of the DME search
   float nav_x[navi_receivers] = {};     // received VOR, localizer or NDB, local metres

@@ -4,6 +4,7 @@
 #include "fm/fm_mag_var.h"
 #include "nav_rig.h"
 #include "panel/navt.h"
+#include "shell/shell_globals.h"
 
 namespace {
 
@@ -52,6 +53,54 @@ TEST_F(nav_receivers, check_nav_reach_mask_and_overhead_factor)
   vec_nav[0].failed = true;
   float minrange = 9.9e9f, wander = 0.0f;
   EXPECT_EQ(navt.check_nav(0, &minrange, &wander), 0);
+}
+
+// Which navaids transmit: failed ones never; with tailwind ILSs shut down,
+// runway navaids only while their course points into the lowest wind.
+TEST_F(nav_receivers, tailwind_ils_shut_down_by_course_from_data_or_name)
+{
+  struct broadcast_case {
+    int type;
+    float hdg;
+    const char* name;
+    int pref;
+    bool failed;
+    int want;
+  };
+  const broadcast_case cases[] = {
+      {4, 230.0f, "KSEA 16L ILS", 0, false, 1},  // preference off: downwind too
+      {4, 50.0f, "KSEA 16L ILS", 0, false, 1},
+      {4, 230.0f, "KSEA 16L ILS", 1, false, 1},  // 230 + 10 = 240 against wind 250
+      {4, 50.0f, "KSEA 16L ILS", 1, false, 0},   // 60: downwind
+      {6, 150.0f, "KSEA 16L GS", 1, false, 1},   // 160: exactly 90 off
+      {5, 149.0f, "KSEA 16L LOC", 1, false, 0},  // 159: 91 off
+      {7, 0.0f, "KSEA 16L OM", 1, false, 1},     // the name's runway: 160
+      {7, 0.0f, "KSEA 34R OM", 1, false, 1},     // 340
+      {8, 0.0f, "KSEA 07 MM", 1, false, 0},      // 70: downwind
+      {7, 0.0f, "EGLL 07 OM", 1, false, 1},      // no K: no course
+      {9, 0.0f, "KSEA X7 IM", 1, false, 1},      // a letter where the runway goes
+      {12, 0.0f, "KSEA 07 DME-ILS", 1, false, 0},
+      {3, 60.0f, "SEATTLE VORTAC", 1, false, 1},
+      {2, 60.0f, "ELLIOTT BAY NDB", 1, false, 1},
+      {3, 60.0f, "SEATTLE VORTAC", 0, true, 0},
+      {4, 230.0f, "KSEA 16L ILS", 1, true, 0},
+  };
+  magv.value = 10.0f;
+  f().wxr.wind_direction_degt[0] = 250.0f;
+  const int saved_pref = stg.shut_down_tailwind_ils;
+  for (const broadcast_case& c : cases) {
+    vec_nav.clear();
+    const int idx = add_navaid(c.type, freq_vor, ksea_lat, ksea_lon, far_reach_m, c.hdg, "T");
+    vec_nav[static_cast<std::size_t>(idx)].name = c.name;
+    vec_nav[static_cast<std::size_t>(idx)].failed = c.failed;
+    stg.shut_down_tailwind_ils = c.pref;
+    EXPECT_EQ(navt.nav_is_broadcasting(idx), c.want) << c.type << " " << c.name << " pref " << c.pref;
+    float minrange = 9.9e9f, wander = 0.0f;
+    EXPECT_EQ(navt.check_nav(idx, &minrange, &wander), c.want) << "received only when transmitting";
+  }
+  stg.shut_down_tailwind_ils = saved_pref;
+  EXPECT_EQ(navt.nav_is_broadcasting(-1), 0);
+  EXPECT_EQ(navt.nav_is_broadcasting(static_cast<int>(vec_nav.size())), 0);
 }
 
 TEST_F(nav_receivers, a_vor_ahead_gives_to_bearing_deviation_and_dme)

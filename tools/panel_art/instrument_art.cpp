@@ -66,16 +66,16 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       return bezel(e.width, e.height);
     case art_kind::nav_com:
       if (layer == -1) return nav_com_head(e, f);
-      return digit_strip(12, 16, 5, f, lit ? rgb(0x60ff80) : rgb(0x40d060));
+      return digit_strip(5, f, lit ? rgb(0x60ff80) : rgb(0x40d060));
     case art_kind::transponder:
       if (layer == -1) return transponder_head(e, f);
-      if (layer == 0) return transponder_modes(e.height, f);
+      if (layer == 0) return transponder_modes(f);
       if (layer == 1) {
-        canvas c(10, 10);
-        c.disc({5, 5}, 4, lit ? rgb(0xffd040) : rgb(0x806020));
+        canvas c(14, 14);
+        c.disc({7, 7}, 5, lit ? rgb(0x60ff60) : rgb(0x306030));
         return c;
       }
-      return digit_strip(12, 16, 4, f, lit ? rgb(0x60ff80) : rgb(0x40d060));
+      return digit_strip(4, f, lit ? rgb(0x60ff80) : rgb(0x40d060));
     case art_kind::toggle_switch:
       if (layer == -1) return switch_plate(e, f);
       return switch_frames(e);

@@ -48,6 +48,11 @@ struct instrument_image {
   unsigned layers;    // day layer images
   unsigned lit;       // lit layer images
   const char* title;  // printed on the face or plate
+  // A scale printed on an engine face: the gauge's low and high values,
+  // the last labelled value, the minor and labelled steps, the label
+  // divisor and the green and red marks; all 0 for a face without one.
+  float printed_lo = 0, printed_hi = 0, printed_top = 0, printed_minor = 0, printed_label = 0,
+        printed_divisor = 1, printed_green_lo = 0, printed_green_hi = 0, printed_red = 0;
 
   // Faces with printed markings have a lit background.
   bool lit_background() const
@@ -99,21 +104,25 @@ inline constexpr instrument_image instrument_images[] = {
      layer_1 | layer_2, layer_1 | layer_2, "VERT SPEED"},
     {"ins_VOR1_OBS", "nav displays/VORs/VOR_1_OBS.png", art_kind::vor_obs, 100, 100, layer_1 | layer_2 | layer_3,
      layer_1 | layer_2, "NAV 1"},
+    // The trainer's tachometer: 0 to 1.2 times its 2700 rpm red line, green
+    // from 2100 to 2700 (the light-single design).
     {"eng_rnd_ENG", "engine/engine round/engine_RPM_engine.png", art_kind::engine_round, 90, 90, layer_2,
-     layer_2, "RPM x100"},
+     layer_2, "RPM x100", 0, 3240, 3000, 100, 500, 100, 2100, 2700, 2700},
     {"eng_rnd_oilT_oilP", "engine/engine round/engine_oilT_oilP.png", art_kind::engine_dual, 80, 80, layer_2,
      layer_2, "OIL"},
     {"ins_fuel_round_twin_GA", "fuel/fuel_round_twin_GA.png", art_kind::fuel_twin, 80, 80, layer_2 | layer_3,
      layer_2, "FUEL"},
     {"eng_rnd_EPR", "engine/engine round/engine_EPR.png", art_kind::engine_round, 72, 72, layer_2, layer_2, "EPR"},
-    {"eng_rnd_N1", "engine/engine round/engine_N1.png", art_kind::engine_round, 72, 72, layer_2, layer_2, "N1 %"},
+    {"eng_rnd_N1", "engine/engine round/engine_N1.png", art_kind::engine_round, 72, 72, layer_2, layer_2, "N1 %",
+     0, 100, 100, 5, 20, 10},
     {"eng_rnd_EGT", "engine/engine round/engine_EGT.png", art_kind::engine_round, 72, 72, layer_2, layer_2,
      "EGT C"},
-    {"eng_rnd_N2", "engine/engine round/engine_N2.png", art_kind::engine_round, 72, 72, layer_2, layer_2, "N2 %"},
+    {"eng_rnd_N2", "engine/engine round/engine_N2.png", art_kind::engine_round, 72, 72, layer_2, layer_2, "N2 %",
+     0, 100, 100, 5, 20, 10},
     {"eng_rnd_helo", "engine/round_helo.png", art_kind::rotor_engine_rpm, 100, 100, layer_2, layer_2, "RPM %"},
     {"eng_rnd_TRQ", "engine/engine round/engine_TRQ.png", art_kind::engine_round, 90, 90, layer_2, layer_2,
      "TORQUE %"},
-    {"rad_navcom1_GA", "radios/NAV COM/navcom1_GA.png", art_kind::nav_com, 200, 64, layer_1, layer_1, "NAV/COM"},
+    {"rad_navcom1_GA", "radios/NAV COM/navcom1_GA.png", art_kind::nav_com, 200, 64, layer_4, layer_4, "NAV/COM"},
     {"rad_transponder_GA", "radios/transponder/transponder_GA.png", art_kind::transponder, 200, 50,
      layer_1 | layer_2 | layer_4, layer_2 | layer_4, "XPDR"},
     {"but_battery", "buttons/but_battery.png", art_kind::toggle_switch, 36, 56, layer_1, 0, "BATT"},

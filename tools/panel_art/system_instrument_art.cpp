@@ -56,13 +56,15 @@ canvas engine_face(const instrument_image& e, const look& l, const font& f)
       return;
     }
     if (e.kind == art_kind::engine_dual) {
-      // Two half-scales, one each side.
+      // Oil temperature sweeps the left half from 200 to 320 degrees, oil
+      // pressure the right half from 160 up to 40, as the gauge draws them.
       for (int side = -1; side <= 1; side += 2) {
-        const float a0 = side < 0 ? -135.0f : 45.0f;
-        for (int i = 0; i <= 4; ++i) c.tick(o, a0 + 22.5f * static_cast<float>(i), r * 0.78f, r * 0.97f, r * 0.04f, l.mark());
-        if (!l.lit) c.arc(o, r * 0.86f, r * 0.96f, side < 0 ? -112.5f : 67.5f, side < 0 ? -67.5f : 112.5f, green_arc);
-        c.text(f, side < 0 ? "H" : "0", polar(o, side < 0 ? -135 : 45, r * 0.58f), r * 0.14f, l.mark());
-        c.text(f, side < 0 ? "C" : "P", polar(o, side < 0 ? -45 : 135, r * 0.58f), r * 0.14f, l.mark());
+        const float lo = side < 0 ? 200.0f : 160.0f, hi = side < 0 ? 320.0f : 40.0f;
+        for (int i = 0; i <= 4; ++i)
+          c.tick(o, lo + (hi - lo) * static_cast<float>(i) / 4.0f, r * 0.78f, r * 0.97f, r * 0.04f, l.mark());
+        if (!l.lit) c.arc(o, r * 0.86f, r * 0.96f, side < 0 ? 245.0f : 70.0f, side < 0 ? 290.0f : 115.0f, green_arc);
+        c.text(f, side < 0 ? "C" : "0", polar(o, lo, r * 0.58f), r * 0.14f, l.mark());
+        c.text(f, side < 0 ? "H" : "P", polar(o, hi, r * 0.58f), r * 0.14f, l.mark());
       }
       c.text(f, "TEMP", {o.x - r * 0.42f, o.y}, r * 0.11f, l.dim());
       c.text(f, "PRESS", {o.x + r * 0.42f, o.y}, r * 0.11f, l.dim());
@@ -93,16 +95,27 @@ canvas engine_face(const instrument_image& e, const look& l, const font& f)
       c.text(f, e.title, {o.x, o.y + r * 0.45f}, r * 0.12f, l.dim());
       return;
     }
-    // The scale of a single engine gauge is drawn live from the engine's
-    // limits; the face carries only the ring and its name.
+    if (e.printed_hi > e.printed_lo) {
+      // A gauge on a panel background shows the scale printed on its face:
+      // its range over -135 to +135 degrees, as the gauge maps its needle.
+      const float lo = e.printed_lo, hi = e.printed_hi;
+      const auto angle = [lo, hi](float v) { return -135.0f + 270.0f * (v - lo) / (hi - lo); };
+      if (!l.lit && e.printed_green_hi > e.printed_green_lo)
+        c.arc(o, r * 0.86f, r * 0.96f, angle(e.printed_green_lo), angle(e.printed_green_hi), green_arc);
+      if (!l.lit && e.printed_red > 0.0f) c.tick(o, angle(e.printed_red), r * 0.74f, r * 0.97f, r * 0.05f, red_mark);
+      scale(c, f, l, angle, lo, e.printed_top, e.printed_minor, e.printed_label, e.printed_label,
+            e.printed_divisor, r);
+    }
     c.ring(o, r * 0.95f, r * 0.97f, l.dim());
-    c.text(f, e.title, {o.x, o.y + r * 0.45f}, r * 0.14f, l.dim());
+    // Clear of the lowest label on a printed scale.
+    const float title_y = e.printed_hi > e.printed_lo ? 0.28f : 0.45f;
+    c.text(f, e.title, {o.x, o.y + r * title_y}, r * 0.12f, l.dim());
   });
 }
 
 canvas engine_needles(const instrument_image& e, const look& l, const font& f)
 {
-  const int n = e.kind == art_kind::engine_round || e.kind == art_kind::flap_indicator ? 1 : 2;
+  const int n = e.kind == art_kind::fuel_twin || e.kind == art_kind::rotor_engine_rpm ? 2 : 1;
   const float r = static_cast<float>(e.width) * 0.44f;
   return strip(n, e.width, [&](canvas& c, point o, int k) {
     const colour col = l.lit ? l.mark() : needle_white;
@@ -116,8 +129,8 @@ canvas engine_needles(const instrument_image& e, const look& l, const font& f)
       c.disc(o, r * 0.08f, rgb(0x303030));
       return;
     }
-    if (n == 2) {
-      // The two half-scale needles pivot off-centre toward their scales.
+    if (e.kind == art_kind::engine_dual) {
+      // The half-scale needles: one short pointer each call turns.
       c.line(o, {o.x, o.y - r * 0.8f}, r * 0.07f, col);
       c.disc(o, r * 0.07f, rgb(0x303030));
       return;
@@ -126,31 +139,70 @@ canvas engine_needles(const instrument_image& e, const look& l, const font& f)
   });
 }
 
+namespace {
+
+// Instrument point (x, y), y up from the centre, as a canvas pixel.
+point at_unit(const canvas& c, float x, float y)
+{
+  return {static_cast<float>(c.width()) / 2 + x, static_cast<float>(c.height()) / 2 - y};
+}
+
+// A dark frequency window holding `cells` glyph cells from x, centred on y.
+void window(canvas& c, float x, float y, int cells)
+{
+  const point p = at_unit(c, x, y);
+  c.rect(p.x - 3, p.y - radio_cell_h / 2 - 2, p.x + static_cast<float>(cells * radio_cell_w) + 3,
+         p.y + radio_cell_h / 2 + 2, rgb(0x050806));
+}
+
+// The dual concentric knob: a ring of radius 16 round an inner knob of 8.
+void dual_knob(canvas& c, float x, float y)
+{
+  const point o = at_unit(c, x, y);
+  c.disc(o, 16, rgb(0x141414));
+  c.ring(o, 12, 16, rgb(0x3a3a3a));
+  for (int k = 0; k < 12; ++k) c.tick(o, 30.0f * static_cast<float>(k), 13, 16, 1.2f, rgb(0x1c1c1c));
+  knob(c, o, 8);
+}
+
+}  // namespace
+
 canvas nav_com_head(const instrument_image& e, const font& f)
 {
   canvas c(e.width, e.height);
   radio_box(c, "", f);
-  const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
-  for (int side = 0; side < 2; ++side) {
-    const float x0 = side == 0 ? w * 0.06f : w * 0.53f;
-    c.rect(x0, h * 0.14f, x0 + w * 0.41f, h * 0.5f, rgb(0x050806));
-    c.text(f, side == 0 ? "COM" : "NAV", {x0 + w * 0.2f, h * 0.6f}, h * 0.09f, rgb(0xb0b4b8));
-    knob(c, {x0 + w * 0.33f, h * 0.8f}, h * 0.14f);
-    c.rect(x0 + w * 0.03f, h * 0.72f, x0 + w * 0.13f, h * 0.86f, rgb(0x3a3c3e));
-  }
+  const colour label = rgb(0xb0b4b8);
+  window(c, -52, 14, 6);
+  window(c, 27, 14, 6);
+  c.text(f, "COM", at_unit(c, -22, 27), 5, label);
+  c.text(f, "NAV", at_unit(c, 57, 27), 5, label);
+  dual_knob(c, -30, -14);
+  dual_knob(c, 49, -14);
+  c.text(f, "MHz  kHz", at_unit(c, -72, -22), 5, label);
+  c.text(f, "MHz  kHz", at_unit(c, 84, -22), 5, label);
+  c.text(f, e.title, at_unit(c, 10, -24), 6, label);
   return c;
 }
 
-// The digits 0 to 9 side by side, one such row per row asked for.
-canvas digit_strip(int cell_w, int cell_h, int rows, const font& f, colour col)
+// The glyph sheet of the digit windows: 0 to 9, point, underscore, minus,
+// colon, blank and bar, one row per digit position.
+canvas digit_strip(int rows, const font& f, colour col)
 {
-  canvas c(cell_w * 10, cell_h * rows);
+  constexpr const char* glyphs[16] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                      "8", "9", ".", "_", "-", ":", "", "|"};
+  canvas c(radio_cell_w * 16, radio_cell_h * rows);
   for (int row = 0; row < rows; ++row)
-    for (int d = 0; d < 10; ++d)
-      c.text(f, std::to_string(d),
-             {static_cast<float>(d * cell_w) + static_cast<float>(cell_w) / 2,
-              static_cast<float>(row * cell_h) + static_cast<float>(cell_h) / 2},
-             static_cast<float>(cell_h) * 0.7f, col);
+    for (int g = 0; g < 16; ++g) {
+      const point o{static_cast<float>(g * radio_cell_w) + radio_cell_w / 2.0f,
+                    static_cast<float>(row * radio_cell_h) + radio_cell_h / 2.0f};
+      if (g == 11) {
+        c.rect(o.x - 3.5f, o.y + 5, o.x + 3.5f, o.y + 6.5f, col);
+      } else if (g == 10) {
+        c.disc({o.x, o.y + 4.5f}, 1.3f, col);
+      } else if (*glyphs[g] != '\0') {
+        c.text(f, glyphs[g], o, radio_cell_h * 0.7f, col);
+      }
+    }
   return c;
 }
 
@@ -158,24 +210,31 @@ canvas transponder_head(const instrument_image& e, const font& f)
 {
   canvas c(e.width, e.height);
   radio_box(c, "", f);
-  const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
-  c.rect(w * 0.3f, h * 0.14f, w * 0.7f, h * 0.5f, rgb(0x050806));
-  c.text(f, "XPDR", {w * 0.1f, h * 0.16f}, h * 0.1f, rgb(0xb0b4b8));
-  for (int i = 0; i < 4; ++i) knob(c, {w * (0.36f + 0.093f * static_cast<float>(i)), h * 0.75f}, h * 0.12f);
-  c.text(f, "IDT", {w * 0.85f, h * 0.3f}, h * 0.11f, rgb(0xb0b4b8));
+  const colour label = rgb(0xb0b4b8);
+  window(c, -38, 10, 7);
+  constexpr float knob_x[4] = {-37, -14, 9, 32};
+  for (const float x : knob_x) knob(c, at_unit(c, x, -11), 9);
+  c.rounded_rect(at_unit(c, -76, 16).x, at_unit(c, -76, 16).y, at_unit(c, -60, 0).x, at_unit(c, -60, 0).y, 2,
+                 rgb(0x3a3c3e));
+  c.text(f, "IDT", at_unit(c, -68, 8), 5, label);
+  c.ring(at_unit(c, -66, -6), 4, 5, rgb(0x3a3c3e));
+  c.text(f, "REPLY", at_unit(c, -86, -16), 4, label);
+  constexpr const char* modes[4] = {"OFF", "SBY", "ON", "ALT"};
+  for (int k = 0; k < 4; ++k) {
+    const float a = (-60.0f + 40.0f * static_cast<float>(k)) * 0.017453292f;
+    c.text(f, modes[k], at_unit(c, 62 + 18 * std::sin(a), -2 + 17 * std::cos(a)), 4, label);
+  }
+  c.text(f, e.title, at_unit(c, 86, -18), 5, label);
   return c;
 }
 
-// The mode knob at OFF, SBY, ON, ALT and TST.
-canvas transponder_modes(int size, const font& f)
+// The mode knob pointing at OFF, SBY, ON and ALT; test shows ALT's picture.
+canvas transponder_modes(const font& f)
 {
-  const char* names[] = {"OFF", "SBY", "ON", "ALT", "TST"};
-  return strip(5, size, [&](canvas& c, point o, int k) {
-    const float r = static_cast<float>(size) * 0.3f;
-    knob(c, o, r);
-    const float a = -60.0f + 30.0f * static_cast<float>(k);
-    c.tick(o, a, 0, r * 0.95f, 2.0f, needle_white);
-    c.text(f, names[k], {o.x, o.y + r * 1.35f}, r * 0.35f, needle_white);
+  (void)f;
+  return strip(4, transponder_mode_frame, [&](canvas& c, point o, int k) {
+    knob(c, o, 10);
+    c.tick(o, -60.0f + 40.0f * static_cast<float>(k), 2, 9.5f, 2.0f, needle_white);
   });
 }
 

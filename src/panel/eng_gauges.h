@@ -1,0 +1,31 @@
+#pragma once
+// The scale of an engine or systems gauge: what it reads and how a reading
+// turns into a needle angle. Kept free of drawing so the mapping and the
+// quantities can be checked alone.
+
+// Range limits in the gauge's unit, 0 where the quantity has none.
+struct eng_limits {
+  float red_lo = 0, green_lo = 0, yel_lo = 0, green_hi = 0, yel_hi = 0, red_hi = 0;
+};
+
+struct eng_scale {
+  int slot = -1;  // custom-scale slot of the aircraft design, -1 none
+  float lo_val = 0, hi_val = 0;
+  float lo_ang = -135, hi_ang = 135;  // degrees clockwise from 12 o'clock
+  float reading = 0;
+  int digits = 4, decimals = 0;
+  eng_limits limits;
+};
+
+// The angle of value on a scale of the user's aircraft: linear from (u1, a1)
+// to (u2, a2), clamped, or by the custom slot's non-linear law; mirrored
+// (360 minus it) when the slot mirrors and mirror is odd.
+float val_to_ang(int slot, float u1, float a1, float u2, float a2, int mirror, float value);
+
+// The scale of gauge type for engine (or propeller, source) eng, second 1
+// for the second needle of a combined dial, with the custom scale of the
+// aircraft applied; false for a type this family does not set up.
+bool eng_gauge_scale(int type, int eng, int second, eng_scale* out);
+
+// The airspeed dials with printed faces; false for any other type.
+bool asi_preset_dial();
