@@ -150,10 +150,8 @@ class UTL_scroller_3d {
   cell_rec cells[NX][NY][NZ] = {};
   std::int32_t origin_x = 0, origin_y = 0, origin_z = 0;
 
- protected:
-  ~UTL_scroller_3d() = default;
-
- private:
+  // Kills every pending task and deletes every bucket. The grids of the
+  // weather live for the whole process and never call this.
   void drop_all()
   {
     for (auto& plane : cells)
@@ -164,4 +162,7 @@ class UTL_scroller_3d {
           c = cell_rec{};
         }
   }
+
+ protected:
+  ~UTL_scroller_3d() = default;
 };
