@@ -36,6 +36,8 @@ void main()
 	vec3 corner = gl_MultiTexCoord1.xyz; // corner x, corner z, sprite size
 
 	vec4 eye = gl_ModelViewMatrix * vec4(gl_Vertex.xyz, 1.0);
+	// The fades go by the centre, so all four corners fade alike.
+	float d = length(eye.xyz);
 	vec2 offset = corner.xy;
 #if SPIN
 	float a = lit.y * 6.2831853 * u_spin_mix;
@@ -49,15 +51,16 @@ void main()
 	eye.x += offset.x * size;
 	eye.y += offset.y * size * (u_squish_params.x + u_squish_params.y * u_spin_mix);
 
-	float d = length(eye.xyz);
 	float fade_in = clamp((d - u_clip_params.x) / max(u_clip_params.y - u_clip_params.x, 1.0), 0.0, 1.0);
 	float fade_out = clamp((u_clip_params.w - d) / max(u_clip_params.w - u_clip_params.z, 1.0), 0.0, 1.0);
 
 	// Puffs deep inside a cloud and under a thick top are darker.
 	float sky_above = 0.35 + 0.65 * clamp(open.x, 0.0, 1.0);
 	float sides = 0.25 * (clamp(lit.z, 0.0, 1.0) + clamp(lit.w, 0.0, 1.0) + clamp(open.z, 0.0, 1.0) + clamp(open.w, 0.0, 1.0));
-	vec3 light = u_ambient_rgb * u_ambient_gain * (0.6 + 0.4 * sides) +
-	             u_direct_rgb * u_diffuse_gain * lit.x * sky_above;
+	// Cloud scatters most of the light it gets: brighter than the ground
+	// the same light falls on.
+	vec3 light = 1.4 * (u_ambient_rgb * u_ambient_gain * (0.6 + 0.4 * sides) +
+	                    u_direct_rgb * u_diffuse_gain * (0.5 + 0.5 * lit.x) * sky_above * 2.0);
 	vec3 to_bolt = gl_Vertex.xyz - u_strike_bottom;
 	float along = clamp((dot(gl_Vertex.xyz, u_strike_axis.xyz) + u_strike_axis.w) / max(u_strike_axis_sqr_len, 1.0), 0.0, 1.0);
 	float bolt_d2 = max(dot(to_bolt, to_bolt) - along * along * u_strike_axis_sqr_len, 0.0);
@@ -70,6 +73,10 @@ void main()
 #endif
 	v_st = cell * u_cell_params.xy + u_cell_params.zw + corner.xy * u_cell_params.zw;
 	gl_Position = gl_ProjectionMatrix * eye;
+	// A puff faded out at this level's distances costs no fill: its whole
+	// square goes outside the clip volume.
+	if (v_colour.a <= 0.0)
+		gl_Position = vec4(0.0, 0.0, -2.0, 1.0);
 }
 
 #endif
