@@ -23,6 +23,7 @@
 #include "utl/runloop.h"
 #include "utl/threadpool.h"
 #include "weather/wxr_region.h"
+#include "weather/wxr_display.h"
 #include "weather/wxr_render_setup.h"
 #include "weather/wxr_resolution.h"
 
@@ -189,4 +190,53 @@ TEST_F(cloud_draw, AClearSkyDrawsNothing)
   build_grid();
   const float ground[3] = {0, 2, 0}, zenith[3] = {0, 1000, 0}, north[3] = {0, 0, -1};
   EXPECT_EQ(cloud_share(ground, zenith, north), 0.0f);
+}
+
+TEST_F(cloud_draw, TheRadarShowsTheCoarsestBottomCellsCloudMap)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  set_weather(true);
+  // A bottom cell of the coarsest grid, under the ground, painting its maps.
+  wxr_bucket_3d_descrip d;
+  d.lon_idx = 17;
+  d.lat_idx = 16;
+  d.alt_idx = -2;
+  d.west_lon = here_lon - 0.4f;
+  d.east_lon = here_lon + 0.4f;
+  d.south_lat = here_lat - 0.3f;
+  d.north_lat = here_lat + 0.3f;
+  d.base_alt = -128000.0f;
+  d.top_alt = -64000.0f;
+  d.res_level = 5;
+  d.make_maps = 1;
+  auto* b = new wxr_bucket_3d_class(d, 0, wxr_region_master_reference);
+  EXPECT_EQ(b->puff_count, 0);
+  EXPECT_EQ(b->map_tex_slot, wxr_map_tex_first_slot + 1 + 4 * 0 + 16 * 5);
+  b->finish_on_main_thread();
+  ASSERT_TRUE(tman.tex_exists(b->map_tex_slot));
+  wxr_resolution_class& coarse = wxr_display.wxr_res[wxr_levels - 1];
+  coarse.cells[1][0][2].bucket = b;
+
+  glViewport(0, 0, gl->width(), gl->height());
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, gl->width(), 0, gl->height(), -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  float quads[4][4][2][2][2] = {};
+  const float w = static_cast<float>(gl->width()), h = static_cast<float>(gl->height());
+  for (int a = 0; a < 2; ++a)
+    for (int c = 0; c < 2; ++c) {
+      quads[1][2][a][c][0] = a ? w / 2 : 0.0f;
+      quads[1][2][a][c][1] = c ? h : 0.0f;
+    }
+  wxr_display.wxr_display_plot_radar(quads, 0, 0, w, h, 0, 61, 0.75f, 0);
+  const auto inside = gl->pixel(gl->width() / 4, gl->height() / 2);
+  const auto outside = gl->pixel(3 * gl->width() / 4, gl->height() / 2);
+  EXPECT_GT(inside[0], 60) << "the cloud map shows in its cell's quadrilateral";
+  EXPECT_EQ(outside[0], 0) << "cells without a bucket stay empty";
+  coarse.cells[1][0][2].bucket = nullptr;
+  delete b;
 }
