@@ -25,6 +25,8 @@ int run_at_most(int n)
 
 void UTL_runloop_init() { s_runloop_q = new UTL_message_queue<UTL_runloop_task*>; }
 
+bool UTL_runloop_ready() { return s_runloop_q != nullptr; }
+
 void UTL_runloop_queue(UTL_runloop_task* task) { UTL_message_queue_write(s_runloop_q, task); }
 
 int UTL_runloop_run(int n) { return s_runloop_q ? run_at_most(n) : 0; }

@@ -14,6 +14,8 @@ class UTL_runloop_task {
 
 // Main thread, once.
 void UTL_runloop_init();
+// Whether the run loop is started (between init and shut-down).
+bool UTL_runloop_ready();
 // Any thread, once the run loop is started; the task must stay alive until
 // the main thread has run it.
 void UTL_runloop_queue(UTL_runloop_task* task);

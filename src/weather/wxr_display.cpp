@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "fm/flt.h"
 #include "weather/wxr_region.h"
 
 wxr_display_class wxr_display;
 
 namespace {
+
+constexpr int coarsest = wxr_levels - 1;
 
 // More puffs make smaller weather features.
 void set_noise_tables(wxr_region_class& r)
@@ -25,19 +26,28 @@ void set_noise_tables(wxr_region_class& r)
 
 }  // namespace
 
+wxr_display_class::wxr_display_class()
+{
+  for (int k = 0; k < wxr_levels; ++k) {
+    wxr_res[k].res_level = k;
+    wxr_res[k].puff_tex_slot = wxr_puff_tex_first_slot + k;
+    wxr_res[k].puff_tex_cols = wxr_res[k].puff_tex_rows = wxr_grid_cells;
+  }
+}
+
 void wxr_display_class::wxr_display_math_per_frame()
 {
   wxr_region_class& r = wxr_region_master_reference;
   r.wxr_region_per_frame();
   set_noise_tables(r);
-  if (!flt.empty()) {
-    int now[3];
-    wxr_region_coarse_index(flt[0].lon_deg, flt[0].lat_deg, flt[0].ele_mtr, now);
-    wxr_region_upkeep(r, now, coarse_last);
-    for (int k = 0; k < 3; ++k) coarse_last[k] = now[k];
-  }
+  // The region's grid follows the coarsest cloud grid's window.
+  wxr_resolution_class& coarse = wxr_res[coarsest];
+  int now[3];
+  coarse.wxr_resolution_find_res_bound(&now[0], &now[1], &now[2], &r.lon_min, &r.lon_max, &r.lat_min, &r.lat_max);
+  const int last[3] = {coarse.last_x, coarse.last_y, coarse.last_z};
+  wxr_region_upkeep(r, now, last);
   wxr_region_publish();
-  // The cloud grids would rebuild here on wxr_changed.
+  for (int k = coarsest; k >= 0; --k) wxr_res[k].wxr_resolution_math_per_frame();
   if (r.wxr_changed) r.wxr_changed_net = 1;
   r.wxr_regen_all = r.wxr_changed = 0;
 }

@@ -11,12 +11,8 @@ static_assert(std::is_trivially_copyable_v<wxr_region_class>, "the region is pub
 
 namespace {
 
-// The coarsest cloud grid's cells, which the region's grid follows: four of
-// them across, four grid points each.
-constexpr float coarse_lon_deg = 0.96f;
-constexpr float coarse_lat_deg = 0.64f;
-constexpr float coarse_alt_m = 64000.0f;
-constexpr int coarse_cells = 4;
+// The region's grid spans the coarsest cloud grid's window: four of its
+// cells across, four grid points each.
 constexpr int points_per_coarse = 4;
 constexpr int last_point = wxr_grid_size - 1;
 
@@ -24,6 +20,8 @@ constexpr int last_point = wxr_grid_size - 1;
 // until the publication after next.
 wxr_region_class frozen[2];
 int frozen_next = 0;
+// The last publication as a shared copy, made when first asked for.
+std::shared_ptr<const wxr_region_class> snapshot;
 
 float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
@@ -70,6 +68,7 @@ void wxr_region_create(std::int32_t planet)
   frozen[1] = frozen[0];
   frozen_next = 1;
   wxr_region_threaded_access.store(&frozen[0], std::memory_order_release);
+  snapshot.reset();
 }
 
 void wxr_region_class::grid_coords(float lon, float lat, float& fx, int& i0, float& fz, int& j0) const
@@ -116,28 +115,8 @@ void wxr_region_class::get_env_in_region(float lon, float lat, wxr_envelope_clas
   }
 }
 
-void wxr_region_coarse_index(float lon, float lat, float ele_msl_m, int out[3])
-{
-  auto index = [](float v, float cell) {
-    const float f = std::floor(v / cell + 0.5f);
-    return std::isfinite(f) ? static_cast<int>(std::clamp(f, -1.0e6f, 1.0e6f)) - 2 : 0;
-  };
-  out[0] = index(lon, coarse_lon_deg);
-  out[1] = index(ele_msl_m, coarse_alt_m);
-  out[2] = index(lat, coarse_lat_deg);
-}
-
-void wxr_region_edges(wxr_region_class& r, const int idx[3])
-{
-  r.lon_min = static_cast<float>(idx[0]) * coarse_lon_deg;
-  r.lon_max = static_cast<float>(idx[0] + coarse_cells) * coarse_lon_deg;
-  r.lat_min = static_cast<float>(idx[2]) * coarse_lat_deg;
-  r.lat_max = static_cast<float>(idx[2] + coarse_cells) * coarse_lat_deg;
-}
-
 void wxr_region_upkeep(wxr_region_class& r, const int now[3], const int last[3])
 {
-  wxr_region_edges(r, now);
   int step[3];
   for (int k = 0; k < 3; ++k) {
     // The first upkeep compares with the largest integer and refills all.
@@ -177,4 +156,14 @@ void wxr_region_publish()
   std::memcpy(static_cast<void*>(&target), &wxr_region_master_reference, sizeof target);
   wxr_region_threaded_access.store(&target, std::memory_order_release);
   frozen_next ^= 1;
+  snapshot.reset();
+}
+
+std::shared_ptr<const wxr_region_class> wxr_region_snapshot()
+{
+  if (!snapshot) {
+    const wxr_region_class* frozen_now = wxr_region_threaded_access.load(std::memory_order_acquire);
+    snapshot = std::make_shared<const wxr_region_class>(frozen_now ? *frozen_now : wxr_region_master_reference);
+  }
+  return snapshot;
 }

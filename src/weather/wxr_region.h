@@ -5,6 +5,7 @@
 // interpolates.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "weather/wxr_envelope.h"
 
@@ -107,12 +108,13 @@ inline std::atomic<const wxr_region_class*> wxr_region_threaded_access{nullptr};
 // Creates both regions for the planet at start-up, the master first.
 void wxr_region_create(std::int32_t planet);
 
-// Keeps the master grid around the user's aircraft: the coarse cell
-// indices at the aircraft (longitude, altitude, latitude) against the ones
-// of the last upkeep; refills what became exposed or everything.
+// Keeps the master grid around the user's aircraft: the coarsest cloud
+// grid's window origin (longitude, altitude, latitude) against the one of
+// its last move, with the edges already set from that window; shifts by
+// whole coarse cells and refills what became exposed, or everything.
 void wxr_region_upkeep(wxr_region_class& r, const int now[3], const int last[3]);
-// The coarse cell indices at a place and the grid edges they give.
-void wxr_region_coarse_index(float lon, float lat, float ele_msl_m, int out[3]);
-void wxr_region_edges(wxr_region_class& r, const int idx[3]);
 // Publishes the master as the frozen copy for worker threads.
 void wxr_region_publish();
+// The region as last published, held for as long as a long build needs it
+// (the frozen copies are reused two publications later). Main thread.
+std::shared_ptr<const wxr_region_class> wxr_region_snapshot();

@@ -7,6 +7,7 @@
 #include "shell/fixed_tables.h"
 #include "weather/wxr_real_weather.h"
 #include "weather/wxr_region.h"
+#include "weather/wxr_resolution.h"
 
 namespace {
 
@@ -84,9 +85,19 @@ TEST_F(WeatherRegion, AnEmptyGridAnswersFromItsCentre)
 TEST_F(WeatherRegion, UpkeepFillsAllFirstThenShiftsOneCoarseCell)
 {
   r().uniform_env.temperature_sealevel_c = 20.0f;
-  const int start[3] = {10, 0, 20}, never[3] = {INT_MAX, INT_MAX, INT_MAX};
+  // The coarsest cloud grid's window places the region's edges.
+  wxr_resolution_class coarse;
+  coarse.res_level = 5;
+  int start[3];
+  coarse.find_res_bound_at(10.3f, 14.2f, 100.0f, &start[0], &start[1], &start[2]);
+  EXPECT_EQ(start[0], 9);
+  EXPECT_EQ(start[2], 20);
+  r().lon_min = static_cast<float>(start[0]) * coarse.cell_lon_deg;
+  r().lon_max = r().lon_min + 4.0f * coarse.cell_lon_deg;
+  r().lat_min = static_cast<float>(start[2]) * coarse.cell_lat_deg;
+  r().lat_max = r().lat_min + 4.0f * coarse.cell_lat_deg;
+  const int never[3] = {INT_MAX, INT_MAX, INT_MAX};
   wxr_region_upkeep(r(), start, never);
-  EXPECT_FLOAT_EQ(r().lon_min, 9.6f);
   EXPECT_FLOAT_EQ(r().lat_max, 24.0f * 0.64f);
   EXPECT_FLOAT_EQ(r().wxr_grid[0][0].temperature_sealevel_c, 20.0f);
   EXPECT_FLOAT_EQ(r().wxr_grid[16][16].temperature_sealevel_c, 20.0f);
@@ -96,14 +107,14 @@ TEST_F(WeatherRegion, UpkeepFillsAllFirstThenShiftsOneCoarseCell)
   for (int i = 0; i < wxr_grid_size; ++i)
     for (int j = 0; j < wxr_grid_size; ++j) r().wxr_grid[i][j].visibility_sm = static_cast<float>(i + 1);
   r().uniform_env.visibility_sm = 99.0f;
-  const int east[3] = {11, 0, 20};
+  const int east[3] = {start[0] + 1, start[1], start[2]};
   wxr_region_upkeep(r(), east, start);
   for (int i = 0; i <= 12; ++i) EXPECT_FLOAT_EQ(r().wxr_grid[i][7].visibility_sm, static_cast<float>(i + 5)) << i;
   for (int i = 13; i <= 16; ++i) EXPECT_FLOAT_EQ(r().wxr_grid[i][7].visibility_sm, 99.0f) << i;
   EXPECT_EQ(r().wxr_regen_all, 0);
 
   // A jump of two cells refills everything.
-  const int jump[3] = {11, 0, 22};
+  const int jump[3] = {east[0], east[1], east[2] + 2};
   wxr_region_upkeep(r(), jump, east);
   EXPECT_EQ(r().wxr_regen_all, 1);
   EXPECT_FLOAT_EQ(r().wxr_grid[0][0].visibility_sm, 99.0f);

@@ -387,6 +387,51 @@ rgba_picture smoke_sheet()
   return p;
 }
 
+// The cloud puffs of one level: a 4 x 4 sheet, one column per kind (thin
+// wisps, scattered, broken and overcast cloud, ever denser and flatter at
+// the base) and one row per variant. Coarser levels have softer billows,
+// since each of their puffs stands for a larger piece of cloud.
+rgba_picture cloud_sheet(int level)
+{
+  constexpr int cells = 4, cell = small_side, most_billows = 7;
+  rgba_picture p(cells * cell, cells * cell);
+  const float half = cell / 2.0f;
+  for (int kind = 0; kind < cells; ++kind)
+    for (int variant = 0; variant < cells; ++variant) {
+      const int seed = 300 + 37 * level + 8 * kind + variant;
+      const int billows = 3 + kind + (variant % 2);
+      const float spread = 0.55f - 0.06f * kind, density = 0.45f + 0.18f * kind;
+      float bx[most_billows], by[most_billows], br[most_billows];
+      for (int k = 0; k < billows; ++k) {
+        bx[k] = half + (grain(k, 0, seed) - 0.5f) * 2.0f * spread * half;
+        // Denser kinds keep their billows above a flatter base.
+        by[k] = half + (grain(k, 1, seed) - 0.35f) * (1.0f - 0.15f * kind) * spread * half;
+        br[k] = (0.35f + 0.15f * grain(k, 2, seed) + 0.04f * kind) * half;
+        if (kind == 0) br[k] *= 0.8f;
+      }
+      const int block = 4 + level;
+      for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < cell; ++x) {
+          float d = 0.0f;
+          for (int k = 0; k < billows; ++k) {
+            const float sx = kind == 0 ? 0.6f : 1.0f;  // wisps stretch sideways
+            const float e = std::hypot((x + 0.5f - bx[k]) * sx, y + 0.5f - by[k]) / br[k];
+            d += density * std::max(0.0f, 1.0f - e * e);
+          }
+          // Fade to nothing before the cell's edge, so no puff bleeds over.
+          const float edge = std::hypot(x + 0.5f - half, y + 0.5f - half) / half;
+          const float keep = std::clamp((1.0f - edge) * 4.0f, 0.0f, 1.0f);
+          const float texture = 0.75f + 0.25f * smooth_grain(static_cast<float>(x), static_cast<float>(y), block, seed);
+          const int a = static_cast<int>(255.0f * std::min(d, 1.0f) * texture * keep);
+          // Lit tops, slightly greyer undersides.
+          const int grey = 255 - static_cast<int>(40.0f * static_cast<float>(y) / cell) -
+                           static_cast<int>(15.0f * smooth_grain(x, y, 8, seed + 100));
+          p.set(kind * cell + x, variant * cell + y, rgba(grey, grey, std::min(255, grey + 6), a));
+        }
+    }
+  return p;
+}
+
 rgba_picture sky(const std::string& stem)
 {
   rgba_picture p(small_side, small_side);
@@ -398,11 +443,6 @@ rgba_picture sky(const std::string& stem)
     sheet_canvas c(p);
     c.disc({r * 0.7f, r * 1.2f}, r * 0.2f, 0xB4B4AAFF);
     c.disc({r * 1.3f, r * 0.8f}, r * 0.15f, 0xB4B4AAFF);
-  } else {  // cloud puffs: soft white billows of different shapes
-    const int n = stem.back() - '0';
-    radial(p, 0xFFFFFFFF, r, [n](float d, int x, int y) {
-      return soft(d) * (0.7f + 0.3f * grain(x / (2 + n), y / (2 + n), 20 + n));
-    });
   }
   return p;
 }
@@ -441,6 +481,7 @@ rgba_picture draw_world_picture(const std::string& path)
   }
   if (starts(path, "world/overlays/") || stem == "fire") return overlay(stem);
   if (stem == "smoke_puff") return smoke_sheet();
+  if (starts(stem, "cloud_puff")) return cloud_sheet(stem.back() - '0');
   return sky(stem);
 }
 
