@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "scenery/ag_defs.h"
 #include "scenery/draped_defs.h"
 #include "scenery/facade_beach_defs.h"
 #include "scenery/forest_ag_defs.h"
