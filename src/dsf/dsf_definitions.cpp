@@ -15,6 +15,7 @@
 #include "render/ren_terrain_def.h"
 #include "render/ren_terrain_state.h"
 #include "render/water_state.h"
+#include "scenery/ag_read.h"
 #include "scenery/forest_read.h"
 #include "shell/shell_globals.h"
 #include "tex/tman.h"
@@ -223,8 +224,21 @@ void DSF_AcceptObjectDef(const char* raw_name, void* ref)
     std::vector<std::string> files;
     DSF_LocateResourcePrimaryMultiple(tile->lon, tile->lat, res_agpoint, name, s->package_path, true, files);
     if (files.empty()) DSF_NonFatalError(s->file_path, "Unable to locate .agp: %s\n", name.c_str());
-    // Autogen points have no reader yet: each file is reported and left out.
-    for (const std::string& f : files) DSF_NonFatalError(s->file_path, "Unable to load AG Point %s.\n", f.c_str());
+    for (const std::string& f : files) {
+      AG_point* def = nullptr;
+      try {
+        def = UTL_art_asset<AG_point, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile);
+      } catch (const std::string&) {
+        // The reader reported why; the tile goes on without it.
+      }
+      if (def == nullptr) {
+        DSF_NonFatalError(s->file_path, "Unable to load AG Point %s.\n", f.c_str());
+        continue;
+      }
+      tile->ag_point_defs.push_back(def);
+      tile->ag_point_refs.emplace_back(def);
+      def->release();  // the handle holds the tile's reference
+    }
     s->object_end.push_back(static_cast<int>(tile->ag_point_defs.size()));
     return;
   }

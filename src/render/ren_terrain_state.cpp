@@ -54,6 +54,8 @@ void REN_graphstate_terrain::common(int is_pavement, int is_planet)
 {
   pavement = is_pavement;
   planet = is_planet;
+  forest = 0;
+  tree_stream = nullptr;
   shader.night_level = 1.0f;
   shader.tex_scale = 0;
 }
@@ -192,6 +194,7 @@ void REN_graphstate_terrain::set_for_planet(TEX_obj* base)
 void REN_graphstate_terrain::set_for_forest(TEX_obj* trees, int forest_flag, OGL_vertex_stream* stream)
 {
   common(0, 0);
+  forest = 1;
   tree_stream = stream;
   plain_textures(trees, nullptr);
   surface(2, 0.5f, 1, 1, 0);
@@ -280,7 +283,7 @@ bool REN_graphstate_terrain::operator==(const REN_graphstate_terrain& o) const
   if (a.nite_mode != 0 && (a.nite_tex != b.nite_tex || !(a.night_level == b.night_level))) return false;
   return a.blend_mode == b.blend_mode && a.alpha_cutoff == b.alpha_cutoff && a.two_sided == b.two_sided &&
          a.poly_offset == b.poly_offset && a.geom_mode == b.geom_mode && pavement == o.pavement &&
-         planet == o.planet;
+         planet == o.planet && forest == o.forest && tree_stream == o.tree_stream;
 }
 
 bool REN_graphstate_terrain::matches(const REN_graphstate& other) const
@@ -296,10 +299,12 @@ std::unique_ptr<REN_graphstate> REN_graphstate_terrain::clone() const
 
 bool REN_graphstate_terrain::wants_pass(rendering_pass pass) const
 {
+  if (forest) return pass != shadow_pass;
   return pass != shadow_pass || (shader.proj_type != proj_eye_distance && shader.poly_offset == 0);
 }
 
 REN_draw_func REN_graphstate_terrain::get_draw_func() const
 {
+  if (forest && tree_stream) return xdl_draw_instanced;
   return shader.geom_mode == geom_dynamic ? draw_tess_multi : xdl_draw;
 }

@@ -64,6 +64,7 @@ class REN_graphstate_terrain : public REN_graphstate {
 
   int32_t pavement = 0;
   int32_t planet = 0;
+  int32_t forest = 0;  // nonzero: trees, drawn with the tree program
   OGL_vertex_stream* tree_stream = nullptr;  // not owned
   OGL_terrain_shader shader;
 

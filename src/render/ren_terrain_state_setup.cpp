@@ -19,6 +19,7 @@
 #include "shaders/shader_state.h"
 #include "shaders/terrain_setup.h"
 #include "shaders/terrain_switch.h"
+#include "shaders/tree_shader.h"
 #include "shell/shell_globals.h"
 #include "tex/tex_obj.h"
 #include "tex/tman.h"
@@ -62,6 +63,15 @@ const char* tex_name(const TEX_obj* t) { return t ? t->path.c_str() : "(null)"; 
 
 void REN_graphstate_terrain::setup_world(rendering_pass, int lit, int)
 {
+  if (forest) {
+    OGL_tree_shader_slots slots;
+    OGL_tree_shader_setup(shader.base_tex, tree_stream != nullptr, &slots);
+    if (tree_stream) {
+      xdl_set_instance(instance_primitive, tree_stream->count(), slots.rows);
+      tree_stream->bind_first_batch();
+    }
+    return;
+  }
   OGL_terrain_shader s = shader;
   if (!lit) {
     s.nite_tex = nullptr;
@@ -87,7 +97,13 @@ void REN_graphstate_terrain::setup_world(rendering_pass, int lit, int)
   }
 }
 
-void REN_graphstate_terrain::setup_reset() { OGL_terrain_shader_reset(shader, 0); }
+void REN_graphstate_terrain::setup_reset()
+{
+  if (forest)
+    OGL_tree_shader_reset();
+  else
+    OGL_terrain_shader_reset(shader, 0);
+}
 
 void REN_graphstate_terrain::setup_map_untex()
 {

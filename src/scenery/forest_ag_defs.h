@@ -2,33 +2,16 @@
 // Forest and autogen definitions and placements as a tile holds them, with
 // the forest draw distances and the exclusion trimming. Forest files are
 // read in forest_read.h and grown in ren_forest_extrude.h; the autogen
-// readers and builders come with the autogen scenery.
+// definitions are in ag_defs.h.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "render/ren_std_shader_block.h"
-#include "shaders/std_shader.h"
-
 class TEX_obj;
 class OGL_vertex_stream;
-struct REN_facade;
 struct REN_layer;
-
-struct AG_entity {
-  std::vector<REN_facade*> facades;
-  TEX_obj* tree_texture = nullptr;  // null: no trees
-  OGL_vertex_stream* tree_stream = nullptr;
-  REN_multi_shader shader;
-  int layer_group = 1940;
-  // Sines of the slope angles the definition accepts, from "SLOPE_LIMIT".
-  float slope_min_x = -1.0f, slope_min_z = -1.0f, slope_max_x = 1.0f, slope_max_z = 1.0f;
-};
-struct AG_point : AG_entity {};
-struct AG_block : AG_entity {};
-struct AG_string : AG_entity {};
 
 // One tree picture of a forest's texture sheet. Texture values are
 // fractions of the sheet; frequency is cumulative within the group.

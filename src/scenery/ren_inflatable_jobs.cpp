@@ -1,9 +1,11 @@
 #include "scenery/ren_inflatable_jobs.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "apt/apt_tables.h"
 #include "render/reno.h"
+#include "scenery/ag_place.h"
 #include "scenery/ren_forest_extrude.h"
 #include "tiles/ren_degree.h"
 
@@ -66,6 +68,32 @@ void REN_inflatable_forests::do_inflate_step(REN_degree* tile, int, int, REN_lay
     const int fill = (f.param / 256) & 0x7F;
     extrude_forest(tile->forest_defs[f.def_index], f.rings, f.exclusions, tree_kind, density, fill, xmin, zmin, xmax,
                    zmax, patch_sink, object_sink, tile, frame, probe_slot);
+  }
+}
+
+void REN_inflatable_ag::do_inflate_step(REN_degree* tile, int step, int constant, REN_layer* layer, int layer_index,
+                                        int layer_count, REN_extrude_patch* patch_sink,
+                                        REN_extrude_object* object_sink, UTL_geoid* frame, int probe_slot)
+{
+  REN_inflatable_forests::do_inflate_step(tile, step, constant, layer, layer_index, layer_count, patch_sink,
+                                          object_sink, frame, probe_slot);
+  if (tile == nullptr || layer == nullptr || col < 0 || row < 0 || col >= size || row >= size) return;
+  const std::size_t k = static_cast<std::size_t>(size * col + row);
+  if (size * size != ag_cell_count || k >= std::size(tile->ag_point_cells)) return;
+  for (const ag_point_placement& p : tile->ag_point_cells[k]) {
+    // After the slope choice the first candidate is the definition.
+    if (p.def_end <= p.def_first || p.def_first >= tile->ag_point_defs.size() ||
+        p.def_first >= tile->ag_point_layers.size())
+      continue;
+    const AG_point& def = *tile->ag_point_defs[p.def_first];
+    const ag_layer_t& l = tile->ag_point_layers[p.def_first];
+    const REN_layer* by_mode[3] = {l.base_layer, l.tree_layer, l.facade_layer};
+    float x, y, z;
+    tile->frame.lle_to_xyz(tile_fraction_deg(p.lon_frac, tile->lon), tile_fraction_deg(p.lat_frac, tile->lat), 0.0,
+                           x, y, z);
+    for (int mode = ag_mode_objects; mode <= ag_mode_facades; ++mode)
+      if (by_mode[mode] == layer)
+        AG_extrude_point(x, y, z, p.heading, def, tile, patch_sink, object_sink, probe_slot, mode);
   }
 }
 

@@ -68,6 +68,11 @@ struct REN_inflatable_forests : REN_inflatable_cell {
 struct REN_inflatable_ag : REN_inflatable_forests {
   using REN_inflatable_forests::REN_inflatable_forests;
   const char* get_name() const override { return "Building 3-d Forests + Auto-Gen"; }
+  // The forests, then every autogen point of the cell whose definition
+  // draws a part (ground and objects, trees, facades) into layer.
+  void do_inflate_step(REN_degree* tile, int step, int constant, REN_layer* layer, int layer_index, int layer_count,
+                       REN_extrude_patch* patch_sink, REN_extrude_object* object_sink, UTL_geoid* frame,
+                       int probe_slot) override;
 };
 
 // The airports of one cell of the 4 x 4 group, chosen from the airport

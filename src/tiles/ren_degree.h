@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "scenery/ag_defs.h"
 #include "scenery/draped_defs.h"
 #include "scenery/facade_beach_defs.h"
 #include "scenery/forest_ag_defs.h"
@@ -217,6 +218,9 @@ struct REN_degree final : public REN_resource_mgr {
   // Autogen: definitions, one layer triple per definition, placements by
   // cell of a 32 x 32 division (32 column + row, rows from the north).
   std::vector<AG_point*> ag_point_defs;
+  // The references the tile holds on the point definitions its reader
+  // loaded through the asset cache; given back after the build jobs are gone.
+  std::vector<safe_handle<AG_point>> ag_point_refs;
   std::vector<ag_layer_t> ag_point_layers;
   std::vector<ag_point_placement> ag_point_cells[ag_cell_count];
   std::vector<AG_string*> ag_string_defs;

@@ -41,7 +41,7 @@ struct slope_chooser {
     int code;
     if (!y_for_mesh(x, z, t.ytest_terrain, h, hint, code, n)) return;
     auto admits = [&](const Def* d) {
-      return d->slope_min_x <= n[0] && n[0] <= d->slope_max_x && d->slope_min_z <= n[2] && n[2] <= d->slope_max_z;
+      return d->slope_min[0] <= n[0] && n[0] <= d->slope_max[0] && d->slope_min[1] <= n[2] && n[2] <= d->slope_max[1];
     };
     int count = 0;
     for (std::uint16_t i = def_first; i < def_end; ++i) count += admits(defs[i]) ? 1 : 0;
@@ -122,11 +122,12 @@ void REN_degree::queue_forests_ag()
 
   layer_set ag_set = forest_set;
   auto ag_layers = [&](const AG_entity& d, ag_layer_t& out) {
-    out.base_layer = UTIL_find_build_layer(d.layer_group, 0, queue_state_multi_shader(d.shader, 1), nullptr, false);
+    out.base_layer = UTIL_find_build_layer(d.layer, 0, queue_state_multi_shader(d.shader, 1), nullptr, false);
     ag_set.insert(out.base_layer);
-    if (d.tree_texture != nullptr) {
-      out.tree_layer = UTIL_find_build_layer(forest_layer_number, 0, queue_state_forest(d.tree_texture, d.tree_stream),
-                                             nullptr, false);
+    if (d.forest.texture != nullptr) {
+      out.tree_layer = UTIL_find_build_layer(forest_layer_number, 0,
+                                             queue_state_forest(d.forest.texture, d.forest.instance_stream), nullptr,
+                                             false);
       ag_set.insert(out.tree_layer);
     }
     for (const REN_facade* f : d.facades) {

@@ -4,10 +4,12 @@
 
 #include "ogl/ogl_xdl.h"
 #include "render/ren_std_shader_block.h"
+#include "render/ren_terrain_state.h"
 #include "shaders/std_shader.h"
 #include "shell/shell_globals.h"
 
-// The terrain and object states are not built yet: until they are, these
+// Forests draw with the real terrain-kind state and its tree program. The
+// other terrain and object states are not built yet: until they are, these
 // states carry what decides whether two layers may be shared (the kind of
 // set-up, its textures, stream or object and its polygon offset), so the
 // queues can share layers as they will then; they set nothing up.
@@ -15,7 +17,7 @@ namespace {
 
 class queue_state : public REN_graphstate {
  public:
-  enum kind_t { powerlines, multi, std_shader, forest, object };
+  enum kind_t { powerlines, multi, std_shader, object };
   queue_state(kind_t k, int type, const void* a, const void* b, const void* c, int offset)
       : kind_(k), type_(type), a_(a), b_(b), c_(c), offset_(offset)
   {
@@ -31,7 +33,7 @@ class queue_state : public REN_graphstate {
   bool matches_base_(const TEX_obj* tex) const override { return a_ == tex; }
   bool matches_base_(const TEX_obj* tex, const TEX_obj* second) const override { return a_ == tex && b_ == second; }
   std::unique_ptr<REN_graphstate> clone() const override { return std::make_unique<queue_state>(*this); }
-  bool can_be_lit() const override { return b_ != nullptr && kind_ != forest; }
+  bool can_be_lit() const override { return b_ != nullptr; }
   bool wants_pass(rendering_pass) const override { return true; }
   void dump() const override { xer << "queued state " << static_cast<int>(kind_) << " offset " << offset_; }
   REN_draw_func get_draw_func() const override { return xdl_draw; }
@@ -70,7 +72,9 @@ std::unique_ptr<REN_graphstate> queue_state_std_shader(const OGL_std_shader& s, 
 
 std::unique_ptr<REN_graphstate> queue_state_forest(TEX_obj* tex, OGL_vertex_stream* stream)
 {
-  return std::make_unique<queue_state>(queue_state::forest, ren_graphstate_terrain, tex, nullptr, stream, 0);
+  auto s = std::make_unique<REN_graphstate_terrain>();
+  s->set_for_forest(tex, 0, stream);
+  return s;
 }
 
 std::unique_ptr<REN_graphstate> queue_state_object(obj_mod_struct* obj)

@@ -14,6 +14,7 @@
 #include "files/library.h"
 #include "files/scenery_packages.h"
 #include "render/reno.h"
+#include "scenery/ag_place.h"
 #include "scenery/ren_forest_extrude.h"
 #include "scenery/ren_inflatable.h"
 #include "shell/shared_constants.h"
@@ -179,6 +180,29 @@ TEST_F(default_scenery_build, forests_grow_around_the_airport)
   for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
   EXPECT_GT(forest_trees_ever() - before, 1000.0f) << log.text();
   EXPECT_TRUE(alerts.alerts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(default_scenery_build, town_trees_grow_on_the_urban_land)
+{
+  const REN_degree* tile = master_region.find_lon_lat(-123, 47);
+  ASSERT_NE(tile, nullptr) << log.text();
+  ASSERT_EQ(tile->ag_point_defs.size(), 1u) << log.text();
+  const AG_point& town = *tile->ag_point_defs[0];
+  EXPECT_EQ(town.tiles.size(), 2u);
+  EXPECT_EQ(town.show_tiles, 0);
+  EXPECT_NE(town.forest.texture, nullptr);
+  std::size_t points = 0;
+  for (const auto& cell : tile->ag_point_cells) points += cell.size();
+  EXPECT_GT(points, 5u);
+
+  const float before = g_ag_trees.value;
+  for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
+  EXPECT_GT(g_ag_trees.value - before, 20.0f) << log.text();
+  EXPECT_TRUE(alerts.alerts().empty()) << log.text();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The default forest drawn: trees grown over a flat test mesh from the
-// generated definition and tree sheet, drawn as the billboards they are,
-// seen from the side. Crowns and trunks must show, with sky between them.
+// generated definition and tree sheet, drawn as the billboards they are
+// with the tree program, seen from the side. Crowns and trunks must show, with sky between them.
 #include "support/gl_test_context.h"
 
 #include <cmath>
@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "ogl/gl_ext.h"
 #include "scenery/forest_read.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "scenery/ren_forest_extrude.h"
 #include "scenery/ren_inflatable.h"
+#include "shaders/tree_shader.h"
 #include "shell/fixed_tables.h"
+#include "shell/shell_globals.h"
 #include "support/ground_mesh.h"
 #include "support/temp_dir.h"
 #include "support/test_images.h"
@@ -100,11 +103,19 @@ TEST_F(forest_draw, TreesShowTrunksAndCrownsAgainstTheSky)
   glOrtho(-100, 100, -1, 29, -1000, 1000);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_GREATER, 0.5f);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  // The simulator's tree program when there are shaders, under the
+  // default GL lights (sky 0.2, sun 1).
+  app_path = std::string(ZV_INSTALL_DIR) + "/";
+  if (glExt.glsl_avail) {
+    OGL_tree_shader_setup(nullptr, 0, nullptr);
+    glBindTexture(GL_TEXTURE_2D, tex);
+  } else {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  }
   glBegin(GL_QUADS);
   for (std::size_t q = 0; q < sink.xyz.size() / 12; ++q)
     for (int v = 0; v < 4; ++v) {
@@ -115,6 +126,7 @@ TEST_F(forest_draw, TreesShowTrunksAndCrownsAgainstTheSky)
     }
   glEnd();
   glFinish();
+  if (glExt.glsl_avail) OGL_tree_shader_reset();
 
   const std::vector<unsigned char> rgba = gl->read_pixels(0, 0, 320, 160);
   int green = 0, brown = 0, sky = 0;

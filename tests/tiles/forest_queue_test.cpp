@@ -60,15 +60,15 @@ class forest_tile : public ::testing::Test {
 // east-rising ground only (normal x at most -0.5).
 void limits(AG_entity& flat, AG_entity& steep)
 {
-  flat.slope_min_x = -0.1f;
-  steep.slope_max_x = -0.5f;
+  flat.slope_min[0] = -0.1f;
+  steep.slope_max[0] = -0.5f;
 }
 
 TEST_F(forest_tile, AutogenDefinitionsAreChosenBySlope)
 {
   AG_point p[4];
   limits(p[1], p[2]);        // p[0] takes any slope
-  p[3].slope_max_x = -0.5f;  // a second steep-only definition
+  p[3].slope_max[0] = -0.5f;  // a second steep-only definition
   for (AG_point& d : p) t.ag_point_defs.push_back(&d);
   AG_block b[3];
   limits(b[1], b[2]);
@@ -194,9 +194,9 @@ TEST_F(forest_tile, LayersAreSharedAndEachGroupGetsThemOnce)
   shed.wall_shader.base_tex = bark;
   barn.wall_shader.base_tex = oak;
   AG_point town;
-  town.layer_group = 1940;
+  town.layer = 1940;
   town.shader.base_tex = bark;
-  town.tree_texture = pine;  // the same state as the first forest's layer
+  town.forest.texture = pine;  // the same state as the first forest's layer
   town.facades = {&shed, &barn};
   t.ag_point_defs.push_back(&town);
   t.queue_forests_ag();

@@ -112,6 +112,23 @@ const char* forest_text =
     "TREE 256 0 128 256 64 60 9 18 2 0 oak\n"
     "TREE 384 0 128 256 64 40 8 16 2 0 birch\n";
 
+// Two town blocks of 80 by 80 metres (the tile's texture is only used for
+// its size: the ground shows through), with garden trees and a row of
+// street trees along the front; the second is turned a quarter.
+const char* town_text =
+    "A\n1000\nAG_POINT\n\n"
+    "TEXTURE_SCALE 512 512\n"
+    "TEXTURE_WIDTH 160\n"
+    "VEGETATION mixed_forest.for\n"
+    "HIDE_TILES\n\n"
+    "TILE 0 0 256 256\n"
+    "TREE 40 60 0 0 0\nTREE 200 70 0 0 0\nTREE 60 200 0 0 0\nTREE 190 180 0 0 0\nTREE 128 128 0 0 0\n"
+    "TREE_LINE 16 16 240 16 0\n\n"
+    "TILE 256 0 512 256\n"
+    "ROTATION 1\n"
+    "TREE 300 40 0 0 0\nTREE 460 90 0 0 0\nTREE 330 210 0 0 0\n"
+    "TREE_LINE 272 240 496 240 0\nTREE_LINE 272 16 272 200 0\n";
+
 }  // namespace
 
 bool write_forest_art(const std::string& package, std::ostream& library)
@@ -125,6 +142,12 @@ bool write_forest_art(const std::string& package, std::ostream& library)
     return false;
   }
   library << "EXPORT " << forest_path << " forests/mixed_forest.for\n";
+  std::ofstream a(folder + "town_trees.agp");
+  if (!(a << town_text)) {
+    std::fprintf(stderr, "make_world_art: cannot write %stown_trees.agp\n", folder.c_str());
+    return false;
+  }
+  library << "EXPORT " << town_trees_path << " forests/town_trees.agp\n";
   return true;
 }
 

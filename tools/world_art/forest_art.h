@@ -8,9 +8,13 @@
 namespace world_art {
 
 inline constexpr const char* forest_path = "lib/vegetation/mixed_forest.for";
+// Town greenery from the same sheet: an autogen point of garden trees and
+// a row of street trees, exported as "lib/autogen/town_trees.agp".
+inline constexpr const char* town_trees_path = "lib/autogen/town_trees.agp";
 
-// Writes "forests/trees.png" and "forests/mixed_forest.for" below the
-// package and the library line for them.
+// Writes "forests/trees.png", "forests/mixed_forest.for" and
+// "forests/town_trees.agp" below the package and the library lines for
+// them.
 bool write_forest_art(const std::string& package, std::ostream& library);
 
 }  // namespace world_art

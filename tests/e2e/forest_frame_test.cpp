@@ -1,0 +1,82 @@
+// The default scenery's forests seen from the chase view at the default
+// airport, at the highest forest setting: tree crowns stand on the forest
+// land in the distance, and they go when the scenery is reloaded with
+// forests switched off.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e/program_runner.h"
+#include "e2e/program_window.h"
+#include "support/temp_dir.h"
+
+void with_world(const std::vector<std::string>& args, const std::function<void(Display*, Window)>& check);
+
+namespace {
+
+// The chase view looks down on the aircraft: the forest land lies in the
+// distance, in the band under the window's top edge.
+constexpr int band_x = 0, band_y = 0, band_w = 1024, band_h = 60;
+
+// A crown of the generated tree sheet in the distance: dark, with little
+// red, unlike the grass (red near 60) and the forest floor (red above
+// green's share) it stands on.
+bool is_crown(const rgb& p) { return p.r < 45 && p.g > p.r + 20 && p.g < 100 && p.b < p.g; }
+
+int crown_pixels(Display* d, Window w)
+{
+  int n = 0;
+  for (const rgb& p : pixels(d, w, band_x, band_y, band_w, band_h)) n += is_crown(p) ? 1 : 0;
+  return n;
+}
+
+// With ZV_E2E_SHOT set, the window is written there as a binary PPM.
+void save_shot(Display* d, Window w, const char* name)
+{
+  const char* dir = std::getenv("ZV_E2E_SHOT");
+  if (!dir) return;
+  XWindowAttributes a;
+  XGetWindowAttributes(d, w, &a);
+  const std::vector<rgb> all = pixels(d, w, 0, 0, a.width, a.height);
+  if (FILE* f = std::fopen((std::string(dir) + "/" + name + ".ppm").c_str(), "wb")) {
+    std::fprintf(f, "P6\n%d %d\n255\n", a.width, a.height);
+    for (const rgb& p : all) {
+      const unsigned char c[3] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
+                                  static_cast<unsigned char>(p.b)};
+      std::fwrite(c, 1, 3, f);
+    }
+    std::fclose(f);
+  }
+}
+
+}  // namespace
+
+TEST(forest_frame, trees_stand_on_the_forest_land_until_forests_are_switched_off)
+{
+  temp_dir scripts;
+  const std::string script = scripts
+                                 .write("forest.txt",
+                                        "WAIT 1\nCMND sim/view/chase\nDREF sim/private/controls/reno/draw_for_05 5\nRELOAD\nWAIT 40\n"
+                                        "DREF sim/private/controls/reno/draw_for_05 0\nRELOAD\nWAIT 900\n")
+                                 .string();
+  with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
+    int shown = 0;
+    EXPECT_TRUE(wait_until([&] {
+      shown = std::max(shown, crown_pixels(display, window));
+      return shown > 300;
+    })) << "only " << shown << " crown pixels";
+    save_shot(display, window, "forest");
+    int hidden = shown;
+    EXPECT_TRUE(wait_until([&] {
+      hidden = crown_pixels(display, window);
+      return hidden < shown / 4;
+    })) << hidden << " crown pixels with forests off, " << shown << " with them on";
+    save_shot(display, window, "no_forest");
+  });
+}

@@ -1,0 +1,143 @@
+// Placing autogen: the corner map and inside test, tree lines spaced by
+// the forest, and a point tile whose trees stand where its texture says,
+// turned with the point's heading, on a flat test mesh.
+#include "scenery/ag_place.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "scenery/ren_extrude_sinks.h"
+#include "shell/fixed_tables.h"
+#include "support/ground_mesh.h"
+
+namespace {
+
+struct quad_sink : REN_extrude_patch {
+  std::vector<float> xyz;
+  std::vector<float> far_dists;
+  int sublayer = -1;
+  void extrude_patch(int type, int count, float* p, float*, float*, float*, float*, int, float, float far_d) override
+  {
+    if (type == patch_set_mode) sublayer = count;
+    if (type != patch_quads) return;
+    EXPECT_EQ(sublayer, 7);
+    xyz.insert(xyz.end(), p, p + 3 * count);
+    far_dists.push_back(far_d);
+  }
+  void extrude_patch_indexed(int, int, const float*, float**, float**, float**, float**, float**, int**, int*, int*,
+                             float, float) override
+  {
+  }
+  void extrude_patch_surface(int, int, const float*, const int*, int, int, int) override {}
+  std::size_t cards() const { return xyz.size() / 12; }
+};
+
+// One layer, one group, one tree 10 m tall and 5 m wide, trunk in the middle.
+forest_info_struct one_tree_forest(int quads)
+{
+  forest_info_struct f;
+  tree_info_struct t;
+  t.s1 = 0, t.s2 = 0.25f, t.t1 = 0, t.t2 = 0.5f;
+  t.aspect = 0.5f, t.offset = 0.5f;
+  t.min_height = t.max_height = 10;
+  t.quads = quads;
+  f.layers.resize(1);
+  f.layers[0].groups.resize(1);
+  f.layers[0].groups[0].trees.push_back(t);
+  f.spacing_x = f.spacing_z = 10;
+  return f;
+}
+
+class ag_place : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    MACIBM_fill_randrat();
+    mesh.shape(0, 3);
+  }
+  ground_mesh mesh{2000, 6};
+};
+
+TEST_F(ag_place, CornerMapRoundTripsAndInsideTest)
+{
+  AG_corners c;
+  c[0] = {10, 20, 0.5f, 0.5f}, c[1] = {10, 10, 0.5f, 1}, c[2] = {30, 10, 1, 1}, c[3] = {30, 20, 1, 0.5f};
+  float x, z, s, t;
+  AG_tex_to_local(c, 0.75f, 0.75f, x, z);
+  EXPECT_FLOAT_EQ(x, 20);
+  EXPECT_FLOAT_EQ(z, 15);
+  AG_local_to_tex(c, x, z, s, t);
+  EXPECT_FLOAT_EQ(s, 0.75f);
+  EXPECT_FLOAT_EQ(t, 0.75f);
+
+  std::vector<float> crop;
+  const float o[2] = {0, 0}, a[2] = {1, 0}, b[2] = {0, -1};
+  make_crop_poly({}, o, a, b, 4, 2, crop);
+  EXPECT_EQ(crop, (std::vector<float>{0, 0, 0, -2, 4, -2, 4, 0}));
+  EXPECT_TRUE(AG_inside_convex(crop.data(), 4, 1, -1));
+  EXPECT_FALSE(AG_inside_convex(crop.data(), 4, 5, -1));
+  const float degenerate[8] = {0, 0, 0, 0, 4, -2, 4, 0};
+  EXPECT_FALSE(AG_inside_convex(degenerate, 4, 3, -1));
+}
+
+TEST_F(ag_place, TreeLinesAreSpacedByTheForest)
+{
+  struct row {
+    float length;  // in spacings
+    int trees;
+  };
+  const forest_info_struct f = one_tree_forest(1);
+  for (const row r : {row{0, 1}, row{1.4f, 1}, row{1.5f, 2}, row{3, 3}}) {
+    std::vector<float> pos[3], st[3];
+    const REN_ytest_tri* hint = nullptr;
+    AG_do_one_tree_line(0, 0, 10 * r.length, 0, &mesh.tile, f, 90, 0, 0, pos, st, hint);
+    EXPECT_EQ(pos[0].size(), static_cast<std::size_t>(12 * r.trees)) << r.length;
+    EXPECT_TRUE(pos[1].empty() && pos[2].empty());
+  }
+  // A layer the forest does not have makes nothing.
+  std::vector<float> pos[3], st[3];
+  const REN_ytest_tri* hint = nullptr;
+  AG_do_one_tree_line(0, 0, 0, 0, &mesh.tile, f, 90, 0, 4, pos, st, hint);
+  EXPECT_TRUE(pos[0].empty());
+}
+
+TEST_F(ag_place, PointTileTreesStandWhereTheTextureSaysTurnedByTheHeading)
+{
+  AG_point def;
+  def.forest = one_tree_forest(2);
+  AG_tile t;
+  t.s1 = t.t1 = 0, t.s2 = t.t2 = 1;
+  t.width = t.depth = 100;
+  t.anchor_x = t.anchor_z = 50;
+  t.tree_list.push_back(AG_tree{0, 0.75f, 0.5f, 90, 0});  // 25 m along the width axis from the anchor
+  t.tree_line_list.push_back(AG_tree_line{0, 0.1f, 0.1f, 0.1f, 0.4f});
+  def.tiles.push_back(t);
+
+  for (const float heading : {0.0f, 90.0f}) {
+    quad_sink sink;
+    AG_extrude_point(100, 0, 200, heading, def, &mesh.tile, &sink, nullptr, 0, ag_mode_trees);
+    // The single tree (two cards, tall) and the line of 30 m: 3 trees of two cards.
+    ASSERT_EQ(sink.cards(), 8u) << heading;
+    // The single tree's first card is in band 1; its trunk, the middle of
+    // its foot, is where the width axis (cos h, sin h) puts it.
+    const float* a = &sink.xyz[0];
+    bool found = false;
+    const float ex = 100 + 25 * std::cos(heading * 0.017453294f), ez = 200 + 25 * std::sin(heading * 0.017453294f);
+    for (std::size_t k = 0; k < sink.cards(); ++k) {
+      const float* q = a + 12 * k;
+      const float mx = (q[0] + q[9]) / 2, mz = (q[2] + q[11]) / 2;
+      if (std::fabs(mx - ex) < 0.01f && std::fabs(mz - ez) < 0.01f) found = true;
+      EXPECT_NEAR(q[4] - q[1], 10, 1e-3) << "cards stand 10 m tall";
+    }
+    EXPECT_TRUE(found) << heading;
+  }
+  // Other modes build no trees; a definition without tiles builds nothing.
+  quad_sink sink;
+  AG_extrude_point(100, 0, 200, 0, def, &mesh.tile, &sink, nullptr, 0, ag_mode_facades);
+  AG_extrude_point(100, 0, 200, 0, AG_point{}, &mesh.tile, &sink, nullptr, 0, ag_mode_trees);
+  EXPECT_EQ(sink.cards(), 0u);
+}
+
+}  // namespace
