@@ -15,6 +15,7 @@
 #include "render/ren_terrain_def.h"
 #include "render/ren_terrain_state.h"
 #include "render/water_state.h"
+#include "scenery/beach_read.h"
 #include "scenery/forest_read.h"
 #include "shell/shell_globals.h"
 #include "tex/tman.h"
@@ -272,6 +273,33 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
       }
     }
     end = static_cast<int>(tile->forest_defs.size());
+  } else if (kind == dsf_kind_facade) {
+    first = static_cast<int>(tile->facade_defs.size());
+    for (const std::string& f : files) {
+      REN_facade* def = nullptr;
+      try {
+        def = UTL_art_asset<REN_facade, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile);
+      } catch (const facade_load_error&) {
+        def = nullptr;
+      }
+      if (def == nullptr) {
+        DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+        continue;
+      }
+      tile->facade_defs.push_back(def);
+      tile->facade_refs.push_back(def);
+    }
+    end = static_cast<int>(tile->facade_defs.size());
+  } else if (kind == dsf_kind_beach) {
+    first = static_cast<int>(tile->beach_defs.size());
+    for (const std::string& f : files) {
+      tile->beach_defs.emplace_back();
+      if (!LoadBeachDef(tile->lon, tile->lat, f, tile->beach_defs.back(), tile)) {
+        tile->beach_defs.pop_back();
+        DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+      }
+    }
+    end = static_cast<int>(tile->beach_defs.size());
   } else if (kind != dsf_kind_none) {
     // The other polygon definition readers are not part of the system yet:
     // every file of the definition is reported and its placements skipped.
