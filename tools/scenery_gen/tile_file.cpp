@@ -6,6 +6,7 @@
 
 #include "airport_placements.h"
 #include "forest_placements.h"
+#include "town_placements.h"
 #include "files/tile_path.h"
 
 namespace scenery_gen {
@@ -80,6 +81,8 @@ dsf_tile_desc describe_tile(const tile_mesh& mesh)
     }
   add_placed_objects(d, mesh.lat, mesh.lon);
   add_forest_polygons(d, mesh);
+  add_town_polygons(d, mesh);
+  add_beach_polygons(d, mesh);
   return d;
 }
 
