@@ -16,6 +16,7 @@
 #include "render/ren_terrain_state.h"
 #include "render/water_state.h"
 #include "scenery/beach_read.h"
+#include "scenery/facade_share.h"
 #include "scenery/forest_read.h"
 #include "shell/shell_globals.h"
 #include "tex/tman.h"
@@ -286,6 +287,8 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
         DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
         continue;
       }
+      // A facade read for another tile holds that tile's references only.
+      if (def->ref_count() > 1) REN_facade_share(*def, tile);
       tile->facade_defs.push_back(def);
       tile->facade_refs.push_back(def);
     }

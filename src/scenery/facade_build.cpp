@@ -22,6 +22,8 @@ constexpr int step_mask = 255;
 constexpr int facade_tag = 4;
 constexpr float rad_to_deg = 57.2957763671875f;
 constexpr double deg_to_rad = 0.017453294;
+// More panels than this on one side is no building; it only costs time.
+constexpr double max_panels = 10000.0;
 
 bool inside(const std::vector<float>& pts, float X, float Z)
 {
@@ -220,7 +222,8 @@ void REN_build_panel_facade(const REN_facade& f, const std::vector<float>& point
       for (const auto& p : w.s_pieces) avg += (p.second - p.first) * w.scale_x;
       if (!w.s_pieces.empty()) avg /= static_cast<double>(w.s_pieces.size());
       const double q = avg != 0 ? len[i] / avg + 0.5 : 1.0;
-      panels[i] = w.s_pieces.empty() || !std::isfinite(q) ? 1 : std::max(1, static_cast<int>(std::min(q, 1e6)));
+      panels[i] =
+          w.s_pieces.empty() || !std::isfinite(q) ? 1 : std::max(1, static_cast<int>(std::min(q, max_panels)));
       inset[i] = w.t_pieces.empty() ? 0.0
                                     : (w.t_pieces.back().second - w.t_pieces.back().first) * w.scale_y *
                                           std::sin(w.roof_slope * deg_to_rad);

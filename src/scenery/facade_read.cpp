@@ -287,6 +287,8 @@ struct facade_reader {
         if (k < 0 || k > max_spelling_index) fail("\"SPELLING\" names a segment index outside 0 to 255.");
         s.tiles.push_back(static_cast<std::uint8_t>(k));
       });
+      // An empty spelling covers nothing and would never fill a side.
+      if (s.tiles.empty()) return refuse("\"SPELLING\" names no segment."), true;
       fl.walls.back().spellings.push_back(std::move(s));
       return true;
     }

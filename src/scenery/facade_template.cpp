@@ -16,6 +16,7 @@ constexpr int vertex_floats = 8;
 constexpr float rad_to_deg = 57.295776f;
 // More vertices announced than this is no building segment.
 constexpr int max_reserve = 1 << 16;
+constexpr float min_width = 0.01f;
 
 bool at_line_end(xmap_class& in)
 {
@@ -158,7 +159,9 @@ bool REN_facade_template_t::read_inline(xmap_class& in)
   depth_scale = 1.0f;
   height = hi[1];
   width = hi[2] - lo[2];
-  if (!(width > 0)) {
+  // Narrower than a centimetre counts as no width: a side would need
+  // millions of such segments.
+  if (!(width >= min_width)) {
     refuse(in, "ERROR: facade has a segment with zero width.");
     return false;
   }

@@ -24,6 +24,9 @@ constexpr float max_mitre = 8.0f;
 // would otherwise place millions.
 constexpr int max_roof_cells = 100000;
 constexpr int curve_chords = 10;
+// A side would need more segments than any building has: it is left bare
+// rather than filled with millions of pieces.
+constexpr float max_pieces_per_side = 10000.0f;
 
 struct v3 {
   float x = 0, y = 0, z = 0;
@@ -206,6 +209,8 @@ void REN_build_template_facade(const REN_facade& f, const std::vector<float>& po
       }
       // A rule without spellings leaves its side bare.
       if (rule->spellings.empty()) continue;
+      const float narrowest = rule->spellings.front().total;
+      if (!(L < narrowest * max_pieces_per_side)) continue;
       UTL_spelling_t spelling;
       UTL_pick_spelling(rule->spellings, L, spelling, seed);
       cuts.clear();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,29 @@ TEST(QuadMerger, MultiQuadPieceSplitsAtSegmentsWithLinearTexture)
   EXPECT_NEAR(v[16 + 6], 0.8, 1e-5) << "1 m of the 5 m piece";
   EXPECT_NEAR(v[32 + 16], 10, 1e-5);
   EXPECT_NEAR(v[32 + 16 + 6], 0, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BeachRead, DefaultSandBeachReadsFromTheInstall)
+{
+  const std::string path = std::string(ZV_INSTALL_DIR) + "/Resources/default scenery/airport objects/beaches/sand.bch";
+  std::ifstream in(path);
+  if (!in) GTEST_SKIP() << "the install folder has no generated beach";
+  // Read without its TEXTURE line, so that no texture manager is needed.
+  std::stringstream text;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("TEXTURE", 0) != 0) text << line << "\n";
+  beach_file f;
+  ASSERT_TRUE(f.read(text.str()));
+  EXPECT_EQ(f.def.tiles.count(0), 2u);
+  EXPECT_GT(f.def.tile_length[0], 10.0f);
+  EXPECT_GT(f.def.width_plus[0], 10.0f);
+  EXPECT_GT(f.def.width_minus[0], 5.0f);
+  EXPECT_EQ(f.def.trans_right.count(0), 1u) << "a start cap where a chain begins";
+  EXPECT_EQ(f.def.trans_left.count(0), 1u);
 }
 
 }  // namespace
