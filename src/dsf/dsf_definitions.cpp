@@ -16,6 +16,8 @@
 #include "render/ren_terrain_state.h"
 #include "render/water_state.h"
 #include "scenery/ag_read.h"
+#include "scenery/beach_read.h"
+#include "scenery/facade_share.h"
 #include "scenery/forest_read.h"
 #include "shell/shell_globals.h"
 #include "tex/tman.h"
@@ -286,6 +288,35 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
       }
     }
     end = static_cast<int>(tile->forest_defs.size());
+  } else if (kind == dsf_kind_facade) {
+    first = static_cast<int>(tile->facade_defs.size());
+    for (const std::string& f : files) {
+      REN_facade* def = nullptr;
+      try {
+        def = UTL_art_asset<REN_facade, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile);
+      } catch (const facade_load_error&) {
+        def = nullptr;
+      }
+      if (def == nullptr) {
+        DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+        continue;
+      }
+      // A facade read for another tile holds that tile's references only.
+      if (def->ref_count() > 1) REN_facade_share(*def, tile);
+      tile->facade_defs.push_back(def);
+      tile->facade_refs.push_back(def);
+    }
+    end = static_cast<int>(tile->facade_defs.size());
+  } else if (kind == dsf_kind_beach) {
+    first = static_cast<int>(tile->beach_defs.size());
+    for (const std::string& f : files) {
+      tile->beach_defs.emplace_back();
+      if (!LoadBeachDef(tile->lon, tile->lat, f, tile->beach_defs.back(), tile)) {
+        tile->beach_defs.pop_back();
+        DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+      }
+    }
+    end = static_cast<int>(tile->beach_defs.size());
   } else if (kind != dsf_kind_none) {
     // The other polygon definition readers are not part of the system yet:
     // every file of the definition is reported and its placements skipped.

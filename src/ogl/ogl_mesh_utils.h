@@ -13,6 +13,9 @@ struct UTL_geoid;
 // Orders vertex pointers by their first `count` floats, lexicographically.
 // Components that are neither less nor greater (equal, or not a number)
 // decide nothing, so +0 and -0 weld and a NaN never separates two vertices.
+// The object writer has a comparator of the same name; this namespace keeps
+// the two apart at link time, where one would otherwise replace the other.
+inline namespace ogl_mesh {
 template <typename T>
 struct compare_typed_ptr {
   int count;
@@ -26,6 +29,7 @@ struct compare_typed_ptr {
     return false;
   }
 };
+}  // namespace ogl_mesh
 
 // Writes (0, 1, 0) into count normals spaced stride floats apart.
 void OGL_up_normals(float* normals, int count, int stride);

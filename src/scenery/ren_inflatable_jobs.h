@@ -1,8 +1,8 @@
 #pragma once
 // The build jobs of each scenery kind, one per cell of their group. Column
 // counts from the tile's west edge and row from its north edge. The
-// kinds whose builders come with the airport, road, facade, beach and
-// autogen scenery run their steps here and build nothing yet.
+// kinds whose builders come with the airport, road and autogen scenery
+// run their steps here and build nothing yet.
 #include <vector>
 
 #include "scenery/ren_inflatable.h"
@@ -42,10 +42,18 @@ struct REN_inflatable_paint : REN_inflatable_cell {
 struct REN_inflatable_beaches : REN_inflatable_cell {
   using REN_inflatable_cell::REN_inflatable_cell;
   const char* get_name() const override { return "Building 3-d Beaches"; }
+  // Every coastline polygon of this cell whose definition draws in layer.
+  void do_inflate_step(REN_degree* tile, int step, int constant, REN_layer* layer, int layer_index, int layer_count,
+                       REN_extrude_patch* patch_sink, REN_extrude_object* object_sink, UTL_geoid* frame,
+                       int probe_slot) override;
 };
 struct REN_inflatable_facades : REN_inflatable_cell {
   using REN_inflatable_cell::REN_inflatable_cell;
   const char* get_name() const override { return "Building 3-d Facades"; }
+  // Every facade polygon of this cell whose wall or roof layer is layer.
+  void do_inflate_step(REN_degree* tile, int step, int constant, REN_layer* layer, int layer_index, int layer_count,
+                       REN_extrude_patch* patch_sink, REN_extrude_object* object_sink, UTL_geoid* frame,
+                       int probe_slot) override;
 };
 struct REN_inflatable_roads : REN_inflatable_cell {
   REN_inflatable_roads(int network, int col, int row) : REN_inflatable_cell(col, row), network(network) {}

@@ -45,6 +45,8 @@ REN_degree::~REN_degree()
   }
   road_grids.clear();
   road_defs.clear();
+  for (REN_facade* f : facade_refs) f->release();
+  facade_refs.clear();
   kill_layers();
   // The probe's cached look-ups may point into this tile.
   yter.clear_all_checkers();

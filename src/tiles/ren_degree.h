@@ -230,6 +230,8 @@ struct REN_degree final : public REN_resource_mgr {
   std::vector<ag_layer_t> ag_block_layers;
   std::vector<REN_ag_poly> ag_block_cells[ag_cell_count];
   std::vector<REN_facade*> facade_defs;
+  // The references this tile holds on shared facades, given back with it.
+  std::vector<REN_facade*> facade_refs;
   std::vector<REN_layer*> facade_wall_layers, facade_roof_layers;
   std::vector<facade_placement> facade_cells[facade_cell_count];
   std::vector<BeachDef_t> beach_defs;

@@ -205,4 +205,34 @@ TEST_F(default_scenery_build, town_trees_grow_on_the_urban_land)
   EXPECT_TRUE(alerts.alerts().empty()) << log.text();
 }
 
+int patches_in(const std::vector<REN_layer*>& layers)
+{
+  int n = 0;
+  std::set<const REN_layer*> seen;
+  for (const REN_layer* l : layers) {
+    if (l == nullptr || !seen.insert(l).second || l->patches.root == nullptr) continue;
+    REN_quadtree_stats<4> s;
+    REN_quadtree<scene_patch_traits>::check_stats_node(l->patches.root, 1, s);
+    n += s.num_items;
+  }
+  return n;
+}
+
+TEST_F(default_scenery_build, town_buildings_and_beaches_are_built_near_the_airport)
+{
+  const REN_degree* tile = master_region.find_lon_lat(-123, 47);
+  ASSERT_NE(tile, nullptr) << log.text();
+  ASSERT_EQ(tile->facade_defs.size(), 3u) << log.text();
+  ASSERT_EQ(tile->beach_defs.size(), 1u) << log.text();
+  std::size_t buildings = 0;
+  for (const auto& cell : tile->facade_cells) buildings += cell.size();
+  EXPECT_GT(buildings, 50u);
+  for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
+  EXPECT_GT(patches_in(tile->facade_wall_layers), 0) << log.text();
+  EXPECT_GT(patches_in(tile->facade_roof_layers), 0);
+  EXPECT_GT(patches_in(tile->beach_layers), 0);
+  EXPECT_EQ(log.text().find("no good wall fitting"), std::string::npos);
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "airport_placements.h"
 #include "autogen_placements.h"
 #include "forest_placements.h"
+#include "town_placements.h"
 #include "files/tile_path.h"
 
 namespace scenery_gen {
@@ -82,6 +83,8 @@ dsf_tile_desc describe_tile(const tile_mesh& mesh)
   add_placed_objects(d, mesh.lat, mesh.lon);
   add_forest_polygons(d, mesh);
   add_autogen_points(d, mesh);
+  add_town_polygons(d, mesh);
+  add_beach_polygons(d, mesh);
   return d;
 }
 

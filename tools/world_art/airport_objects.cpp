@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "airport_buildings.h"
+#include "facade_art.h"
 #include "forest_art.h"
 #include "navaid_objects.h"
 #include "obj_mesh.h"
@@ -80,7 +81,8 @@ bool write_airport_objects(const std::string& package)
     library << "EXPORT " << o.path << " " << file << "\n";
   }
   return write_navaid_objects(package, library) && write_airport_buildings(package, library) &&
-         write_forest_art(package, library);
+         write_forest_art(package, library) &&
+         write_facade_art(package, library);
 }
 
 }  // namespace world_art
