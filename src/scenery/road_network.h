@@ -9,106 +9,16 @@
 #include <memory>
 #include <vector>
 
-#include "render/ren_std_shader_block.h"
+#include "scenery/road_def.h"
 #include "tiles/ren_quadtree.h"
+#include "utl/stats.h"
 
 class TEX_obj;
 struct obj_mod_struct;
 struct REN_ytest_buckets;
 class REN_debug;
 
-// One part of a car choice: the objects it draws one of, and the spacing
-// kept before and after it along the chain (metres).
-struct road_car_part {
-  std::vector<obj_mod_struct*> objects;
-  float gap_before = 0.0f;
-  float gap_after = 0.0f;
-};
-struct road_car_choice {
-  std::vector<road_car_part> parts;
-};
-
-// A kind of traffic on a road type: how dense it is, which way it drives,
-// and the car-choice list it draws from.
-struct road_car_spec {
-  int backwards = 0;
-  int choice_list = 0;  // index into RoadDef_t::car_choices
-  float cars_per_km = 0.0f;
-  float speed = 15.0f;  // metres per second
-};
-
-// Where a road type places its objects: spaced along the road, one per
-// shape segment, one per shape point, at the start or end of a run, at
-// sharp bends.
-enum road_obj_mode {
-  road_obj_dist = 0,
-  road_obj_seg = 1,
-  road_obj_vert = 2,
-  road_obj_begin = 3,
-  road_obj_end = 4,
-  road_obj_crease = 5,
-};
-
-// One real road type: how it is drawn, what it carries, and its colour on
-// the map. A type with wires and no cross-section is a power line.
-struct road_type_def {
-  struct SegPart {
-    int shader = 0;  // the draw layer the part is built in
-  };
-  struct WireSpec {
-    float lateral = 0.0f;
-    float height = 0.0f;  // above the road
-    float droop = 0.0f;   // between poles
-  };
-  struct ObjSpec {
-    road_obj_mode mode = road_obj_dist;
-  };
-
-  REN_multi_shader shader;
-  TEX_obj* texture = nullptr;
-  std::vector<road_car_spec> car_specs;
-  std::vector<SegPart> segments;
-  std::vector<WireSpec> wires;
-  std::vector<ObjSpec> objects;
-  int show_level = 0;
-  float color[3] = {};
-};
-
-struct RoadDef_t {
-  using RoadType = road_type_def;
-  using ObjMode_t = road_obj_mode;
-  // A virtual type stands for a choice among real types; its draping table
-  // lists them in file order.
-  struct RoadDrape {
-    struct Choice {
-      float limit = 0.0f;
-      int real_type = 0;
-    };
-    std::vector<Choice> drape_table;
-  };
-
-  std::map<int, RoadType> real_types;
-  std::map<int, RoadDrape> virtual_types;
-  // Per real type in number order: the polygon offset of its layer.
-  std::vector<int> offsets;
-  std::vector<std::vector<road_car_choice>> car_choices;
-  // Cars per kilometre of every road type, whatever its traffic, used to
-  // size a cell's share of cars.
-  float cars_per_km = 0.0f;
-
-  // The real type a chain of this number draws: the real type itself, else
-  // entry `choice` of the virtual type's draping table; null for neither.
-  const RoadType* get_real_type_for(int type, int choice) const;
-  // The real type itself, or for a virtual number the last entry of its
-  // table (virtual numbers win here).
-  const RoadType* get_a_type_for(int type) const;
-  // 1 when the real type (virtual numbers give 0) places objects this way.
-  int rt_has_obj_of_type(int type, ObjMode_t mode) const;
-  int is_road_powerline(int type) const;
-  // The type's map colour, red, green, blue; null for an unknown type.
-  const float* get_road_color(int type) const;
-  void Clear();
-};
+using road_type_def = RoadDef_t::RoadType;
 
 struct road_junction;
 
@@ -181,10 +91,13 @@ class road_grid {
   int cell_block_size_[road_cell_count] = {};
 };
 
-// Cars a chain can hold: for the whole definition and for one kind of
-// traffic.
+// Tunable "cars/density_factor": a factor on every capacity.
+extern UTL_stat cars_density_factor;
+
+// Cars a chain should hold at the traffic level "reno/draw_cars_05": for
+// every lane of its road type and for one lane.
 float CalcCapacity(const road_chain& chain, const RoadDef_t& def);
-float CalcCapacity(const road_chain& chain, const road_car_spec& spec);
+float CalcCapacity(const road_chain& chain, const RoadDef_t::CarSpec& lane);
 
 // One car. Its drawn record belongs to its layer's car tree (which frees
 // it with the layer); the rest is the navigation state, owned by the

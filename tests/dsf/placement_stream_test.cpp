@@ -44,7 +44,7 @@ void network_def(const char*, void* ref)
 {
   DSF_LoadState& s = st(ref);
   if (s.pass != 0) return;
-  s.tile->road_defs.emplace_back().real_types[1].show_level = 1;
+  s.tile->road_defs.emplace_back().road_types[1].show_level = 1;
   s.tile->road_grids.push_back(std::make_unique<road_grid>());
   s.has_roads = 1;
 }
