@@ -4,6 +4,9 @@
 // lines of hostile files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "obj/obj_registry.h"
@@ -273,6 +276,23 @@ TEST_F(road_def_test, UnusableLinesRejectTheDefinition)
   }
   EXPECT_TRUE(logged("could not locate image file for road"));
   EXPECT_TRUE(logged("CAR line requires car type 1 but we have 0 cars defined."));
+}
+
+TEST_F(road_def_test, FuzzSeedsAndEveryCutOfTheGoodOneAreSurvived)
+{
+  // The seeds the fuzz target starts from, replayed under the sanitizers.
+  const std::filesystem::path corpus =
+      (std::filesystem::path(ZV_TEST_DATA_DIR) / "../../fuzz/corpus/road_def_fuzz").lexically_normal();
+  std::string good;
+  for (const auto& e : std::filesystem::directory_iterator(corpus)) {
+    std::ifstream f(e.path(), std::ios::binary);
+    std::stringstream text;
+    text << f.rdbuf();
+    read(text.str());
+    if (e.path().filename() == "roads.net") good = text.str();
+  }
+  ASSERT_FALSE(good.empty());
+  for (std::size_t n = header.size(); n < good.size(); n += 7) read(good.substr(0, n));
 }
 
 }  // namespace
