@@ -63,29 +63,6 @@ float road_chain::length() const
   return l;
 }
 
-road_chain* road_grid::add_chain(int cell, std::unique_ptr<road_chain> chain)
-{
-  road_chain* c = chain.get();
-  chains_.push_back(std::move(chain));
-  road_chain** link = &cells_[cell];
-  while (*link != nullptr) link = &(*link)->next;
-  *link = c;
-  c->next = nullptr;
-  return c;
-}
-
-void road_grid::clear()
-{
-  std::fill(std::begin(cells_), std::end(cells_), nullptr);
-  chains_.clear();
-  std::fill(std::begin(junction_cells_), std::end(junction_cells_), nullptr);
-  node_index_.clear();
-  junctions_.clear();
-  chain_blocks_.clear();
-  std::fill(std::begin(cell_block_), std::end(cell_block_), nullptr);
-  std::fill(std::begin(cell_block_size_), std::end(cell_block_size_), 0);
-}
-
 namespace {
 
 // Cars per metre of lane density 1 at the traffic level, 0 for no traffic.
@@ -96,13 +73,6 @@ float level_factor()
   return std::clamp(static_cast<float>(g - 1) * 0.0175f + 0.03f, 0.03f, 0.1f) * cars_density_factor.value;
 }
 
-// Straight distances between all points, control points included.
-float polyline_length(const road_chain& c)
-{
-  float l = 0.0f;
-  for (std::size_t k = 0; k + 1 < c.pts.size() / 3; ++k) l += seg_len(c, k);
-  return l;
-}
 
 }  // namespace
 
@@ -112,16 +82,16 @@ float CalcCapacity(const road_chain& chain, const RoadDef_t& def)
 {
   const float f = level_factor();
   if (f == 0.0f) return 0.0f;
-  const RoadDef_t::RoadType* t = def.get_a_type_for(chain.road_type);
+  const RoadDef_t::RoadType* t = def.get_a_type_for(chain.type);
   if (t == nullptr) return 0.0f;
   float density = 0.0f;
   for (const RoadDef_t::CarSpec& s : t->cars) density += s.density;
-  return polyline_length(chain) * density * f;
+  return chain.length() * density * f;
 }
 
 float CalcCapacity(const road_chain& chain, const RoadDef_t::CarSpec& lane)
 {
-  return lane.density * polyline_length(chain) * level_factor();
+  return lane.density * chain.length() * level_factor();
 }
 
 REN_car_instance::REN_car_instance(obj_mod_struct* obj) : rec(new scene_drive_struct{}) { rec->obj = obj; }

@@ -137,7 +137,7 @@ void REN_degree::do_processing_per_frame(float x, float z, int flag)
       }
       const road_chain* chain = cars.cell_cursor[k];
       if (chain == nullptr) chain = net.first(k);
-      if (chain->road_type != 0) car_spawn(xt, zt, chain, static_cast<int>(i));
+      if (chain->type != 0) car_spawn(xt, zt, chain, static_cast<int>(i));
       cars.cell_cursor[k] = chain->next;
       if (cars.cell_cursor[k] == nullptr) {
         add(car_iter_reset, 1);
@@ -154,8 +154,8 @@ int REN_degree::car_spawn(float xt, float zt, const road_chain* chain, int i)
 {
   const RoadDef_t& def = road_defs[static_cast<std::size_t>(i)];
   REN_car_stuff& cars = car_networks[static_cast<std::size_t>(i)];
-  const int variant = chain->bytes.empty() ? 0 : chain->bytes[0] >> 4;
-  const road_type_def* t = def.get_real_type_for(chain->road_type, variant);
+  const int variant = chain->pt_flags.empty() ? 0 : chain->pt_flags[0] >> 4;
+  const road_type_def* t = def.get_real_type_for(chain->type, variant);
   if (t == nullptr || t->cars.empty()) return 0;
   const float t_now = now();
   int count = 0;

@@ -93,9 +93,9 @@ TEST_F(segments, a_chain_is_counted_then_built_with_shared_junctions_whatever_th
   }
   EXPECT_EQ(ab.pts, want);
   EXPECT_EQ(bc.pts.size(), 6u);
-  EXPECT_EQ(ab.road_type, 1);
-  EXPECT_EQ(ab.end_node, bc.start_node);
-  EXPECT_EQ(std::vector<float>(ab.end_node->pos, ab.end_node->pos + 3), local(b));
+  EXPECT_EQ(ab.type, 1);
+  EXPECT_EQ(ab.end_junction, bc.start_junction);
+  EXPECT_EQ(std::vector<float>(ab.end_junction->pt, ab.end_junction->pt + 3), local(b));
   EXPECT_TRUE(s.seg_points.empty());
 }
 

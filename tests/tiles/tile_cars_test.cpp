@@ -66,7 +66,7 @@ class car_tile : public ::testing::Test {
   const road_chain* chain(int c, int r, std::uint16_t type = 1, float length = 1000.0f, int segments = 1)
   {
     auto ch = std::make_unique<road_chain>();
-    ch->road_type = type;
+    ch->type = type;
     for (int k = 0; k <= segments; ++k) ch->pts.insert(ch->pts.end(), {cx(c) + length * k / segments, 0, cz(r)});
     return t.road_grids[0]->add_chain(16 * c + r, std::move(ch));
   }
@@ -212,7 +212,7 @@ TEST(car_tiles, TilesOnSeveralWorkersCountEveryCar)
     for (int c = 6; c < 10; ++c)
       for (int r = 6; r < 10; ++r) {
         auto ch = std::make_unique<road_chain>();
-        ch->road_type = 1;
+        ch->type = 1;
         ch->pts = {cx(c), 0, cz(r), cx(c) + 500, 0, cz(r), cx(c) + 1000, 0, cz(r)};
         t->road_grids[0]->add_chain(16 * c + r, std::move(ch));
       }
