@@ -14,7 +14,7 @@
 #include "render/ren_std_shader_block.h"
 
 struct obj_mod_struct;
-class REN_degree;
+struct REN_degree;
 
 // Where a road type places its objects: spaced along the road, one per
 // shape segment, one per shape point, at the start or end of a run, at

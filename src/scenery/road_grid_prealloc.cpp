@@ -33,6 +33,20 @@ road_chain* road_grid::add_chain(int cell, std::unique_ptr<road_chain> chain)
   *link = c;
   c->next = nullptr;
   c->cell = static_cast<std::uint8_t>((cell % road_cells_per_side) * road_cells_per_side + cell / road_cells_per_side);
+  // A road of its own: a dead end at either end, filed in the same cell.
+  if (c->pts.size() >= 6) {
+    for (const bool at_end : {false, true}) {
+      road_junction* j = new_junction();
+      const float* p = at_end ? &c->pts[c->pts.size() - 3] : c->pts.data();
+      std::copy(p, p + 3, j->pt);
+      j->rule = -1;
+      j->cell = c->cell;
+      j->legs.emplace_back(c, at_end);
+      (at_end ? c->end_junction : c->start_junction) = j;
+      j->next = junction_cells_[cell];
+      junction_cells_[cell] = j;
+    }
+  }
   return c;
 }
 

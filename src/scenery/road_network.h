@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,9 @@ class TEX_obj;
 struct obj_mod_struct;
 struct REN_ytest_buckets;
 class REN_debug;
+class REN_extrude_patch;
+class REN_extrude_object;
+struct REN_degree;
 
 using road_type_def = RoadDef_t::RoadType;
 
@@ -96,7 +100,8 @@ class road_grid {
   road_grid(const road_grid&) = delete;
   road_grid& operator=(const road_grid&) = delete;
 
-  // Puts the chain at the end of the cell's list, which takes it over.
+  // Puts the chain (of at least two points) at the end of the cell's list,
+  // which takes it over, with a dead end at each of its ends.
   road_chain* add_chain(int cell, std::unique_ptr<road_chain> chain);
   road_chain* first(int cell) const { return cells_[cell]; }
   road_junction* first_junction(int cell) const { return junction_cells_[cell]; }
@@ -143,6 +148,13 @@ class road_grid {
   // clockwise first.
   void clean_up();
 
+  // Once per network when its tile is finished: heights on the terrain,
+  // drape choices, stacked levels, clean-up and junction rules.
+  void ProcessChainsDraped(const RoadDef_t& defs, REN_ytest_buckets* buckets, REN_debug* debug);
+  // Builds cell (x, y) for one draw layer (a shader of defs) into the sinks.
+  void ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_extrude_patch* patch,
+                   REN_extrude_object* objects, REN_degree* tile, int tag);
+
   // The road level and sloped-runway switch a tile read loads this network
   // with, taken once per read (-1 until then), so that counting and
   // building agree.
@@ -162,11 +174,17 @@ class road_grid {
   road_chain* cell_block_[road_cell_count] = {};
   int cell_block_size_[road_cell_count] = {};
   std::vector<std::unique_ptr<road_chain>> added_;
+  // Guards matching a junction that reaches a build job unmatched.
+  std::mutex match_lock_;
   road_junction* pending_junctions_ = nullptr;
   std::vector<road_chain*> pending_chains_;
   std::vector<road_junction*> free_junctions_;
   std::vector<road_chain*> free_chains_;
 };
+
+// Grades shape points a..b of a virtual chain between its ends.
+void resmooth_chain_recursive(std::vector<float>& pts, std::vector<unsigned char>& flags, std::vector<float>& dist,
+                              int a, int b, REN_debug* debug, const RoadDef_t::RoadDrape& type);
 
 // Tunable "cars/density_factor": a factor on every capacity.
 extern UTL_stat cars_density_factor;

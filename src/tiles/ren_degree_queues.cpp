@@ -66,6 +66,8 @@ void REN_degree::queue_roads()
       cars.iter_col = cars.iter_row = 0;
       continue;
     }
+    // Heights, drape choices and junction rules before any job reads the network.
+    road_grids[i]->ProcessChainsDraped(def, &ytest_terrain, &debug);
     std::vector<REN_layer*> type_layers;
     TEX_obj* powerline_tex = tman.get_known_obj(road_wire_known_texture);
     // One draw layer per shader of the definition; the wire shader is
