@@ -340,10 +340,11 @@ void DSF_AcceptNetworkDef(const char* raw_name, void* ref)
   s->has_roads = 1;
   std::string file;
   DSF_LocateResourcePrimary(tile->lon, tile->lat, res_network, name, s->package_path, true, file, 0);
+  // A tile that names a definition it does not ship is a scenery error:
+  // its roads stay without types and are not built.
   if (file.empty())
     DSF_NonFatalError(s->file_path, "Could not locate network defs %s\n", name.c_str());
-  else
-    // No network definition reader yet: the roads stay without types.
+  else if (!tile->road_defs.back().ReadFromDef(tile->lon, tile->lat, file.c_str(), tile))
     DSF_NonFatalError(s->file_path, "Could not load network def! %s\n", file.c_str());
 }
 

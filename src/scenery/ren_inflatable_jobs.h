@@ -58,6 +58,10 @@ struct REN_inflatable_facades : REN_inflatable_cell {
 struct REN_inflatable_roads : REN_inflatable_cell {
   REN_inflatable_roads(int network, int col, int row) : REN_inflatable_cell(col, row), network(network) {}
   const char* get_name() const override { return "Building 3-d Roads"; }
+  // The network's cell in the layer's shader (road_build_job.cpp).
+  void do_inflate_step(REN_degree* tile, int step, int constant, REN_layer* layer, int layer_index, int layer_count,
+                       REN_extrude_patch* patch_sink, REN_extrude_object* object_sink, UTL_geoid* frame,
+                       int probe_slot) override;
   int network;
 };
 struct REN_inflatable_forests : REN_inflatable_cell {

@@ -5,10 +5,11 @@
 #include <iterator>
 
 #include "obj/obj_registry.h"
+#include "render/reno.h"
+#include "utl/stats.h"
 
 namespace {
 
-constexpr float metres_per_km = 1000.0f;
 // Slowest a car may drive (metres per second), so its step always ends.
 constexpr float min_car_speed = 1.0f;
 
@@ -62,40 +63,35 @@ float road_chain::length() const
   return l;
 }
 
-road_chain* road_grid::add_chain(int cell, std::unique_ptr<road_chain> chain)
+namespace {
+
+// Cars per metre of lane density 1 at the traffic level, 0 for no traffic.
+float level_factor()
 {
-  road_chain* c = chain.get();
-  chains_.push_back(std::move(chain));
-  road_chain** link = &cells_[cell];
-  while (*link != nullptr) link = &(*link)->next;
-  *link = c;
-  c->next = nullptr;
-  return c;
+  const int g = reno.draw_cars_05;
+  if (g <= 0) return 0.0f;
+  return std::clamp(static_cast<float>(g - 1) * 0.0175f + 0.03f, 0.03f, 0.1f) * cars_density_factor.value;
 }
 
-void road_grid::clear()
-{
-  std::fill(std::begin(cells_), std::end(cells_), nullptr);
-  chains_.clear();
-  std::fill(std::begin(junction_cells_), std::end(junction_cells_), nullptr);
-  node_index_.clear();
-  junctions_.clear();
-  chain_blocks_.clear();
-  std::fill(std::begin(cell_block_), std::end(cell_block_), nullptr);
-  std::fill(std::begin(cell_block_size_), std::end(cell_block_size_), 0);
-}
+
+}  // namespace
+
+UTL_stat cars_density_factor("cars/density_factor", stat_control, 1.0f);
 
 float CalcCapacity(const road_chain& chain, const RoadDef_t& def)
 {
-  float n = 0.0f;
-  if (const road_type_def* t = def.get_real_type_for(chain.road_type, 0))
-    for (const road_car_spec& s : t->car_specs) n += CalcCapacity(chain, s);
-  return n;
+  const float f = level_factor();
+  if (f == 0.0f) return 0.0f;
+  const RoadDef_t::RoadType* t = def.get_a_type_for(chain.type);
+  if (t == nullptr) return 0.0f;
+  float density = 0.0f;
+  for (const RoadDef_t::CarSpec& s : t->cars) density += s.density;
+  return chain.length() * density * f;
 }
 
-float CalcCapacity(const road_chain& chain, const road_car_spec& spec)
+float CalcCapacity(const road_chain& chain, const RoadDef_t::CarSpec& lane)
 {
-  return chain.length() / metres_per_km * spec.cars_per_km;
+  return lane.density * chain.length() * level_factor();
 }
 
 REN_car_instance::REN_car_instance(obj_mod_struct* obj) : rec(new scene_drive_struct{}) { rec->obj = obj; }
@@ -136,8 +132,8 @@ int REN_car_do_navigation(float x, float z, float now, float start_frac, float s
     car->to[i] = b[i];
   }
   const float speed =
-      std::max(car->type != nullptr && static_cast<std::size_t>(car->spec_index) < car->type->car_specs.size()
-                   ? car->type->car_specs[static_cast<std::size_t>(car->spec_index)].speed
+      std::max(car->type != nullptr && static_cast<std::size_t>(car->spec_index) < car->type->cars.size()
+                   ? car->type->cars[static_cast<std::size_t>(car->spec_index)].speed
                    : min_car_speed,
                min_car_speed);
   scene_drive_struct& r = *car->rec;

@@ -7,162 +7,153 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
-#include "render/ren_std_shader_block.h"
+#include "scenery/road_def.h"
 #include "tiles/ren_quadtree.h"
+#include "utl/stats.h"
 
 class TEX_obj;
 struct obj_mod_struct;
 struct REN_ytest_buckets;
 class REN_debug;
+class REN_extrude_patch;
+class REN_extrude_object;
+struct REN_degree;
 
-// One part of a car choice: the objects it draws one of, and the spacing
-// kept before and after it along the chain (metres).
-struct road_car_part {
-  std::vector<obj_mod_struct*> objects;
-  float gap_before = 0.0f;
-  float gap_after = 0.0f;
-};
-struct road_car_choice {
-  std::vector<road_car_part> parts;
-};
-
-// A kind of traffic on a road type: how dense it is, which way it drives,
-// and the car-choice list it draws from.
-struct road_car_spec {
-  int backwards = 0;
-  int choice_list = 0;  // index into RoadDef_t::car_choices
-  float cars_per_km = 0.0f;
-  float speed = 15.0f;  // metres per second
-};
-
-// Where a road type places its objects: spaced along the road, one per
-// shape segment, one per shape point, at the start or end of a run, at
-// sharp bends.
-enum road_obj_mode {
-  road_obj_dist = 0,
-  road_obj_seg = 1,
-  road_obj_vert = 2,
-  road_obj_begin = 3,
-  road_obj_end = 4,
-  road_obj_crease = 5,
-};
-
-// One real road type: how it is drawn, what it carries, and its colour on
-// the map. A type with wires and no cross-section is a power line.
-struct road_type_def {
-  struct SegPart {
-    int shader = 0;  // the draw layer the part is built in
-  };
-  struct WireSpec {
-    float lateral = 0.0f;
-    float height = 0.0f;  // above the road
-    float droop = 0.0f;   // between poles
-  };
-  struct ObjSpec {
-    road_obj_mode mode = road_obj_dist;
-  };
-
-  REN_multi_shader shader;
-  TEX_obj* texture = nullptr;
-  std::vector<road_car_spec> car_specs;
-  std::vector<SegPart> segments;
-  std::vector<WireSpec> wires;
-  std::vector<ObjSpec> objects;
-  int show_level = 0;
-  float color[3] = {};
-};
-
-struct RoadDef_t {
-  using RoadType = road_type_def;
-  using ObjMode_t = road_obj_mode;
-  // A virtual type stands for a choice among real types; its draping table
-  // lists them in file order.
-  struct RoadDrape {
-    struct Choice {
-      float limit = 0.0f;
-      int real_type = 0;
-    };
-    std::vector<Choice> drape_table;
-  };
-
-  std::map<int, RoadType> real_types;
-  std::map<int, RoadDrape> virtual_types;
-  // Per real type in number order: the polygon offset of its layer.
-  std::vector<int> offsets;
-  std::vector<std::vector<road_car_choice>> car_choices;
-  // Cars per kilometre of every road type, whatever its traffic, used to
-  // size a cell's share of cars.
-  float cars_per_km = 0.0f;
-
-  // The real type a chain of this number draws: the real type itself, else
-  // entry `choice` of the virtual type's draping table; null for neither.
-  const RoadType* get_real_type_for(int type, int choice) const;
-  // The real type itself, or for a virtual number the last entry of its
-  // table (virtual numbers win here).
-  const RoadType* get_a_type_for(int type) const;
-  // 1 when the real type (virtual numbers give 0) places objects this way.
-  int rt_has_obj_of_type(int type, ObjMode_t mode) const;
-  int is_road_powerline(int type) const;
-  // The type's map colour, red, green, blue; null for an unknown type.
-  const float* get_road_color(int type) const;
-  void Clear();
-};
+using road_type_def = RoadDef_t::RoadType;
 
 struct road_junction;
 
-// One road chain of a cell: a polyline in the tile frame.
+// One end of a chain seen from a junction: at_end true when the chain's
+// last point lies there.
+using road_leg = std::pair<struct road_chain*, bool>;
+
+// One road chain: on-curve points with Bezier control points between them
+// (pt_flags bit 0), in the tile frame. Its two ends carry a stacking level.
 struct road_chain {
-  std::uint16_t road_type = 0;
-  std::vector<std::uint8_t> bytes;  // first entry: variant in the high four bits
-  road_chain* next = nullptr;       // the next chain of the cell
-  std::vector<float> pts;           // x, y, z per point
-  road_junction* start_node = nullptr;
-  road_junction* end_node = nullptr;
+  std::uint16_t type = 0;
+  std::uint8_t cell = 0;  // iz * 16 + ix of the list that holds it
+  std::vector<float> pts;  // x, y, z per point
+  // Per point (or empty): bit 0 control point, the high four bits the
+  // drape choice.
+  std::vector<std::uint8_t> pt_flags;
+  road_junction* start_junction = nullptr;
+  road_junction* end_junction = nullptr;
+  int start_level = 0, end_level = 0;
+  road_chain* next = nullptr;  // the next chain of the cell
+
+  int last() const { return static_cast<int>(pts.size() / 3) - 1; }
+  const float* pt(int i) const { return &pts[3 * static_cast<std::size_t>(i)]; }
+  bool is_control(int i) const
+  {
+    return static_cast<std::size_t>(i) < pt_flags.size() && (pt_flags[static_cast<std::size_t>(i)] & 1) != 0;
+  }
+  // Straight distances between all points, control points included.
   float length() const;
+
+  // The walk over on-curve points: the next one after i (the last point
+  // whatever its flag; -1 when i is the last), the one before (-1 at 0).
+  int next_n(int i) const;
+  int prev_n(int i) const;
+  float get_segment_length(int i) const;
+  float get_total_length() const;
+  // Piece and parameter m metres from the start (or the end).
+  std::pair<int, float> t_for_meters(float m, bool from_end) const;
+  // Point and unit direction at parameter t of the piece starting at i.
+  void get_pt_dir_for_t(int i, float t, float out[6]) const;
+  void get_pt_dir_for_meters(float m, bool from_end, float out[6]) const;
+  // In [0, 1], varying smoothly with the chain's first point.
+  float get_chain_noise_seed_() const;
 };
 
 // Where chains meet. Its position is that of the first chain to reach it.
 struct road_junction {
-  float pos[3] = {};
-  std::vector<road_chain*> chains_out;  // chains that start here
-  std::vector<road_chain*> chains_in;   // chains that end here
-  road_junction* next = nullptr;        // the next junction of the cell
+  std::vector<road_leg> legs;
+  std::int16_t rule = -1;  // -1 not matched, -2 no geometry, -3 composite, else a rule
+  float pt[3] = {};
+  std::map<int, float> levels;  // per level the lowest height its roads may have here
+  road_junction* next = nullptr;
+  std::uint8_t draped = 0;
+  std::uint8_t cell = 0;
+
+  float get_level(int level) const;
+  void set_minimum_for_level(int level, float h);
+  bool is_top_of_stack(int level) const;
+  bool is_bottom_of_stack(int level) const;
+  static bool can_connect(const road_leg& a, const road_leg& b);
+  void sort_clockwise();
 };
 
-// The chains of a tile by cell of a 16 x 16 division: 16 column + row.
+inline int leg_level(const road_leg& l) { return l.second ? l.first->end_level : l.first->start_level; }
+
+// The network of one definition of a tile in a 16 x 16 division of it.
+// Cell lists are indexed 16 ix + iz (ix along x from x_lo, iz along z).
 inline constexpr int road_cells_per_side = 16;
 inline constexpr int road_cell_count = road_cells_per_side * road_cells_per_side;
 
 class road_grid {
  public:
-  // Appends the chain to the cell's list, which takes it over.
+  road_grid() = default;
+  road_grid(const road_grid&) = delete;
+  road_grid& operator=(const road_grid&) = delete;
+
+  // Puts the chain (of at least two points) at the end of the cell's list,
+  // which takes it over, with a dead end at each of its ends.
   road_chain* add_chain(int cell, std::unique_ptr<road_chain> chain);
   road_chain* first(int cell) const { return cells_[cell]; }
   road_junction* first_junction(int cell) const { return junction_cells_[cell]; }
+  road_junction** junction_link(int cell) { return &junction_cells_[cell]; }
   void clear();
 
-  // A network read from a tile is sized before it is built: junction
-  // identifiers 1 to max_node and, per cell [column][row], a block of as
+  // A network read from a binary tile is sized before it is built:
+  // junction numbers 1 to max_node and, per cell [ix][iz], a block of as
   // many chains as counts gives.
   void Preallocate(int max_node, const int counts[road_cells_per_side][road_cells_per_side]);
   // Takes chain `index` of the cell's block, joins it to the two junctions
   // (a junction the first chain reaches takes that chain's point as its
-  // position) and puts it at the head of the cell's list. Null when the
-  // cell, the index or a junction identifier lies outside what was
-  // preallocated.
-  road_chain* AddSimpleSegmentDirect(int col, int row, int index, int type, int start_node, int end_node,
-                                     const float start_pt[3], const float end_pt[3]);
-  // The chain takes the points over; pts is left with the chain's former
-  // points.
+  // position; the y of each point carries that end's level) and puts it at
+  // the head of the cell's list. Null when the cell, the index or a
+  // junction number lies outside what was preallocated.
+  road_chain* AddSimpleSegmentDirect(int ix, int iz, int index, int type, int node_a, int node_b, const float pt_a[3],
+                                     const float pt_b[3]);
+  // The chain takes the points over; pts is left with its former points.
   void AddShapePointVectorAndClear(road_chain* chain, std::vector<float>& pts);
-  // Files every junction that has chains into the cell of its position
-  // over [x_lo, x_hi] x [z_lo, z_hi] (rows from z_lo) and drops the
-  // identifier table.
+  // Files every junction into the cell of its position over
+  // [x_lo, x_hi] x [z_lo, z_hi] and drops the node table.
   void ProcessChainsPreallocated(float x_lo, float x_hi, float z_lo, float z_hi);
-  // How many chains the cell was given; 0 before Preallocate.
-  int preallocated(int col, int row) const;
+  int preallocated(int ix, int iz) const;
+
+  // Incremental loading: a chain between two nodes (made on first
+  // mention), or with reuse the chain that already joins them.
+  road_chain* AddSimpleSegment(int type, int node_a, int node_b, const float pt_a[3], const float pt_b[3], bool reuse);
+  // Shape points go before the chain's last point.
+  void AddShapePoint(road_chain* chain, int n, const float* points);
+  void ProcessChains(float x_lo, float x_hi, float z_lo, float z_hi);
+
+  // A stand-alone chain from j along dir (not in any list).
+  road_chain* FakeChainFrom(road_junction* j, const float dir[3], float length, int type);
+
+  // Clean-up of a processed network.
+  static bool CanMerge(const road_junction* j);
+  void MergeChains(road_junction* j, road_junction** link);
+  static bool CanSplit(const road_junction* j);
+  void SplitJunction(road_junction* j, std::vector<road_junction*>& made);
+  // Unlinks j (through link, or from its cell's list) and recycles it.
+  void release_junction(road_junction* j, road_junction** link);
+  void purge_unused_chains();
+  // Splits, merges and releases every cell's junctions, sorting legs
+  // clockwise first.
+  void clean_up();
+
+  // Once per network when its tile is finished: heights on the terrain,
+  // drape choices, stacked levels, clean-up and junction rules.
+  void ProcessChainsDraped(const RoadDef_t& defs, REN_ytest_buckets* buckets, REN_debug* debug);
+  // Builds cell (x, y) for one draw layer (a shader of defs) into the sinks.
+  void ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_extrude_patch* patch,
+                   REN_extrude_object* objects, REN_degree* tile, int tag);
 
   // The road level and sloped-runway switch a tile read loads this network
   // with, taken once per read (-1 until then), so that counting and
@@ -171,20 +162,37 @@ class road_grid {
   int load_sloped_runways = 0;
 
  private:
+  road_chain* new_chain();
+  road_junction* new_junction();
+
   road_chain* cells_[road_cell_count] = {};
-  std::vector<std::unique_ptr<road_chain>> chains_;
   road_junction* junction_cells_[road_cell_count] = {};
-  std::vector<road_junction*> node_index_;  // by identifier; entry 0 empty
+  std::vector<road_junction*> node_index_;  // by node number; entry 0 empty
   std::deque<road_junction> junctions_;
+  std::deque<road_chain> loose_chains_;  // made one by one, stubs included
   std::vector<std::unique_ptr<road_chain[]>> chain_blocks_;
   road_chain* cell_block_[road_cell_count] = {};
   int cell_block_size_[road_cell_count] = {};
+  std::vector<std::unique_ptr<road_chain>> added_;
+  // Guards matching a junction that reaches a build job unmatched.
+  std::mutex match_lock_;
+  road_junction* pending_junctions_ = nullptr;
+  std::vector<road_chain*> pending_chains_;
+  std::vector<road_junction*> free_junctions_;
+  std::vector<road_chain*> free_chains_;
 };
 
-// Cars a chain can hold: for the whole definition and for one kind of
-// traffic.
+// Grades shape points a..b of a virtual chain between its ends.
+void resmooth_chain_recursive(std::vector<float>& pts, std::vector<unsigned char>& flags, std::vector<float>& dist,
+                              int a, int b, REN_debug* debug, const RoadDef_t::RoadDrape& type);
+
+// Tunable "cars/density_factor": a factor on every capacity.
+extern UTL_stat cars_density_factor;
+
+// Cars a chain should hold at the traffic level "reno/draw_cars_05": for
+// every lane of its road type and for one lane.
 float CalcCapacity(const road_chain& chain, const RoadDef_t& def);
-float CalcCapacity(const road_chain& chain, const road_car_spec& spec);
+float CalcCapacity(const road_chain& chain, const RoadDef_t::CarSpec& lane);
 
 // One car. Its drawn record belongs to its layer's car tree (which frees
 // it with the layer); the rest is the navigation state, owned by the

@@ -16,36 +16,36 @@ const RoadDef_t::RoadType* real_of(const std::map<int, RoadDef_t::RoadType>& rea
 
 const RoadDef_t::RoadType* RoadDef_t::get_real_type_for(int type, int choice) const
 {
-  if (const RoadType* r = real_of(real_types, type)) return r;
+  if (const RoadType* r = real_of(road_types, type)) return r;
   const auto v = virtual_types.find(type);
   if (v == virtual_types.end()) return nullptr;
   // A choice beyond the table names no type, as a missing real type.
-  const auto& table = v->second.drape_table;
+  const auto& table = v->second.real_types;
   if (choice < 0 || static_cast<std::size_t>(choice) >= table.size()) return nullptr;
-  return real_of(real_types, table[static_cast<std::size_t>(choice)].real_type);
+  return real_of(road_types, table[static_cast<std::size_t>(choice)]);
 }
 
 const RoadDef_t::RoadType* RoadDef_t::get_a_type_for(int type) const
 {
   const auto v = virtual_types.find(type);
   if (v != virtual_types.end()) {
-    if (v->second.drape_table.empty()) return nullptr;
-    type = v->second.drape_table.back().real_type;
+    if (v->second.real_types.empty()) return nullptr;
+    type = v->second.real_types.back();
   }
-  return real_of(real_types, type);
+  return real_of(road_types, type);
 }
 
-int RoadDef_t::rt_has_obj_of_type(int type, ObjMode_t mode) const
+bool RoadDef_t::rt_has_obj_of_type(int type, ObjMode_t mode) const
 {
-  const RoadType* r = real_of(real_types, type);
-  if (!r) return 0;
-  return std::any_of(r->objects.begin(), r->objects.end(), [mode](const auto& o) { return o.mode == mode; }) ? 1 : 0;
+  const RoadType* r = real_of(road_types, type);
+  if (!r) return false;
+  return std::any_of(r->objects.begin(), r->objects.end(), [mode](const auto& o) { return o.mode == mode; });
 }
 
-int RoadDef_t::is_road_powerline(int type) const
+bool RoadDef_t::is_road_powerline(int type) const
 {
   const RoadType* r = get_a_type_for(type);
-  return r && !r->wires.empty() && r->segments.empty() ? 1 : 0;
+  return r && !r->wires.empty() && r->segments.empty();
 }
 
 const float* RoadDef_t::get_road_color(int type) const
@@ -56,8 +56,9 @@ const float* RoadDef_t::get_road_color(int type) const
 
 void RoadDef_t::Clear()
 {
-  real_types.clear();
-  offsets.clear();
-  car_choices.clear();
-  cars_per_km = 0.0f;
+  road_types.clear();
+  shaders.clear();
+  shader_offsets.clear();
+  shader_extra.clear();
+  shader_variants.clear();
 }

@@ -137,7 +137,7 @@ void REN_degree::do_processing_per_frame(float x, float z, int flag)
       }
       const road_chain* chain = cars.cell_cursor[k];
       if (chain == nullptr) chain = net.first(k);
-      if (chain->road_type != 0) car_spawn(xt, zt, chain, static_cast<int>(i));
+      if (chain->type != 0) car_spawn(xt, zt, chain, static_cast<int>(i));
       cars.cell_cursor[k] = chain->next;
       if (cars.cell_cursor[k] == nullptr) {
         add(car_iter_reset, 1);
@@ -154,51 +154,52 @@ int REN_degree::car_spawn(float xt, float zt, const road_chain* chain, int i)
 {
   const RoadDef_t& def = road_defs[static_cast<std::size_t>(i)];
   REN_car_stuff& cars = car_networks[static_cast<std::size_t>(i)];
-  const int variant = chain->bytes.empty() ? 0 : chain->bytes[0] >> 4;
-  const road_type_def* t = def.get_real_type_for(chain->road_type, variant);
-  if (t == nullptr || t->car_specs.empty()) return 0;
+  const int variant = chain->pt_flags.empty() ? 0 : chain->pt_flags[0] >> 4;
+  const road_type_def* t = def.get_real_type_for(chain->type, variant);
+  if (t == nullptr || t->cars.empty()) return 0;
   const float t_now = now();
   int count = 0;
-  for (std::size_t si = 0; si < t->car_specs.size(); ++si) {
-    const road_car_spec& s = t->car_specs[si];
+  for (std::size_t si = 0; si < t->cars.size(); ++si) {
+    const RoadDef_t::CarSpec& s = t->cars[si];
     const float v = CalcCapacity(*chain, s) - static_cast<float>(std::rand()) * 0x1p-31f;
     if (v <= 0.0f) continue;
     int n = static_cast<int>(std::floor(v));
     add(car_spawn_frame, static_cast<float>(n));
-    if (s.choice_list < 0 || static_cast<std::size_t>(s.choice_list) >= def.car_choices.size()) continue;
-    const std::vector<road_car_choice>& choices = def.car_choices[static_cast<std::size_t>(s.choice_list)];
+    if (s.car_type < 0 || static_cast<std::size_t>(s.car_type) >= def.car_types.size()) continue;
+    // A car type's variants: each a train of cars from front to back.
+    const auto& choices = def.car_types[static_cast<std::size_t>(s.car_type)];
     if (choices.empty() || n <= 0) continue;
     int empty_draws = 0;
     while (n > 0 && empty_draws < max_empty_draws) {
       const float f = static_cast<float>(n - 1) / v;
-      const road_car_choice& choice =
+      const std::vector<RoadDef_t::CarChoice>& train =
           choices[static_cast<std::size_t>(int_rand(0, static_cast<int>(choices.size()) - 1))];
       const unsigned seed = global_car_seed.fetch_add(1, std::memory_order_relaxed) + 1;
-      if (choice.parts.empty()) {
+      if (train.empty()) {
         ++empty_draws;
         continue;
       }
       empty_draws = 0;
       float d = 0.0f;
-      for (const road_car_part& part : choice.parts) {
-        if (!part.objects.empty()) {
+      for (const RoadDef_t::CarChoice& part : train) {
+        if (!part.models.empty()) {
           obj_mod_struct* obj =
-              part.objects[static_cast<std::size_t>(int_rand(0, static_cast<int>(part.objects.size()) - 1))];
+              part.models[static_cast<std::size_t>(int_rand(0, static_cast<int>(part.models.size()) - 1))];
           REN_layer* layer = car_layer_for(*this, cars, obj);
           auto* car = new REN_car_instance(obj);
           car->chain = chain;
-          car->backwards = s.backwards;
+          car->backwards = s.reverse;
           car->type = t;
           car->spec_index = static_cast<int>(si);
           car->seed = seed;
           car->start_time = t_now;
           add(car_nav_frame, 1);
-          const float d2 = d - part.gap_before;
+          const float d2 = d - part.front;
           if (REN_car_do_navigation(xt, zt, t_now, f, d2, car, cars.instances, layer->cars, def, 0) == 1)
             REN_car_delete(car);
           else
             ++count;
-          d = d2 - part.gap_after;
+          d = d2 - part.back;
         }
         --n;
       }

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The texture manager's known texture that marks a road type as power lines.
-constexpr int powerline_known_texture = 1059;
-
 // Layer numbers of the kinds queued here.
 constexpr int road_layer = 1950;
 constexpr int facade_layer = 1960;
@@ -61,7 +58,7 @@ void REN_degree::queue_roads()
   for (std::size_t i = 0; i < road_defs.size() && i < road_grids.size(); ++i) {
     const RoadDef_t& def = road_defs[i];
     REN_car_stuff& cars = car_networks[i];
-    if (def.real_types.empty()) {
+    if (def.road_types.empty()) {
       std::fill(std::begin(cars.cell_active), std::end(cars.cell_active), -1);
       std::fill(std::begin(cars.cell_capacity), std::end(cars.cell_capacity), 0);
       std::fill(std::begin(cars.cell_cursor), std::end(cars.cell_cursor), nullptr);
@@ -69,16 +66,18 @@ void REN_degree::queue_roads()
       cars.iter_col = cars.iter_row = 0;
       continue;
     }
+    // Heights, drape choices and junction rules before any job reads the network.
+    road_grids[i]->ProcessChainsDraped(def, &ytest_terrain, &debug);
     std::vector<REN_layer*> type_layers;
-    TEX_obj* powerline_tex = tman.get_known_obj(powerline_known_texture);
-    std::size_t j = 0;
-    for (const auto& entry : def.real_types) {
-      const road_type_def& t = entry.second;
-      const int offset = j < def.offsets.size() ? def.offsets[j] : 0;
-      ++j;
-      std::unique_ptr<REN_graphstate> state = t.texture != nullptr && t.texture == powerline_tex
-                                                  ? queue_state_powerlines(t.texture)
-                                                  : queue_state_multi_shader(t.shader, offset);
+    TEX_obj* powerline_tex = tman.get_known_obj(road_wire_known_texture);
+    // One draw layer per shader of the definition; the wire shader is
+    // known by its texture.
+    for (std::size_t j = 0; j < def.shaders.size(); ++j) {
+      const REN_multi_shader& shader = def.shaders[j];
+      const int offset = j < def.shader_offsets.size() ? def.shader_offsets[j] : 0;
+      std::unique_ptr<REN_graphstate> state = shader.base_tex != nullptr && shader.base_tex == powerline_tex
+                                                  ? queue_state_powerlines(shader.base_tex)
+                                                  : queue_state_multi_shader(shader, offset);
       int created = 0;
       type_layers.push_back(UTIL_find_build_layer(road_layer, 1, std::move(state), &created, false));
     }

@@ -17,10 +17,11 @@ class segments : public placement_test {
   segments()
   {
     RoadDef_t& def = tile.road_defs.emplace_back();
-    def.real_types[1].show_level = 0;
-    def.real_types[2].show_level = 2;
-    def.real_types[5].show_level = 1;
-    def.virtual_types[9].drape_table = {{0.0f, 2}, {1.0f, 5}};
+    def.road_types[1].show_level = 0;
+    def.road_types[2].show_level = 2;
+    def.road_types[5].show_level = 1;
+    def.virtual_types[9].real_types = {2, 5};
+    def.virtual_types[9].thresholds = {0, 1};
     tile.road_grids.push_back(std::make_unique<road_grid>());
     s.has_roads = 1;
     s.pass = 0;
@@ -92,9 +93,9 @@ TEST_F(segments, a_chain_is_counted_then_built_with_shared_junctions_whatever_th
   }
   EXPECT_EQ(ab.pts, want);
   EXPECT_EQ(bc.pts.size(), 6u);
-  EXPECT_EQ(ab.road_type, 1);
-  EXPECT_EQ(ab.end_node, bc.start_node);
-  EXPECT_EQ(std::vector<float>(ab.end_node->pos, ab.end_node->pos + 3), local(b));
+  EXPECT_EQ(ab.type, 1);
+  EXPECT_EQ(ab.end_junction, bc.start_junction);
+  EXPECT_EQ(std::vector<float>(ab.end_junction->pt, ab.end_junction->pt + 3), local(b));
   EXPECT_TRUE(s.seg_points.empty());
 }
 

@@ -379,13 +379,20 @@ TEST_F(env_tile_test, road_points_join_at_shared_words_and_break_where_chains_en
   ASSERT_EQ(chains.size(), 4u);
   const road_chain* second = nullptr;
   for (const road_chain* ch : chains)
-    if (ch->road_type == 1) second = ch;
+    if (ch->type == 1) second = ch;
   ASSERT_NE(second, nullptr);
-  ASSERT_EQ(second->start_node->chains_in.size(), 1u);
-  EXPECT_EQ(second->start_node->chains_in[0]->road_type, 0);
+  // Legs of chains that end at a junction.
+  auto arriving = [](const road_junction* j) {
+    std::vector<const road_chain*> in;
+    for (const road_leg& l : j->legs)
+      if (l.second) in.push_back(l.first);
+    return in;
+  };
+  ASSERT_EQ(arriving(second->start_junction).size(), 1u);
+  EXPECT_EQ(arriving(second->start_junction)[0]->type, 0);
   int chain_starts = 0;
   for (const road_chain* ch : chains)
-    if (ch->road_type == 0 && ch->start_node->chains_in.empty()) ++chain_starts;
+    if (ch->type == 0 && arriving(ch->start_junction).empty()) ++chain_starts;
   EXPECT_EQ(chain_starts, 2);  // at a and at d
 }
 

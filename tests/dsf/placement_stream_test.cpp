@@ -44,7 +44,7 @@ void network_def(const char*, void* ref)
 {
   DSF_LoadState& s = st(ref);
   if (s.pass != 0) return;
-  s.tile->road_defs.emplace_back().real_types[1].show_level = 1;
+  s.tile->road_defs.emplace_back().road_types[1].show_level = 1;
   s.tile->road_grids.push_back(std::make_unique<road_grid>());
   s.has_roads = 1;
 }
@@ -125,7 +125,7 @@ TEST_F(placement_stream, a_written_tile_places_its_objects_roads_and_polygons)
   ASSERT_NE(g.first(16 * 8 + 8), nullptr);
   ASSERT_NE(g.first(16 * 9 + 8), nullptr);
   EXPECT_EQ(g.first(16 * 8 + 8)->pts.size(), 9u) << "junction, shape point, junction";
-  EXPECT_EQ(g.first(16 * 8 + 8)->end_node, g.first(16 * 9 + 8)->start_node);
+  EXPECT_EQ(g.first(16 * 8 + 8)->end_junction, g.first(16 * 9 + 8)->start_junction);
 
   ASSERT_EQ(tile.draped_cells[4 * 1 + 2].size(), 1u);
   const REN_bezier_placement& d = tile.draped_cells[4 * 1 + 2][0];

@@ -29,9 +29,9 @@ TEST(road_grid_prealloc, holds_only_what_was_reserved_and_files_junctions_by_pos
   EXPECT_EQ(c->pts.size(), 6u);
 
   g.ProcessChainsPreallocated(-100, 100, -100, 100);
-  EXPECT_EQ(g.first_junction(16 * 4 + 4), c->start_node);
-  EXPECT_EQ(g.first_junction(16 * 12 + 12), c->end_node);
-  EXPECT_EQ(c->end_node->chains_in, std::vector<road_chain*>{c});
+  EXPECT_EQ(g.first_junction(16 * 4 + 4), c->start_junction);
+  EXPECT_EQ(g.first_junction(16 * 12 + 12), c->end_junction);
+  EXPECT_EQ(c->end_junction->legs, (std::vector<road_leg>{{c, true}}));
 }
 
 }  // namespace

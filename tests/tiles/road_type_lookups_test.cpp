@@ -11,19 +11,18 @@ namespace {
 RoadDef_t make_def()
 {
   RoadDef_t d;
-  for (int t : {10, 11, 12, 20, 21, 22}) d.real_types[t].color[0] = static_cast<float>(t);
-  d.real_types[10].objects.push_back({road_obj_vert});
-  d.real_types[10].objects.push_back({road_obj_crease});
-  d.real_types[20].wires.resize(2);
-  d.real_types[21].wires.resize(1);
-  d.real_types[21].segments.resize(1);
-  for (int t : {10, 11, 12}) d.virtual_types[30].drape_table.push_back({0.0f, t});
-  d.virtual_types[31].drape_table.push_back({0.0f, 99});
-  d.virtual_types[12].drape_table.push_back({0.0f, 11});
+  for (int t : {10, 11, 12, 20, 21, 22}) d.road_types[t].color[0] = static_cast<float>(t);
+  for (road_obj_mode m : {road_obj_vert, road_obj_crease}) d.road_types[10].objects.emplace_back().mode = m;
+  d.road_types[20].wires.resize(2);
+  d.road_types[21].wires.resize(1);
+  d.road_types[21].segments.resize(1);
+  for (int t : {10, 11, 12}) d.virtual_types[30].real_types.push_back(t);
+  d.virtual_types[31].real_types.push_back(99);
+  d.virtual_types[12].real_types.push_back(11);
   return d;
 }
 
-const RoadDef_t::RoadType* real(const RoadDef_t& d, int t) { return &d.real_types.at(t); }
+const RoadDef_t::RoadType* real(const RoadDef_t& d, int t) { return &d.road_types.at(t); }
 
 TEST(road_type_lookups, numbers_resolve_to_real_types)
 {
@@ -46,28 +45,28 @@ TEST(road_type_lookups, numbers_resolve_to_real_types)
   EXPECT_EQ(d.get_a_type_for(31), nullptr);
   EXPECT_EQ(d.get_a_type_for(77), nullptr);
   EXPECT_EQ(d.get_road_color(77), nullptr);
-  EXPECT_EQ(d.is_road_powerline(77), 0);
-  EXPECT_EQ(d.rt_has_obj_of_type(77, road_obj_vert), 0);
+  EXPECT_FALSE(d.is_road_powerline(77));
+  EXPECT_FALSE(d.rt_has_obj_of_type(77, road_obj_vert));
 }
 
 TEST(road_type_lookups, power_lines_and_objects)
 {
   const RoadDef_t d = make_def();
-  EXPECT_EQ(d.is_road_powerline(20), 1);
-  EXPECT_EQ(d.is_road_powerline(21), 0);
-  EXPECT_EQ(d.is_road_powerline(22), 0);
-  EXPECT_EQ(d.rt_has_obj_of_type(10, road_obj_crease), 1);
-  EXPECT_EQ(d.rt_has_obj_of_type(10, road_obj_dist), 0);
-  EXPECT_EQ(d.rt_has_obj_of_type(22, road_obj_vert), 0);
+  EXPECT_TRUE(d.is_road_powerline(20));
+  EXPECT_FALSE(d.is_road_powerline(21));
+  EXPECT_FALSE(d.is_road_powerline(22));
+  EXPECT_TRUE(d.rt_has_obj_of_type(10, road_obj_crease));
+  EXPECT_FALSE(d.rt_has_obj_of_type(10, road_obj_dist));
+  EXPECT_FALSE(d.rt_has_obj_of_type(22, road_obj_vert));
   // Virtual numbers are not resolved here.
-  EXPECT_EQ(d.rt_has_obj_of_type(30, road_obj_vert), 0);
+  EXPECT_FALSE(d.rt_has_obj_of_type(30, road_obj_vert));
 }
 
 TEST(road_type_lookups, clear_empties_the_real_types)
 {
   RoadDef_t d = make_def();
   d.Clear();
-  EXPECT_TRUE(d.real_types.empty());
+  EXPECT_TRUE(d.road_types.empty());
   EXPECT_EQ(d.get_a_type_for(30), nullptr);
 }
 

@@ -3,6 +3,8 @@
 // and the car setting can take every car away.
 #include <gtest/gtest.h>
 
+#include "render/reno.h"
+
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -39,7 +41,7 @@ int records(const REN_quadtree<scene_drive_traits>::Node* n)
 }
 
 // A tile 111 km square with one road network: road type 1 carries
-// cars_per_km cars of a choice list; chains run 1 km east from a cell's
+// 0.1 cars per metre (density 0.1 at traffic level 5) of a car type; chains run 1 km east from a cell's
 // centre.
 class car_tile : public ::testing::Test {
  protected:
@@ -53,9 +55,10 @@ class car_tile : public ::testing::Test {
     car.sphere[3] = 2.0f;
     bus.sphere[3] = 6.0f;
     RoadDef_t def;
-    def.real_types.emplace(0, road_type_def{});
-    def.real_types[1].car_specs.push_back(road_car_spec{0, 0, 10.0f, 20.0f});
-    def.car_choices.push_back({road_car_choice{{road_car_part{{&car}, 0.0f, 5.0f}}}});
+    def.road_types.emplace(0, road_type_def{});
+    reno.draw_cars_05 = 5;
+    def.road_types[1].cars.push_back(RoadDef_t::CarSpec{0.0f, 20.0f, 0, 0.1f, 0, 0});
+    def.car_types.push_back({{RoadDef_t::CarChoice{{&car}, 0.0f, 5.0f, ""}}});
     t.road_defs.push_back(def);
     t.road_grids.push_back(std::make_unique<road_grid>());
   }
@@ -63,7 +66,7 @@ class car_tile : public ::testing::Test {
   const road_chain* chain(int c, int r, std::uint16_t type = 1, float length = 1000.0f, int segments = 1)
   {
     auto ch = std::make_unique<road_chain>();
-    ch->road_type = type;
+    ch->type = type;
     for (int k = 0; k <= segments; ++k) ch->pts.insert(ch->pts.end(), {cx(c) + length * k / segments, 0, cz(r)});
     return t.road_grids[0]->add_chain(16 * c + r, std::move(ch));
   }
@@ -173,17 +176,17 @@ TEST_F(car_tile, ChoicePartsAndEmptyChoices)
 {
   // A choice of a car and a bus spawns both even when one car was asked
   // (both at the chain's start: no spacing).
-  t.road_defs[0].real_types[1].car_specs[0].cars_per_km = 1.99f;
-  t.road_defs[0].car_choices[0][0].parts[0].gap_after = 0.0f;
-  t.road_defs[0].car_choices[0][0].parts.push_back(road_car_part{{&bus}, 0.0f, 0.0f});
+  t.road_defs[0].road_types[1].cars[0].density = 0.0199f;
+  t.road_defs[0].car_types[0][0][0].back = 0.0f;
+  t.road_defs[0].car_types[0][0].push_back(RoadDef_t::CarChoice{{&bus}, 0.0f, 0.0f, ""});
   const road_chain* c = chain(8, 8);
   t.queue_roads();
   EXPECT_EQ(t.car_spawn(0, 0, c, 0), 2);
   EXPECT_NE(cars().layer_for_obj[&bus], cars().layer_for_obj[&car]) << "one layer per car object";
 
   // A list of empty choices only gives up instead of drawing for ever.
-  t.road_defs[0].car_choices[0] = {road_car_choice{}, road_car_choice{}};
-  t.road_defs[0].real_types[1].car_specs[0].cars_per_km = 10.0f;
+  t.road_defs[0].car_types[0] = {{}, {}};
+  t.road_defs[0].road_types[1].cars[0].density = 0.1f;
   EXPECT_EQ(t.car_spawn(0, 0, c, 0), 0);
 }
 
@@ -200,15 +203,16 @@ TEST(car_tiles, TilesOnSeveralWorkersCountEveryCar)
     std::copy(std::begin(e), std::end(e), t->extent);
     for (REN_degree*& n : t->neighbors) n = t.get();
     RoadDef_t def;
-    def.real_types.emplace(0, road_type_def{});
-    def.real_types[1].car_specs.push_back(road_car_spec{0, 0, 8.0f, 20.0f});
-    def.car_choices.push_back({road_car_choice{{road_car_part{{&car}, 0.0f, 4.0f}}}});
+    def.road_types.emplace(0, road_type_def{});
+    reno.draw_cars_05 = 5;
+    def.road_types[1].cars.push_back(RoadDef_t::CarSpec{0.0f, 20.0f, 0, 0.08f, 0, 0});
+    def.car_types.push_back({{RoadDef_t::CarChoice{{&car}, 0.0f, 4.0f, ""}}});
     t->road_defs.push_back(def);
     t->road_grids.push_back(std::make_unique<road_grid>());
     for (int c = 6; c < 10; ++c)
       for (int r = 6; r < 10; ++r) {
         auto ch = std::make_unique<road_chain>();
-        ch->road_type = 1;
+        ch->type = 1;
         ch->pts = {cx(c), 0, cz(r), cx(c) + 500, 0, cz(r), cx(c) + 1000, 0, cz(r)};
         t->road_grids[0]->add_chain(16 * c + r, std::move(ch));
       }

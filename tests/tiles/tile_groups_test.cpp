@@ -72,13 +72,14 @@ TEST(TileGroups, EveryQueueInFinishOrder)
   TEX_obj* const brick = reinterpret_cast<TEX_obj*>(0x2000);
   TEX_obj* const sand = reinterpret_cast<TEX_obj*>(0x3000);
   square_tile t;
-  // Road network 0 has two types with equal states and one of its own;
+  // Road network 0 has two shaders with equal states and one of its own;
   // network 1 has no types.
   RoadDef_t roads;
-  for (int type = 0; type < 3; ++type) roads.real_types.emplace(type, road_type_def{});
-  roads.real_types[0].shader.base_tex = roads.real_types[1].shader.base_tex = asphalt;
-  roads.real_types[2].shader.base_tex = brick;
-  roads.offsets = {1, 1, 1};
+  for (int type = 0; type < 3; ++type) roads.road_types.emplace(type, road_type_def{});
+  roads.shaders.resize(3);
+  roads.shaders[0].base_tex = roads.shaders[1].base_tex = asphalt;
+  roads.shaders[2].base_tex = brick;
+  roads.shader_offsets = {1, 1, 1};
   t.tile.road_defs.push_back(roads);
   t.tile.road_defs.emplace_back();
   t.tile.road_grids.push_back(std::make_unique<road_grid>());
