@@ -45,6 +45,10 @@ class zoom_class {
   // The camera's height above the ground and above sea level, metres.
   double view_agl_mtr = 0.0;
   double view_ele_mtr = 0.0;
+  // The air at the view as the weather leaves it: sea-level temperature
+  // (degrees C; 15 on Earth, -60 on Mars) and precipitation (0 none).
+  float sea_level_temp_c = 15.0f;
+  float precip_at_view = 0.0f;
   double target_x = 0.0;
   double target_y = 0.0;
   double target_z = 0.0;
