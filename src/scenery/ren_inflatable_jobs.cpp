@@ -6,6 +6,7 @@
 #include "apt/apt_tables.h"
 #include "render/reno.h"
 #include "scenery/apt_airport.h"
+#include "scenery/apt_draped_poly.h"
 #include "scenery/apt_extrude.h"
 #include "scenery/apt_layers.h"
 #include "scenery/ren_forest_extrude.h"
@@ -70,6 +71,21 @@ void REN_inflatable_forests::do_inflate_step(REN_degree* tile, int, int, REN_lay
     const int fill = (f.param / 256) & 0x7F;
     extrude_forest(tile->forest_defs[f.def_index], f.rings, f.exclusions, tree_kind, density, fill, xmin, zmin, xmax,
                    zmax, patch_sink, object_sink, tile, frame, probe_slot);
+  }
+}
+
+void REN_inflatable_draped::do_inflate_step(REN_degree* tile, int, int, REN_layer* layer, int, int,
+                                            REN_extrude_patch* patch_sink, REN_extrude_object*, UTL_geoid* frame,
+                                            int probe_slot)
+{
+  if (tile == nullptr || col < 0 || row < 0 || col >= objects_cells_side || row >= objects_cells_side) return;
+  for (const REN_bezier_placement& p : tile->draped_cells[objects_cells_side * col + row]) {
+    if (p.def_index < 0 || static_cast<std::size_t>(p.def_index) >= tile->draped_defs.size() ||
+        static_cast<std::size_t>(p.def_index) >= tile->draped_layers.size())
+      continue;
+    if (tile->draped_layers[static_cast<std::size_t>(p.def_index)] != layer) continue;
+    REN_build_draped_poly(tile->draped_defs[static_cast<std::size_t>(p.def_index)], p, patch_sink,
+                          &tile->ytest_terrain, nullptr, 0, tile, frame, probe_slot);
   }
 }
 
