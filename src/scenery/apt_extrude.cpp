@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "apt/apt_layout.h"
 #include "apt/apt_tables.h"
 #include "render/ren_graphstate.h"
 #include "scenery/apt_draped_poly.h"
 #include "scenery/apt_layers.h"
+#include "scenery/apt_signs.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "scenery/ren_extrude_utils.h"
 #include "tex/tman.h"
@@ -189,6 +193,121 @@ float plane_height(const REN_ytest_tri* t, float x, float z)
   return v1[1] + (nx * (v1[0] - x) + nz * (v1[2] - z)) / ny;
 }
 
+bool inside_quad(float px, float pz, const float* e[4])
+{
+  for (int k = 0; k < 4; ++k) {
+    const float* a = e[k];
+    const float* b = e[(k + 1) % 4];
+    if (a[0] == b[0] && a[2] == b[2]) return false;
+    if ((px - a[0]) * (b[2] - a[2]) - (pz - a[2]) * (b[0] - a[0]) > 0.0f) return false;
+  }
+  return true;
+}
+
+struct sign_place {
+  const REN_airport_t& airport;
+  const vec_apt_struct& apt;
+  const REN_ytest_buckets* buckets;
+  REN_extrude_patch* sink;
+  const REN_ytest_tri* cache = nullptr;
+};
+
+// A runway sign across-fraction c of the width and along-fraction a of the
+// length from one end, unless it stands on another runway or off the mesh.
+void splat_sign(const REN_runway_t& r, float across, float along, float heading, int from_second,
+                const std::string& text, bool test_runways, bool test_pavement, sign_place& sp)
+{
+  static const int first[4] = {0, 1, 2, 3}, second[4] = {3, 2, 1, 0};
+  const int* o = from_second ? second : first;
+  const float *p0 = r.corners[o[0]], *p1 = r.corners[o[1]], *p2 = r.corners[o[2]], *p3 = r.corners[o[3]];
+  const float q1x = p0[0] + (p1[0] - p0[0]) * across, q1z = p0[2] + (p1[2] - p0[2]) * across;
+  const float q2x = p2[0] + (p3[0] - p2[0]) * across, q2z = p2[2] + (p3[2] - p2[2]) * across;
+  const float px = q1x + (q2x - q1x) * along, pz = q1z + (q2z - q1z) * along;
+  if (test_runways)
+    for (const REN_runway_t& other : sp.airport.runways) {
+      if (&other == &r) continue;
+      const float* e[4] = {other.corners[0], other.corners[2], other.corners[3], other.corners[1]};
+      if (inside_quad(px, pz, e)) return;
+    }
+  if (test_pavement)
+    for (const REN_pavement_t& piece : sp.airport.pavements) {
+      const float* e[4] = {piece.corners[0], piece.corners[2], piece.corners[3], piece.corners[1]};
+      if (inside_quad(px, pz, e)) return;
+    }
+  float h;
+  if (!y_for_mesh(px, pz, sp.buckets, &h, &sp.cache)) return;
+  REN_extrude_sign(px, h, pz, heading, 0, 0, text, sp.apt.icao, sp.sink);
+}
+
+void runway_signs(const REN_runway_t& r, sign_place& sp)
+{
+  const vec_rwy_struct& rwy = *r.rwy;
+  if (rwy.is_helipad() || rwy.is_sealane() || !(r.width > 0.0f) || !(r.length > 0.0f)) return;
+  const float W = r.width, L = r.length, h = r.heading;
+  if ((rwy.common_flags >> end_sign_offset) & 1u) {
+    if (rwy.end1_id[0]) {
+      const std::string t = std::string("{@R}") + rwy.end1_id;
+      splat_sign(r, -4 / W, 0, h + 90, 0, t, true, false, sp);
+      splat_sign(r, 1 + 4 / W, 0, h - 90, 0, t, true, false, sp);
+    }
+    if (rwy.end2_id[0]) {
+      const std::string t = std::string("{@R}") + rwy.end2_id;
+      splat_sign(r, -4 / W, 0, h - 90, 1, t, true, false, sp);
+      splat_sign(r, 1 + 4 / W, 0, h + 90, 1, t, true, false, sp);
+    }
+  }
+  if (!((rwy.common_flags >> dis_remaining_offset) & 1u)) return;
+  const int Lf = static_cast<int>(std::floor(L * 3.2808399f));
+  const int n = Lf / 1000, rest = Lf - 1000 * n, k = std::min(n, 9);
+  char text[32];
+  if (rest >= 101 && rest <= 899) {
+    for (int j = k; j >= 1; --j) {
+      std::snprintf(text, sizeof text, "{@B}%d", j);
+      const float a = 1000.0f * static_cast<float>(j) * 0.3048f / L;
+      splat_sign(r, -6 / W, a, h + 180, 0, text, true, false, sp);
+      splat_sign(r, 1 + 6 / W, a, h + 180, 0, text, true, false, sp);
+      splat_sign(r, -6 / W, a, h, 1, text, true, false, sp);
+      splat_sign(r, 1 + 6 / W, a, h, 1, text, true, false, sp);
+    }
+    return;
+  }
+  const float step = 304.8f / L;
+  if (step >= 1.0f) return;
+  for (float f = step; f < 1.0f; f += step) {
+    const long a = std::lround(L * (1 - f) * 3.2808399f / 1000);
+    const long b = std::lround(L * f * 3.2808399f / 1000);
+    float heading;
+    if (a >= 1 && a <= 9) {
+      if (b >= 1 && b <= 9)
+        std::snprintf(text, sizeof text, "{@B}%ld{@@}%ld", a, b);
+      else
+        std::snprintf(text, sizeof text, "{@B}%ld", a);
+      heading = h;
+    } else if (b >= 1 && b <= 9) {
+      std::snprintf(text, sizeof text, "{@B}%ld", b);
+      heading = h + 180;
+    } else {
+      continue;
+    }
+    splat_sign(r, -6 / W, f, heading, 0, text, true, false, sp);
+    splat_sign(r, 1 + 6 / W, f, heading, 0, text, true, false, sp);
+  }
+}
+
+void taxiway_signs(const vec_apt_more& layout, const UTL_geoid* frame, sign_place& sp)
+{
+  const double R = frame->radius + sp.apt.elevation_mtr;
+  const double lat0 = frame->lat_rad, s0 = std::sin(lat0), c0 = std::cos(lat0);
+  for (const vec_sign_struct& g : layout.signs) {
+    const double phi = g.lat * (M_PI / 180.0), dl = g.lon * (M_PI / 180.0) - frame->lon_rad;
+    const float x = static_cast<float>(R * std::cos(phi) * std::sin(dl));
+    const float z = static_cast<float>(R * (std::cos(phi) * std::cos(dl) * s0 - std::sin(phi) * c0));
+    float h;
+    if (!y_for_mesh(x, z, sp.buckets, &h, &sp.cache)) continue;
+    REN_extrude_sign(x, h, z, g.heading, g.style, g.size, g.text, sp.apt.icao, sp.sink);
+  }
+}
+
 }  // namespace
 
 bool y_for_mesh(float x, float z, const REN_ytest_buckets* buckets, float* height, const REN_ytest_tri** cache)
@@ -254,7 +373,7 @@ void push_quad(float corners[4][3], const float* st1, const float* st2, REN_extr
                   -1.0f, nullptr, 0, surface);
 }
 
-void REN_extrude_parts(const vec_apt_more&, const REN_airport_t& airport, const REN_layer* layer,
+void REN_extrude_parts(const vec_apt_more& layout, const REN_airport_t& airport, const REN_layer* layer,
                        REN_extrude_patch* sink, const REN_ytest_buckets* buckets, int flatten_mode,
                        const REN_degree* tile, const UTL_geoid* frame, int probe_tag)
 {
@@ -299,6 +418,13 @@ void REN_extrude_parts(const vec_apt_more&, const REN_airport_t& airport, const 
       overruns(r, out);
   }
   sink->extrude_patch(patch_end_group, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0);
+
+  if (lv.number == apt_layer_signs && lv.matches(apt_tex_signs) && airport.apt_index >= 0 &&
+      static_cast<std::size_t>(airport.apt_index) < vec_apt.size()) {
+    sign_place sp{airport, vec_apt[static_cast<std::size_t>(airport.apt_index)], buckets, sink};
+    for (const REN_runway_t& r : airport.runways) runway_signs(r, sp);
+    taxiway_signs(layout, frame, sp);
+  }
 
   const float* flatten = flatten_mode == flatten_raise ? &airport.elevation : nullptr;
   for (const REN_curved_pavement_t& c : airport.curved_pavements) {

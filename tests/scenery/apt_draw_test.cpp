@@ -46,7 +46,20 @@ struct layer_sink : REN_extrude_patch {
     std::vector<int> indices;
   };
   std::vector<patch> patches;
-  void extrude_patch(int, int, float*, float*, float*, float*, float*, int, float, float) override {}
+  // Quads and quad strips (the signs) become indexed triangles.
+  void extrude_patch(int type, int count, float* xyz, float*, float*, float* st, float*, int, float, float) override
+  {
+    if ((type != patch_quads && type != patch_quad_strip) || xyz == nullptr || st == nullptr) return;
+    patch p{8, {}, {}};
+    for (int i = 0; i < count; ++i)
+      p.data.insert(p.data.end(), {xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2], 0, 1, 0, st[2 * i], st[2 * i + 1]});
+    const int step = type == patch_quads ? 4 : 2;
+    for (int k = 0; k + 3 < count; k += step) {
+      const int a = k, b = k + 1, c = type == patch_quads ? k + 2 : k + 3, d = type == patch_quads ? k + 3 : k + 2;
+      p.indices.insert(p.indices.end(), {a, b, c, a, c, d});
+    }
+    patches.push_back(std::move(p));
+  }
   void extrude_patch_indexed(int vc, int ic, const float*, float** xyz, float** n, float** c, float** s1, float** s2,
                              int** idx, int* base, int* stride, float, float) override
   {
@@ -94,7 +107,7 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
   xmap_class::set_granularity(static_cast<int>(sysconf(_SC_PAGESIZE)));
   tman.TEX_init();
   for (const world_texture_load& t : world_textures())
-    if (t.slot >= 5 && t.slot <= 250) tman.load_texture(t.fail, t.slot, t.flags, tex_load_now, bmp_path + t.path);
+    if ((t.slot >= 5 && t.slot <= 250) || t.slot == 1051) tman.load_texture(t.fail, t.slot, t.flags, tex_load_now, bmp_path + t.path);
   REN_airport_load_curved_defs();
 
   vec_apt.clear();
@@ -139,19 +152,30 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
   // From above, x east to the right and z south downwards, half metres
   // around (cx, cz); counts grass, grey pavement and white paint.
   struct counts {
-    int grass = 0, grey = 0, white = 0;
+    int grass = 0, grey = 0, white = 0, red = 0, yellow = 0;
   };
-  auto view = [&](float cx, float cz, float half, const char* name) {
+  // side: looking south at the x-y plane, east to the left.
+  // depth: the z of the side view's subject, nearer things (to the north)
+  // hide farther ones.
+  auto view = [&](float cx, float cz, float half, const char* name, bool side_view = false, float depth = 0.0f) {
     glViewport(0, 0, side, side);
     glClearColor(0.25f, 0.45f, 0.2f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // North (smaller z) at the top.
-    glOrtho(cx - half, cx + half, cz + half, cz - half, -1, 1);
+    if (side_view)
+      glOrtho(-cx - half, -cx + half, cz - half / 4, cz + half * 1.75f, -5000, 5000);
+    else
+      glOrtho(cx - half, cx + half, cz + half, cz - half, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
+    if (side_view) {
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -165,7 +189,10 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
         for (const int i : p.indices) {
           const float* v = &p.data[static_cast<std::size_t>(i * p.stride)];
           if (p.stride >= 8) glTexCoord2f(v[6], v[7]);
-          glVertex2f(v[0], v[2]);
+          if (side_view)
+            glVertex3f(-v[0], v[1], depth - v[2]);
+          else
+            glVertex2f(v[0], v[2]);
         }
       glEnd();
     }
@@ -173,11 +200,14 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
     const std::vector<unsigned char> rgba = gl->read_pixels(0, 0, side, side);
     test_image shot(side, side, 3);
     counts c;
+    int red = 0, yellow = 0;
     for (int y = 0; y < side; ++y)
       for (int x = 0; x < side; ++x) {
         const unsigned char* p = &rgba[(static_cast<std::size_t>(y) * side + x) * 4];
         std::copy(p, p + 3, shot.at(x, side - 1 - y));
         const int r = p[0], g = p[1], b = p[2];
+        if (r > 150 && g < 90 && b < 90) ++red;
+        if (r > 180 && g > 150 && b < 90) ++yellow;
         if (std::abs(r - 64) < 4 && std::abs(g - 115) < 4 && std::abs(b - 51) < 4)
           ++c.grass;
         else if (r > 200 && g > 200 && b > 200)
@@ -187,6 +217,8 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
       }
     if (const char* dir = std::getenv("ZV_SCREENSHOT_DIR"))
       write_test_png(std::filesystem::path(dir) / (std::string(name) + ".png"), shot);
+    c.red = red;
+    c.yellow = yellow;
     return c;
   };
 
@@ -208,6 +240,16 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
   EXPECT_GT(end.white, total / 20) << "threshold stripes and numbers";
   EXPECT_GT(end.grey, total / 10) << "the runway surface";
   EXPECT_GT(end.grass, total / 5) << "grass beside the runway";
+
+  // The first taxiway sign seen from the north: red runway panel and
+  // yellow direction panel on their poles above the grass.
+  ASSERT_FALSE(layout.signs.empty());
+  const vec_sign_struct& sign = layout.signs[0];
+  frame.lle_to_xyz(sign.lon, sign.lat, 0, x, y, z);
+  const counts face = view(x, 0.0f, 2.0f, "ksea_sign", true, z);
+  EXPECT_GT(face.red, total / 50) << "the {@R} panel";
+  EXPECT_GT(face.yellow, total / 50) << "the {@Y} panel";
+  EXPECT_GT(face.grass, total / 3) << "the sky around the sign";
   EXPECT_TRUE(alerts.alerts().empty()) << log.text();
 }
 
