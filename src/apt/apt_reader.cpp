@@ -10,6 +10,7 @@
 #include "apt/apt_tables.h"
 #include "files/scenery_errors.h"
 #include "files/file_ops_output.h"
+#include "scenery/apt_sign_text.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "utl/check_len.h"
@@ -525,7 +526,9 @@ struct apt_reader {
     file.TXT_flt_scan();
     code(file.TXT_int_scan(), sign_reserved_codes, 0, "Invalid taxi sign style code");
     code(file.TXT_int_scan(), apt2size, 0, "Invalid taxi sign style code");
-    file.TXT_str_scan_space(nullptr);
+    std::string text;
+    file.TXT_str_scan_space(&text);
+    REN_check_sign_syntax(text.c_str(), current().icao);
   }
 
   void lighting_object()

@@ -18,6 +18,7 @@
 #include "scenery/ag_read.h"
 #include "scenery/beach_read.h"
 #include "scenery/facade_share.h"
+#include "scenery/apt_draped_poly.h"
 #include "scenery/forest_read.h"
 #include "shell/shell_globals.h"
 #include "tex/tman.h"
@@ -317,8 +318,18 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
       }
     }
     end = static_cast<int>(tile->beach_defs.size());
+  } else if (kind == dsf_kind_draped) {
+    first = static_cast<int>(tile->draped_defs.size());
+    for (const std::string& f : files) {
+      tile->draped_defs.emplace_back();
+      if (!REN_read_draped_poly(tile->lon, tile->lat, f, tile->draped_defs.back(), tile)) {
+        tile->draped_defs.pop_back();
+        DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+      }
+    }
+    end = static_cast<int>(tile->draped_defs.size());
   } else if (kind != dsf_kind_none) {
-    // The other polygon definition readers are not part of the system yet:
+    // The line-paint and object-string readers are not part of the system yet:
     // every file of the definition is reported and its placements skipped.
     for (const std::string& f : files) DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
   }

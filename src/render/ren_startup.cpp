@@ -5,6 +5,7 @@
 #include "render/ren_pass_targets.h"
 #include "render/ren_settings.h"
 #include "render/ren_switches.h"
+#include "scenery/apt_layers.h"
 #include "shaders/ogl_deferred.h"
 #include "tiles/ren_debug.h"
 #include "tiles/ren_region.h"
@@ -49,6 +50,7 @@ constexpr step pre_prefs_steps[] = {
 };
 constexpr step post_prefs_steps[] = {
     install_object_conditions,
+    REN_airport_load_curved_defs,
 };
 
 }  // namespace

@@ -16,6 +16,8 @@ struct REN_line_paint_def {
 
 struct REN_draped_poly_def {
   int layer = 0;
+  int surface = 0;  // terrain-probe surface code of the draped triangles
+  float scale_s = 0.0f, scale_t = 0.0f;  // metres per texture repeat
   REN_multi_shader shader;
 };
 

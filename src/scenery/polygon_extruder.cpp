@@ -107,6 +107,9 @@ polygon_extruder::~polygon_extruder()
       gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<_GLUfuncptr>(&polygon_extruder::Begin));
       gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(&polygon_extruder::Vertex));
       gluTessCallback(tess, GLU_TESS_END_DATA, reinterpret_cast<_GLUfuncptr>(&polygon_extruder::End));
+      // Seen from above whatever way the rings run, so the triangles all
+      // face up and none is dropped as a back face by the drape.
+      gluTessNormal(tess, 0.0, 1.0, 0.0);
       gluTessBeginPolygon(tess, this);
       for (std::vector<float>& c : contours) {
         gluTessBeginContour(tess);

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "apt/apt_layout.h"
 #include "apt/apt_tables.h"
 #include "render/reno.h"
 #include "scenery/ag_place.h"
+#include "scenery/apt_airport.h"
+#include "scenery/apt_draped_poly.h"
+#include "scenery/apt_extrude.h"
+#include "scenery/apt_layers.h"
 #include "scenery/ren_forest_extrude.h"
 #include "tiles/ren_degree.h"
 
@@ -97,6 +102,21 @@ void REN_inflatable_ag::do_inflate_step(REN_degree* tile, int step, int constant
   }
 }
 
+void REN_inflatable_draped::do_inflate_step(REN_degree* tile, int, int, REN_layer* layer, int, int,
+                                            REN_extrude_patch* patch_sink, REN_extrude_object*, UTL_geoid* frame,
+                                            int probe_slot)
+{
+  if (tile == nullptr || col < 0 || row < 0 || col >= objects_cells_side || row >= objects_cells_side) return;
+  for (const REN_bezier_placement& p : tile->draped_cells[objects_cells_side * col + row]) {
+    if (p.def_index < 0 || static_cast<std::size_t>(p.def_index) >= tile->draped_defs.size() ||
+        static_cast<std::size_t>(p.def_index) >= tile->draped_layers.size())
+      continue;
+    if (tile->draped_layers[static_cast<std::size_t>(p.def_index)] != layer) continue;
+    REN_build_draped_poly(tile->draped_defs[static_cast<std::size_t>(p.def_index)], p, patch_sink,
+                          &tile->ytest_terrain, nullptr, 0, tile, frame, probe_slot);
+  }
+}
+
 REN_inflatable_airports::REN_inflatable_airports(REN_degree* t, int c, int r) : REN_inflatable(c, r), tile(t)
 {
   if (tile == nullptr) return;
@@ -117,10 +137,36 @@ REN_inflatable_airports::REN_inflatable_airports(REN_degree* t, int c, int r) : 
     const double lon = a.runways[0].end1_lon, lat = a.runways[0].end1_lat;
     if (west <= lon && lon < east && south <= lat && lat < north) airport_indices.push_back(i);
   }
+  for (std::size_t k = 0; k < airport_indices.size(); ++k) {
+    layouts.push_back(std::make_unique<vec_apt_more>());
+    records.push_back(std::make_unique<REN_airport_t>());
+  }
 }
+
+REN_inflatable_airports::~REN_inflatable_airports() = default;
 
 int REN_inflatable_airports::count_inflate_steps(REN_layer* layer, int)
 {
   if (layer != nullptr) return 1;
   return airport_indices.empty() ? 1 : static_cast<int>(airport_indices.size());
+}
+
+void REN_inflatable_airports::do_inflate_step(REN_degree* t, int step, int, REN_layer* layer, int, int,
+                                              REN_extrude_patch* patch_sink, REN_extrude_object*, UTL_geoid* frame,
+                                              int probe_slot)
+{
+  if (layer == nullptr) {
+    if (step < 0 || static_cast<std::size_t>(step) >= airport_indices.size()) return;
+    const std::size_t i = static_cast<std::size_t>(step);
+    REN_build_airport(airport_indices[i], *layouts[i], *records[i], static_cast<flatten_mode_t>(flatten_mode), frame);
+    return;
+  }
+  for (std::size_t i = 0; i < records.size(); ++i)
+    REN_extrude_parts(*layouts[i], *records[i], layer, patch_sink, t ? &t->ytest_terrain : nullptr, flatten_mode, t,
+                      frame, probe_slot);
+}
+
+void REN_inflatable_airports::generate_layers(std::vector<REN_layer*>& layers, std::vector<int>& flags)
+{
+  for (const std::unique_ptr<REN_airport_t>& r : records) REN_build_airport_layers(tile, *r, layers, flags);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The build jobs of each scenery kind, one per cell of their group. Column
-// counts from the tile's west edge and row from its north edge. The
-// kinds whose builders come with the airport, road and autogen scenery
-// run their steps here and build nothing yet.
+// counts from the tile's west edge and row from its north edge.
+#include <memory>
 #include <vector>
 
 #include "scenery/ren_inflatable.h"
+
+struct REN_airport_t;
+struct vec_apt_more;
 
 // Tile-frame position of a latitude and longitude given as fractions of
 // the tile (0 south or west edge, 4294967295 north or east edge).
@@ -34,6 +36,10 @@ struct REN_inflatable_string : REN_inflatable_cell {
 struct REN_inflatable_draped : REN_inflatable_cell {
   using REN_inflatable_cell::REN_inflatable_cell;
   const char* get_name() const override { return "Building 3-d Lights"; }
+  // The cell's draped polygons whose definition draws into layer.
+  void do_inflate_step(REN_degree* tile, int step, int constant, REN_layer* layer, int layer_index, int layer_count,
+                       REN_extrude_patch* patch_sink, REN_extrude_object* object_sink, UTL_geoid* frame,
+                       int probe_slot) override;
 };
 struct REN_inflatable_paint : REN_inflatable_cell {
   using REN_inflatable_cell::REN_inflatable_cell;
@@ -90,17 +96,22 @@ struct REN_inflatable_ag : REN_inflatable_forests {
 // The airports of one cell of the 4 x 4 group, chosen from the airport
 // table when the job is made: those whose first runway's first end lies in
 // the cell (outer cells reach 0.2 degrees beyond the tile). Airports
-// without a runway have no such end and are left out.
+// without a runway have no such end and are left out. The first step
+// builds each airport's record from its layout; the layers it asks for
+// then get each airport's ground geometry.
 struct REN_inflatable_airports : REN_inflatable {
   REN_inflatable_airports(REN_degree* tile, int col, int row);
+  ~REN_inflatable_airports() override;
   const char* get_name() const override { return "Building Airports"; }
   int count_inflate_steps(REN_layer* layer, int layer_index) override;
-  void do_inflate_step(REN_degree*, int, int, REN_layer*, int, int, REN_extrude_patch*, REN_extrude_object*,
-                       UTL_geoid*, int) override
-  {
-  }
+  void do_inflate_step(REN_degree* tile, int step, int constant, REN_layer* layer, int layer_index, int layer_count,
+                       REN_extrude_patch* patch_sink, REN_extrude_object* object_sink, UTL_geoid* frame,
+                       int probe_slot) override;
+  void generate_layers(std::vector<REN_layer*>& layers, std::vector<int>& flags) override;
 
   std::vector<int> airport_indices;
+  std::vector<std::unique_ptr<vec_apt_more>> layouts;
+  std::vector<std::unique_ptr<REN_airport_t>> records;
   int flatten_mode = 0;  // 0 runways follow the slope, 1 they do not, 2 a tile without a scenery file
   REN_degree* tile;
 };

@@ -5,6 +5,8 @@
 // down again. Both are logged with their counts.
 #include "support/gl_test_context.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include "files/scenery_packages.h"
 #include "render/reno.h"
 #include "scenery/ag_place.h"
+#include "scenery/apt_layers.h"
 #include "scenery/ren_forest_extrude.h"
 #include "scenery/ren_inflatable.h"
 #include "shell/shared_constants.h"
@@ -31,6 +34,8 @@
 #include "utl/geoid_math.h"
 #include "utl/runloop.h"
 #include "utl/threadpool.h"
+#include "utl/xmap.h"
+#include "world/world_textures.h"
 
 namespace {
 
@@ -57,6 +62,20 @@ int placed_objects()
       REN_quadtree_stats<4> s;
       if (l->objects.root) REN_quadtree<scene_objct_traits>::check_stats_node(l->objects.root, 1, s);
       if (l->clusters.root) REN_quadtree<scene_cluster_traits>::check_stats_node(l->clusters.root, 1, s);
+      n += s.num_items;
+    }
+  return n;
+}
+
+// Patches filed in the airport layers (pavement 100 up, runways 1100 up).
+int airport_patches(int first_layer, int last_layer)
+{
+  int n = 0;
+  for (const REN_degree* t : master_region.degrees)
+    for (const REN_layer* l = t->layers; l != nullptr; l = l->next) {
+      if (l->layer_num < first_layer || l->layer_num > last_layer || !l->patches.root) continue;
+      REN_quadtree_stats<4> s;
+      REN_quadtree<scene_patch_traits>::check_stats_node(l->patches.root, 1, s);
       n += s.num_items;
     }
   return n;
@@ -163,6 +182,22 @@ TEST_F(default_scenery_build, objects_appear_near_the_airport_and_go_when_the_vi
   // Back over the airport, the same buildings come back.
   for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
   EXPECT_EQ(placed_objects(), near);
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(default_scenery_build, the_airport_cells_build_runways_and_pavement)
+{
+  ASSERT_NE(master_region.find_lon_lat(-123, 47), nullptr) << log.text();
+  // The runway and pavement art, as the world set-up loads it.
+  for (const world_texture_load& t : world_textures())
+    if (t.slot >= 5 && t.slot <= 250) tman.load_texture(t.fail, t.slot, t.flags, tex_load_now, bmp_path + t.path);
+  REN_airport_load_curved_defs();
+  // Layouts are read from their airport's stretch of the file, mapped at
+  // page boundaries as at start-up.
+  xmap_class::set_granularity(static_cast<int>(sysconf(_SC_PAGESIZE)));
+  for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
+  EXPECT_GT(airport_patches(1100, 1199), 0) << "runway marking tiles";
+  EXPECT_GT(airport_patches(100, 199), 0) << "taxiways and aprons";
   EXPECT_TRUE(alerts.alerts().empty());
 }
 

@@ -2,6 +2,7 @@
 // holes, the second side, draping without texture, bad input.
 #include "scenery/polygon_extruder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -145,6 +146,39 @@ TEST(PolygonExtruder, NothingOrDegenerateInputSendsNothing)
   }
   sink.flush();
   EXPECT_TRUE(sink.patches.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PolygonExtruder, RingsWoundEitherWayDrapeFacingUp)
+{
+  UTL_lazy_mempool pool{lazy_mempool_chunk_size};
+  REN_ytest_buckets b{&pool, nullptr};
+  b.reset(4, 0, 0, 0, 100, 50, 100);
+  const float t1[9] = {0, 5, 0, 100, 5, 0, 0, 5, 100}, t2[9] = {100, 5, 0, 100, 5, 100, 0, 5, 100};
+  b.add_tri(t1, 1, 5);
+  b.add_tri(t2, 1, 5);
+  std::vector<std::pair<float, float>> ring = {{20, 20}, {80, 20}, {80, 80}, {20, 80}};
+  std::vector<double> areas;
+  for (int pass = 0; pass < 2; ++pass) {
+    tri_sink sink;
+    {
+      polygon_extruder p(&sink, &b, nullptr, 1, 0, -1, 0, 0);
+      p.begin_contour();
+      for (auto [x, z] : ring) {
+        const float v[6] = {x, 0, z, 0, 0, 0};
+        p.vertex(v);
+      }
+    }
+    sink.flush();
+    ASSERT_FALSE(sink.patches.empty()) << pass;
+    areas.push_back(area2(sink.patches[0].tris));
+    std::reverse(ring.begin(), ring.end());
+  }
+  EXPECT_NEAR(std::abs(areas[0]), 2 * 3600.0, 1e-2);
+  EXPECT_NEAR(areas[0], areas[1], 1e-2);
 }
 
 }  // namespace

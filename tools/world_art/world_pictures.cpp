@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "glyphs.h"
+#include "sign_atlas.h"
 #include "sheet_canvas.h"
 
 namespace world_art {
@@ -175,12 +176,6 @@ rgba_picture runway_extra(const std::string& stem)
       const float u = s * (0.15f + 0.17f * i);
       c.line({u, 0}, {u + s * 0.05f, static_cast<float>(s)}, s / 20.0f, 0x202020FF);
     }
-  } else if (stem == "taxi") {
-    speckled(p, asphalt, 10, 6);
-    c.fill({s / 2 - s / 24, 0, s / 12, s}, yellow);
-  } else {  // taxi_LIT: the centre line's lamps at night
-    p.fill(0, 0, s, s, 0x000000FF);
-    for (int i = 0; i < 4; ++i) c.disc({s / 2.0f, s * (i + 0.5f) / 4}, s / 14.0f, 0x7CFF6AFF);
   }
   return p;
 }
@@ -455,6 +450,7 @@ rgba_picture draw_world_picture(const std::string& path)
   if (starts(path, "runways/asphalt/")) return paved(path, asphalt);
   if (starts(path, "runways/concrete/")) return paved(path, concrete);
   if (starts(path, "runways/") && std::count(path.begin(), path.end(), '/') == 2) return natural(path);
+  if (stem == "taxi" || stem == "taxi_LIT") return draw_sign_atlas(stem == "taxi_LIT");
   if (starts(path, "runways/")) return runway_extra(stem);
   if (starts(path, "world/fire/flame")) return flame(stem);
   if (starts(path, "terrain/water/")) return sea(path);
