@@ -6,6 +6,7 @@
 
 #include "airport_placements.h"
 #include "forest_placements.h"
+#include "road_placements.h"
 #include "files/tile_path.h"
 
 namespace scenery_gen {
@@ -80,6 +81,7 @@ dsf_tile_desc describe_tile(const tile_mesh& mesh)
     }
   add_placed_objects(d, mesh.lat, mesh.lon);
   add_forest_polygons(d, mesh);
+  add_road_network(d, mesh.lat, mesh.lon);
   return d;
 }
 
