@@ -203,14 +203,14 @@ struct REN_car_instance {
 
   scene_drive_struct* rec;
   const road_chain* chain = nullptr;
-  int backwards = 0;
-  const road_type_def* type = nullptr;
-  int spec_index = 0;
-  int segment = car_unplaced;  // index of the chain segment it drives
-  float along = 0.0f;          // metres into that segment where it starts
-  float from[3] = {}, to[3] = {};  // the stretch it drives now (tile frame)
+  int backwards = 0;  // drives from the chain's last point towards its first
+  const RoadDef_t::RoadType* type = nullptr;
+  int spec_index = 0;          // the lane: index into type->cars
+  int segment = car_unplaced;  // first point (chain order) of the piece it drives
+  int counter = 0;             // advanced at each random draw
   unsigned seed = 0;
   float start_time = 0.0f;
+  std::multimap<float, REN_car_instance*>::iterator schedule;
 };
 
 // Frees a car that is in no tree and no time map.
@@ -224,17 +224,15 @@ inline void REN_car_delete(REN_car_instance* car)
 // sphere); a root left empty goes to the tree's free nodes.
 void REN_car_remove_from_tree(REN_car_instance* car, REN_quadtree<scene_drive_traits>& tree);
 
-// A car beyond this distance from the viewer leaves the network when the
-// navigation checks distances.
-inline constexpr float car_drop_distance = 50000.0f;
+// Counters of the traffic, shared by every tile's per-frame work.
+extern UTL_stat cars_out_of_bounds, cars_dead_end, cars_rebucket_cache_hit, cars_rebucket_cache_miss;
+extern UTL_stat cars_min_cull;
 
-// Places a new car (segment car_unplaced) at start_frac of its chain's
-// length (from the far end for backwards cars) moved on by start_offset
-// metres, or moves a placed car onto its next segment. The car is taken
-// out of its tree and the time map and put back under its new sphere and
-// next time. Returns 1, with the car out of both, when it runs off its
-// chain or (check_distance) lies beyond car_drop_distance of (x, z); the
-// caller deletes it.
+// Places a new car (segment car_unplaced, in_tree 0) at start_frac of its
+// chain's length moved back by start_offset metres, or moves a car whose
+// piece has ended (in_tree 1) onto its next piece, choosing the way on at
+// a junction. Returns 1 when the car must go (too far from (x, z), or no
+// way on), having taken it out of the tree and the schedule when in_tree.
 int REN_car_do_navigation(float x, float z, float now, float start_frac, float start_offset, REN_car_instance* car,
                           std::multimap<float, REN_car_instance*>& instances,
-                          REN_quadtree<scene_drive_traits>& tree, const RoadDef_t& def, int check_distance);
+                          REN_quadtree<scene_drive_traits>& tree, const RoadDef_t& def, int in_tree);

@@ -20,6 +20,7 @@
 #include "scenery/apt_layers.h"
 #include "scenery/ren_forest_extrude.h"
 #include "scenery/ren_inflatable.h"
+#include "scenery/road_network.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
@@ -108,6 +109,7 @@ class default_scenery_build : public gl_probed_test {
     geoid.listeners.clear();
     reno.draw_objs_06 = 6;  // every object the scenery places
     reno.draw_for_05 = 3;
+    reno.draw_vecs_03 = 1;  // the main roads
     geoid.exec_shift(-124, 46, scenery_shift_explicit);
     // The build jobs run as the simulator runs them without threaded GL:
     // a pool without workers that the main thread helps once a frame.
@@ -214,6 +216,39 @@ TEST_F(default_scenery_build, forests_grow_around_the_airport)
   const float before = forest_trees_ever();
   for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
   EXPECT_GT(forest_trees_ever() - before, 1000.0f) << log.text();
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(default_scenery_build, roads_are_laid_east_of_the_airport)
+{
+  const REN_degree* tile = master_region.find_lon_lat(-123, 47);
+  ASSERT_NE(tile, nullptr) << log.text();
+  ASSERT_EQ(tile->road_defs.size(), 1u) << log.text();
+  const RoadDef_t& def = tile->road_defs[0];
+  EXPECT_EQ(def.virtual_types.size(), 3u) << log.text();
+  EXPECT_FALSE(def.junctions.empty());
+  int chains = 0, crossings = 0;
+  for (int k = 0; k < road_cell_count; ++k) {
+    for (const road_chain* c = tile->road_grids[0]->first(k); c != nullptr; c = c->next) ++chains;
+    for (const road_junction* j = tile->road_grids[0]->first_junction(k); j != nullptr; j = j->next)
+      if (j->legs.size() >= 3) ++crossings;
+  }
+  EXPECT_GT(chains, 10);
+  EXPECT_GT(crossings, 8);
+
+  auto road_patches = [] {
+    int n = 0;
+    for (const REN_degree* t : master_region.degrees)
+      for (const REN_layer* l = t->layers; l != nullptr; l = l->next) {
+        if (l->layer_num != 1950 || l->patches.root == nullptr) continue;
+        REN_quadtree_stats<4> s;
+        REN_quadtree<scene_patch_traits>::check_stats_node(l->patches.root, 1, s);
+        n += s.num_items;
+      }
+    return n;
+  };
+  for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(-122.27, 47.45);
+  EXPECT_GT(road_patches(), 5) << log.text();
   EXPECT_TRUE(alerts.alerts().empty());
 }
 

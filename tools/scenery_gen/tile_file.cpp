@@ -7,6 +7,7 @@
 #include "airport_placements.h"
 #include "autogen_placements.h"
 #include "forest_placements.h"
+#include "road_placements.h"
 #include "town_placements.h"
 #include "files/tile_path.h"
 
@@ -85,6 +86,7 @@ dsf_tile_desc describe_tile(const tile_mesh& mesh)
   add_autogen_points(d, mesh);
   add_town_polygons(d, mesh);
   add_beach_polygons(d, mesh);
+  add_road_network(d, mesh.lat, mesh.lon);
   return d;
 }
 

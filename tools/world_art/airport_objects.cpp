@@ -7,6 +7,7 @@
 #include "facade_art.h"
 #include "forest_art.h"
 #include "navaid_objects.h"
+#include "road_art.h"
 #include "obj_mesh.h"
 #include "world/world_objects.h"
 
@@ -81,8 +82,8 @@ bool write_airport_objects(const std::string& package)
     library << "EXPORT " << o.path << " " << file << "\n";
   }
   return write_navaid_objects(package, library) && write_airport_buildings(package, library) &&
-         write_forest_art(package, library) &&
-         write_facade_art(package, library);
+         write_forest_art(package, library) && write_facade_art(package, library) &&
+         write_road_art(package, library);
 }
 
 }  // namespace world_art
