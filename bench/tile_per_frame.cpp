@@ -71,12 +71,12 @@ struct region {
   void fill(REN_degree& t)
   {
     RoadDef_t def;
-    def.real_types[1].car_specs.push_back(road_car_spec{0, 0, 4.0f, 25.0f});
-    def.real_types[1].car_specs.push_back(road_car_spec{1, 0, 4.0f, 25.0f});
-    def.real_types[2].car_specs.push_back(road_car_spec{0, 1, 2.0f, 20.0f});
-    def.car_choices.push_back({road_car_choice{{road_car_part{{&car}, 3.0f, 3.0f}}}});
-    def.car_choices.push_back(
-        {road_car_choice{{road_car_part{{&truck}, 6.0f, 2.0f}, road_car_part{{&truck}, 1.0f, 6.0f}}}});
+    // A two-way road of cars and a one-way lane of two-part trucks.
+    def.road_types[1].cars.push_back({-2.0f, 25.0f, 0, 0.5f, 0, 0});
+    def.road_types[1].cars.push_back({2.0f, 25.0f, 1, 0.5f, 0, 0});
+    def.road_types[2].cars.push_back({0.0f, 20.0f, 0, 0.3f, 1, 0});
+    def.car_types.push_back({{RoadDef_t::CarChoice{{&car}, 3.0f, 3.0f, ""}}});
+    def.car_types.push_back({{RoadDef_t::CarChoice{{&truck}, 6.0f, 2.0f, ""}, RoadDef_t::CarChoice{{&truck}, 1.0f, 6.0f, ""}}});
     t.road_defs.push_back(def);
     auto grid = std::make_unique<road_grid>();
     const float w = (t.extent[1] - t.extent[0]) / 16, h = (t.extent[5] - t.extent[4]) / 16;
@@ -84,7 +84,7 @@ struct region {
       for (int r = 0; r < 16; ++r)
         for (int k = 0; k < 2; ++k) {
           auto ch = std::make_unique<road_chain>();
-          ch->road_type = static_cast<std::uint16_t>(1 + k);
+          ch->type = static_cast<std::uint16_t>(1 + k);
           const float x0 = t.extent[0] + c * w, z0 = t.extent[4] + (r + 0.3f + 0.4f * k) * h;
           for (int p = 0; p <= 8; ++p) ch->pts.insert(ch->pts.end(), {x0 + w * p / 8, 0.0f, z0});
           grid->add_chain(16 * c + r, std::move(ch));
