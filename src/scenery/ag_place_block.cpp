@@ -10,6 +10,7 @@
 #include "scenery/ag_place.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "tiles/ren_degree.h"
+#include "world/yter.h"
 
 namespace {
 
@@ -189,4 +190,21 @@ void AG_extrude_block(const float corners[12], const AG_block& def, REN_degree* 
     }
   if (mode == ag_mode_objects && patch)
     patch->extrude_patch(patch_end_group, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0);
+}
+
+void ag_debug_rect_basis(const float o[3], const float u[2], const float v[2], float uA, float vA, float uB,
+                         float vB, REN_degree* tile, int probe, float r, float g, float b)
+{
+  const float U[4] = {uA, uA, uB, uB}, V[4] = {vA, vB, vB, vA};
+  float p[4][3];
+  for (int k = 0; k < 4; ++k) {
+    p[k][0] = o[0] + u[0] * U[k] + v[0] * V[k];
+    p[k][2] = o[2] - u[1] * U[k] - v[1] * V[k];
+    p[k][1] = yter.degree_ret_ter_y_hs(tile, p[k][0], p[k][2], probe);
+  }
+  for (int k = 0; k < 4; ++k) {
+    const float* a = p[k];
+    const float* e = p[(k + 1) % 4];
+    tile->debug.line_final(a[0], a[1], a[2], r, g, b, e[0], e[1], e[2], r, g, b);
+  }
 }

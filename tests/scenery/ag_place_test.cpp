@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scenery/ren_extrude_sinks.h"
+#include "scenery/ren_inflatable.h"
 #include "shell/fixed_tables.h"
 #include "support/ground_mesh.h"
 
@@ -184,6 +185,23 @@ TEST_F(ag_place, BlockRunsCarryTheirTilesTreesOverThePolygon)
   quad_sink sink;
   AG_extrude_block(flat, def, &mesh.tile, &sink, nullptr, 0, ag_mode_trees, 0);
   EXPECT_EQ(sink.cards(), 0u);
+}
+
+TEST_F(ag_place, DebugRectangleJoinsItsCornersOnTheGround)
+{
+  const float origin[3] = {10, 0, 20}, east[2] = {1, 0}, north[2] = {0, 1};
+  ag_debug_rect_basis(origin, east, north, 0, 0, 8, 4, &mesh.tile, inflate_probe_slot(0), 1, 0, 0);
+  const std::vector<float>& l = mesh.tile.debug.final_lines;
+  ASSERT_EQ(l.size(), 48u);
+  // (0, 0) to (0, 4): four metres north is four metres towards -z.
+  EXPECT_FLOAT_EQ(l[0], 10);
+  EXPECT_FLOAT_EQ(l[2], 20);
+  EXPECT_FLOAT_EQ(l[6], 10);
+  EXPECT_FLOAT_EQ(l[8], 16);
+  EXPECT_FLOAT_EQ(l[3], 1);  // red
+  // The last line closes the rectangle at its first corner.
+  EXPECT_FLOAT_EQ(l[42], 10);
+  EXPECT_FLOAT_EQ(l[44], 20);
 }
 
 }  // namespace
