@@ -328,6 +328,24 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
       }
     }
     end = static_cast<int>(tile->draped_defs.size());
+  } else if (kind == dsf_kind_agblock) {
+    first = static_cast<int>(tile->ag_block_defs.size());
+    for (const std::string& f : files) {
+      AG_block* def = nullptr;
+      try {
+        def = UTL_art_asset<AG_block, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile);
+      } catch (const std::string&) {
+        // The tile goes on without it; the line below reports it.
+      }
+      if (def == nullptr) {
+        DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+        continue;
+      }
+      tile->ag_block_defs.push_back(def);
+      tile->ag_block_refs.emplace_back(def);
+      def->release();  // the handle holds the tile's reference
+    }
+    end = static_cast<int>(tile->ag_block_defs.size());
   } else if (kind != dsf_kind_none) {
     // The line-paint and object-string readers are not part of the system yet:
     // every file of the definition is reported and its placements skipped.

@@ -64,3 +64,15 @@ void AG_do_forest(const std::vector<float>& exclusions, const AG_entity& def, Po
 // compass direction of the tile's depth axis).
 void AG_extrude_point(float x, float y, float z, float heading, const AG_point& def, REN_degree* tile,
                       REN_extrude_patch* patch, REN_extrude_object* objects, int probe, int mode);
+
+// A block definition filling the four-sided polygon corners (x, y, z
+// each, the first side giving the block's direction); param picks the
+// spelling set.
+void AG_extrude_block(const float corners[12], const AG_block& def, REN_degree* tile, REN_extrude_patch* patch,
+                      REN_extrude_object* objects, int probe, int mode, unsigned param);
+
+// Debugging aid: the rectangle (uA, vA)-(uB, vB) of a placement frame
+// (axes as east, north pairs) as four permanent debug lines on the
+// terrain of the tile.
+void ag_debug_rect_basis(const float origin[3], const float axis_u[2], const float axis_v[2], float uA, float vA,
+                         float uB, float vB, REN_degree* tile, int probe, float r, float g, float b);

@@ -100,6 +100,21 @@ void REN_inflatable_ag::do_inflate_step(REN_degree* tile, int step, int constant
       if (by_mode[mode] == layer)
         AG_extrude_point(x, y, z, p.heading, def, tile, patch_sink, object_sink, probe_slot, mode);
   }
+  for (const REN_ag_poly& p : tile->ag_block_cells[k]) {
+    if (p.def_end <= p.def_first || p.def_first >= tile->ag_block_defs.size() ||
+        p.def_first >= tile->ag_block_layers.size() || p.coords.size() < 8)
+      continue;
+    const AG_block& def = *tile->ag_block_defs[p.def_first];
+    const ag_layer_t& l = tile->ag_block_layers[p.def_first];
+    const REN_layer* by_mode[3] = {l.base_layer, l.tree_layer, l.facade_layer};
+    float corners[12];
+    for (int i = 0; i < 4; ++i)
+      tile->frame.lle_to_xyz(tile_fraction_deg(p.coords[2 * i], tile->lon), tile_fraction_deg(p.coords[2 * i + 1], tile->lat),
+                             0.0, corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+    for (int mode = ag_mode_objects; mode <= ag_mode_facades; ++mode)
+      if (by_mode[mode] == layer)
+        AG_extrude_block(corners, def, tile, patch_sink, object_sink, probe_slot, mode, p.param);
+  }
 }
 
 void REN_inflatable_draped::do_inflate_step(REN_degree* tile, int, int, REN_layer* layer, int, int,

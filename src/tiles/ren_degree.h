@@ -227,6 +227,7 @@ struct REN_degree final : public REN_resource_mgr {
   std::vector<ag_layer_t> ag_string_layers;
   std::vector<REN_ag_poly> ag_string_cells[ag_cell_count];
   std::vector<AG_block*> ag_block_defs;
+  std::vector<safe_handle<AG_block>> ag_block_refs;  // as ag_point_refs
   std::vector<ag_layer_t> ag_block_layers;
   std::vector<REN_ag_poly> ag_block_cells[ag_cell_count];
   std::vector<REN_facade*> facade_defs;

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "scenery/ren_extrude_sinks.h"
+#include "scenery/ren_inflatable.h"
 #include "shell/fixed_tables.h"
 #include "support/ground_mesh.h"
 
@@ -138,6 +140,68 @@ TEST_F(ag_place, PointTileTreesStandWhereTheTextureSaysTurnedByTheHeading)
   AG_extrude_point(100, 0, 200, 0, def, &mesh.tile, &sink, nullptr, 0, ag_mode_facades);
   AG_extrude_point(100, 0, 200, 0, AG_point{}, &mesh.tile, &sink, nullptr, 0, ag_mode_trees);
   EXPECT_EQ(sink.cards(), 0u);
+}
+
+TEST_F(ag_place, BlockRunsCarryTheirTilesTreesOverThePolygon)
+{
+  // Two grid columns of 50 m and one row of 100 m, a tree in the middle of
+  // each tile, spelled as one run of both columns.
+  AG_block def;
+  def.forest = one_tree_forest(2);
+  def.cuts_h = {0, 0.5f, 1}, def.widths_h = {50, 50}, def.slops_h = {0, 0};
+  def.cuts_v = {0, 1}, def.widths_v = {100}, def.slops_v = {0};
+  for (int c = 0; c < 2; ++c) {
+    AG_tile t;
+    t.s1 = 0.5f * c, t.s2 = t.s1 + 0.5f, t.t1 = 0, t.t2 = 1;
+    t.tree_list.push_back(AG_tree{0, t.s1 + 0.25f, 0.5f, 90, 0});
+    def.tiles.push_back(t);
+  }
+  UTL_spelling_slop_t across;
+  across.tiles = {0, 1}, across.widths = {50, 50}, across.slop = {0, 0}, across.min_len = across.max_len = 100;
+  UTL_spelling_slop_t up;
+  up.tiles = {0}, up.widths = {100}, up.slop = {0}, up.min_len = up.max_len = 100;
+  def.spellings_s = {{across}};
+  def.spellings_t = {{up}};
+
+  // A 100 m square east of P0 and north of it; the grid reaches the
+  // default 1.5 m beyond each side.
+  const float corners[12] = {0, 0, 0, 100, 0, 0, 100, 0, -100, 0, 0, -100};
+  for (const unsigned param : {0u, 5u}) {  // 5: no such set, set 0 is used
+    quad_sink sink;
+    AG_extrude_block(corners, def, &mesh.tile, &sink, nullptr, 0, ag_mode_trees, param);
+    ASSERT_EQ(sink.cards(), 4u) << param;
+    std::vector<float> feet;
+    for (std::size_t k = 0; k < sink.cards(); k += 2) {
+      const float* q = &sink.xyz[12 * k];
+      feet.push_back((q[0] + q[9]) / 2);
+      EXPECT_NEAR((q[2] + q[11]) / 2, -48.5f, 0.01f);
+    }
+    std::sort(feet.begin(), feet.end());
+    EXPECT_NEAR(feet[0], 23.5f, 0.01f);
+    EXPECT_NEAR(feet[1], 73.5f, 0.01f);
+  }
+  // A block without direction places nothing.
+  const float flat[12] = {5, 0, 5, 5, 0, 5, 100, 0, -100, 0, 0, -100};
+  quad_sink sink;
+  AG_extrude_block(flat, def, &mesh.tile, &sink, nullptr, 0, ag_mode_trees, 0);
+  EXPECT_EQ(sink.cards(), 0u);
+}
+
+TEST_F(ag_place, DebugRectangleJoinsItsCornersOnTheGround)
+{
+  const float origin[3] = {10, 0, 20}, east[2] = {1, 0}, north[2] = {0, 1};
+  ag_debug_rect_basis(origin, east, north, 0, 0, 8, 4, &mesh.tile, inflate_probe_slot(0), 1, 0, 0);
+  const std::vector<float>& l = mesh.tile.debug.final_lines;
+  ASSERT_EQ(l.size(), 48u);
+  // (0, 0) to (0, 4): four metres north is four metres towards -z.
+  EXPECT_FLOAT_EQ(l[0], 10);
+  EXPECT_FLOAT_EQ(l[2], 20);
+  EXPECT_FLOAT_EQ(l[6], 10);
+  EXPECT_FLOAT_EQ(l[8], 16);
+  EXPECT_FLOAT_EQ(l[3], 1);  // red
+  // The last line closes the rectangle at its first corner.
+  EXPECT_FLOAT_EQ(l[42], 10);
+  EXPECT_FLOAT_EQ(l[44], 20);
 }
 
 }  // namespace

@@ -92,7 +92,11 @@ std::set<std::string> airport_object_exports()
 
 TEST(AirportPlacements, TheAirportTileHoldsEveryBuildingWhereTheTableSetsIt)
 {
-  const recorded_objects r = installed_tile_objects(centre_lat, centre_lon);
+  recorded_objects r = installed_tile_objects(centre_lat, centre_lon);
+  // The tile's autogen points (town trees) are placed the same way.
+  std::erase_if(r.objects, [&](const placed& p) {
+    return p.definition < r.definitions.size() && r.definitions[p.definition].ends_with(".agp");
+  });
   const std::vector<placed_object>& expected = default_airport_objects();
   ASSERT_EQ(r.objects.size(), expected.size());
   const std::set<std::string> exports = airport_object_exports();
