@@ -59,7 +59,8 @@ class deferred_test : public shader_test {
     if (!gl) return;
     ASSERT_TRUE(glExt.framebuf_avail);
     for (const char* name : {"deferred_gbuffer.glsl", "deferred_ssao.glsl", "deferred_vert.glsl", "deferred_frag.glsl",
-                             "deferred_varyings.glsl", "deferred_shadows.glsl", "deferred_scatter.glsl"})
+                             "deferred_varyings.glsl", "deferred_shadows.glsl", "deferred_scatter.glsl",
+                             "cloud_puffs.glsl"})
       write_shader(name, read_install_shader(name));
     write_shader("gbuffer_fill.glsl", gbuffer_fill_glsl);
     saved_wins_ = wins;
