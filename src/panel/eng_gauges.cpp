@@ -325,7 +325,7 @@ bool eng_gauge_scale(int type, int eng, int second, eng_scale* out)
 void update_eng_asi(int eng, int second)
 {
   inst.set_lit_col(1);
-  if (asi_preset_dial()) return;
+  if (asi_dial(eng)) return;
   if (inst.draw_base == 0 || veh.empty() || flt.empty()) return;
   const int type = inst.ins_type;
   const kind k = kind_of(type);
