@@ -264,6 +264,35 @@ bool custom_on(int slot)
   return slot >= 0 && slot < veh_cus_gauge_slots && !veh.empty() && veh[0].acf_cus_rnd_use[slot] != 0;
 }
 
+// The rotor and engine dials: the needle strip holds the main needle and
+// the second one. The helicopter dial's second needle reads the tail rotor
+// geared back to rotor speed; the gyroplane's reads ten times the rotor of
+// propeller 1 when there is one.
+void rotor_needles(quantity q, const eng_scale& s, int eng, float main_angle)
+{
+  const veh_class& v = veh[0];
+  const auto t = static_cast<std::size_t>(inst.ins_type);
+  plot_ins_overlay(cus_dat_1[t], cus_dat_2[t], main_angle, 0, 2, 0, 1, 1);
+  const flt_class& f = flt[0];
+  const std::size_t props = std::min(v.prop.size(), f.engn.size());
+  bool found = false;
+  float second = 0.0f;
+  for (std::size_t p = 0; p < props; ++p) {
+    const int type = v.prop[p].prop_type;
+    if (q == quantity::helo && type == prop_type_tail_rotor) {
+      second = f.engn[p].prop_speed_rpm * rpm_per_rad_s * v.prop[p].prop_gear_rat;
+      found = true;
+    }
+    if (q == quantity::gyro && (type == 3 || type == 7) && props > 1) {
+      second = 10.0f * f.engn[1].prop_speed_rpm * rpm_per_rad_s;
+      found = true;
+    }
+  }
+  if (q == quantity::gyro && !found) return;
+  const float a = found ? val_to_ang(s.slot, s.lo_val, s.lo_ang, s.hi_val, s.hi_ang, eng, second) : 0.0f;
+  plot_ins_overlay(0, 0, a, 1, 2, 0, 1, 1);
+}
+
 }  // namespace
 
 float val_to_ang(int slot, float u1, float a1, float u2, float a2, int mirror, float value)
@@ -348,6 +377,9 @@ void update_eng_asi(int eng, int second)
   const float a = val_to_ang(s.slot, s.lo_val, s.lo_ang, s.hi_val, s.hi_ang, eng, s.reading);
   if (k.s == style::dig)
     plot_solid_0_10_vert(0, -23, s.reading * std::pow(10.0f, static_cast<float>(s.decimals)), s.digits, 0, 1, 0);
+  if (k.q == quantity::helo || k.q == quantity::gyro) {
+    rotor_needles(k.q, s, eng, a);
+    return;
+  }
   plot_ins_overlay(px, py, a, 0, 1, 0, 1, 1);
-  if (k.q == quantity::helo || k.q == quantity::gyro) plot_ins_overlay(0, 0, a, 0, 1, 0, 1, 1);
 }

@@ -120,8 +120,9 @@ inline constexpr instrument_image instrument_images[] = {
     {"eng_rnd_N2", "engine/engine round/engine_N2.png", art_kind::engine_round, 72, 72, layer_2, layer_2, "N2 %",
      0, 100, 100, 5, 20, 10},
     {"eng_rnd_helo", "engine/round_helo.png", art_kind::rotor_engine_rpm, 100, 100, layer_2, layer_2, "RPM %"},
+    // The helicopter's torque in percent: green to 85, red at 100.
     {"eng_rnd_TRQ", "engine/engine round/engine_TRQ.png", art_kind::engine_round, 90, 90, layer_2, layer_2,
-     "TORQUE %"},
+     "TORQUE %", 0, 100, 100, 5, 20, 1, 0, 85, 100},
     {"rad_navcom1_GA", "radios/NAV COM/navcom1_GA.png", art_kind::nav_com, 200, 64, layer_4, layer_4, "NAV/COM"},
     {"rad_transponder_GA", "radios/transponder/transponder_GA.png", art_kind::transponder, 200, 50,
      layer_1 | layer_2 | layer_4, layer_2 | layer_4, "XPDR"},
