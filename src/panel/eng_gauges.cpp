@@ -297,6 +297,8 @@ void rotor_needles(quantity q, const eng_scale& s, int eng, float main_angle)
 
 float val_to_ang(int slot, float u1, float a1, float u2, float a2, int mirror, float value)
 {
+  // A value a plug-in or peer made non-finite rests the needle on the low end.
+  if (!std::isfinite(value)) value = u1;
   const bool custom = custom_on(slot);
   float ang = 0.0f;
   if (!custom || veh[0].acf_cus_non_lin[slot] == 0) {
@@ -333,6 +335,7 @@ bool eng_gauge_scale(int type, int eng, int second, eng_scale* out)
   if (veh.empty() || flt.empty()) return false;
   const kind k = kind_of(type);
   if (k.q == quantity::none || !quantity_scale(k.q, eng, second, out)) return false;
+  if (!std::isfinite(out->reading)) out->reading = out->lo_val;
   if (!custom_on(out->slot)) return true;
   const veh_class& v = veh[0];
   const int s = out->slot;

@@ -48,6 +48,8 @@ TEST_F(EngGaugeScale, LinearNonLinearAndMirroredMapping)
   EXPECT_FLOAT_EQ(val_to_ang(-1, 0, -135, 100, 135, 0, 500), 135.0f) << "clamped";
   EXPECT_FLOAT_EQ(val_to_ang(-1, 5, -135, 5, 135, 0, 50), 0.0f) << "equal ends: the midpoint";
   EXPECT_FLOAT_EQ(val_to_ang(-1, 0, 160, 100, 40, 0, 25), 130.0f) << "a scale that turns anticlockwise";
+  EXPECT_FLOAT_EQ(val_to_ang(-1, 0, -135, 100, 135, 0, std::nanf("")), -135.0f) << "non-finite: the low end";
+  EXPECT_FLOAT_EQ(val_to_ang(-1, 0, -135, 100, 135, 0, INFINITY), -135.0f);
 
   v().acf_cus_rnd_use[5] = 1;
   v().acf_cus_non_lin[5] = 1;
