@@ -264,10 +264,41 @@ bool custom_on(int slot)
   return slot >= 0 && slot < veh_cus_gauge_slots && !veh.empty() && veh[0].acf_cus_rnd_use[slot] != 0;
 }
 
+// The rotor and engine dials: the needle strip holds the main needle and
+// the second one. The helicopter dial's second needle reads the tail rotor
+// geared back to rotor speed; the gyroplane's reads ten times the rotor of
+// propeller 1 when there is one.
+void rotor_needles(quantity q, const eng_scale& s, int eng, float main_angle)
+{
+  const veh_class& v = veh[0];
+  const auto t = static_cast<std::size_t>(inst.ins_type);
+  plot_ins_overlay(cus_dat_1[t], cus_dat_2[t], main_angle, 0, 2, 0, 1, 1);
+  const flt_class& f = flt[0];
+  const std::size_t props = std::min(v.prop.size(), f.engn.size());
+  bool found = false;
+  float second = 0.0f;
+  for (std::size_t p = 0; p < props; ++p) {
+    const int type = v.prop[p].prop_type;
+    if (q == quantity::helo && type == prop_type_tail_rotor) {
+      second = f.engn[p].prop_speed_rpm * rpm_per_rad_s * v.prop[p].prop_gear_rat;
+      found = true;
+    }
+    if (q == quantity::gyro && (type == 3 || type == 7) && props > 1) {
+      second = 10.0f * f.engn[1].prop_speed_rpm * rpm_per_rad_s;
+      found = true;
+    }
+  }
+  if (q == quantity::gyro && !found) return;
+  const float a = found ? val_to_ang(s.slot, s.lo_val, s.lo_ang, s.hi_val, s.hi_ang, eng, second) : 0.0f;
+  plot_ins_overlay(0, 0, a, 1, 2, 0, 1, 1);
+}
+
 }  // namespace
 
 float val_to_ang(int slot, float u1, float a1, float u2, float a2, int mirror, float value)
 {
+  // A value a plug-in or peer made non-finite rests the needle on the low end.
+  if (!std::isfinite(value)) value = u1;
   const bool custom = custom_on(slot);
   float ang = 0.0f;
   if (!custom || veh[0].acf_cus_non_lin[slot] == 0) {
@@ -304,6 +335,7 @@ bool eng_gauge_scale(int type, int eng, int second, eng_scale* out)
   if (veh.empty() || flt.empty()) return false;
   const kind k = kind_of(type);
   if (k.q == quantity::none || !quantity_scale(k.q, eng, second, out)) return false;
+  if (!std::isfinite(out->reading)) out->reading = out->lo_val;
   if (!custom_on(out->slot)) return true;
   const veh_class& v = veh[0];
   const int s = out->slot;
@@ -325,7 +357,7 @@ bool eng_gauge_scale(int type, int eng, int second, eng_scale* out)
 void update_eng_asi(int eng, int second)
 {
   inst.set_lit_col(1);
-  if (asi_preset_dial()) return;
+  if (asi_dial(eng)) return;
   if (inst.draw_base == 0 || veh.empty() || flt.empty()) return;
   const int type = inst.ins_type;
   const kind k = kind_of(type);
@@ -348,6 +380,9 @@ void update_eng_asi(int eng, int second)
   const float a = val_to_ang(s.slot, s.lo_val, s.lo_ang, s.hi_val, s.hi_ang, eng, s.reading);
   if (k.s == style::dig)
     plot_solid_0_10_vert(0, -23, s.reading * std::pow(10.0f, static_cast<float>(s.decimals)), s.digits, 0, 1, 0);
+  if (k.q == quantity::helo || k.q == quantity::gyro) {
+    rotor_needles(k.q, s, eng, a);
+    return;
+  }
   plot_ins_overlay(px, py, a, 0, 1, 0, 1, 1);
-  if (k.q == quantity::helo || k.q == quantity::gyro) plot_ins_overlay(0, 0, a, 0, 1, 0, 1, 1);
 }

@@ -29,3 +29,6 @@ bool eng_gauge_scale(int type, int eng, int second, eng_scale* out);
 
 // The airspeed dials with printed faces; false for any other type.
 bool asi_preset_dial();
+// Those and the adaptive airspeed dials, eng the needle's mirror index;
+// false for any other type.
+bool asi_dial(int eng);

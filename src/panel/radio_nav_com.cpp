@@ -4,6 +4,7 @@
 #include "panel/radio_nav_com.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "fm/flt.h"
 #include "panel/ins_enum.h"
@@ -409,7 +410,9 @@ void dme_heads(bool powered)
   if (type == inst_rad_DME_all_GA && d == 0) r = source_receiver();
   dme_items it{};
   if (!dme_layout(type, d, &it)) return;
-  const bool has = navi.has_dme[r] != 0;
+  // Readings a plug-in made non-finite are not drawn.
+  const bool has = navi.has_dme[r] != 0 && std::isfinite(navi.nav1_dme_dist_m[r]) &&
+                   std::isfinite(navi.nav1_dme_speed_kts[r]) && std::isfinite(navi.nav1_dme_time_secs[r]);
   if (it.fx != no) {
     radio_plot_mhz(it.fx, it.fy, receiver_freq(r));
     plot_ins_overlay(it.fx + 42, it.fy - 1, 0, label_freq, dme_label_strip, 1, 0, 1);

@@ -14,6 +14,7 @@
 #include "panel/ins_enum.h"
 #include "panel/panel_draw.h"
 #include "panel/panel_records.h"
+#include "systems/indi.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ TEST_F(EngGaugeScale, LinearNonLinearAndMirroredMapping)
   EXPECT_FLOAT_EQ(val_to_ang(-1, 0, -135, 100, 135, 0, 500), 135.0f) << "clamped";
   EXPECT_FLOAT_EQ(val_to_ang(-1, 5, -135, 5, 135, 0, 50), 0.0f) << "equal ends: the midpoint";
   EXPECT_FLOAT_EQ(val_to_ang(-1, 0, 160, 100, 40, 0, 25), 130.0f) << "a scale that turns anticlockwise";
+  EXPECT_FLOAT_EQ(val_to_ang(-1, 0, -135, 100, 135, 0, std::nanf("")), -135.0f) << "non-finite: the low end";
+  EXPECT_FLOAT_EQ(val_to_ang(-1, 0, -135, 100, 135, 0, INFINITY), -135.0f);
 
   v().acf_cus_rnd_use[5] = 1;
   v().acf_cus_non_lin[5] = 1;
@@ -128,8 +131,8 @@ TEST_F(EngGaugeScale, QuantitiesReadTheirEngineInTheirUnit)
   EXPECT_FALSE(eng_gauge_scale(inst_rad_nav1_GA, 0, 0, &none));
 }
 
-// The install trainer's tachometer.
-class TrainerGauges : public panel_test {
+// An install aircraft's panel.
+class InstallGauges : public panel_test {
  protected:
   void SetUp() override
   {
@@ -140,14 +143,24 @@ class TrainerGauges : public panel_test {
     glExt.init_extensions();
     OGL_state_reset_for_tests();
     app_path = std::string(ZV_INSTALL_DIR) + "/";
+  }
+  void load(const char* path)
+  {
     flt.assign(1, flt_class{});
     veh.assign(1, veh_class{});
     acf().veh_clear(0);
-    acf().acf_path_rel = "Aircraft/General Aviation/Pipit 4/Pipit 4.acf";
+    acf().acf_path_rel = path;
     ASSERT_EQ(acf().IO_veh(0), 1);
     add_reserved_panel_records(acf());
     acf().init_panel();
     OGL_make_back_tex();
+  }
+  const veh_panl_class* rec(int type) const
+  {
+    for (int i = 0; i < static_cast<int>(acf().panl.size()); ++i)
+      if (acf().panl[static_cast<std::size_t>(i)].ins_type == type && use_this_ins(i, 0))
+        return &acf().panl[static_cast<std::size_t>(i)];
+    return nullptr;
   }
   std::vector<unsigned char> draw()
   {
@@ -157,10 +170,7 @@ class TrainerGauges : public panel_test {
   }
   int changed(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int type) const
   {
-    const veh_panl_class* r = nullptr;
-    for (int i = 0; i < static_cast<int>(acf().panl.size()); ++i)
-      if (acf().panl[static_cast<std::size_t>(i)].ins_type == type && use_this_ins(i, 0))
-        r = &acf().panl[static_cast<std::size_t>(i)];
+    const veh_panl_class* r = rec(type);
     if (r == nullptr) return -1;
     int n = 0;
     for (int y = static_cast<int>(r->ins_y) - 40; y < static_cast<int>(r->ins_y) + 40; ++y)
@@ -172,9 +182,10 @@ class TrainerGauges : public panel_test {
   }
 };
 
-TEST_F(TrainerGauges, TachometerAndOilNeedlesFollowTheEngine)
+TEST_F(InstallGauges, TrainerTachometerAndOilNeedlesFollowTheEngine)
 {
   if (!gl) GTEST_SKIP() << "no display";
+  load("Aircraft/General Aviation/Pipit 4/Pipit 4.acf");
   flt_engn_class& e = flt[0].engn[0];
   e.engine_speed_rpm = 0;
   e.oil_temperature_deg_C = e.oil_pressure_psi = 0;
@@ -193,6 +204,28 @@ TEST_F(TrainerGauges, TachometerAndOilNeedlesFollowTheEngine)
           img.at(x, 767 - y)[c] = c == 3 ? 255 : cruise[(static_cast<std::size_t>(y) * 1024 + x) * 4 + c];
     write_test_png(std::string(shots) + "/Pipit 4 engine.png", img);
   }
+}
+
+// The airliner's adaptive airspeed dial draws its speed rings and scale
+// from the design speeds, and its needle follows the indicated speed.
+TEST_F(InstallGauges, AirlinerAirspeedDialDrawsItsRingsAndFollowsTheSpeed)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  load("Aircraft/Heavy Metal/B747-400 Ostrel/747-400 Ostrel.acf");
+  indi.airspeed_kts_pilot = 0;
+  const auto parked = draw();
+  const veh_panl_class* asi = rec(inst_asi_adap_HM_nodig);
+  ASSERT_NE(asi, nullptr);
+  int green = 0;
+  for (int y = static_cast<int>(asi->ins_y) - 55; y < static_cast<int>(asi->ins_y) + 55; ++y)
+    for (int x = static_cast<int>(asi->ins_x) - 55; x < static_cast<int>(asi->ins_x) + 55; ++x) {
+      const unsigned char* p = &parked[(static_cast<std::size_t>(y) * 1024 + static_cast<std::size_t>(x)) * 4];
+      green += p[1] > 90 && p[1] > p[0] + 50 && p[1] > p[2] + 50 ? 1 : 0;
+    }
+  EXPECT_GT(green, 300) << "the green band from Vs to Vno";
+  indi.airspeed_kts_pilot = 250;
+  EXPECT_GT(changed(parked, draw(), inst_asi_adap_HM_nodig), 60);
+  indi = indi_class{};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dial_parts.h"
 
 #include <cmath>
+#include <string>
 
 namespace panel_art {
 
@@ -75,6 +76,26 @@ canvas with_case(const canvas& face)
   canvas c(face.width(), face.height());
   instrument_case(c, face_radius(c));
   c.paste(face, 0, 0);
+  return c;
+}
+
+canvas label_sheet(const look& l, const font& f)
+{
+  constexpr int cw = 8, ch = 12, rows = 4;
+  canvas c(16 * cw, rows * ch);
+  const colour col = l.mark();
+  // Canvas rows run downward, sheet rows upward.
+  const auto cell = [&](int column, int row) {
+    return point{static_cast<float>(column * cw) + cw / 2.0f, static_cast<float>((rows - 1 - row) * ch) + ch / 2.0f};
+  };
+  for (int d = 0; d < 10; ++d) c.text(f, std::to_string(d), cell(d, rows - 1), ch * 0.62f, col);
+  const point dot = cell(10, 0);
+  c.disc({dot.x, dot.y + 3.5f}, 1.2f, col);
+  const point gear = cell(11, 0);
+  c.polygon({{gear.x - 3, gear.y - 3}, {gear.x + 3, gear.y - 3}, {gear.x, gear.y + 3}}, col);
+  const point big = cell(15, 0), small = cell(15, 1);
+  c.line({big.x, big.y - ch / 2.0f + 1}, {big.x, big.y + ch / 2.0f - 1}, 1.6f, col);
+  c.line({small.x, small.y - ch / 2.0f + 1}, {small.x, small.y}, 1.2f, col);
   return c;
 }
 

@@ -47,6 +47,12 @@ void needle(canvas& c, point o, float length, float width, colour col, bool hub 
 // The day background of a dial: the case with its face.
 canvas with_case(const canvas& face);
 
+// The label sheet of a dial whose scale is drawn live: 16 cells of 8 by 12
+// pixels across and 4 rows, rows counted from the bottom; the top row holds
+// the digits, row 0 the decimal point (column 10), the gear-extension
+// marker (11) and the labelled tick (15), row 1 the other tick (15).
+canvas label_sheet(const look& l, const font& f);
+
 template <class Map>
 void scale(canvas& c, const font& f, const look& l, Map angle_of, float from, float to, float minor, float major,
            float label_step, float label_divisor, float r)

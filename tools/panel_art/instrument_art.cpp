@@ -22,6 +22,7 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       const bool printed = e.kind == art_kind::airspeed_printed;
       if (layer == -1) return lit ? airspeed_face(e, l, f, printed) : with_case(airspeed_face(e, l, f, printed));
       if (layer == 0) return airspeed_face(e, l, f, printed);
+      if (layer == 3) return label_sheet(l, f);
       return airspeed_needles(size, l);
     }
     case art_kind::attitude:
