@@ -410,3 +410,76 @@ TEST_F(GenDrawn, AHandleFollowsThePointerAndSnapsToItsDetents)
 }
 
 }  // namespace
+
+#include "files/nav_data.h"
+#include "files/nav_hash.h"
+#include "panel/gen_map.h"
+
+namespace {
+
+TEST(GenMap, OrientationsTurnTheMapUnderTheAircraft)
+{
+  float x = 0.0f, y = 0.0f;
+  gen_map_turn(0.0f, 1.0f, map_north_up, 90.0f, &x, &y);
+  EXPECT_NEAR(x, 0.0f, 1e-5f);
+  EXPECT_NEAR(y, 1.0f, 1e-5f) << "north up ignores the heading";
+  gen_map_turn(0.0f, 1.0f, map_heading_up, 90.0f, &x, &y);
+  EXPECT_NEAR(x, -1.0f, 1e-5f) << "heading east: what lies north is on the left";
+  EXPECT_NEAR(y, 0.0f, 1e-5f);
+  gen_map_turn(1.0f, 0.0f, map_heading_up, 90.0f, &x, &y);
+  EXPECT_NEAR(y, 1.0f, 1e-5f) << "and what lies east is ahead";
+}
+
+class GenMapDrawn : public GenDrawn {
+ protected:
+  void TearDown() override
+  {
+    vec_nav.clear();
+    nav_geo_hash.clear();
+    flt.clear();
+    GenDrawn::TearDown();
+  }
+  // Cyan pixels (the VOR symbol) within 8 pixels of (x, y).
+  int cyan_near(int x, int y)
+  {
+    const auto px = gl->read_pixels(x - 8, y - 8, 17, 17);
+    int n = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4)
+      if (px[i + 2] > 150 && px[i + 1] > 150 && px[i] < 150) ++n;
+    return n;
+  }
+};
+
+TEST_F(GenMapDrawn, AVorNorthOfTheAircraftStandsAboveItOrToTheLeftHeadingEast)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  flt.assign(1, flt_class{});
+  flt[0].lat_deg = 47.0;
+  flt[0].lon_deg = -122.0;
+  flt[0].magpsi = 90.0f;
+  vec_nav.assign(1, vec_nav_struct{});
+  vec_nav[0].type = nav_type_vor;
+  vec_nav[0].lat = 47.0f + 5.0f / 60.0f;
+  vec_nav[0].lon = -122.0f;
+  nav_geo_hash.emplace(form_geo_hash_key(vec_nav[0].lat, vec_nav[0].lon), 0);
+  veh_panl_class& r = generic(inst_gen_map_nav, "map", "");
+  r.map_layer = map_vor;
+  r.box_l = r.box_b = 50.0f;
+  r.box_r = r.box_t = 150.0f;
+  png("Aircraft/T/cockpit/generic/map-1.png", 100, 100, {0, 0, 0, 255});
+  make_current();
+  for (int orient : {map_north_up, map_heading_up}) {
+    acf().panl[0].map_orientation = orient;
+    glClear(GL_COLOR_BUFFER_BIT);
+    update_gen_map(10.0f);  // 10 nm to the edge: 5 nm is 25 pixels
+    if (orient == map_north_up) {
+      EXPECT_GT(cyan_near(100, 125), 3) << "north up: above";
+      EXPECT_EQ(cyan_near(75, 100), 0);
+    } else {
+      EXPECT_GT(cyan_near(75, 100), 3) << "heading up, heading east: to the left";
+      EXPECT_EQ(cyan_near(100, 125), 0);
+    }
+  }
+}
+
+}  // namespace
