@@ -6,7 +6,6 @@
 
 #include "fm/flt.h"
 #include "panel/dial_scale.h"
-#include "panel/ins_enum.h"
 #include "panel/eng_gauges.h"
 #include "panel/ins_enum.h"
 #include "panel/inst_specs.h"

@@ -303,3 +303,183 @@ TEST(GenText, ControlBytesStartRunsInTheirStyle)
 }
 
 }  // namespace
+
+#include "panel_fixture.h"
+#include "panel/gen_ins_update.h"
+#include "panel/ins_families.h"
+
+namespace {
+
+class GenDrawn : public panel_test {
+ protected:
+  void TearDown() override
+  {
+    mnw.mouse_went_down = mnw.mouse_is_down = 0;
+    panel_test::TearDown();
+  }
+  veh_panl_class& generic(int type, const char* image, const char* use)
+  {
+    veh_panl_class r;
+    r.ins_type = type;
+    std::strncpy(r.pngfile, image, sizeof r.pngfile - 1);
+    std::strncpy(r.dataref_use, use, sizeof r.dataref_use - 1);
+    r.ins_x = r.ins_y = 100.0f;
+    acf().panl.push_back(r);
+    finish();
+    return acf().panl[0];
+  }
+  void make_current()
+  {
+    acf().init_panel();
+    inst.init_inst_for_plane(&acf());
+    inst.set_ins(0);
+    inst.ins_size = 1.0f;
+    inst.pass = panel_pass_panel;
+    inst.draw_base = 1;
+    inst.draw_lit = 1;
+    wins.org_x = wins.org_y = 100.0f;
+    wins.draw_dy = 1000;
+    mbar.open_menu = -1;
+    colr.slots[0][0] = colr.slots[0][1] = colr.slots[0][2] = 1.0f;
+  }
+};
+
+TEST_F(GenDrawn, APieFillsItsSectorInItsBandsColour)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  // The colour strip: green low (the normal 20 %), red high.
+  test_image strip(4, 10, 4);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 4; ++x) {
+      std::uint8_t* p = strip.at(x, y);
+      const bool low = y >= 5;  // file rows top down
+      p[0] = low ? 0 : 255;
+      p[1] = low ? 255 : 0;
+      p[3] = 255;
+    }
+  veh_panl_class& r = generic(inst_gen_pie, "pie", "");
+  r.kf_count = 0;
+  r.click_rad = 40.0f;
+  r.lo_red_val = -1.0f;
+  r.hi_red_val = 1.0f;
+  r.hi_yel_val = 1.0f;
+  write_test_png(dir.path() / "Aircraft/T/cockpit/generic/pie-2.png", strip);
+  png("Aircraft/T/cockpit/generic/pie-1.png", 8, 8, {0, 0, 0, 255});
+  make_current();
+  glClear(GL_COLOR_BUFFER_BIT);
+  ins_pie(1, 0.2f, 0.0f, 90.0f, 40.0f, 0.0f, 0);
+  auto px = gl->read_pixels(0, 0, gl->width(), gl->height());
+  const auto at = [&](int x, int y) { return &px[(static_cast<std::size_t>(y) * gl->width() + x) * 4]; };
+  EXPECT_GT(at(115, 115)[1], 200) << "inside the quarter from 12 to 3 o'clock, in the normal colour";
+  EXPECT_LT(at(85, 115)[1], 50) << "not left of 12 o'clock";
+  EXPECT_LT(at(115, 85)[1], 50) << "nor below 3 o'clock";
+  glClear(GL_COLOR_BUFFER_BIT);
+  ins_pie(1, 0.8f, 0.0f, 360.0f, 30.0f, 10.0f, 0);
+  px = gl->read_pixels(0, 0, gl->width(), gl->height());
+  EXPECT_GT(at(100, 120)[0], 200) << "a ring, in the warning colour";
+  EXPECT_LT(at(100, 100)[0], 50) << "hollow inside its inner radius";
+}
+
+TEST_F(GenDrawn, AHandleFollowsThePointerAndSnapsToItsDetents)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  const zvpm_manager_loaded manager;
+  ASSERT_TRUE(manager.loaded());
+  float value = 0.0f;
+  scoped_dataref ref(register_float("test/gen/handle", &value));
+  veh_panl_class& r = generic(inst_gen_handle, "handle", "test/gen/handle");
+  r.kf_count = 3;
+  const float outs[3] = {0.0f, 50.0f, 100.0f};
+  for (int k = 0; k < 3; ++k) r.kf_input[k] = r.kf_output[k] = outs[k];
+  r.kf_power[0] = r.kf_power[1] = 1.0f;
+  r.click_rad = 10.0f;
+  png("Aircraft/T/cockpit/generic/handle-1.png", 8, 8, {255, 255, 255, 255});
+  make_current();
+  mnw.mouse_x = 100.0f;
+  mnw.mouse_y = 100.0f + 30.0f;
+  mnw.mouse_is_down = 1;
+  update_gen_ins();
+  EXPECT_NEAR(value, 30.0f, 1e-3f) << "without detents the handle follows the pointer";
+  acf().panl[0].has_detents = 1;
+  mnw.mouse_y = 100.0f + 46.0f;
+  update_gen_ins();
+  EXPECT_NEAR(value, 50.0f, 1e-3f) << "within 6 of a key frame it snaps";
+  mnw.mouse_y = 100.0f + 150.0f;
+  update_gen_ins();
+  EXPECT_NEAR(value, 50.0f, 1e-3f) << "outside its grab box it does not move";
+}
+
+}  // namespace
+
+#include "files/nav_data.h"
+#include "files/nav_hash.h"
+#include "panel/gen_map.h"
+
+namespace {
+
+TEST(GenMap, OrientationsTurnTheMapUnderTheAircraft)
+{
+  float x = 0.0f, y = 0.0f;
+  gen_map_turn(0.0f, 1.0f, map_north_up, 90.0f, &x, &y);
+  EXPECT_NEAR(x, 0.0f, 1e-5f);
+  EXPECT_NEAR(y, 1.0f, 1e-5f) << "north up ignores the heading";
+  gen_map_turn(0.0f, 1.0f, map_heading_up, 90.0f, &x, &y);
+  EXPECT_NEAR(x, -1.0f, 1e-5f) << "heading east: what lies north is on the left";
+  EXPECT_NEAR(y, 0.0f, 1e-5f);
+  gen_map_turn(1.0f, 0.0f, map_heading_up, 90.0f, &x, &y);
+  EXPECT_NEAR(y, 1.0f, 1e-5f) << "and what lies east is ahead";
+}
+
+class GenMapDrawn : public GenDrawn {
+ protected:
+  void TearDown() override
+  {
+    vec_nav.clear();
+    nav_geo_hash.clear();
+    flt.clear();
+    GenDrawn::TearDown();
+  }
+  // Cyan pixels (the VOR symbol) within 8 pixels of (x, y).
+  int cyan_near(int x, int y)
+  {
+    const auto px = gl->read_pixels(x - 8, y - 8, 17, 17);
+    int n = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4)
+      if (px[i + 2] > 150 && px[i + 1] > 150 && px[i] < 150) ++n;
+    return n;
+  }
+};
+
+TEST_F(GenMapDrawn, AVorNorthOfTheAircraftStandsAboveItOrToTheLeftHeadingEast)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  flt.assign(1, flt_class{});
+  flt[0].lat_deg = 47.0;
+  flt[0].lon_deg = -122.0;
+  flt[0].magpsi = 90.0f;
+  vec_nav.assign(1, vec_nav_struct{});
+  vec_nav[0].type = nav_type_vor;
+  vec_nav[0].lat = 47.0f + 5.0f / 60.0f;
+  vec_nav[0].lon = -122.0f;
+  nav_geo_hash.emplace(form_geo_hash_key(vec_nav[0].lat, vec_nav[0].lon), 0);
+  veh_panl_class& r = generic(inst_gen_map_nav, "map", "");
+  r.map_layer = map_vor;
+  r.box_l = r.box_b = 50.0f;
+  r.box_r = r.box_t = 150.0f;
+  png("Aircraft/T/cockpit/generic/map-1.png", 100, 100, {0, 0, 0, 255});
+  make_current();
+  for (int orient : {map_north_up, map_heading_up}) {
+    acf().panl[0].map_orientation = orient;
+    glClear(GL_COLOR_BUFFER_BIT);
+    update_gen_map(10.0f);  // 10 nm to the edge: 5 nm is 25 pixels
+    if (orient == map_north_up) {
+      EXPECT_GT(cyan_near(100, 125), 3) << "north up: above";
+      EXPECT_EQ(cyan_near(75, 100), 0);
+    } else {
+      EXPECT_GT(cyan_near(75, 100), 3) << "heading up, heading east: to the left";
+      EXPECT_EQ(cyan_near(100, 125), 0);
+    }
+  }
+}
+
+}  // namespace

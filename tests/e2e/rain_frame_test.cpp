@@ -1,0 +1,110 @@
+// The real program in rain over the default airport at noon: the outside
+// view shows thin bright streaks falling around the camera and drops on the
+// windshield, which the same view in dry air does not.
+// gtest comes before Xlib, whose macros (None, Bool) would break it.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/program_runner.h"
+#include "e2e/program_window.h"
+#include "support/test_images.h"
+#include "support/watchdog.h"
+
+namespace {
+
+constexpr int noon_zulu = 72540;
+constexpr int view_x = 0, view_y = 40, view_w = 1000, view_h = 300;
+
+int brightness(const rgb& p) { return p.r + p.g + p.b; }
+
+// Pixels brighter than both their left and right neighbours by a margin:
+// thin lines across a smooth sky.
+int streak_pixels(const std::vector<rgb>& px)
+{
+  int n = 0;
+  for (int y = 0; y < view_h; ++y)
+    for (int x = 1; x + 1 < view_w; ++x) {
+      const int c = brightness(px[static_cast<std::size_t>(y * view_w + x)]);
+      const int l = brightness(px[static_cast<std::size_t>(y * view_w + x - 1)]);
+      const int r = brightness(px[static_cast<std::size_t>(y * view_w + x + 1)]);
+      if (c > l + 15 && c > r + 15) ++n;
+    }
+  return n;
+}
+
+void save(const std::vector<rgb>& px, const char* name)
+{
+  const char* dir = std::getenv("ZV_SHOT_DIR");
+  if (!dir || px.empty()) return;
+  test_image img(view_w, view_h, 3);
+  for (int y = 0; y < view_h; ++y)
+    for (int x = 0; x < view_w; ++x) {
+      const rgb& p = px[static_cast<std::size_t>(y * view_w + x)];
+      std::uint8_t* o = img.at(x, y);
+      o[0] = static_cast<std::uint8_t>(p.r), o[1] = static_cast<std::uint8_t>(p.g), o[2] = static_cast<std::uint8_t>(p.b);
+    }
+  write_test_png(std::filesystem::path(dir) / name, img);
+}
+
+// The most streaked view seen over a few seconds of the program running
+// with the frame-rate test's weather digit.
+int streaks_in_weather(int fps_test, const char* shot)
+{
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return -1;
+  const std::filesystem::path dir = install_dir + "Output/preferences";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "goodway.txt") << "KSEA\n0\n0\n" << noon_zulu << "\n170\n";
+  const std::set<Window> before = top_level_windows(display);
+  running_program zarvex("Zarvex", {"--num_workers=2", "--fps_test=" + std::to_string(fps_test)});
+  const Window window = wait_for_program_window(display, before);
+  int most = -1;
+  std::vector<rgb> best;
+  if (window != 0) {
+    // The world is up once the sky is lit; then a few seconds of frames.
+    wait_until([&] {
+      XWarpPointer(display, None, window, 0, 0, 0, 0, 500, 700);
+      XFlush(display);
+      return brightness(pixel_at(display, window, 300, 60)) > 150;
+    });
+    int looks = 0;
+    wait_until([&] {
+      const std::vector<rgb> px = pixels(display, window, view_x, view_y, view_w, view_h);
+      if (px.size() == static_cast<std::size_t>(view_w * view_h)) {
+        const int n = streak_pixels(px);
+        if (n > most) most = n, best = px;
+      }
+      return ++looks >= 40;
+    });
+    save(best, shot);
+    send_close_request(display, window);
+    int status = -1;
+    wait_until([&] { return zarvex.poll_exit(status); });
+  }
+  XCloseDisplay(display);
+  return most;
+}
+
+}  // namespace
+
+TEST(rain_frame, rain_shows_streaks_and_drops_that_dry_air_does_not)
+{
+  if (Display* d = XOpenDisplay(nullptr))
+    XCloseDisplay(d);
+  else
+    GTEST_SKIP() << "no X display";
+  watchdog guard("Zarvex rain frame", std::chrono::seconds(340));
+  const int rain = streaks_in_weather(40, "rain.png");  // overcast with rain
+  const int dry = streaks_in_weather(30, "dry.png");    // overcast, no rain
+  ASSERT_GE(dry, 0) << "no window came up";
+  ASSERT_GE(rain, 0) << "no window came up";
+  EXPECT_GT(rain, dry + 200) << "dry " << dry << " rain " << rain;
+}
