@@ -26,6 +26,7 @@ struct beach_reader {
   BeachDef_t& def;
   float scale_x = 1.0f, scale_y = 1.0f;
   std::map<int, std::vector<int>> groups;
+  bool sized_x = false, sized_y = false;
 
   void refuse(const char* why)
   {
@@ -99,9 +100,13 @@ struct beach_reader {
       scale(scale_y);
     } else if (in.TXT_str_scan_match("SIZE_X")) {
       size(def.size_x);
+      sized_x = true;
     } else if (in.TXT_str_scan_match("SIZE_Y")) {
       size(def.size_y);
+      sized_y = true;
     } else if (in.TXT_str_scan_match("TILE")) {
+      // Its lengths and widths would be measured with no size at all.
+      if (!sized_x || !sized_y) return refuse("TILE found before SIZE_X and SIZE_Y.");
       const int k = in.TXT_int_scan();
       BeachTile_t t;
       if (!kind_ok(k, "beach kinds lie in 0 to 65535.") || !tile(t)) return;
@@ -123,6 +128,27 @@ struct beach_reader {
       group_cap(def.trans_right);
     }
   }
+
+  // Caps of a kind that has no tile would close runs that lay nothing.
+  void drop_caps_without_tiles()
+  {
+    std::map<int, bool> reported;
+    auto sweep = [&](BeachDef_t::tile_map& m) {
+      for (auto it = m.begin(); it != m.end();) {
+        const int kind = static_cast<int>(it->first & max_kind);
+        if (def.tiles.count(static_cast<std::uint32_t>(kind)) != 0) {
+          ++it;
+          continue;
+        }
+        if (!reported[kind])
+          DSF_NonFatalError(in.path, "ERROR: beach kind %d has caps but no TILE line; its caps are dropped.\n", kind);
+        reported[kind] = true;
+        it = m.erase(it);
+      }
+    };
+    for (BeachDef_t::tile_map* m : {&def.trans_left, &def.trans_right, &def.trans_left_any, &def.trans_right_any})
+      sweep(*m);
+  }
 };
 
 }  // namespace
@@ -136,7 +162,7 @@ bool LoadBeachDef(int lon, int lat, const std::string& path, BeachDef_t& def, RE
     in.close();
     return false;
   }
-  beach_reader r{in, def, 1.0f, 1.0f, {}};
+  beach_reader r{in, def, 1.0f, 1.0f, {}, false, false};
   while (!in.at_end()) {
     const char* before = in.cur;
     if (!read_multi_shader(lon, lat, in, multi_allow_tile, folder, def.shader, mgr)) r.line();
@@ -144,6 +170,7 @@ bool LoadBeachDef(int lon, int lat, const std::string& path, BeachDef_t& def, RE
     if (in.cur == before) in.TXT_str_scan_eoln();
     if (in.cur == before) break;
   }
+  r.drop_caps_without_tiles();
   in.close();
   return true;
 }

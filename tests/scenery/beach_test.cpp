@@ -19,6 +19,7 @@ const std::string header = "A\n800\nBEACH\n\n";
 
 struct beach_file {
   temp_dir dir;
+  captured_log log;
   BeachDef_t def;
   bool read(const std::string& body) { return LoadBeachDef(0, 0, dir.write("b/sand.bch", body).string(), def, nullptr); }
 };
@@ -60,7 +61,8 @@ TEST(BeachRead, ScaledTileSetsLengthAndWidths)
 TEST(BeachRead, CapKeysAndGroupsAsTheyStand)
 {
   beach_file f;
-  ASSERT_TRUE(f.read(header + "XONL 3 5 0 1 0 0 1\nGROUP 1 3\nGROUP 1 4\nGROUP 2 7\nXONLG 1 2 0 1 0 0 1\n"
+  ASSERT_TRUE(f.read(header + "SIZE_X 10\nSIZE_Y 10\nTILE 3 0 1 0 0 1\nTILE 4 0 1 0 0 1\nTILE 6 0 1 0 0 1\n"
+                              "XONL 3 5 0 1 0 0 1\nGROUP 1 3\nGROUP 1 4\nGROUP 2 7\nXONLG 1 2 0 1 0 0 1\n"
                               "GROUP 2 8\nXONR2 6 0 1 0 0 1\nXONL 70000 1 0 1 0 0 1\n"));
   EXPECT_EQ(f.def.trans_left.count(327683), 1u);
   EXPECT_EQ(f.def.trans_left.count(458755), 1u);
@@ -68,6 +70,21 @@ TEST(BeachRead, CapKeysAndGroupsAsTheyStand)
   EXPECT_EQ(f.def.trans_left.count((8u << 16) | 3u), 0u) << "later GROUP lines do not reach back";
   EXPECT_EQ(f.def.trans_left.size(), 3u) << "a kind beyond 16 bits is refused";
   EXPECT_EQ(f.def.trans_right_any.count(6), 1u);
+}
+
+TEST(BeachRead, TilesBeforeSizesAndCapsWithoutTilesAreDropped)
+{
+  beach_file f;
+  ASSERT_TRUE(f.read(header + "TILE 1 0 1 0 0.5 1\nSIZE_X 40\nTILE 2 0 1 0 0.5 1\nSIZE_Y 20\nTILE 3 0 1 0 0.5 1\n"
+                              "XONR2 3 0 1 0 0 1\nXONR2 9 0 1 0 0 1\nXONL 9 3 0 1 0 0 1\n"));
+  EXPECT_EQ(f.def.tiles.size(), 1u) << "only the TILE line after both sizes";
+  EXPECT_FLOAT_EQ(f.def.tile_length[3], 40.0f);
+  EXPECT_EQ(f.def.trans_right_any.count(3), 1u);
+  EXPECT_EQ(f.def.trans_right_any.count(9), 0u);
+  EXPECT_TRUE(f.def.trans_left.empty());
+  const std::string log = f.log.text();
+  EXPECT_NE(log.find("TILE found before SIZE_X and SIZE_Y."), std::string::npos) << log;
+  EXPECT_NE(log.find("beach kind 9 has caps but no TILE line"), std::string::npos) << log;
 }
 
 // Regular tiles of kind 1 (s 0.5 -> 0) and caps, over a straight coast.
