@@ -70,7 +70,6 @@ const OGL_conditional_t cond[] = {{"PASS", 2}, {"CHECK_Z", 2}, {"SPIN", 3}, {"US
                                   {"HDR", 2},  {"KILL_PUFFS", 2}, {nullptr, 0}};
 
 constexpr int bind_mode_plain = 33;
-constexpr rendering_pass shadow_map_pass = 3;
 constexpr int overdraw_tex_slot = 2;
 constexpr float deg = 0.017453292519943295f;
 
@@ -78,7 +77,6 @@ OGL_shader_conditional* clip_shader = nullptr;
 std::uint64_t clip_id = 0;
 wxr_render_state state = {{0.0f, 1.0f, 200000.0f, 2100000.0f}, {1, 1, 0, 0}, {1, 0}, 1, 0, 0, 0, -1, false};
 float back_now[3] = {0, 0, 1};
-float shadow_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 OGL_shader_conditional& cloud_shader()
 {
@@ -111,8 +109,6 @@ float wxr_shadow_alpha(float dry, float wet, float rain, float storms)
   return std::clamp(dry + (wet - dry) * q, std::min(dry, wet), std::max(dry, wet));
 }
 
-float* wxr_get_shadow_map() { return shadow_matrix; }
-
 void wxr_setup_render(float* back, float* sun)
 {
   const float h = skyc.heading_deg[0] * deg, e = skyc.pitch_deg[0] * deg;
@@ -138,8 +134,6 @@ void wxr_setup_render_plot(rendering_pass pass, bool kill_puffs)
   }
   wxr_setup_render_any(false, pass, kill_puffs);
 }
-
-void wxr_setup_render_shad() { wxr_setup_render_any(true, shadow_map_pass, true); }
 
 void wxr_setup_render_any(bool shadow, rendering_pass pass, bool kill_puffs)
 {
@@ -250,13 +244,6 @@ void wxr_set_squish(float squish)
   state.squish_params[0] = squish;
   state.squish_params[1] = 1.0f - squish;
   clip_shader->uniform2f(clip_id, u_squish_params, squish, 1.0f - squish);
-}
-
-void wxr_clean_render_shad()
-{
-  wxr_bucket_set_coordinates(nullptr);
-  clip_shader = nullptr;
-  state.in_pass = false;
 }
 
 void wxr_clean_render_plot()

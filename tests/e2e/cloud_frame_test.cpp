@@ -1,7 +1,7 @@
 // The real program's clouds at noon over the default airport: the default
 // weather's layers fill part of the sky above the panel with white puffs
-// once their buckets are built, and a clear sky (the frame-rate test's
-// clear weather) shows none.
+// once their buckets are built, and with the 3-D clouds switched off the
+// same sky shows none, so the white is the clouds' own.
 // gtest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
+#include "support/temp_dir.h"
 #include "support/watchdog.h"
 
 namespace {
@@ -76,12 +77,14 @@ TEST(cloud_frame, default_weather_shows_clouds_in_the_sky)
   });
 }
 
-TEST(cloud_frame, clear_weather_shows_none)
+TEST(cloud_frame, switched_off_clouds_leave_the_sky_clear)
 {
-  // Tens digit 0 of the frame-rate test: clear weather.
-  with_noon_world({"--num_workers=2", "--fps_test=3"}, [](Display* display, Window window) {
-    // Long enough for every cloud bucket to have been built.
-    std::this_thread::sleep_for(std::chrono::seconds(30));
+  temp_dir scripts;
+  const std::string script =
+      scripts.write("no_clouds.txt", "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 900\n").string();
+  with_noon_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
+    // Long enough for the default weather's buckets to have been built.
+    std::this_thread::sleep_for(std::chrono::seconds(45));
     EXPECT_LT(cloud_share(display, window), 0.01f);
   });
 }
