@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include "shell/alerts.h"
@@ -28,6 +30,12 @@ class UTL_bucket_task : public UTL_pool_task, public UTL_runloop_task {
   UTL_bucket_task(const D& d, scroller_t* s, std::shared_ptr<const source_t> src)
       : descrip(d), scroller(s), source(std::move(src))
   {
+    scroller->track(this);
+  }
+  ~UTL_bucket_task() override
+  {
+    delete bucket;
+    if (scroller) scroller->untrack(this);
   }
 
   int do_it(int worker) override
@@ -58,7 +66,6 @@ class UTL_bucket_task : public UTL_pool_task, public UTL_runloop_task {
         bucket = nullptr;
       }
     }
-    delete bucket;
     delete this;
   }
 
@@ -72,6 +79,7 @@ class UTL_bucket_task : public UTL_pool_task, public UTL_runloop_task {
 
   std::atomic<std::int32_t> killed{0};
   D descrip;
+  // The grid, which outlives every task it made.
   scroller_t* scroller;
   B* bucket = nullptr;
   // What the build reads, kept alive while the task waits or builds.
@@ -150,6 +158,20 @@ class UTL_scroller_3d {
   cell_rec cells[NX][NY][NZ] = {};
   std::int32_t origin_x = 0, origin_y = 0, origin_z = 0;
 
+  // Every task this grid made that is not deleted yet: the pool drops the
+  // tasks still waiting when it stops, and the run loop those still to be
+  // handed back, so the grid deletes what is left when it goes.
+  void track(task_t* t)
+  {
+    std::lock_guard<std::mutex> lock(tasks_lock);
+    live_tasks.insert(t);
+  }
+  void untrack(task_t* t)
+  {
+    std::lock_guard<std::mutex> lock(tasks_lock);
+    live_tasks.erase(t);
+  }
+
   // Kills every pending task and deletes every bucket. The grids of the
   // weather live for the whole process and never call this.
   void drop_all()
@@ -164,5 +186,21 @@ class UTL_scroller_3d {
   }
 
  protected:
-  ~UTL_scroller_3d() = default;
+  // At exit, with no worker or run loop left to finish them.
+  ~UTL_scroller_3d()
+  {
+    std::unordered_set<task_t*> left;
+    {
+      std::lock_guard<std::mutex> lock(tasks_lock);
+      left.swap(live_tasks);
+    }
+    for (task_t* t : left) {
+      t->scroller = nullptr;
+      delete t;
+    }
+  }
+
+ private:
+  std::mutex tasks_lock;
+  std::unordered_set<task_t*> live_tasks;
 };

@@ -17,12 +17,10 @@
 
 namespace {
 
-wxr_resolution_class grid(int level)
-{
-  wxr_resolution_class g;
-  g.res_level = level;
-  return g;
-}
+// A grid of one level of detail.
+struct grid : wxr_resolution_class {
+  explicit grid(int level) { res_level = level; }
+};
 
 // A pool whose tasks run only when the test helps, and the run loop.
 struct idle_pool {
@@ -69,7 +67,7 @@ TEST(CloudGrid, WindowOriginRoundsToTheNearestCornerAndStopsClimbing)
       {5, -122.3f, 47.45f, 100.0f, -129, -2, 72},      // the coarsest level at Seattle
   };
   for (const auto& c : cases) {
-    wxr_resolution_class g = grid(c.level);
+    grid g(c.level);
     int x, y, z;
     g.find_res_bound_at(c.lon, c.lat, c.ele, &x, &y, &z);
     EXPECT_EQ(x, c.x) << c.level << " " << c.lon;
@@ -81,7 +79,7 @@ TEST(CloudGrid, WindowOriginRoundsToTheNearestCornerAndStopsClimbing)
 TEST(CloudGrid, MapsOnlyOnTheBottomLayerOfCoarseLevelsWhenExposed)
 {
   for (int level : {2, 3, 5}) {
-    wxr_resolution_class g = grid(level);
+    grid g(level);
     int x, y, z;
     g.find_res_bound_at(10.0f, 10.0f, 100.0f, &x, &y, &z);
     g.last_x = x;
@@ -100,7 +98,7 @@ TEST(CloudGrid, MapsOnlyOnTheBottomLayerOfCoarseLevelsWhenExposed)
     EXPECT_NEAR(d.east_lon - d.west_lon, g.cell_lon_deg, 1e-5f);
     EXPECT_NEAR(d.top_alt - d.base_alt, g.cell_alt_m, 1e-3f);
   }
-  wxr_resolution_class polar = grid(5);
+  grid polar(5);
   polar.cell_lat_deg = 0.64f;
   wxr_bucket_3d_descrip d;
   polar.queue_bucket(0, 0, 150, 0, 0, 0, 0, d);  // 96 degrees north
@@ -111,7 +109,7 @@ TEST(CloudGrid, MapsOnlyOnTheBottomLayerOfCoarseLevelsWhenExposed)
 TEST(CloudGrid, ScrollKeepsWhatStaysAndKillsWhatLeaves)
 {
   idle_pool pool;
-  wxr_resolution_class g = grid(0);
+  grid g(0);
   g.find_res_bound_at(0.0f, 0.0f, 1.0f, &g.last_x, &g.last_y, &g.last_z);
   g.scroll_to(g.last_x, g.last_y, g.last_z);
   EXPECT_EQ(count_tasks(g), 64);
@@ -164,7 +162,7 @@ TEST(CloudGrid, AnOvercastLayerFillsItsCellWithPuffsRepeatably)
     r.octave_alt_freq[k] = static_cast<float>(1 << k) * 0.0001f * s;
     r.octave_amp[k] = std::pow(0.75f, static_cast<float>(k));
   }
-  wxr_resolution_class g = grid(0);
+  grid g(0);
   int x, y, z;
   g.find_res_bound_at(11.0f, 10.5f, 1.0f, &x, &y, &z);
   g.last_x = x;
