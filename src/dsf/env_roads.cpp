@@ -254,9 +254,12 @@ void env_finish_roads(REN_degree& tile)
 {
   std::string path;
   DSF_LocateResourcePrimary(tile.lon, tile.lat, resource_kind_network, legacy_roads, "", true, path, 0);
-  // No network definition reader yet: the roads stay without types.
-  xer_write(path.empty() ? std::string("Could not locate network defs ") + legacy_roads + "\n"
-                         : "Could not load network def! " + path + "\n");
+  // Without its definition the network's roads stay without types and
+  // are not built; the tile itself still loads.
+  if (path.empty())
+    xer_write(std::string("Could not locate network defs ") + legacy_roads + "\n");
+  else if (!tile.road_defs.back().ReadFromDef(tile.lon, tile.lat, path.c_str(), &tile))
+    xer_write("Could not load network def! " + path + "\n");
   const float* e = tile.extent;
   tile.road_grids.back()->ProcessChainsPreallocated(e[0] - chain_box_margin, e[1] + chain_box_margin,
                                                     e[4] - chain_box_margin, e[5] + chain_box_margin);

@@ -54,7 +54,7 @@ void append_tris(std::string& out, int32_t first, int32_t end)
 }  // namespace
 
 template <typename T>
-bool compare_typed_ptr<T>::operator()(const T* a, const T* b) const
+bool compare_stride_ptr<T>::operator()(const T* a, const T* b) const
 {
   for (std::size_t k = 0; k < stride; ++k) {
     const bool a_nan = std::isnan(a[k]), b_nan = std::isnan(b[k]);
@@ -68,7 +68,7 @@ bool compare_typed_ptr<T>::operator()(const T* a, const T* b) const
   return false;
 }
 
-template struct compare_typed_ptr<float>;
+template struct compare_stride_ptr<float>;
 
 void accum_pt(const std::vector<float>& src, int32_t n, std::vector<float>& out, std::vector<int32_t>& indices,
               obj_seen_vertex_map& seen, std::size_t stride)
@@ -146,7 +146,7 @@ std::string OBJ_create::file_text()
   std::vector<float> out;
   std::vector<int32_t> indices;
   indices.reserve(verts.size() / floats_per_vertex);
-  obj_seen_vertex_map seen(compare_typed_ptr<float>{floats_per_vertex});
+  obj_seen_vertex_map seen(compare_stride_ptr<float>{floats_per_vertex});
   const auto recorded = static_cast<int32_t>(verts.size() / floats_per_vertex);
   for (int32_t n = 0; n < recorded; ++n) accum_pt(verts, n, out, indices, seen, floats_per_vertex);
 

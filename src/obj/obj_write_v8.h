@@ -29,12 +29,12 @@ struct matrix_frame {
 // All NaNs compare equal and after every number, so the order stays strict
 // and weak whatever was recorded.
 template <typename T>
-struct compare_typed_ptr {
+struct compare_stride_ptr {
   std::size_t stride = 1;
   bool operator()(const T* a, const T* b) const;
 };
 
-using obj_seen_vertex_map = std::map<const float*, int32_t, compare_typed_ptr<float>>;
+using obj_seen_vertex_map = std::map<const float*, int32_t, compare_stride_ptr<float>>;
 
 // The vertex de-duplication step of the writer: vertex `n` of `src` (stride
 // floats each) gets the output number of an earlier equal vertex, or the

@@ -4,6 +4,7 @@
 // roads run on smoothly through junctions), and the chain's noise seed.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "scenery/road_network.h"
 #include "shell/shared_constants.h"
@@ -255,4 +256,130 @@ float road_chain::get_chain_noise_seed_() const
   const float s = ((1 - fu) * V(iu, iv) + fu * V(iu + 1, iv)) * (1 - fv) +
                   ((1 - fu) * V(iu, iv + 1) + fu * V(iu + 1, iv + 1)) * fv;
   return std::fabs(2 * s - 1);
+}
+
+namespace {
+
+void lerp3(const float* a, const float* b, float t, float* out)
+{
+  for (int k = 0; k < 3; ++k) out[k] = a[k] + (b[k] - a[k]) * t;
+}
+
+// Cuts the piece starting at on-curve point i at t, keeping its part from
+// t on, and joins the chain's start point to it in a straight line.
+void trim_start(road_chain& c, int i, float t)
+{
+  const float S[3] = {c.pts[0], c.pts[1], c.pts[2]};
+  const std::uint8_t f = c.pt_flags.empty() ? 0 : c.pt_flags[0];
+  if (t != 0) {
+    const int n = c.next_n(i);
+    float* p = &c.pts[3 * static_cast<std::size_t>(i)];
+    if (n == i + 1) {
+      float q[3];
+      lerp3(p, p + 3, t, q);
+      std::copy(q, q + 3, p);
+    } else if (n == i + 2) {
+      float b[3], p1[3];
+      bezier(p, 3, t, b);
+      lerp3(p + 3, p + 6, t, p1);
+      std::copy(b, b + 3, p);
+      std::copy(p1, p1 + 3, p + 3);
+    } else if (n == i + 3) {
+      float b[3], p12[3], p23[3], p123[3];
+      bezier(p, 4, t, b);
+      lerp3(p + 3, p + 6, t, p12);
+      lerp3(p + 6, p + 9, t, p23);
+      lerp3(p12, p23, t, p123);
+      std::copy(b, b + 3, p);
+      std::copy(p123, p123 + 3, p + 3);
+      std::copy(p23, p23 + 3, p + 6);
+    }
+  }
+  if (i == 0) {
+    c.pts.insert(c.pts.begin(), S, S + 3);
+    if (!c.pt_flags.empty()) c.pt_flags.insert(c.pt_flags.begin(), f);
+  } else if (i >= 2) {
+    c.pts.erase(c.pts.begin() + 3, c.pts.begin() + 3 * i);
+    if (c.pt_flags.size() > static_cast<std::size_t>(i))
+      c.pt_flags.erase(c.pt_flags.begin() + 1, c.pt_flags.begin() + i);
+  }
+}
+
+void reverse_chain(road_chain& c)
+{
+  const int n = c.last() + 1;
+  for (int a = 0, b = n - 1; a < b; ++a, --b)
+    for (int k = 0; k < 3; ++k)
+      std::swap(c.pts[3 * static_cast<std::size_t>(a) + k], c.pts[3 * static_cast<std::size_t>(b) + k]);
+  std::reverse(c.pt_flags.begin(), c.pt_flags.end());
+}
+
+bool make_straight(road_chain& c)
+{
+  const int last = c.last();
+  if (std::equal(c.pts.begin(), c.pts.begin() + 3, c.pts.begin() + 3 * last)) return false;
+  const std::vector<float> ends = {c.pts[0], c.pts[1], c.pts[2], c.pts[3 * static_cast<std::size_t>(last)],
+                                   c.pts[3 * static_cast<std::size_t>(last) + 1],
+                                   c.pts[3 * static_cast<std::size_t>(last) + 2]};
+  c.pts = ends;
+  if (c.pt_flags.size() > 2) c.pt_flags = {c.pt_flags.front(), c.pt_flags.back()};
+  return true;
+}
+
+}  // namespace
+
+bool road_chain::straighten_road_to(bool at_end, float d)
+{
+  if (last() < 1) return false;
+  if (0.9f * get_total_length() < d) return make_straight(*this);
+  auto [i, t] = t_for_meters(d, at_end);
+  if (!at_end) {
+    if (i == last()) return make_straight(*this);
+    if (i == 0 && (pt_flags.empty() || next_n(0) == 1)) return false;
+    trim_start(*this, i, t);
+    return true;
+  }
+  if (i == 0 && t == 0) return make_straight(*this);
+  if (i == last() && (last() < 1 || pt_flags.empty() || !is_control(last() - 1))) return false;
+  reverse_chain(*this);
+  std::tie(i, t) = t_for_meters(d, false);
+  trim_start(*this, i, t);
+  reverse_chain(*this);
+  return true;
+}
+
+void road_chain::remake_curve_for_end(bool at_end, const float ref[6], float d)
+{
+  if (last() < 1) return;
+  if (pt_flags.size() != pts.size() / 3) pt_flags.assign(pts.size() / 3, 0);
+  const auto [i, t] = t_for_meters(d, at_end);
+  int k = (!at_end && t > 0) ? next_n(i) : i;
+  if (k < 0) k = last();
+  float q[6];
+  if (k == last())
+    get_pt_dir_for_t(prev_n(last()), 1, q);
+  else
+    get_pt_dir_for_t(k, 0, q);
+  const float* R = ref;
+  const float* dR = ref + 3;
+  const float h = std::sqrt((R[0] - q[0]) * (R[0] - q[0]) + (R[1] - q[1]) * (R[1] - q[1]) + (R[2] - q[2]) * (R[2] - q[2])) / 3;
+  std::vector<float> np;
+  std::vector<std::uint8_t> nf;
+  if (!at_end) {
+    const std::uint8_t f = pt_flags.front();
+    np = {R[0], R[1], R[2], R[0] + h * dR[0], R[1] + h * dR[1], R[2] + h * dR[2],
+          q[0] - h * q[3], q[1] - h * q[4], q[2] - h * q[5], q[0], q[1], q[2]};
+    nf = {f, static_cast<std::uint8_t>(f | 1), static_cast<std::uint8_t>(f | 1)};
+    np.insert(np.end(), pts.begin() + 3 * (k + 1), pts.end());
+    nf.insert(nf.end(), pt_flags.begin() + k, pt_flags.end());
+  } else {
+    const std::uint8_t fk = pt_flags[static_cast<std::size_t>(k)];
+    np.assign(pts.begin(), pts.begin() + 3 * k);
+    np.insert(np.end(), {q[0], q[1], q[2], q[0] + h * q[3], q[1] + h * q[4], q[2] + h * q[5],
+                         R[0] + h * dR[0], R[1] + h * dR[1], R[2] + h * dR[2], R[0], R[1], R[2]});
+    nf.assign(pt_flags.begin(), pt_flags.begin() + k + 1);
+    nf.insert(nf.end(), {static_cast<std::uint8_t>(fk | 1), static_cast<std::uint8_t>(fk | 1), pt_flags.back()});
+  }
+  pts.swap(np);
+  pt_flags.swap(nf);
 }

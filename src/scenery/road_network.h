@@ -67,6 +67,13 @@ struct road_chain {
   void get_pt_dir_for_meters(float m, bool from_end, float out[6]) const;
   // In [0, 1], varying smoothly with the chain's first point.
   float get_chain_noise_seed_() const;
+  // Makes the chain straight within distance of one end; true when it
+  // changed.
+  bool straighten_road_to(bool at_end, float distance);
+  // Rebuilds the end part as one cubic piece from the first on-curve point
+  // at least distance from the end into ref (point, then unit direction
+  // from the junction into the chain).
+  void remake_curve_for_end(bool at_end, const float ref[6], float distance);
 };
 
 // Where chains meet. Its position is that of the first chain to reach it.

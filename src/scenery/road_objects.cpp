@@ -15,6 +15,7 @@ namespace {
 
 constexpr float rad_to_deg = 57.295776f;
 constexpr float crease_dot = 0.7f;
+constexpr float max_mitre = 4.0f;
 constexpr int lattice_side = 316;
 
 float R(int c) { return randrat[static_cast<std::size_t>(c & 0x7FFFFFFF) % randrat_size]; }
@@ -57,7 +58,9 @@ void road_build_one_obj(const RoadDef_t::ObjSpec& spec, const asset_range& range
     const float l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     for (int k = 0; k < 3; ++k) pd[3 + k] = l > 0 ? d[k] / l : a[3 + k];
     const float cosine = std::clamp(a[3] * b[3] + a[4] * b[4] + a[5] * b[5], -1.0f, 1.0f);
-    m = cosine <= -1 ? 1 : 1 / std::sqrt((1 + cosine) / 2);
+    // A piece running back on the one before would push the object off
+    // to infinity: the mitre is capped.
+    m = cosine <= -1 ? 1 : std::min(1 / std::sqrt((1 + cosine) / 2), max_mitre);
   } else {
     chain->get_pt_dir_for_t(n, t, pd);
   }

@@ -11,7 +11,8 @@
 #include "tiles/ren_car_counters.h"
 #include "tiles/ren_degree.h"
 #include "tiles/ren_queue_states.h"
-#include "utl/random_int.h"
+#include "shell/shared_constants.h"
+#include "shell/shell_globals.h"
 #include "utl/stats.h"
 
 namespace {
@@ -159,9 +160,16 @@ int REN_degree::car_spawn(float xt, float zt, const road_chain* chain, int i)
   if (t == nullptr || t->cars.empty()) return 0;
   const float t_now = now();
   int count = 0;
+  // Draws from the shared table at the chain's place: tiles spawn on
+  // several workers at once, and the same chain always gets the same cars.
+  const float key = chain->pts.size() >= 3 ? std::fabs(chain->pts[0] + 20.0f * chain->pts[2]) : 0.0f;
+  const long base = key < 1.0e9f ? static_cast<long>(key) : 0;
+  int draws = 0;
+  auto draw = [&] { return randrat[static_cast<std::size_t>(base + draws++) % randrat_size]; };
+  auto pick = [&](std::size_t n) { return std::min(n - 1, static_cast<std::size_t>(draw() * static_cast<float>(n))); };
   for (std::size_t si = 0; si < t->cars.size(); ++si) {
     const RoadDef_t::CarSpec& s = t->cars[si];
-    const float v = CalcCapacity(*chain, s) - static_cast<float>(std::rand()) * 0x1p-31f;
+    const float v = CalcCapacity(*chain, s) - draw();
     if (v <= 0.0f) continue;
     int n = static_cast<int>(std::floor(v));
     add(car_spawn_frame, static_cast<float>(n));
@@ -172,8 +180,7 @@ int REN_degree::car_spawn(float xt, float zt, const road_chain* chain, int i)
     int empty_draws = 0;
     while (n > 0 && empty_draws < max_empty_draws) {
       const float f = static_cast<float>(n - 1) / v;
-      const std::vector<RoadDef_t::CarChoice>& train =
-          choices[static_cast<std::size_t>(int_rand(0, static_cast<int>(choices.size()) - 1))];
+      const std::vector<RoadDef_t::CarChoice>& train = choices[pick(choices.size())];
       const unsigned seed = global_car_seed.fetch_add(1, std::memory_order_relaxed) + 1;
       if (train.empty()) {
         ++empty_draws;
@@ -183,8 +190,7 @@ int REN_degree::car_spawn(float xt, float zt, const road_chain* chain, int i)
       float d = 0.0f;
       for (const RoadDef_t::CarChoice& part : train) {
         if (!part.models.empty()) {
-          obj_mod_struct* obj =
-              part.models[static_cast<std::size_t>(int_rand(0, static_cast<int>(part.models.size()) - 1))];
+          obj_mod_struct* obj = part.models[pick(part.models.size())];
           REN_layer* layer = car_layer_for(*this, cars, obj);
           auto* car = new REN_car_instance(obj);
           car->chain = chain;
@@ -192,6 +198,7 @@ int REN_degree::car_spawn(float xt, float zt, const road_chain* chain, int i)
           car->type = t;
           car->spec_index = static_cast<int>(si);
           car->seed = seed;
+          car->counter = static_cast<int>(seed & 0x7FFFFFFF);  // one counter for the whole train
           car->start_time = t_now;
           add(car_nav_frame, 1);
           const float d2 = d - part.front;

@@ -184,6 +184,26 @@ TEST_F(road_extrude, ObjectsSpacedAlongARun)
   EXPECT_EQ(pulled.placed.size(), 2u);
 }
 
+TEST_F(road_extrude, AHairpinKeepsItsObjectNearTheRoad)
+{
+  RoadDef_t d;
+  obj_mod_struct pole;
+  d.objects = {&pole};
+  RoadDef_t::RoadType& t = d.road_types[1];
+  RoadDef_t::ObjSpec o;
+  o.models.push_back({0, 1});
+  o.mode = road_obj_vert;
+  o.lateral_min = o.lateral_max = 3;
+  t.objects.push_back(o);
+  road_chain c;
+  c.pts = {0, 0, 0, 0, 0, -100, 0.01f, 0, 0};  // north, then straight back
+  recorder r;
+  road_build_objects(d, t, &c, 0, 2, 1, 1, 1, 0, 0, &r, 0, nullptr);
+  ASSERT_EQ(r.placed.size(), 3u);
+  const auto& turn = r.placed[1];
+  EXPECT_LE(std::hypot(turn[0], turn[2] + 100), 12.001f) << "the mitre is capped at four times the offset";
+}
+
 TEST_F(road_extrude, DrapedGroundRoadTakesTheFirstChoice)
 {
   RoadDef_t d = graded_def();

@@ -228,6 +228,59 @@ TEST(ChainGeometry, EndsTakeANearlyStraightNeighboursDirection)
   }
 }
 
+TEST(ChainGeometry, StraighteningNearAnEnd)
+{
+  // 95 m of a 100 m chain: the whole chain becomes one straight piece.
+  road_chain a;
+  a.pts = {0, 0, 0, 50, 0, 10, 100, 0, 0};
+  a.pt_flags = {0, 1, 0};
+  EXPECT_TRUE(a.straighten_road_to(false, 95));
+  EXPECT_EQ(a.pts, (std::vector<float>{0, 0, 0, 100, 0, 0}));
+  // A closed chain stays as it is.
+  road_chain loop;
+  loop.pts = {0, 0, 0, 50, 0, 50, 0, 0, 0};
+  EXPECT_FALSE(loop.straighten_road_to(false, 500));
+  // A first piece that is straight and longer than the distance.
+  road_chain s;
+  s.pts = {0, 0, 0, 0, 0, -100, 50, 0, -150, 100, 0, -150};
+  s.pt_flags = {0, 0, 1, 0};
+  EXPECT_FALSE(s.straighten_road_to(false, 30));
+  // Within a Bezier piece: straight from the start to the cut, then the
+  // rest of the old curve.
+  road_chain b;
+  b.pts = {0, 0, 0, 0, 0, -100, 100, 0, -100};
+  b.pt_flags = {0, 1, 0};
+  const float before = b.get_total_length();
+  ASSERT_TRUE(b.straighten_road_to(false, 40));
+  EXPECT_EQ(b.pts.size(), 12u);
+  EXPECT_EQ(b.pt_flags.size(), 4u);
+  EXPECT_LT(b.get_total_length(), before);
+  EXPECT_FLOAT_EQ(b.pts[9], 100);  // the end stays
+}
+
+TEST(ChainGeometry, RemakingAnEndAsACubic)
+{
+  road_chain c;
+  c.pts = {0, 0, 0, 0, 0, -50, 0, 0, -100};
+  c.pt_flags = {0, 0, 0};
+  const float ref[6] = {5, 0, 0, 0, 0, -1};  // a new start 5 m east, heading north
+  c.remake_curve_for_end(false, ref, 30);
+  // R, two control points, the kept point at 50 m, then the rest.
+  ASSERT_EQ(c.pts.size(), 15u);
+  EXPECT_EQ(c.pt_flags, (std::vector<std::uint8_t>{0, 1, 1, 0, 0}));
+  EXPECT_FLOAT_EQ(c.pts[0], 5);
+  EXPECT_FLOAT_EQ(c.pts[11], -50);
+  EXPECT_EQ(c.next_n(0), 3);
+  road_chain e;
+  e.pts = {0, 0, 0, 0, 0, -50, 0, 0, -100};
+  e.pt_flags = {0, 0, 0};
+  const float end_ref[6] = {0, 0, -104, 0, 0, 1};
+  e.remake_curve_for_end(true, end_ref, 30);
+  ASSERT_EQ(e.pts.size(), 15u);
+  EXPECT_FLOAT_EQ(e.pts[14], -104);
+  EXPECT_EQ(e.pt_flags, (std::vector<std::uint8_t>{0, 0, 1, 1, 0}));
+}
+
 TEST(ChainGeometry, NoiseSeedIsRepeatable)
 {
   MACIBM_fill_randrat();
