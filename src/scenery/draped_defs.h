@@ -8,10 +8,15 @@
 #include "render/ren_std_shader_block.h"
 #include "shaders/std_shader.h"
 
+// One line paint: per line index (one draw layer each, from layer up) the
+// texture s of its left edge, centre and right edge.
 struct REN_line_paint_def {
+  float lod_far = -1.0f;
   OGL_std_shader shader;
-  std::vector<float> s_offsets;  // one draw layer per entry
-  int layer_group = 1920;
+  std::vector<float> s_left, s_center, s_right;
+  float scale_s = 0.0f, scale_t = 0.0f;  // metres per texture unit across and along
+  int layer = 1920;
+  bool mirror = false;
 };
 
 struct REN_draped_poly_def {

@@ -18,7 +18,10 @@
 #include "apt/apt_reader.h"
 #include "apt/apt_tables.h"
 #include "render/ren_terrain_state.h"
+#include "files/library.h"
+#include "files/scenery_packages.h"
 #include "scenery/apt_airport.h"
+#include "scenery/apt_assets.h"
 #include "scenery/apt_extrude.h"
 #include "scenery/apt_layers.h"
 #include "scenery/ren_extrude_sinks.h"
@@ -85,6 +88,10 @@ class apt_draw : public gl_test {
  protected:
   void TearDown() override
   {
+    DSF_ClearLibrary();
+    scenery_packages.clear();
+    package_is_custom.clear();
+    package_problems.clear();
     vec_apt.clear();
     app_path = app_path_was_;
     gl_test::TearDown();
@@ -108,6 +115,9 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
   tman.TEX_init();
   for (const world_texture_load& t : world_textures())
     if ((t.slot >= 5 && t.slot <= 250) || t.slot == 1051) tman.load_texture(t.fail, t.slot, t.flags, tex_load_now, bmp_path + t.path);
+  // The line paints come from the library of the install's packages.
+  DSF_ScanSceneryFolder();
+  REN_airport_load_lights();
   REN_airport_load_curved_defs();
 
   vec_apt.clear();
@@ -240,6 +250,12 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
   EXPECT_GT(end.white, total / 20) << "threshold stripes and numbers";
   EXPECT_GT(end.grey, total / 10) << "the runway surface";
   EXPECT_GT(end.grass, total / 5) << "grass beside the runway";
+
+  // Taxiway A's painted centre line on its asphalt.
+  frame.lle_to_xyz(-122.3045, 47.4520, 0, x, y, z);
+  const counts line = view(x, z, 8, "ksea_line");
+  EXPECT_GT(line.yellow, total / 200) << "the yellow centre line, 15 cm wide";
+  EXPECT_GT(line.grey, total / 2) << "the taxiway beside it";
 
   // The first taxiway sign seen from the north: red runway panel and
   // yellow direction panel on their poles above the grass.

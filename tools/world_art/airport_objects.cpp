@@ -5,6 +5,7 @@
 
 #include "airport_buildings.h"
 #include "forest_art.h"
+#include "line_art.h"
 #include "navaid_objects.h"
 #include "obj_mesh.h"
 #include "world/world_objects.h"
@@ -80,7 +81,7 @@ bool write_airport_objects(const std::string& package)
     library << "EXPORT " << o.path << " " << file << "\n";
   }
   return write_navaid_objects(package, library) && write_airport_buildings(package, library) &&
-         write_forest_art(package, library);
+         write_forest_art(package, library) && write_line_paints(package, library);
 }
 
 }  // namespace world_art
