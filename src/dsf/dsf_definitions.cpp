@@ -16,6 +16,7 @@
 #include "render/ren_terrain_state.h"
 #include "render/water_state.h"
 #include "scenery/apt_draped_poly.h"
+#include "scenery/apt_line_paint.h"
 #include "scenery/forest_read.h"
 #include "shell/shell_globals.h"
 #include "tex/tman.h"
@@ -283,8 +284,18 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
       }
     }
     end = static_cast<int>(tile->draped_defs.size());
+  } else if (kind == dsf_kind_line) {
+    first = static_cast<int>(tile->paint_defs.size());
+    for (const std::string& f : files) {
+      tile->paint_defs.emplace_back();
+      if (!REN_read_line_paint(tile->lon, tile->lat, f, tile->paint_defs.back(), tile)) {
+        tile->paint_defs.pop_back();
+        DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+      }
+    }
+    end = static_cast<int>(tile->paint_defs.size());
   } else if (kind != dsf_kind_none) {
-    // The line-paint and object-string readers are not part of the system yet:
+    // The object-string reader is not part of the system yet:
     // every file of the definition is reported and its placements skipped.
     for (const std::string& f : files) DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
   }

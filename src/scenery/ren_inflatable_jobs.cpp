@@ -7,6 +7,7 @@
 #include "render/reno.h"
 #include "scenery/apt_airport.h"
 #include "scenery/apt_draped_poly.h"
+#include "scenery/apt_line_paint.h"
 #include "scenery/apt_extrude.h"
 #include "scenery/apt_layers.h"
 #include "scenery/ren_forest_extrude.h"
@@ -86,6 +87,24 @@ void REN_inflatable_draped::do_inflate_step(REN_degree* tile, int, int, REN_laye
     if (tile->draped_layers[static_cast<std::size_t>(p.def_index)] != layer) continue;
     REN_build_draped_poly(tile->draped_defs[static_cast<std::size_t>(p.def_index)], p, patch_sink,
                           &tile->ytest_terrain, nullptr, 0, tile, frame, probe_slot);
+  }
+}
+
+void REN_inflatable_paint::do_inflate_step(REN_degree* tile, int, int, REN_layer* layer, int, int,
+                                           REN_extrude_patch* patch_sink, REN_extrude_object*, UTL_geoid* frame,
+                                           int probe_slot)
+{
+  if (tile == nullptr || col < 0 || row < 0 || col >= objects_cells_side || row >= objects_cells_side) return;
+  for (const REN_bezier_placement& p : tile->paint_cells[objects_cells_side * col + row]) {
+    if (p.def_index < 0 || static_cast<std::size_t>(p.def_index) >= tile->paint_defs.size() ||
+        static_cast<std::size_t>(p.def_index) >= tile->paint_layers.size())
+      continue;
+    const REN_line_paint_def& def = tile->paint_defs[static_cast<std::size_t>(p.def_index)];
+    const std::vector<REN_layer*>& layers = tile->paint_layers[static_cast<std::size_t>(p.def_index)];
+    for (std::size_t j = 0; j < layers.size() && j < def.s_center.size(); ++j)
+      if (layers[j] == layer)
+        REN_build_line_paint(def, p, patch_sink, &tile->ytest_terrain, static_cast<int>(j), nullptr, tile, frame,
+                             probe_slot);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "airport_placements.h"
+#include "draped_placements.h"
 #include "forest_placements.h"
 #include "files/tile_path.h"
 
@@ -80,6 +81,7 @@ dsf_tile_desc describe_tile(const tile_mesh& mesh)
     }
   add_placed_objects(d, mesh.lat, mesh.lon);
   add_forest_polygons(d, mesh);
+  add_draped_polygons(d, mesh);
   return d;
 }
 
