@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/model_set.h"
 #include "render/ren_std_shader_block.h"
 #include "shaders/std_shader.h"
 
@@ -26,7 +27,14 @@ struct REN_draped_poly_def {
   REN_multi_shader shader;
 };
 
-struct REN_obj_string_def {};
+// One object string: per accepted "OBJECT" line a range of objects and a
+// range of extra rotation, and one lateral offset (metres, to the right).
+struct REN_obj_string_def {
+  std::vector<obj_mod_struct*> objects;  // not owned: the reader's resource manager holds them
+  std::vector<asset_range> ranges;
+  std::vector<float> heading_min, heading_max;
+  float offset = 0.0f;
+};
 
 // One placed object string, painted line or draped polygon, kept by the
 // tile for its builders in the file's own degrees. Per point a ring holds

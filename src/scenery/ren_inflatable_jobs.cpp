@@ -8,6 +8,7 @@
 #include "scenery/apt_airport.h"
 #include "scenery/apt_draped_poly.h"
 #include "scenery/apt_line_paint.h"
+#include "scenery/apt_obj_string.h"
 #include "scenery/apt_extrude.h"
 #include "scenery/apt_layers.h"
 #include "scenery/ren_forest_extrude.h"
@@ -88,6 +89,16 @@ void REN_inflatable_draped::do_inflate_step(REN_degree* tile, int, int, REN_laye
     REN_build_draped_poly(tile->draped_defs[static_cast<std::size_t>(p.def_index)], p, patch_sink,
                           &tile->ytest_terrain, nullptr, 0, tile, frame, probe_slot);
   }
+}
+
+void REN_inflatable_string::do_inflate_step(REN_degree* tile, int, int, REN_layer*, int, int, REN_extrude_patch*,
+                                            REN_extrude_object* object_sink, UTL_geoid* frame, int probe_slot)
+{
+  if (tile == nullptr || col < 0 || row < 0 || col >= objects_cells_side || row >= objects_cells_side) return;
+  for (const REN_bezier_placement& p : tile->string_cells[objects_cells_side * col + row])
+    if (p.def_index >= 0 && static_cast<std::size_t>(p.def_index) < tile->string_defs.size())
+      REN_build_obj_string(tile->string_defs[static_cast<std::size_t>(p.def_index)], p, object_sink, tile, frame,
+                           probe_slot);
 }
 
 void REN_inflatable_paint::do_inflate_step(REN_degree* tile, int, int, REN_layer* layer, int, int,
