@@ -61,7 +61,7 @@ TEST(apt_sweep_line, close_x_positions_snap_together)
   const auto p = sweep({{{0, 0}, {1, 1}}, {{1.0000001, 1}, {3, 0}}}, 1e-3);
   ASSERT_EQ(p.size(), 2u);
   const Segment2& second = p[0].second == 1 ? p[0].first : p[1].first;
-  EXPECT_EQ(second.p1.x, 1.0) << "added from its lower end, handed over from its snapped upper end";
+  EXPECT_EQ(second.p1.x, 1.0) << "added from its upper end, handed over from there, snapped";
   EXPECT_EQ(second.p2.x, 3.0);
 }
 
