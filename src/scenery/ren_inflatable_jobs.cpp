@@ -11,6 +11,7 @@
 #include "scenery/apt_obj_string.h"
 #include "scenery/apt_extrude.h"
 #include "scenery/apt_layers.h"
+#include "scenery/apt_lights.h"
 #include "scenery/ren_forest_extrude.h"
 #include "tiles/ren_degree.h"
 
@@ -153,9 +154,9 @@ int REN_inflatable_airports::count_inflate_steps(REN_layer* layer, int)
   return airport_indices.empty() ? 1 : static_cast<int>(airport_indices.size());
 }
 
-void REN_inflatable_airports::do_inflate_step(REN_degree* t, int step, int, REN_layer* layer, int, int,
-                                              REN_extrude_patch* patch_sink, REN_extrude_object*, UTL_geoid* frame,
-                                              int probe_slot)
+void REN_inflatable_airports::do_inflate_step(REN_degree* t, int step, int, REN_layer* layer, int layer_index,
+                                              int layer_count, REN_extrude_patch* patch_sink,
+                                              REN_extrude_object* object_sink, UTL_geoid* frame, int probe_slot)
 {
   if (layer == nullptr) {
     if (step < 0 || static_cast<std::size_t>(step) >= airport_indices.size()) return;
@@ -166,6 +167,10 @@ void REN_inflatable_airports::do_inflate_step(REN_degree* t, int step, int, REN_
   for (std::size_t i = 0; i < records.size(); ++i)
     REN_extrude_parts(*layouts[i], *records[i], layer, patch_sink, t ? &t->ytest_terrain : nullptr, flatten_mode, t,
                       frame, probe_slot);
+  if (layer_index != layer_count - 1 || t == nullptr) return;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    REN_extrude_airport_lights(*layouts[i], *records[i], object_sink, &t->ytest_terrain, &t->ytest_hard,
+                               &t->ytest_objects, flatten_mode, t, frame, probe_slot);
 }
 
 void REN_inflatable_airports::generate_layers(std::vector<REN_layer*>& layers, std::vector<int>& flags)

@@ -140,11 +140,12 @@ TEST_F(ren_startup_test, AfterThePreferencesObjectsGetTheConditionsAndTheRendere
     SCOPED_TRACE(hdr);
     reno.draw_HDR = hdr;
     // This install has no scenery library: the objects get their conditions
-    // first, then the airport line paints are missing, which ends start-up.
+    // first, then the airport light objects are missing, which ends start-up.
     const alert_catcher alerts;
     EXPECT_THROW(REN_init_post_prefs(), alert_catcher::fatal);
     ASSERT_EQ(alerts.alerts().size(), 1u);
-    EXPECT_EQ(alerts.alerts()[0].lines[0], "Could not locate a needed scenery file defining airport line paint.");
+    EXPECT_EQ(alerts.alerts()[0].lines[0], "Unable to load a light object file.");
+    EXPECT_EQ(alerts.alerts()[0].lines[2], "lib/airport/lights/slow/taxi_edge.obj");
     EXPECT_EQ(obs_conditionals_hdr(), hdr == 1);
     EXPECT_EQ(obs_conditional("GLOBAL_LIGHTING"), hdr);
     EXPECT_EQ(obs_conditional("GLOBAL_SHADOWS"), 1);

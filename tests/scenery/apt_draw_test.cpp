@@ -24,6 +24,7 @@
 #include "scenery/apt_assets.h"
 #include "scenery/apt_extrude.h"
 #include "scenery/apt_layers.h"
+#include "scenery/apt_lights.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "scenery/ren_inflatable.h"
 #include "shell/shared_constants.h"
@@ -256,6 +257,32 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
   const counts line = view(x, z, 8, "ksea_line");
   EXPECT_GT(line.yellow, total / 200) << "the yellow centre line, 15 cm wide";
   EXPECT_GT(line.grey, total / 2) << "the taxiway beside it";
+
+  // The lights: edge lights along the runways and the taxiway strings.
+  struct light_sink : REN_extrude_object {
+    std::vector<obj_mod_struct*> placed;
+    obj_mod_struct* extrude_obj(float, float, float, float, bool, float, obj_mod_struct* const* m, int, float*,
+                                float*, int, int) override
+    {
+      placed.push_back(m[0]);
+      return m[0];
+    }
+    obj_mod_struct* extrude_obj_lonlat(double, double, float, float, obj_mod_struct* const*, int, float*, float*,
+                                       int, int) override
+    {
+      return nullptr;
+    }
+  } lights;
+  REN_extrude_airport_lights(layout, airport, &lights, &mesh.tile.ytest_terrain, nullptr, nullptr, flatten_default,
+                             &mesh.tile, &frame, inflate_probe_slot(0));
+  int edge = 0, strings = 0;
+  for (obj_mod_struct* o : lights.placed) {
+    for (int k = 2; k <= 6; ++k) edge += o == airport_light_model(k);
+    for (int k = 0; k < airport_string_slots; ++k)
+      for (obj_mod_struct* s : airport_light_string(k).objects) strings += o == s;
+  }
+  EXPECT_GT(edge, 3 * 2 * 30) << "both edges of three long runways";
+  EXPECT_GT(strings, 100) << "taxiway centre and edge lights";
 
   // The first taxiway sign seen from the north: red runway panel and
   // yellow direction panel on their poles above the grass.

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "airport_buildings.h"
+#include "airport_lights.h"
 #include "draped_art.h"
 #include "forest_art.h"
 #include "line_art.h"
@@ -83,7 +84,7 @@ bool write_airport_objects(const std::string& package)
   }
   return write_navaid_objects(package, library) && write_airport_buildings(package, library) &&
          write_forest_art(package, library) && write_line_paints(package, library) &&
-         write_draped_art(package, library);
+         write_draped_art(package, library) && write_airport_lights(package, library);
 }
 
 }  // namespace world_art
