@@ -2,7 +2,7 @@
 // airport and of a large generated one (100 curved pavement polygons with
 // lines and lights, 2,000 lights in strings, 300 signs), and draping the
 // large one's pavement, runway tiles and shoulders over a terrain grid in
-// every layer it asks for.
+// every layer it asks for, and placing its lights.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -18,9 +18,12 @@
 #include "apt/apt_layout.h"
 #include "apt/apt_reader.h"
 #include "apt/apt_tables.h"
+#include "files/scenery_packages.h"
 #include "scenery/apt_airport.h"
 #include "scenery/apt_extrude.h"
+#include "scenery/apt_assets.h"
 #include "scenery/apt_layers.h"
+#include "scenery/apt_lights.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "scenery/ren_inflatable.h"
 #include "shell/shared_constants.h"
@@ -95,6 +98,8 @@ struct fixture {
     tman.TEX_init();
     for (const world_texture_load& t : world_textures())
       if (t.slot >= 5 && t.slot <= 250) tman.load_texture(t.fail, t.slot, t.flags, tex_load_now, bmp_path + t.path);
+    DSF_ScanSceneryFolder();
+    REN_airport_load_lights();
     REN_airport_load_curved_defs();
     xmap_class::set_granularity(static_cast<int>(sysconf(_SC_PAGESIZE)));
     dir = std::filesystem::temp_directory_path() / ("zv_bench_apt_" + std::to_string(getpid()));
@@ -205,8 +210,44 @@ void BM_drape_all_layers(benchmark::State& state)
   state.counters["vertices"] = static_cast<double>(vertices);
 }
 
+struct counting_objects : REN_extrude_object {
+  long placed = 0;
+  obj_mod_struct* extrude_obj(float, float, float, float, bool, float, obj_mod_struct* const* m, int, float*, float*,
+                              int, int) override
+  {
+    ++placed;
+    return m[0];
+  }
+  obj_mod_struct* extrude_obj_lonlat(double, double, float, float, obj_mod_struct* const*, int, float*, float*, int,
+                                     int) override
+  {
+    return nullptr;
+  }
+};
+
+void BM_lights(benchmark::State& state)
+{
+  fixture& f = setup();
+  if (f.big < 0) {
+    state.SkipWithError("no display or no airport");
+    return;
+  }
+  vec_apt_more layout;
+  REN_airport_t rec;
+  REN_build_airport(f.big, layout, rec, flatten_follow, &f.frame);
+  long placed = 0;
+  for (auto _ : state) {
+    counting_objects sink;
+    REN_extrude_airport_lights(layout, rec, &sink, &f.tile.ytest_terrain, nullptr, nullptr, flatten_follow, &f.tile,
+                               &f.frame, inflate_probe_slot(0));
+    placed = sink.placed;
+  }
+  state.counters["lights"] = static_cast<double>(placed);
+}
+
 BENCHMARK_CAPTURE(BM_build_record, ksea, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_build_record, large, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_drape_all_layers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_lights)->Unit(benchmark::kMillisecond);
 
 }  // namespace

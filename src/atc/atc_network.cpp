@@ -57,3 +57,24 @@ void ATCNetwork::AddCurvePointToEdgeBegin(ATCNetwork_halfedge* edge, const Point
 {
   if (edge != nullptr) edge->shape.push_front(p);
 }
+
+void ATCNetwork::RemoveEdge(ATCNetwork_halfedge* edge, bool remove_orphans)
+{
+  if (edge == nullptr || !edges_.count(edge)) return;
+  std::set<ATCNetwork_node*> ends;
+  for (ATCNetwork_halfedge* e : {edge, edge->twin}) {
+    if (e == nullptr || !edges_.count(e)) continue;
+    e->start->outgoing.remove(e);
+    e->end->incoming.remove(e);
+    ends.insert(e->start);
+    ends.insert(e->end);
+    edges_.erase(e);
+    delete e;
+  }
+  if (!remove_orphans) return;
+  for (ATCNetwork_node* n : ends)
+    if (n->outgoing.empty() && n->incoming.empty()) {
+      nodes_.erase(n);
+      delete n;
+    }
+}

@@ -60,6 +60,10 @@ class ATCNetwork {
   void AddCurvePointToEdgeEnd(ATCNetwork_halfedge* edge, const Point2& p);
   void AddCurvePointToEdgeBegin(ATCNetwork_halfedge* edge, const Point2& p);
 
+  // Removes edge and its twin from the network and their nodes; with
+  // remove_orphans also end nodes left without any edge.
+  void RemoveEdge(ATCNetwork_halfedge* edge, bool remove_orphans);
+
   const std::set<ATCNetwork_halfedge*>& GetEdges() const { return edges_; }
   const std::set<ATCNetwork_node*>& GetNodes() const { return nodes_; }
 

@@ -19,6 +19,8 @@
 #include "scenery/beach_read.h"
 #include "scenery/facade_share.h"
 #include "scenery/apt_draped_poly.h"
+#include "scenery/apt_line_paint.h"
+#include "scenery/apt_obj_string.h"
 #include "scenery/forest_read.h"
 #include "shell/shell_globals.h"
 #include "tex/tman.h"
@@ -346,8 +348,28 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
       def->release();  // the handle holds the tile's reference
     }
     end = static_cast<int>(tile->ag_block_defs.size());
+  } else if (kind == dsf_kind_line) {
+    first = static_cast<int>(tile->paint_defs.size());
+    for (const std::string& f : files) {
+      tile->paint_defs.emplace_back();
+      if (!REN_read_line_paint(tile->lon, tile->lat, f, tile->paint_defs.back(), tile)) {
+        tile->paint_defs.pop_back();
+        DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+      }
+    }
+    end = static_cast<int>(tile->paint_defs.size());
+  } else if (kind == dsf_kind_string) {
+    first = static_cast<int>(tile->string_defs.size());
+    for (const std::string& f : files) {
+      tile->string_defs.emplace_back();
+      if (!REN_read_obj_string(tile->lon, tile->lat, f, tile->string_defs.back(), tile)) {
+        tile->string_defs.pop_back();
+        DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+      }
+    }
+    end = static_cast<int>(tile->string_defs.size());
   } else if (kind != dsf_kind_none) {
-    // The line-paint and object-string readers are not part of the system yet:
+    // The facade, beach and autogen readers are not part of the system yet:
     // every file of the definition is reported and its placements skipped.
     for (const std::string& f : files) DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
   }

@@ -5,6 +5,7 @@
 #include "render/ren_pass_targets.h"
 #include "render/ren_settings.h"
 #include "render/ren_switches.h"
+#include "scenery/apt_assets.h"
 #include "scenery/apt_layers.h"
 #include "shaders/ogl_deferred.h"
 #include "tiles/ren_debug.h"
@@ -50,6 +51,7 @@ constexpr step pre_prefs_steps[] = {
 };
 constexpr step post_prefs_steps[] = {
     install_object_conditions,
+    REN_airport_load_lights,
     REN_airport_load_curved_defs,
 };
 

@@ -34,19 +34,18 @@ const layer_group_row layer_groups[] = {
     {"roads", 1950, 1950},       {"objects", 1960, 1960}, {"light_objects", 1965, 1965}, {"cars", 1970, 1970},
 };
 
-// The keyword at the read position as a whole word; the position moves
-// past it when it matches.
-bool keyword(xmap_class& in, const char* word)
+}  // namespace
+
+bool REN_def_keyword(xmap_class& in, const char* word, bool alone)
 {
   const std::size_t n = std::char_traits<char>::length(word);
-  if (static_cast<std::size_t>(in.end - in.cur) <= n || std::char_traits<char>::compare(in.cur, word, n) != 0)
-    return false;
-  if (in.cur[n] != ' ' && in.cur[n] != '\t') return false;
+  const std::size_t left = static_cast<std::size_t>(in.end - in.cur);
+  if (left < n || std::char_traits<char>::compare(in.cur, word, n) != 0) return false;
+  const char next = left == n ? '\0' : in.cur[n];
+  if (next != ' ' && next != '\t' && !(alone && (next == '\0' || next == '\n' || next == '\r'))) return false;
   in.cur += n;
   return true;
 }
-
-}  // namespace
 
 int REN_layer_group(const std::string& group, int offset, int fallback)
 {
@@ -72,18 +71,18 @@ bool REN_read_draped_poly(int tile_lon, int tile_lat, const std::string& path, R
   while (!in.at_end()) {
     const char* before = in.cur;
     if (read_multi_shader(tile_lon, tile_lat, in, draped_shader_flags, folder, def.shader, mgr)) {
-    } else if (keyword(in, "SCALE")) {
+    } else if (REN_def_keyword(in, "SCALE")) {
       def.scale_s = in.TXT_flt_scan();
       def.scale_t = in.TXT_flt_scan();
-    } else if (keyword(in, "LAYER_GROUP")) {
+    } else if (REN_def_keyword(in, "LAYER_GROUP")) {
       std::string group;
       in.TXT_str_scan_space(&group);
       def.layer = REN_layer_group(group, in.TXT_int_scan(), draped_default_layer);
-    } else if (keyword(in, "SURFACE")) {
+    } else if (REN_def_keyword(in, "SURFACE")) {
       std::string name;
       in.TXT_str_scan_space(&name);
       def.surface = yter_surface_table::make_surface_code_from_name(name, def.surface);
-    } else if (keyword(in, "LOAD_CENTER")) {
+    } else if (REN_def_keyword(in, "LOAD_CENTER")) {
       load_center = true;
       for (float& v : centre) v = in.TXT_flt_scan();
     }

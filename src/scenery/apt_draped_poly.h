@@ -8,6 +8,7 @@
 
 class REN_extrude_patch;
 class REN_resource_mgr;
+class xmap_class;
 struct REN_degree;
 struct REN_ytest_buckets;
 struct UTL_geoid;
@@ -26,3 +27,8 @@ bool REN_read_draped_poly(int tile_lon, int tile_lat, const std::string& path, R
 
 // The layer of a "LAYER_GROUP" line, or fallback for an unknown group.
 int REN_layer_group(const std::string& group, int offset, int fallback);
+
+// The keyword at the read position as a whole word followed by a blank or
+// tab (alone: also by the line's or the file's end); the position moves
+// past it when it matches.
+bool REN_def_keyword(xmap_class& in, const char* word, bool alone = false);

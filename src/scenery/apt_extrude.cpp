@@ -9,7 +9,9 @@
 #include "apt/apt_layout.h"
 #include "apt/apt_tables.h"
 #include "render/ren_graphstate.h"
+#include "scenery/apt_assets.h"
 #include "scenery/apt_draped_poly.h"
+#include "scenery/apt_line_paint.h"
 #include "scenery/apt_layers.h"
 #include "scenery/apt_signs.h"
 #include "scenery/ren_extrude_sinks.h"
@@ -437,5 +439,14 @@ void REN_extrude_parts(const vec_apt_more& layout, const REN_airport_t& airport,
     } else if (def.base_slot != 0 && lv.holds(def.base_slot, apt_layer_pavement, c.layer)) {
       REN_build_draped_poly(def, c, sink, buckets, flatten, 0, tile, frame, probe_tag);
     }
+  }
+
+  const int line_index = lv.number - apt_layer_lines;
+  for (const REN_bezier_placement& line : airport.lines) {
+    if (line.def_index < 0 || line.def_index >= airport_line_slots) continue;
+    const REN_line_paint_def& paint = kLineModels[line.def_index];
+    if (paint.shader.base_tex == nullptr || !lv.state->matches_base_(paint.shader.base_tex)) continue;
+    if (line_index < 0 || static_cast<std::size_t>(line_index) >= paint.s_center.size()) continue;
+    REN_build_line_paint(paint, line, sink, buckets, line_index, flatten, tile, frame, probe_tag);
   }
 }

@@ -8,6 +8,8 @@
 #include "render/ren_std_shader_block.h"
 #include "render/ren_terrain_state.h"
 #include "scenery/apt_airport.h"
+#include "scenery/apt_assets.h"
+#include "tex/tex_obj.h"
 #include "tex/tman.h"
 #include "tiles/ren_degree.h"
 #include "tiles/ren_layer.h"
@@ -127,6 +129,13 @@ void REN_build_airport_layers(REN_degree* tile, const REN_airport_t& airport, st
     const REN_pavement_def& d = gPavementDefs[c.def_index];
     if (d.base_slot != 0)
       keys.insert(layer_key(d.base_slot, layer_for(apt_layer_pavement, d.base_slot, c.layer), d.surface));
+  }
+  for (const REN_bezier_placement& line : airport.lines) {
+    if (line.def_index < 0 || line.def_index >= airport_line_slots) continue;
+    const REN_line_paint_def& paint = kLineModels[line.def_index];
+    if (paint.shader.base_tex == nullptr) continue;
+    for (std::size_t j = 0; j < paint.s_center.size(); ++j)
+      keys.insert(layer_key(paint.shader.base_tex->slot, apt_layer_lines + static_cast<int>(j), 0));
   }
   for (const std::uint64_t k : keys) {
     const int slot = static_cast<int>(k & 0xFFFFFFFFu);

@@ -5,13 +5,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/model_set.h"
 #include "render/ren_std_shader_block.h"
 #include "shaders/std_shader.h"
 
+// One line paint: per line index (one draw layer each, from layer up) the
+// texture s of its left edge, centre and right edge.
 struct REN_line_paint_def {
+  float lod_far = -1.0f;
   OGL_std_shader shader;
-  std::vector<float> s_offsets;  // one draw layer per entry
-  int layer_group = 1920;
+  std::vector<float> s_left, s_center, s_right;
+  float scale_s = 0.0f, scale_t = 0.0f;  // metres per texture unit across and along
+  int layer = 1920;
+  bool mirror = false;
 };
 
 struct REN_draped_poly_def {
@@ -21,7 +27,14 @@ struct REN_draped_poly_def {
   REN_multi_shader shader;
 };
 
-struct REN_obj_string_def {};
+// One object string: per accepted "OBJECT" line a range of objects and a
+// range of extra rotation, and one lateral offset (metres, to the right).
+struct REN_obj_string_def {
+  std::vector<obj_mod_struct*> objects;  // not owned: the reader's resource manager holds them
+  std::vector<asset_range> ranges;
+  std::vector<float> heading_min, heading_max;
+  float offset = 0.0f;
+};
 
 // One placed object string, painted line or draped polygon, kept by the
 // tile for its builders in the file's own degrees. Per point a ring holds

@@ -9,8 +9,11 @@
 #include "scenery/ag_place.h"
 #include "scenery/apt_airport.h"
 #include "scenery/apt_draped_poly.h"
+#include "scenery/apt_line_paint.h"
+#include "scenery/apt_obj_string.h"
 #include "scenery/apt_extrude.h"
 #include "scenery/apt_layers.h"
+#include "scenery/apt_lights.h"
 #include "scenery/ren_forest_extrude.h"
 #include "tiles/ren_degree.h"
 
@@ -132,6 +135,34 @@ void REN_inflatable_draped::do_inflate_step(REN_degree* tile, int, int, REN_laye
   }
 }
 
+void REN_inflatable_string::do_inflate_step(REN_degree* tile, int, int, REN_layer*, int, int, REN_extrude_patch*,
+                                            REN_extrude_object* object_sink, UTL_geoid* frame, int probe_slot)
+{
+  if (tile == nullptr || col < 0 || row < 0 || col >= objects_cells_side || row >= objects_cells_side) return;
+  for (const REN_bezier_placement& p : tile->string_cells[objects_cells_side * col + row])
+    if (p.def_index >= 0 && static_cast<std::size_t>(p.def_index) < tile->string_defs.size())
+      REN_build_obj_string(tile->string_defs[static_cast<std::size_t>(p.def_index)], p, object_sink, tile, frame,
+                           probe_slot);
+}
+
+void REN_inflatable_paint::do_inflate_step(REN_degree* tile, int, int, REN_layer* layer, int, int,
+                                           REN_extrude_patch* patch_sink, REN_extrude_object*, UTL_geoid* frame,
+                                           int probe_slot)
+{
+  if (tile == nullptr || col < 0 || row < 0 || col >= objects_cells_side || row >= objects_cells_side) return;
+  for (const REN_bezier_placement& p : tile->paint_cells[objects_cells_side * col + row]) {
+    if (p.def_index < 0 || static_cast<std::size_t>(p.def_index) >= tile->paint_defs.size() ||
+        static_cast<std::size_t>(p.def_index) >= tile->paint_layers.size())
+      continue;
+    const REN_line_paint_def& def = tile->paint_defs[static_cast<std::size_t>(p.def_index)];
+    const std::vector<REN_layer*>& layers = tile->paint_layers[static_cast<std::size_t>(p.def_index)];
+    for (std::size_t j = 0; j < layers.size() && j < def.s_center.size(); ++j)
+      if (layers[j] == layer)
+        REN_build_line_paint(def, p, patch_sink, &tile->ytest_terrain, static_cast<int>(j), nullptr, tile, frame,
+                             probe_slot);
+  }
+}
+
 REN_inflatable_airports::REN_inflatable_airports(REN_degree* t, int c, int r) : REN_inflatable(c, r), tile(t)
 {
   if (tile == nullptr) return;
@@ -166,9 +197,9 @@ int REN_inflatable_airports::count_inflate_steps(REN_layer* layer, int)
   return airport_indices.empty() ? 1 : static_cast<int>(airport_indices.size());
 }
 
-void REN_inflatable_airports::do_inflate_step(REN_degree* t, int step, int, REN_layer* layer, int, int,
-                                              REN_extrude_patch* patch_sink, REN_extrude_object*, UTL_geoid* frame,
-                                              int probe_slot)
+void REN_inflatable_airports::do_inflate_step(REN_degree* t, int step, int, REN_layer* layer, int layer_index,
+                                              int layer_count, REN_extrude_patch* patch_sink,
+                                              REN_extrude_object* object_sink, UTL_geoid* frame, int probe_slot)
 {
   if (layer == nullptr) {
     if (step < 0 || static_cast<std::size_t>(step) >= airport_indices.size()) return;
@@ -179,6 +210,10 @@ void REN_inflatable_airports::do_inflate_step(REN_degree* t, int step, int, REN_
   for (std::size_t i = 0; i < records.size(); ++i)
     REN_extrude_parts(*layouts[i], *records[i], layer, patch_sink, t ? &t->ytest_terrain : nullptr, flatten_mode, t,
                       frame, probe_slot);
+  if (layer_index != layer_count - 1 || t == nullptr) return;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    REN_extrude_airport_lights(*layouts[i], *records[i], object_sink, &t->ytest_terrain, &t->ytest_hard,
+                               &t->ytest_objects, flatten_mode, t, frame, probe_slot);
 }
 
 void REN_inflatable_airports::generate_layers(std::vector<REN_layer*>& layers, std::vector<int>& flags)

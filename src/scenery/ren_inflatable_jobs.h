@@ -32,6 +32,10 @@ struct REN_inflatable_objects : REN_inflatable_cell {
 struct REN_inflatable_string : REN_inflatable_cell {
   using REN_inflatable_cell::REN_inflatable_cell;
   const char* get_name() const override { return "Building 3-d Lights"; }
+  // The objects of every object string of the cell.
+  void do_inflate_step(REN_degree* tile, int step, int constant, REN_layer* layer, int layer_index, int layer_count,
+                       REN_extrude_patch* patch_sink, REN_extrude_object* object_sink, UTL_geoid* frame,
+                       int probe_slot) override;
 };
 struct REN_inflatable_draped : REN_inflatable_cell {
   using REN_inflatable_cell::REN_inflatable_cell;
@@ -44,6 +48,10 @@ struct REN_inflatable_draped : REN_inflatable_cell {
 struct REN_inflatable_paint : REN_inflatable_cell {
   using REN_inflatable_cell::REN_inflatable_cell;
   const char* get_name() const override { return "Building 3-d Lights"; }
+  // Every line index of the cell's painted chains whose layer is layer.
+  void do_inflate_step(REN_degree* tile, int step, int constant, REN_layer* layer, int layer_index, int layer_count,
+                       REN_extrude_patch* patch_sink, REN_extrude_object* object_sink, UTL_geoid* frame,
+                       int probe_slot) override;
 };
 struct REN_inflatable_beaches : REN_inflatable_cell {
   using REN_inflatable_cell::REN_inflatable_cell;

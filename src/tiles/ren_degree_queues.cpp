@@ -157,9 +157,9 @@ void REN_degree::queue_paint()
   layer_set distinct;
   for (std::size_t a = 0; a < paint_defs.size(); ++a) {
     const REN_line_paint_def& d = paint_defs[a];
-    paint_layers[a].resize(d.s_offsets.size(), nullptr);
-    for (std::size_t j = 0; j < d.s_offsets.size(); ++j) {
-      paint_layers[a][j] = UTIL_find_build_layer(d.layer_group + static_cast<int>(j), 1,
+    paint_layers[a].resize(d.s_center.size(), nullptr);
+    for (std::size_t j = 0; j < d.s_center.size(); ++j) {
+      paint_layers[a][j] = UTIL_find_build_layer(d.layer + static_cast<int>(j), 1,
                                                  queue_state_std_shader(d.shader, 2), nullptr, false);
       distinct.insert(paint_layers[a][j]);
     }

@@ -17,6 +17,7 @@
 #include "support/ren_settings_fixture.h"
 #include "support/temp_dir.h"
 #include "tex/tman.h"
+#include "support/alert_catcher.h"
 #include "tiles/ren_debug.h"
 #include "ui/wins.h"
 
@@ -138,7 +139,13 @@ TEST_F(ren_startup_test, AfterThePreferencesObjectsGetTheConditionsAndTheRendere
   for (int hdr : {1, 0}) {
     SCOPED_TRACE(hdr);
     reno.draw_HDR = hdr;
-    REN_init_post_prefs();
+    // This install has no scenery library: the objects get their conditions
+    // first, then the airport light objects are missing, which ends start-up.
+    const alert_catcher alerts;
+    EXPECT_THROW(REN_init_post_prefs(), alert_catcher::fatal);
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(alerts.alerts()[0].lines[0], "Unable to load a light object file.");
+    EXPECT_EQ(alerts.alerts()[0].lines[2], "lib/airport/lights/slow/taxi_edge.obj");
     EXPECT_EQ(obs_conditionals_hdr(), hdr == 1);
     EXPECT_EQ(obs_conditional("GLOBAL_LIGHTING"), hdr);
     EXPECT_EQ(obs_conditional("GLOBAL_SHADOWS"), 1);

@@ -18,9 +18,13 @@
 #include "apt/apt_reader.h"
 #include "apt/apt_tables.h"
 #include "render/ren_terrain_state.h"
+#include "files/library.h"
+#include "files/scenery_packages.h"
 #include "scenery/apt_airport.h"
+#include "scenery/apt_assets.h"
 #include "scenery/apt_extrude.h"
 #include "scenery/apt_layers.h"
+#include "scenery/apt_lights.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "scenery/ren_inflatable.h"
 #include "shell/shared_constants.h"
@@ -85,6 +89,10 @@ class apt_draw : public gl_test {
  protected:
   void TearDown() override
   {
+    DSF_ClearLibrary();
+    scenery_packages.clear();
+    package_is_custom.clear();
+    package_problems.clear();
     vec_apt.clear();
     app_path = app_path_was_;
     gl_test::TearDown();
@@ -108,6 +116,9 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
   tman.TEX_init();
   for (const world_texture_load& t : world_textures())
     if ((t.slot >= 5 && t.slot <= 250) || t.slot == 1051) tman.load_texture(t.fail, t.slot, t.flags, tex_load_now, bmp_path + t.path);
+  // The line paints come from the library of the install's packages.
+  DSF_ScanSceneryFolder();
+  REN_airport_load_lights();
   REN_airport_load_curved_defs();
 
   vec_apt.clear();
@@ -240,6 +251,38 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
   EXPECT_GT(end.white, total / 20) << "threshold stripes and numbers";
   EXPECT_GT(end.grey, total / 10) << "the runway surface";
   EXPECT_GT(end.grass, total / 5) << "grass beside the runway";
+
+  // Taxiway A's painted centre line on its asphalt.
+  frame.lle_to_xyz(-122.3045, 47.4520, 0, x, y, z);
+  const counts line = view(x, z, 8, "ksea_line");
+  EXPECT_GT(line.yellow, total / 200) << "the yellow centre line, 15 cm wide";
+  EXPECT_GT(line.grey, total / 2) << "the taxiway beside it";
+
+  // The lights: edge lights along the runways and the taxiway strings.
+  struct light_sink : REN_extrude_object {
+    std::vector<obj_mod_struct*> placed;
+    obj_mod_struct* extrude_obj(float, float, float, float, bool, float, obj_mod_struct* const* m, int, float*,
+                                float*, int, int) override
+    {
+      placed.push_back(m[0]);
+      return m[0];
+    }
+    obj_mod_struct* extrude_obj_lonlat(double, double, float, float, obj_mod_struct* const*, int, float*, float*,
+                                       int, int) override
+    {
+      return nullptr;
+    }
+  } lights;
+  REN_extrude_airport_lights(layout, airport, &lights, &mesh.tile.ytest_terrain, nullptr, nullptr, flatten_default,
+                             &mesh.tile, &frame, inflate_probe_slot(0));
+  int edge = 0, strings = 0;
+  for (obj_mod_struct* o : lights.placed) {
+    for (int k = 2; k <= 6; ++k) edge += o == airport_light_model(k);
+    for (int k = 0; k < airport_string_slots; ++k)
+      for (obj_mod_struct* s : airport_light_string(k).objects) strings += o == s;
+  }
+  EXPECT_GT(edge, 3 * 2 * 30) << "both edges of three long runways";
+  EXPECT_GT(strings, 100) << "taxiway centre and edge lights";
 
   // The first taxiway sign seen from the north: red runway panel and
   // yellow direction panel on their poles above the grass.

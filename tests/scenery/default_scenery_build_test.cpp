@@ -200,6 +200,15 @@ TEST_F(default_scenery_build, the_airport_cells_build_runways_and_pavement)
   for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
   EXPECT_GT(airport_patches(1100, 1199), 0) << "runway marking tiles";
   EXPECT_GT(airport_patches(100, 199), 0) << "taxiways and aprons";
+  // The concrete pad north of the apron, a draped polygon of the tile.
+  const REN_degree* tile = master_region.find_lon_lat(-123, 47);
+  ASSERT_EQ(tile->draped_defs.size(), 1u) << log.text();
+  EXPECT_EQ(tile->draped_defs[0].surface, 2);
+  ASSERT_EQ(tile->draped_layers.size(), 1u);
+  REN_quadtree_stats<4> pad;
+  if (tile->draped_layers[0]->patches.root)
+    REN_quadtree<scene_patch_traits>::check_stats_node(tile->draped_layers[0]->patches.root, 1, pad);
+  EXPECT_GT(pad.num_items, 0);
   EXPECT_TRUE(alerts.alerts().empty());
 }
 

@@ -94,7 +94,7 @@ TEST(TileGroups, EveryQueueInFinishOrder)
   t.tile.beach_defs[0].shader.base_tex = t.tile.beach_defs[1].shader.base_tex = sand;
   t.tile.string_defs.resize(1);
   REN_line_paint_def stripes;
-  stripes.s_offsets = {0.0f, 0.25f, 0.5f};
+  stripes.s_center = {0.0f, 0.25f, 0.5f};
   t.tile.paint_defs = {stripes};
   REN_draped_poly_def apron;
   apron.layer = 1905;

@@ -6,6 +6,7 @@
 
 #include "airport_placements.h"
 #include "autogen_placements.h"
+#include "draped_placements.h"
 #include "forest_placements.h"
 #include "road_placements.h"
 #include "town_placements.h"
@@ -87,6 +88,7 @@ dsf_tile_desc describe_tile(const tile_mesh& mesh)
   add_town_polygons(d, mesh);
   add_beach_polygons(d, mesh);
   add_road_network(d, mesh.lat, mesh.lon);
+  add_draped_polygons(d, mesh);
   return d;
 }
 

@@ -4,8 +4,11 @@
 #include <fstream>
 
 #include "airport_buildings.h"
+#include "airport_lights.h"
+#include "draped_art.h"
 #include "facade_art.h"
 #include "forest_art.h"
+#include "line_art.h"
 #include "navaid_objects.h"
 #include "road_art.h"
 #include "obj_mesh.h"
@@ -83,7 +86,8 @@ bool write_airport_objects(const std::string& package)
   }
   return write_navaid_objects(package, library) && write_airport_buildings(package, library) &&
          write_forest_art(package, library) && write_facade_art(package, library) &&
-         write_road_art(package, library);
+         write_road_art(package, library) && write_line_paints(package, library) &&
+         write_draped_art(package, library) && write_airport_lights(package, library);
 }
 
 }  // namespace world_art
