@@ -9,7 +9,6 @@ void update_VOR() {}
 void update_RMI_ADF() {}
 void update_sqr_eng(int) {}
 void update_num_eng(int) {}
-void update_handles(int) {}
 void update_dig_oil(int) {}
 void update_suction_lo(int) {}
 void update_otto_stec() {}

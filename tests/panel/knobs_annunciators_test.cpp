@@ -5,6 +5,7 @@
 
 #include "panel/ins_annunciators.h"
 #include "panel/ins_enum.h"
+#include "panel/inst_specs.h"
 #include "panel/panel_draw.h"
 #include "sim/xtim.h"
 #include "systems/indi.h"
@@ -167,6 +168,50 @@ TEST_F(KnobPanel, MasterCautionBlinksWithTheRunningTimeAndNeedsPower)
   glClear(GL_COLOR_BUFFER_BIT);
   draw(-50, -50, false);
   EXPECT_EQ(red_box().count, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using LeverPanel = KnobPanel;
+
+TEST_F(LeverPanel, LeversFollowTheDragWithinTheirRanges)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  add(inst_han_mixture_vern, 60, 128);
+  add(inst_han_sbrake_manual, 120, 128);
+  add(inst_han_thrott_vern, 180, 128);
+  finish();
+  acf().acf_num_engn = 1;
+  acf().init_panel();
+  flt[0].veh_link = &acf();
+  // The travel runs from 60 below the centre to 60 above it, as the shipped
+  // spec files say.
+  for (int t : {inst_han_mixture_vern, inst_han_sbrake_manual, inst_han_thrott_vern}) {
+    cus_dat_1[static_cast<std::size_t>(t)] = -60.0f;
+    cus_dat_2[static_cast<std::size_t>(t)] = 60.0f;
+  }
+  draw(60, 128 + 30, true);
+  EXPECT_NEAR(flt[0].engn[0].mixt, 0.75f, 1e-4f) << "full rich at the top";
+  draw(60, 128 - 100, true);
+  EXPECT_NEAR(flt[0].engn[0].mixt, 0.75f, 1e-4f) << "a press below the travel's box";
+  draw(60, 128 - 65, true);
+  EXPECT_EQ(flt[0].engn[0].mixt, 0.0f);
+
+  draw(120, 128 + 60, true);
+  EXPECT_EQ(flt[0].sbrkrqst, 0.0f) << "cannot arm without the touchdown deployment";
+  acf().acf_sbrk_on_td_EQ = 1;
+  draw(120, 128 + 60, true);
+  EXPECT_EQ(flt[0].sbrkrqst, -0.5f);
+  draw(120, 128 - 60, true);
+  EXPECT_EQ(flt[0].sbrkrqst, 1.0f);
+
+  draw(180, 128 + 60, true);
+  EXPECT_NEAR(flt[0].engn[0].thro, 1.0f, 1e-4f);
+  draw(180, 128 - 60, true);
+  EXPECT_NEAR(flt[0].engn[0].thro, 0.0f, 1e-4f);
+  EXPECT_EQ(flt[0].engn[0].propmode, 1) << "a click at the bottom stays in the forward range";
 }
 
 }  // namespace
