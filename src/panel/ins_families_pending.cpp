@@ -10,7 +10,6 @@ void update_RMI_ADF() {}
 void update_sqr_eng(int) {}
 void update_num_eng(int) {}
 void update_dig_oil(int) {}
-void update_suction_lo(int) {}
 void update_otto_stec() {}
 void update_trim_ind() {}
 void update_clock() {}
@@ -36,9 +35,7 @@ void update_totenergy() {}
 void update_baro_pressdisp() {}
 void update_baro_pressdig() {}
 void update_stormscope() {}
-void update_stall() {}
 void update_hobbs() {}
-void update_water_quan() {}
 void update_suction() {}
 void update_engine_sync() {}
 void update_cg() {}
@@ -46,11 +43,7 @@ void update_con_defs() {}
 void update_weapon_console() {}
 void update_wpn_ctr() {}
 void update_sideslip() {}
-void update_HSI_src_disp() {}
-void update_apu_pwr() {}
-void update_gpu_con() {}
 void update_audiopanel() {}
-void update_markers() {}
 void update_NAV_COM_ADF() {}
 void update_EFIS_mode() {}
 void update_EFIS_map() {}

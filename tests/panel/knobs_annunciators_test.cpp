@@ -4,6 +4,7 @@
 #include "panel_fixture.h"
 
 #include "panel/ins_annunciators.h"
+#include "panel/ins_lamps.h"
 #include "panel/ins_enum.h"
 #include "panel/inst_specs.h"
 #include "panel/panel_draw.h"
@@ -212,6 +213,19 @@ TEST_F(LeverPanel, LeversFollowTheDragWithinTheirRanges)
   draw(180, 128 - 60, true);
   EXPECT_NEAR(flt[0].engn[0].thro, 0.0f, 1e-4f);
   EXPECT_EQ(flt[0].engn[0].propmode, 1) << "a click at the bottom stays in the forward range";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Lamps, WaterBarLightsTenthsRoundedHalfAway)
+{
+  struct row {
+    float load, capacity;
+    int lit;
+  } rows[] = {{36, 100, 4}, {34, 100, 3}, {100, 100, 10}, {5, 100, 1}, {4.9f, 100, 0}, {50, 0, 0}, {150, 100, 10}};
+  for (const row& r : rows) EXPECT_EQ(water_segments_lit(r.load, r.capacity), r.lit) << r.load << " of " << r.capacity;
 }
 
 }  // namespace
