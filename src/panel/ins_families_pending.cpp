@@ -11,7 +11,6 @@ void update_sqr_eng(int) {}
 void update_num_eng(int) {}
 void update_dig_oil(int) {}
 void update_otto_stec() {}
-void update_trim_ind() {}
 void update_clock() {}
 void update_timer() {}
 void update_HM_chrono() {}
@@ -22,7 +21,6 @@ void update_otto_sel_disp() {}
 void update_otto_mec() {}
 void update_otto_ann() {}
 void update_otto_eng() {}
-void update_otto_ovrd() {}
 void update_otto_console() {}
 void update_asi_2_need() {}
 void update_mach_disp() {}

@@ -3,6 +3,7 @@
 // press, and the lights' values, blinking and power.
 #include "panel_fixture.h"
 
+#include "cmnd/builtin_index.h"
 #include "panel/ins_annunciators.h"
 #include "panel/ins_lamps.h"
 #include "panel/ins_enum.h"
@@ -10,7 +11,9 @@
 #include "panel/panel_draw.h"
 #include "sim/xtim.h"
 #include "systems/indi.h"
+#include "panel/panel_switches.h"
 #include "systems/navi.h"
+#include "systems/otto.h"
 #include "systems/warn.h"
 #include "ui/mbar.h"
 
@@ -226,6 +229,37 @@ TEST(Lamps, WaterBarLightsTenthsRoundedHalfAway)
     int lit;
   } rows[] = {{36, 100, 4}, {34, 100, 3}, {100, 100, 10}, {5, 100, 1}, {4.9f, 100, 0}, {50, 0, 0}, {150, 100, 10}};
   for (const row& r : rows) EXPECT_EQ(water_segments_lit(r.load, r.capacity), r.lit) << r.load << " of " << r.capacity;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrimCommands, HeldCommandsMoveTheTrimsAndPitchTrimDropsTheServos)
+{
+  flt.assign(1, flt_class{});
+  veh.assign(1, veh_class{});
+  flt[0].veh_link = &veh[0];
+  veh[0].acf_elev_trim_time = 10.0f;
+  veh[0].acf_rudd_trim_time = 10.0f;
+  xtim = xtim_class{};
+  xtim.frame_period = 0.1f;
+  otto = otto_class{};
+  otto.autopilot_mode = 2;
+  otto.autothrottle_enabled = 1;
+  update_trim_act(CMND_builtin_index("sim/flight_controls/rudder_trim_right"));
+  EXPECT_EQ(otto.autopilot_mode, 2) << "rudder trim leaves the autopilot alone";
+  update_trim_act(CMND_builtin_index("sim/flight_controls/pitch_trim_down"));
+  EXPECT_LT(flt[0].elv_trim, 0.0f);
+  EXPECT_GT(flt[0].rud_trim, 0.0f);
+  EXPECT_EQ(otto.autopilot_mode, 1);
+  EXPECT_EQ(otto.autothrottle_enabled, 0);
+  for (int k = 0; k < 200; ++k) update_trim_act(CMND_builtin_index("sim/flight_controls/gyro_rotor_trim_up"));
+  EXPECT_EQ(flt[0].rot_trim, 1.0f);
+  otto = otto_class{};
+  xtim = xtim_class{};
+  flt.clear();
+  veh.clear();
 }
 
 }  // namespace
