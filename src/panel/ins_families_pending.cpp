@@ -6,15 +6,10 @@
 void update_needle() {}
 void update_slip() {}
 void update_VOR() {}
-void update_annunciator(int) {}
 void update_sqr_eng(int) {}
 void update_num_eng(int) {}
-void update_handles(int) {}
-void update_rhe(float, float, int) {}
 void update_dig_oil(int) {}
-void update_suction_lo(int) {}
 void update_otto_stec() {}
-void update_trim_ind() {}
 void update_clock() {}
 void update_timer() {}
 void update_HM_chrono() {}
@@ -25,7 +20,6 @@ void update_otto_sel_disp() {}
 void update_otto_mec() {}
 void update_otto_ann() {}
 void update_otto_eng() {}
-void update_otto_ovrd() {}
 void update_otto_console() {}
 void update_asi_2_need() {}
 void update_mach_disp() {}
@@ -38,9 +32,7 @@ void update_totenergy() {}
 void update_baro_pressdisp() {}
 void update_baro_pressdig() {}
 void update_stormscope() {}
-void update_stall() {}
 void update_hobbs() {}
-void update_water_quan() {}
 void update_suction() {}
 void update_engine_sync() {}
 void update_cg() {}
@@ -48,10 +40,6 @@ void update_con_defs() {}
 void update_weapon_console() {}
 void update_wpn_ctr() {}
 void update_sideslip() {}
-void update_HSI_src_disp() {}
-void update_apu_pwr() {}
-void update_gpu_con() {}
-void update_markers() {}
 void update_EFIS_mode() {}
 void update_EFIS_map() {}
 void HITS_render() {}

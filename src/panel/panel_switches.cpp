@@ -89,7 +89,7 @@ void update_dashbool(int type, int element)
   c.index = element;
   // Without a user aircraft there is nothing to operate or show.
   if (sw_user() == nullptr || veh.empty()) return;
-  if (!switch_toggles(c) && !switch_engines(c) && !switch_gear(c)) {
+  if (!switch_toggles(c) && !switch_engines(c) && !switch_gear(c) && !switch_autopilot(c)) {
     // Switches whose behaviour is not built yet show nothing; a type that
     // is no switch at all is a programming error.
     if (!panel_dispatch_is_switch(c.type)) bad_type(c.type);
@@ -98,8 +98,6 @@ void update_dashbool(int type, int element)
   if (c.panel && c.frame >= 0 && c.top >= 0)
     plot_ins_overlay(0.0f, 0.0f, 0.0f, static_cast<float>(c.frame), static_cast<float>(c.top + 1), 0, 0, 0);
 }
-
-void update_trim_act(int) {}
 
 void update_rockets(int, int, float) {}
 

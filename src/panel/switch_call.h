@@ -48,3 +48,4 @@ flt_class* sw_user();
 bool switch_toggles(switch_call& c);
 bool switch_engines(switch_call& c);
 bool switch_gear(switch_call& c);
+bool switch_autopilot(switch_call& c);

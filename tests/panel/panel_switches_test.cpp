@@ -3,6 +3,7 @@
 // frame each switch draws.
 #include "panel_fixture.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,11 @@
 #include "panel/ins_enum.h"
 #include "panel/panel_draw.h"
 #include "panel/panel_switches.h"
+#include "panel/switch_autopilot.h"
 #include "support/alert_catcher.h"
 #include "systems/fuel.h"
+#include "systems/navi.h"
+#include "systems/otto.h"
 #include "ui/mbar.h"
 
 namespace {
@@ -180,7 +184,52 @@ TEST_F(SwitchCommands, ATypeThatIsNoSwitchEndsTheProgram)
   ASSERT_EQ(alerts.alerts().size(), 1u);
   EXPECT_EQ(alerts.alerts()[0].lines[0], "Bad update_dashbool type!");
   EXPECT_EQ(alerts.alerts()[0].kind, t_crash);
-  EXPECT_NO_THROW(update_dashbool(inst_but_map_zoom, 0)) << "a switch whose action is not wired yet is no error";
+  EXPECT_NO_THROW(update_dashbool(inst_but_map_mode_HSI, 0)) << "a switch whose action is not wired yet is no error";
+}
+
+TEST_F(SwitchCommands, AutopilotPowerGoesStraightBetweenOffAndServosAndResetsTheModes)
+{
+  otto = otto_class{};
+  otto.heading_mode = 5;
+  otto.hnav_armed = 1;
+  update_dashbool(inst_but_otto_pwr, 0);
+  EXPECT_EQ(otto.autopilot_mode, 2);
+  EXPECT_EQ(otto.heading_mode, 0);
+  EXPECT_EQ(otto.altitude_mode, 3);
+  EXPECT_EQ(otto.hnav_armed, 0);
+  otto.heading_mode = 5;
+  otto.autothrottle_enabled = 1;
+  update_dashbool(inst_but_otto_pwr, 0);
+  EXPECT_EQ(otto.autopilot_mode, 0);
+  EXPECT_EQ(otto.autothrottle_enabled, 0);
+  EXPECT_EQ(otto.heading_mode, 0);
+  update_dashbool(inst_but_SC_fdir_mode, 0);
+  EXPECT_EQ(otto.autopilot_mode, 0) << "the mode knob ignores commands";
+  otto = otto_class{};
+}
+
+TEST_F(SwitchCommands, TwoPositionHsiSelectorPullsAGpsSourceToNav2)
+{
+  navi = navi_class{};
+  navi.hsi_selector[0] = 4;
+  update_dashbool(inst_but_hsi_12, 0);
+  EXPECT_EQ(navi.hsi_selector[0], 1);
+  navi.hsi_selector[0] = 4;
+  update_dashbool(inst_but_hsi_12GPS, 0);
+  EXPECT_EQ(navi.hsi_selector[0], 4) << "the three-position selector has a GPS position";
+  navi = navi_class{};
+}
+
+TEST(KnotsMach, ConversionRoundTripsAndTheSearchIsBounded)
+{
+  const float a = 340.29f, t = 15.0f, p = 101325.0f;
+  const float m = otto_mach_for_knots(250.0f, a, t, p);
+  EXPECT_NEAR(m * 100.0f, std::round(m * 100.0f), 1e-3f) << "a whole number of hundredths";
+  EXPECT_NEAR(m, 0.38f, 0.011f);
+  EXPECT_GE(otto_knots_for_mach(m + 0.005f, a, t, p), 250.0f);
+  EXPECT_LT(otto_knots_for_mach(m - 0.005f, a, t, p), 250.0f);
+  EXPECT_NEAR(otto_knots_for_mach(0.0f, a, t, p), 0.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(otto_mach_for_knots(250.0f, a, t, 0.0f), 9.99f) << "no air: stops at the highest setting";
 }
 
 // Switches on a small panel, each with a two-frame strip: frame 0 blue,
