@@ -94,7 +94,9 @@ struct region {
     t.beach_defs.resize(1);
     t.string_defs.resize(1);
     t.paint_defs.resize(1);
-    t.paint_defs[0].s_offsets = {0.0f, 0.5f};
+    t.paint_defs[0].s_left = {0.0f};
+    t.paint_defs[0].s_center = {0.25f};
+    t.paint_defs[0].s_right = {0.5f};
     t.draped_defs.resize(1);
     t.forest_defs.resize(2);
     t.ag_point_defs = {&town};

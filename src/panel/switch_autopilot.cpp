@@ -2,7 +2,7 @@
 // flight-director mode switches and the autopilot head's buttons, the
 // knots/Mach switch, the trim resets, the HSI and RMI source selectors and
 // the EFIS map range and mode selectors.
-#include "panel/switch_autopilot.h"
+#include "systems/otto_laws.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +23,6 @@ constexpr int slot_ap_fail = 81, slot_ap_disco = 80;
 constexpr float no_disconnect = -999.0f;
 constexpr int altitude_mode_reset = 3;
 constexpr int source_gps = 4;
-constexpr float knots_per_ms = 1.9438444f;
-constexpr float mach_step = 0.01f;
-constexpr float mach_top = 9.99f;  // the highest setting the airspeed knob takes
 constexpr int map_ranges = 6, map_modes = 4;
 
 void mode_change(int from, int to)
@@ -78,8 +75,8 @@ bool knots_mach(switch_call& c, flt_class& f)
   if (c.type != inst_but_knots_mach) return false;
   const int was = otto.airspeed_is_mach;
   if (c.click(10.0f, 10.0f)) {
-    otto.airspeed = was != 0 ? otto_knots_for_mach(otto.airspeed, f.speed_sound_ms, f.temperature_ambient_c, f.pressure_pa)
-                             : otto_mach_for_knots(otto.airspeed, f.speed_sound_ms, f.temperature_ambient_c, f.pressure_pa);
+    otto.airspeed = was != 0 ? otto_mach_to_ias_kts(otto.airspeed, f.speed_sound_ms, f.temperature_ambient_c, f.pressure_pa)
+                             : otto_ias_kts_to_mach(otto.airspeed, f.speed_sound_ms, f.temperature_ambient_c, f.pressure_pa);
     otto.airspeed_is_mach = was != 0 ? 0 : 1;
   }
   c.show(was != 0 ? 1 : 0, 1);
@@ -142,26 +139,6 @@ bool map_selectors(switch_call& c)
 }
 
 }  // namespace
-
-float otto_knots_for_mach(float mach, float speed_sound_ms, float oat_c, float pressure_pa)
-{
-  // The true airspeed in m/s, the unit the impact-pressure ratio's 2009
-  // (five times the gas constant times 1.4) is for.
-  const float v = mach * speed_sound_ms;
-  const float p1 = std::pow((v * v / 2009.0f) / (oat_c + 273.15f) + 1.0f, 3.5f);
-  const float p2 = std::pow((p1 - 1.0f) * pressure_pa * 0.00029528743f / 29.92f + 1.0f, 0.2857143f);
-  return knots_per_ms * std::sqrt(std::max(578893.4f * (p2 - 1.0f), 0.0f));
-}
-
-float otto_mach_for_knots(float knots, float speed_sound_ms, float oat_c, float pressure_pa)
-{
-  // Bounded by the highest setting: a speed no Mach number reaches (no air)
-  // ends there instead of searching for ever.
-  float m = 0.0f;
-  while (m < mach_top && otto_knots_for_mach(m + 0.5f * mach_step, speed_sound_ms, oat_c, pressure_pa) < knots)
-    m += mach_step;
-  return std::round(std::min(m, mach_top) / mach_step) * mach_step;
-}
 
 bool switch_autopilot(switch_call& c)
 {

@@ -178,5 +178,5 @@ int show_for_snow(rendering_pass)
     temp = zoom.sea_level_temp_c + 60.0f + mars_standard_temp(zoom.view_ele_mtr);
   else
     return 0;
-  return temp < 0.0f && zoom.precip_at_view > 0.0f ? 1 : 0;
+  return temp < 0.0f && zoom.precip_rats[1] > 0.0f ? 1 : 0;
 }

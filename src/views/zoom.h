@@ -48,10 +48,9 @@ class zoom_class {
   // At the camera, from the precipitation streaks for the windshield: the
   // cloud, precipitation, rain and snow ratios.
   float precip_rats[4] = {};
-  // The air at the view as the weather leaves it: sea-level temperature
-  // (degrees C; 15 on Earth, -60 on Mars) and precipitation (0 none).
+  // The sea-level temperature at the view as the weather leaves it
+  // (degrees C; 15 on Earth, -60 on Mars).
   float sea_level_temp_c = 15.0f;
-  float precip_at_view = 0.0f;
   double target_x = 0.0;
   double target_y = 0.0;
   double target_z = 0.0;

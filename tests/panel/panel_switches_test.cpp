@@ -11,7 +11,7 @@
 #include "panel/ins_enum.h"
 #include "panel/panel_draw.h"
 #include "panel/panel_switches.h"
-#include "panel/switch_autopilot.h"
+#include "systems/otto_laws.h"
 #include "support/alert_catcher.h"
 #include "systems/fuel.h"
 #include "systems/navi.h"
@@ -223,13 +223,13 @@ TEST_F(SwitchCommands, TwoPositionHsiSelectorPullsAGpsSourceToNav2)
 TEST(KnotsMach, ConversionRoundTripsAndTheSearchIsBounded)
 {
   const float a = 340.29f, t = 15.0f, p = 101325.0f;
-  const float m = otto_mach_for_knots(250.0f, a, t, p);
+  const float m = otto_ias_kts_to_mach(250.0f, a, t, p);
   EXPECT_NEAR(m * 100.0f, std::round(m * 100.0f), 1e-3f) << "a whole number of hundredths";
   EXPECT_NEAR(m, 0.38f, 0.011f);
-  EXPECT_GE(otto_knots_for_mach(m + 0.005f, a, t, p), 250.0f);
-  EXPECT_LT(otto_knots_for_mach(m - 0.005f, a, t, p), 250.0f);
-  EXPECT_NEAR(otto_knots_for_mach(0.0f, a, t, p), 0.0f, 1e-3f);
-  EXPECT_FLOAT_EQ(otto_mach_for_knots(250.0f, a, t, 0.0f), 9.99f) << "no air: stops at the highest setting";
+  EXPECT_GE(otto_mach_to_ias_kts(m + 0.005f, a, t, p), 250.0f);
+  EXPECT_LT(otto_mach_to_ias_kts(m - 0.005f, a, t, p), 250.0f);
+  EXPECT_NEAR(otto_mach_to_ias_kts(0.0f, a, t, p), 0.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(otto_ias_kts_to_mach(250.0f, a, t, 0.0f), 9.99f) << "no air: stops at the highest setting";
 }
 
 // Switches on a small panel, each with a two-frame strip: frame 0 blue,
