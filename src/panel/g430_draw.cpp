@@ -102,14 +102,15 @@ void hs_g_str(float x, float y, const char* text, float row)
     const float g = static_cast<float>(g430_glyph(*c));
     const float u1 = ins_u(n, (g430_font_x0 + g430_font_cell_w * g) / W);
     const float u2 = ins_u(n, (g430_font_x0 + g430_font_cell_w * (g + 1.0f)) / W);
+    // Clockwise, the front faces of the panel.
     glTexCoord2f(u1, v1);
     glVertex2f(x, y);
-    glTexCoord2f(u2, v1);
-    glVertex2f(x + g430_font_cell_w * s, y);
-    glTexCoord2f(u2, v2);
-    glVertex2f(x + g430_font_cell_w * s, y + g430_font_cell_h * s);
     glTexCoord2f(u1, v2);
     glVertex2f(x, y + g430_font_cell_h * s);
+    glTexCoord2f(u2, v2);
+    glVertex2f(x + g430_font_cell_w * s, y + g430_font_cell_h * s);
+    glTexCoord2f(u2, v1);
+    glVertex2f(x + g430_font_cell_w * s, y);
     x += g430_font_cell_w * s;
   }
 }
@@ -138,12 +139,12 @@ void g_dig(float x, float y, float glyph, int row, int slot, float rows)
   const float y1 = y - digit_drop * s, y2 = y1 + H / rows * s;
   glTexCoord2f(u1, v1);
   glVertex2f(x, y1);
-  glTexCoord2f(u2, v1);
-  glVertex2f(x2, y1);
-  glTexCoord2f(u2, v2);
-  glVertex2f(x2, y2);
   glTexCoord2f(u1, v2);
   glVertex2f(x, y2);
+  glTexCoord2f(u2, v2);
+  glVertex2f(x2, y2);
+  glTexCoord2f(u2, v1);
+  glVertex2f(x2, y1);
 }
 
 void g_number(float x, float y, float value, int digits, int decimals, int row)

@@ -52,14 +52,15 @@ void symbol_quad(float x1, float y1, cell c)
   const float px = 295.0f + 16.0f * static_cast<float>(c.column), py = 24.0f + 10.0f * static_cast<float>(c.row);
   const float u1 = ins_u(n, px / W), u2 = ins_u(n, (px + symbol_px) / W);
   const float v1 = ins_v(n, py / g430_screen_pic_h), v2 = ins_v(n, (py + symbol_px) / g430_screen_pic_h);
+  // Clockwise, the front faces of the panel.
   glTexCoord2f(u1, v1);
   glVertex2f(x1, y1);
-  glTexCoord2f(u2, v1);
-  glVertex2f(x1 + symbol_px, y1);
-  glTexCoord2f(u2, v2);
-  glVertex2f(x1 + symbol_px, y1 + symbol_px);
   glTexCoord2f(u1, v2);
   glVertex2f(x1, y1 + symbol_px);
+  glTexCoord2f(u2, v2);
+  glVertex2f(x1 + symbol_px, y1 + symbol_px);
+  glTexCoord2f(u2, v1);
+  glVertex2f(x1 + symbol_px, y1);
 }
 
 void plan_legs(int unit, float k)

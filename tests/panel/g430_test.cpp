@@ -307,6 +307,9 @@ class G430Install : public G430Commands {
     geoid.planet = 0;
     geoid.radius = 6378145.0;
     geoid.set_center(-122.31f, 47.45f);
+    geoid.nm_per_deg = 60.0f;
+    geoid.mtr_per_deg = 60.0f * 1852.0f;
+    geoid.deg_per_mtr = 1.0f / geoid.mtr_per_deg;
     DSF_ScanSceneryFolder();
     read_planet_nav();
     apt_lcl_to_wrl.clear();
