@@ -15,6 +15,12 @@ constexpr float lookahead_sec = 30.0f;
 constexpr double deg_to_rad = 0.017453294;
 constexpr int lookup_name_size = 500;
 
+// The identifier alphabet the knobs walk, blank first.
+constexpr char id_alphabet[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr int id_alphabet_size = sizeof(id_alphabet) - 1;
+constexpr int id_zero_place = 1;
+constexpr int id_last_pos = 4;
+
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The digits of |thousandths| from place `top` down, the point before the
@@ -96,4 +102,18 @@ void fms_entry_lookup(xfms_class& p, int i, float lat, float lon)
   p.fms_ele[i] = out_elev;
   name[lookup_name_size - 1] = '\0';
   fms_set_text(p.fms_name[i], name);
+}
+
+void fms_step_id_char(xfms_class& p, int i, int pos, int d)
+{
+  if (i < 0 || i >= fms_entry_count || pos < 0 || pos > id_last_pos) return;
+  char& c = p.fms_id[i][pos];
+  if (c == '-') {
+    c = d < 0 ? '9' : 'A';
+    return;
+  }
+  const char* at = c == '\0' ? nullptr : std::strchr(id_alphabet, c);
+  const int place = at == nullptr ? id_zero_place : static_cast<int>(at - id_alphabet);
+  const int next = (place + (d < 0 ? -1 : 1) + id_alphabet_size) % id_alphabet_size;
+  c = id_alphabet[next];
 }

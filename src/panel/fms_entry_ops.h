@@ -29,3 +29,8 @@ void fms_normalise_lat_lon(xfms_class& p, int i);
 // equal identifiers to (lat, lon) winning; writes its found type, index,
 // position, elevation and name. Nothing found leaves type 0, index 0.
 void fms_entry_lookup(xfms_class& p, int i, float lat, float lon);
+
+// One step of the identifier character at pos (0 to 4) of entry i by d
+// (+1 or -1) round blank, 0 to 9, A to Z; any other character counts as
+// 0, and a "-" becomes 9 going down, A going up.
+void fms_step_id_char(xfms_class& p, int i, int pos, int d);

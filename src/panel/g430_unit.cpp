@@ -29,10 +29,6 @@ constexpr float nav_selection_sec = 60.0f;
 constexpr int max_zoom = 5;
 constexpr int max_clutter = 2;
 constexpr int id_cursor_max = 4;
-// The identifier alphabet the inner knob walks, blank first.
-constexpr char id_alphabet[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr int id_alphabet_size = sizeof(id_alphabet) - 1;
-constexpr int id_zero_place = 1;
 
 // Flip-flop side flags in navi.standby_flip.
 constexpr int flip_nav1 = 0, flip_com1 = 2;
@@ -216,16 +212,7 @@ void g430_direct_knob(int unit, int value)
   const int d = value / 2;
   xfms_class& P = xfms[unit];
   fms_present_position_entry(P, 0);
-  const int pos = std::clamp(S.scroll_chr, 0, id_cursor_max);
-  char& c = P.fms_id[1][pos];
-  if (c == '-') {
-    c = d < 0 ? '9' : 'A';
-  } else {
-    const char* at = c == '\0' ? nullptr : std::find(id_alphabet, id_alphabet + id_alphabet_size, c);
-    const int place = at == nullptr || at == id_alphabet + id_alphabet_size ? id_zero_place
-                                                                            : static_cast<int>(at - id_alphabet);
-    c = id_alphabet[radio_wrap(place + d, 0, id_alphabet_size - 1)];
-  }
+  fms_step_id_char(P, 1, std::clamp(S.scroll_chr, 0, id_cursor_max), d);
   fms_entry_lookup(P, 1, flt[0].lat_deg, flt[0].lon_deg);
 }
 

@@ -1,7 +1,5 @@
 #include "panel/radio_heads.h"
 
-// The GPS and flight-management heads wait for the panel; until
-// then their keys change nothing.
-void update_GPS(int, int) {}
-
+// The flight-management head waits for the panel; until then its keys
+// change nothing.
 void update_FMS(int, int) {}
