@@ -196,7 +196,11 @@ void g430_draw_waypoint_page(int unit, int page)
       break;
     case 3:
       g_str(10, 27, dest.id, 1);
+      // Clipped like the navigation chapter's list, so long names end at
+      // the screen's edge instead of running over the bezel.
+      clip_to_map();
       airport_freqs(*a);
+      OGL_scissors_end();
       break;
     default: g_str(-5, 27, dest.id, 1); break;
   }

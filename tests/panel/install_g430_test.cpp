@@ -150,6 +150,10 @@ class InstallG430 : public panel_test {
           img.at(x, H - 1 - y)[c] = c == 3 ? 255 : px[(static_cast<std::size_t>(y) * W + x) * 4 + c];
     write_test_png(std::string(dir) + "/" + name + ".png", img);
   }
+  static void update_g430(int unit, int key, int times = 1)
+  {
+    for (int k = 0; k < times; ++k) ::update_g430(unit, key);
+  }
   static void spell(const char* id)
   {
     constexpr const char* alphabet = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -204,6 +208,19 @@ TEST_F(InstallG430, PowersUpShowsTheMapAndFliesDirectToKsea)
   int differ = 0;
   for (std::size_t i = 0; i < map5.size(); ++i) differ += map5[i] != map10[i] ? 1 : 0;
   EXPECT_GT(differ, 100) << "the map rescales";
+
+  // The outer knob on to the waypoint chapter (the airport's frequencies)
+  // and the nearest chapter: both show text of the install airports.
+  update_g430(0, g430_key_chapter_up);
+  update_g430(0, g430_key_page_up);
+  const auto freqs = draw();
+  shot(freqs, "g430_waypoint_freqs");
+  EXPECT_GT(count(freqs, -23, -20, 49, 28, bright), 40);
+  update_g430(0, g430_key_chapter_up);
+  update_g430(0, g430_key_page_dn, 9);
+  const auto nearest = draw();
+  shot(nearest, "g430_nearest_airport");
+  EXPECT_GT(count(nearest, -21, 14, 0, 23, bright), 15) << "the nearest airport's identifier";
   EXPECT_TRUE(alerts.alerts().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "gps_430_art.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -203,6 +204,9 @@ void page(canvas& c, const page_face& p)
 
 void pixel_text(canvas& c, float x, float y, const char* text, colour col)
 {
+  // Whole pixels keep the glyphs sharp.
+  x = std::floor(x);
+  y = std::floor(y);
   for (const char* t = text; *t != '\0'; ++t, x += 4.0f)
     if (const glyph_rows* g = find_glyph(*t)) pixel_glyph(c, x, y, *g, col);
 }
