@@ -3,6 +3,7 @@
 // (inst): keys, page pictures, its small bitmap font (slot 1) and number
 // font (slot 3). Positions are instrument units from the centre unless
 // said otherwise; texts and numbers stand on whole screen pixels.
+#include "panel/ins_prims_common.h"
 
 // Image slots of the unit.
 inline constexpr int g430_slot_keys = 0;    // 32-frame key strip
@@ -55,9 +56,6 @@ void g430_snap_pixels(float px, float py, float* X, float* Y);
 
 // Runs draw(lit) once per layer the lit screen shows in: twice for a
 // back-lit instrument (day then lit layer), else once.
-template <class Draw>
-void g430_lit_draw(Draw draw);
-#include "panel/ins_prims_common.h"
 template <class Draw>
 void g430_lit_draw(Draw draw)
 {

@@ -2,7 +2,7 @@
 // commands), the COM and NAV radios, the direct-to entry and the frame
 // order of its screen.
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 
 #include "fm/flt.h"
 #include "panel/fms_entry_ops.h"
@@ -36,6 +36,9 @@ constexpr int flip_nav1 = 0, flip_com1 = 2;
 // Picture frames of slot 0.
 constexpr int frame_range = 18, frame_range_left = 19, frame_range_right = 20, frame_powered = 26;
 
+// The CLR key's first row in the table below.
+constexpr int first_clr_row = 7;
+
 struct key_row {
   float x, y;
   int frame, key;
@@ -51,6 +54,12 @@ int side() { return navi.instrument_side == 1 ? 1 : 0; }
 
 float now() { return xtim.total_running_time; }
 
+void open_page(g430_unit_state& S, int chapter, int page)
+{
+  S.main_mode = chapter;
+  S.page = page;
+}
+
 void press_key(int unit, int index, int key_id)
 {
   g430_unit_state& S = g430_state[unit];
@@ -60,19 +69,19 @@ void press_key(int unit, int index, int key_id)
       src = (src == navi_nav1 || src == navi_nav2) ? navi_gps1 + unit : unit;
       break;
     }
-    case g430_key_msg: S.main_mode = g430_msg, S.page = 1; break;
-    case g430_key_proc: S.main_mode = g430_proc, S.page = 1; break;
+    case g430_key_msg: open_page(S, g430_msg, 1); break;
+    case g430_key_proc: open_page(S, g430_proc, 1); break;
     case g430_key_direct: g430_direct_reset(unit); break;
     case g430_key_clr:
       // Tested twice: on the map the first press thins it out, the second
       // (and any press elsewhere) shows the map.
-      if (index == 7) {
+      if (index == first_clr_row) {
         if (S.main_mode == g430_nav && S.page == 2) S.clutter = S.clutter == 0 ? max_clutter : S.clutter - 1;
       } else {
-        S.main_mode = g430_nav, S.page = 2;
+        open_page(S, g430_nav, 2);
       }
       break;
-    case g430_key_ent: S.main_mode = g430_nav, S.page = 1; break;
+    case g430_key_ent: open_page(S, g430_nav, 1); break;
     case g430_key_com_ff:
       radio_flip(&flt[0].com_freq[2 * unit], &flt[0].com_freq[2 * unit + 1], &navi.standby_flip[flip_com1 + unit]);
       break;
@@ -89,8 +98,14 @@ int range_key(int unit, int key)
   g430_unit_state& S = g430_state[unit];
   int frame = frame_range;
   int step = 0;
-  if (key == g430_key_zoom_out) frame = frame_range_left, step = -1;
-  if (key == g430_key_zoom_in) frame = frame_range_right, step = 1;
+  if (key == g430_key_zoom_out) {
+    frame = frame_range_left;
+    step = -1;
+  }
+  if (key == g430_key_zoom_in) {
+    frame = frame_range_right;
+    step = 1;
+  }
   if (key == 0) {
     const bool left = in_ins_box(48, 18, 64, 34), right = in_ins_box(68, 18, 84, 34);
     if (left || right) mnw.cursor_kind = ins_cursor_button;
