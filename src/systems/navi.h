@@ -171,6 +171,9 @@ class navi_class {
   // The radio the audio panel transmits on
   // ("sim/cockpit2/radios/actuators/audio_com_selection"): 6 COM 1, 7 COM 2.
   int audio_com_selection = 6;
+  // What the left knob of each 430-class unit tunes
+  // ("sim/cockpit/g430/g430_nav_com_sel"): 0 COM standby, 1 NAV standby.
+  int g430_nav_com_sel[2] = {};
 
   // ---- what the receivers found this frame, per receiver ----
   int tuned_freq[navi_receivers] = {};  // frequency of the DME search

@@ -2,6 +2,7 @@
 
 #include "dial_parts.h"
 #include "flight_instrument_art.h"
+#include "gps_430_art.h"
 #include "system_instrument_art.h"
 
 namespace panel_art {
@@ -77,6 +78,12 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
         return c;
       }
       return digit_strip(4, f, lit ? rgb(0x60ff80) : rgb(0x40d060));
+    case art_kind::gps_430:
+      if (layer == -1) return gps_430_bezel(e, f);
+      if (layer == 0) return gps_430_keys();
+      if (layer == 1) return gps_430_screen();
+      if (layer == 2) return gps_430_pages();
+      return gps_430_digits();
     case art_kind::toggle_switch:
       if (layer == -1) return switch_plate(e, f);
       return switch_frames(e);

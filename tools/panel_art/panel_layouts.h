@@ -46,6 +46,7 @@ inline constexpr panel_item light_single_items[] = {
     {"eng_rnd_oilT_oilP", "oil", 80, 150, bus_1, back_lit_manual},
     {"rad_navcom1_GA", "nav com 1", 700, 260, bus_1, back_lit_manual},
     {"rad_transponder_GA", "transponder", 700, 190, bus_1, back_lit_manual},
+    {"rad_GPS_430", "gps 1", 700, 100, bus_1, mechanical},
     {"han_flap_act_GA", "flaps", 880, 160, bus_1, mechanical},
     {"but_battery", "battery", 150, 40, 0, mechanical},
     {"but_generator", "alternator", 195, 40, 0, mechanical},
