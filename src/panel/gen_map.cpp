@@ -34,6 +34,7 @@ inline constexpr float mtr_per_nm = 1852.0f;
 inline constexpr float ft_per_m = 3.28084f;
 inline constexpr float nm_per_m = 0.0005399568f;
 inline constexpr float fpm_per_ms = 196.85039f;
+inline constexpr float kt_per_ms = 1.9438444f;
 inline constexpr int fail_efis_mfd = 52;
 inline constexpr int nav_type_airport = 1;
 inline constexpr int nav_type_fix = 11;
@@ -229,7 +230,14 @@ void update_gen_map(float range_nm)
   const xfms_class& p = xfms[0];
   switch (rec.map_orientation) {
     case map_heading_up: psi = f.psi; break;
-    case map_course_up: psi = f.hpath; break;
+    case map_course_up: {
+      // The track is meaningless while standing: heading below 1 kt, track
+      // from 2 kt, blended between.
+      const float gs_kt = std::hypot(f.local_vx, f.local_vz) * kt_per_ms;
+      const float w = std::clamp(gs_kt - 1.0f, 0.0f, 1.0f);
+      psi = f.psi + w * std::remainder(f.hpath - f.psi, 360.0f);
+      break;
+    }
     case map_plan_view:
       if (p.disp_entry >= 0 && p.disp_entry < fms_entry_count && p.fms_type[p.disp_entry] != 0) {
         float x = 0, y = 0, z = 0;

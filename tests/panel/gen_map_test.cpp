@@ -15,6 +15,7 @@
 #include "panel/map_symbols.h"
 #include "panel/panel_fixture.h"
 #include "sim/fms_plan.h"
+#include "support/alert_catcher.h"
 #include "systems/navi.h"
 #include "ui/wins.h"
 #include "utl/geoid.h"
@@ -332,6 +333,23 @@ TEST_F(GenMapDraw, TheFailedDisplayAndMissingLayersDrawNothing)
   flt[0].fail.state[52] = fail_state_failed;
   px = draw();
   EXPECT_EQ(at(px, 128, 128).r, 0) << "the failed display is blank";
+}
+
+TEST_F(GenMapDraw, AnUnknownSymbolKindIsReportedAndStillDrawn)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  alert_catcher alerts;
+  glClear(GL_COLOR_BUFFER_BIT);
+  OGL_setstate(1, 2, 1, 1, 1, 1);
+  map_symbols_reset_bound();
+  HS_icon(12, 0, 0, 0.0f, 0.0f, 1, 10.0f);
+  map_symbols_end_batch();
+  OGL_setstate(1, 1, 1, 1, 1, 1);
+  ASSERT_EQ(alerts.alerts().size(), 1u);
+  EXPECT_EQ(alerts.alerts()[0].lines[0], "Bad nav type for map!");
+  const std::vector<unsigned char> px = gl->read_pixels(0, 0, 256, 256);
+  EXPECT_EQ(at(px, 128, 128).r, swatch_red(0)) << "the plain swatch";
+  EXPECT_EQ(at(px, 128, 128).g, swatch_green(0));
 }
 
 }  // namespace
