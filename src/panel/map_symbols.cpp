@@ -201,6 +201,13 @@ void map_symbols_end_batch()
   batch_open = false;
 }
 
+void map_text(const std::string& text, float x, float y, int c, int r, int slot)
+{
+  if (text.empty()) return;
+  start_new_tex(slot_tex(0), slot_tex(slot));
+  if (batch_open) plot_label(text, wins.org_x + x, wins.org_y + y, c, r, slot);
+}
+
 void HS_icon(int kind, int entry, int item, float x, float y, int label_slot, float range_nm)
 {
   const veh_panl_class& rec = veh[0].panl[static_cast<std::size_t>(inst.ins_num)];

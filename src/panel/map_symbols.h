@@ -46,6 +46,11 @@ void map_symbols_end_batch();
 // Forgets the bound pair; the layers call it before their first symbol.
 void map_symbols_reset_bound();
 
+// Text in the running batch with its lower-left corner at (x, y) pixels
+// from the drawing origin, in swatch (c, r) of image 0 and the glyph sheet
+// of image slot.
+void map_text(const std::string& text, float x, float y, int c, int r, int slot);
+
 // One symbol at (x, y) pixels from the drawing origin, with its label in
 // the glyph sheet of image label_slot.
 void HS_icon(int kind, int entry, int item, float x, float y, int label_slot, float range_nm);

@@ -12,6 +12,7 @@
 #include "apt/apt_tables.h"
 #include "files/nav_data.h"
 #include "panel/ins_enum.h"
+#include "panel/gen_vnav.h"
 #include "panel/map_symbols.h"
 #include "panel/panel_fixture.h"
 #include "sim/fms_plan.h"
@@ -350,6 +351,27 @@ TEST_F(GenMapDraw, AnUnknownSymbolKindIsReportedAndStillDrawn)
   const std::vector<unsigned char> px = gl->read_pixels(0, 0, 256, 256);
   EXPECT_EQ(at(px, 128, 128).r, swatch_red(0)) << "the plain swatch";
   EXPECT_EQ(at(px, 128, 128).g, swatch_green(0));
+}
+
+TEST_F(GenMapDraw, TheProfileStartsAtTheAircraftInTheBottomLeftCorner)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  xfms_class& p = xfms[0];
+  p.dest_entry = 1;
+  for (int j = 1; j <= 2; ++j) {
+    p.fms_type[j] = nav_type_vor;
+    p.fms_lat[j] = 47.45f + 0.1f * static_cast<float>(j);
+    p.fms_lon[j] = -122.31f;
+    p.fms_alt[j] = 5000.0f * static_cast<float>(j);
+  }
+  glClear(GL_COLOR_BUFFER_BIT);
+  update_gen_vnav(0.0f);
+  const std::vector<unsigned char> px = gl->read_pixels(0, 0, 256, 256);
+  // Plot box 192 x 168 about the centre: the aircraft at 0 ft sits at (-96, -84).
+  EXPECT_EQ(at(px, 32, 44).r, swatch_red(0)) << "the aircraft marker";
+  EXPECT_EQ(at(px, 32, 44).g, swatch_green(0));
+  EXPECT_EQ(at(px, 224, 212).r, swatch_red(0)) << "the last waypoint, top right";
+  p.clear_plan();
 }
 
 }  // namespace
