@@ -109,10 +109,9 @@ void flap_bar(const flt_class& f, const veh_class& v)
   if (f.flap_handle_deploy_ratio > 0.01f) display_timeout = xtim.total_running_time + show_for_sec;
   if (xtim.total_running_time >= display_timeout) return;
   frame(0, 1);
-  const float w0 = inst.slot_w[0], h0 = inst.slot_h[0], w1 = inst.slot_w[1];
+  const float h0 = inst.slot_h[0], w1 = inst.slot_w[1];
   const float y = h0 / 2.0f - h0 * f.flap_handle_deploy_ratio;
   ins_quad(1, 1.0f, -w1 / 6.0f, y, 0.0f, 0.49f, w1 / 6.0f, h0 / 2.0f, 0.33f, 0.51f, 1);
-  (void)w0;
   const bool in_place = std::fabs(f.flaprqst - f.flap_handle_deploy_ratio) <= 0.001f;
   const int row = in_place ? 0 : 2;
   plot_ins_overlay(0, y, 0, in_place ? 2.0f : 1.0f, 3, 1, 0, 1);
