@@ -1,10 +1,18 @@
 // The EFIS elements' rules: the wind direction under 1 kt, the arrival
-// time, the gear summary's ten seconds and the DME window's colour rows.
+// time, the gear summary's ten seconds and the DME window's colour rows;
+// and the radio-altitude readout drawn.
 #include "panel/efis_elements.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
+
+#include "fm/flt.h"
+#include "panel/ins_enum.h"
+#include "panel/ins_families.h"
+#include "panel/panel_fixture.h"
+#include "ui/wins.h"
 
 namespace {
 
@@ -44,6 +52,65 @@ TEST(EfisElements, DmeWindowRowsFollowTheSelector)
   EXPECT_EQ(efis_dme_row(2, 4), 2);
   EXPECT_EQ(efis_dme_row(0, 0), 1) << "ADF";
   EXPECT_EQ(efis_dme_row(1, 3), -1) << "off draws nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// A radio-altitude element at (128, 128): a dark grey frame and a digit
+// sheet of bright green glyphs.
+class EfisRadioAlt : public panel_test {
+ protected:
+  void SetUp() override
+  {
+    panel_test::SetUp();
+    if (!gl) return;
+    png(own_image(inst_EFIS_radio_alt, "-1.png"), 60, 20, {40, 40, 40, 255});
+    png(own_image(inst_EFIS_radio_alt, "-4.png"), 160, 40, {0, 255, 0, 255});
+    add(inst_EFIS_radio_alt, 128, 128);
+    finish();
+    acf().init_panel();
+    flt.assign(1, flt_class{});
+    inst.pass = panel_pass_panel;
+    inst.set_ins(0);
+    inst.draw_base = inst.draw_lit = 1;
+    wins.org_x = wins.org_y = 128.0f;
+  }
+  void TearDown() override
+  {
+    flt.clear();
+    panel_test::TearDown();
+  }
+  int green_pixels()
+  {
+    glClear(GL_COLOR_BUFFER_BIT);
+    update_EFIS_element();
+    const std::vector<unsigned char> px = gl->read_pixels(0, 0, 256, 256);
+    int n = 0;
+    for (std::size_t k = 0; k < px.size(); k += 4) n += px[k + 1] > 200 && px[k] < 100 ? 1 : 0;
+    return n;
+  }
+  int grey_pixels()
+  {
+    const std::vector<unsigned char> px = gl->read_pixels(0, 0, 256, 256);
+    int n = 0;
+    for (std::size_t k = 0; k < px.size(); k += 4) n += px[k] > 20 && px[k] == px[k + 1] ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(EfisRadioAlt, TheReadoutIsBlankFrom2500FeetButTheFrameStays)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  flt[0].y_agl = 2400.0f / 3.28084f;
+  EXPECT_GT(green_pixels(), 100) << "four digits";
+  flt[0].y_agl = 2500.0f / 3.28084f;
+  EXPECT_EQ(green_pixels(), 0);
+  EXPECT_GT(grey_pixels(), 500) << "the frame is still drawn";
+  flt[0].fail.state[51] = fail_state_failed;
+  green_pixels();
+  EXPECT_EQ(grey_pixels(), 0) << "a failed EFIS shows nothing";
 }
 
 }  // namespace
