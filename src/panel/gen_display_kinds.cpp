@@ -9,6 +9,7 @@
 #include "ogl/gl_state.h"
 #include "panel/gen_ins_update.h"
 #include "panel/gen_map.h"
+#include "panel/gen_vnav.h"
 #include "panel/ins_click.h"
 #include "panel/ins_enum.h"
 #include "panel/ins_overlay.h"
@@ -234,6 +235,9 @@ bool gen_display_kind(int index, veh_panl_class& r, float u, float v, int lit, i
     case inst_gen_map_nav:
     case inst_gen_map_tcas:
       update_gen_map(v);
+      return true;
+    case inst_gen_map_vnav:
+      update_gen_vnav(v);
       return true;
     default:
       return false;

@@ -1,17 +1,51 @@
 #pragma once
-// The moving map of a generic map instrument: the navaids, fixes and
-// traffic within range around the user's aircraft, drawn as symbols inside
-// the instrument's rectangle by its layer bits and orientation.
+// The moving-map layer of the generic instruments: airports, navaids and
+// fixes around the aircraft, the route of plan 0 and traffic, projected
+// flat about the local frame's reference point onto the instrument's box.
+#include <cstdint>
 
-// The map layer bits ("APT", "LOC", "VOR", "NDB", "FIX", "ROUTE_LINES",
-// "ROUTE_FIXES", "TCAS", "WXR") and the orientations.
-enum gen_map_layer : int { map_loc = 2, map_vor = 4, map_ndb = 8, map_fix = 16, map_tcas = 128 };
-enum gen_map_orientation : int { map_north_up, map_heading_up, map_course_up, map_plan_view };
+struct vec_apt_struct;
+class veh_class;
 
-// A point dx east, dy north of the aircraft (nautical miles) on a map of
-// the orientation, turned for the up direction up_deg: east-right,
-// up-up offsets in the same unit.
-void gen_map_turn(float dx, float dy, int orientation, float up_deg, float* x, float* y);
+// The layer bits of "MAP_LAYER", in the order of their names.
+enum gen_map_layer_bit : std::int32_t {
+  map_layer_apt = 1 << 0,
+  map_layer_loc = 1 << 1,
+  map_layer_vor = 1 << 2,
+  map_layer_ndb = 1 << 3,
+  map_layer_fix = 1 << 4,
+  map_layer_route_lines = 1 << 5,
+  map_layer_route_fixes = 1 << 6,
+  map_layer_tcas = 1 << 7,
+  map_layer_wxr = 1 << 8,
+};
 
-// range: the distance from the centre to the rectangle's nearer edge, nm.
-void update_gen_map(float range);
+// "MAP_ORIENTATION".
+enum gen_map_orientation : std::int32_t { map_north_up = 0, map_heading_up = 1, map_course_up = 2, map_plan_view = 3 };
+
+// The projection of the last map drawn, shared with the vertical profile.
+extern double g_x_ref, g_y_ref, g_z_ref;
+extern float g_ppm_cos_psi_map, g_ppm_sin_psi_map;
+extern float g_deg_mtrs_x, g_deg_mtrs_z;
+extern float sitx1, sitx2, sity1, sity2;
+
+// Sets the projection for a box W by H pixels whose reference point sits
+// offset pixels above its centre, reaching range_nm to the top edge,
+// turned by psi degrees, about reference (x_ref, z_ref) at latitude lat.
+void gen_map_set_view(float W, float H, float offset, float range_nm, float psi_deg, double x_ref, double z_ref,
+                      float lat_deg);
+// The pixel position of (lat, lon) from the reference point; true inside
+// the box.
+bool gen_map_project(double lat, double lon, float* sx, float* sy);
+
+// The traffic symbol kind of another aircraft relative_alt_m above and
+// relative_dist_m away, climbing at vvi_fpm.
+int gen_map_traffic_kind(float relative_alt_m, float relative_dist_m, float vvi_fpm, bool user_on_ground);
+
+// Whether the design wants airport a on its maps (kind, runway length and
+// surface); an airport without runways never passes.
+bool gen_map_airport_passes(const vec_apt_struct& a, const veh_class& design);
+
+// The layer itself, for the current instrument; range_nm 0 follows the
+// EFIS map range.
+void update_gen_map(float range_nm);

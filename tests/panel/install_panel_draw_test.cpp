@@ -23,9 +23,10 @@ class InstallPanelDraw : public panel_test {
   {
     panel_test::SetUp();
     if (!gl) return;
-    // The window the aircraft's 1024-wide panels are laid out for.
+    // A window as wide as the widest panel (the airliner's 1280), so every
+    // instrument is on the screen.
     gl.reset();
-    open(1024, 768);
+    open(1280, 768);
     window_faces();
     glExt.init_extensions();
     OGL_state_reset_for_tests();

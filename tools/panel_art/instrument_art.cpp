@@ -2,6 +2,7 @@
 
 #include "dial_parts.h"
 #include "flight_instrument_art.h"
+#include "glass_display_art.h"
 #include "gps_430_art.h"
 #include "system_instrument_art.h"
 
@@ -91,6 +92,21 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::gear_lever:
       if (layer == -1) return lever_plate(e, f);
       return lever_handle(e);
+    case art_kind::map_display: {
+      const colour white = rgb(0xffffff);
+      if (layer == -1) return glass_screen(e, f);
+      if (layer == 0) return map_swatches();
+      if (layer == 1) return glass_font(f, &white, 1);
+      return map_symbol_sheet();
+    }
+    case art_kind::ecam_display: {
+      // Font rows: fuel figures, working systems, failed ones.
+      const colour rows[3] = {rgb(0xe8f0ff), rgb(0x50ff70), rgb(0xffb030)};
+      if (layer == -1) return glass_screen(e, f);
+      if (layer == 0) return ecam_pointers();
+      if (layer == 1) return ecam_keys();
+      return glass_font(f, rows, 3);
+    }
   }
   return std::nullopt;
 }

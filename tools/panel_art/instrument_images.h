@@ -36,6 +36,8 @@ enum class art_kind {
   flap_lever,
   gear_lever,
   flap_indicator,
+  map_display,   // navigation display: screen, swatches, label font, symbol sheet
+  ecam_display,  // ECAM with its page keys: screen, pointers, keys, font
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
@@ -144,6 +146,8 @@ inline constexpr instrument_image instrument_images[] = {
     {"flap_ind_rnd", "flaps/indicate_flap_round.png", art_kind::flap_indicator, 80, 80, layer_2, layer_2, "FLAPS"},
     {"gear_handle_HM", "buttons/landing gear/gear_handle_HM.png", art_kind::gear_lever, 70, 140, layer_1, 0,
      "GEAR"},
+    {"gen_map_nav", "generic/gen_map_nav.png", art_kind::map_display, 170, 170, layer_1 | layer_2 | layer_4, 0, "ND"},
+    {"ECAM_mode", "ECAM/ECAM_mode.png", art_kind::ecam_display, 170, 196, layer_1 | layer_2 | layer_4, 0, "ECAM"},
 };
 
 // The entry of a type name, or null.

@@ -11,6 +11,7 @@ namespace panel_art {
 inline constexpr int bus_1 = 1;       // powered from electrical bus 1
 inline constexpr int mechanical = 0;  // lighting modes by their number
 inline constexpr int back_lit_manual = 1;
+inline constexpr int glass_auto = 2;
 
 struct panel_item {
   const char* type;   // instrument type name
@@ -62,7 +63,8 @@ inline constexpr panel_item light_single_items[] = {
 // The captain's side of a four-engine airliner: airspeed, attitude and
 // altitude across the top, heading and vertical speed below, the engine
 // instruments in four columns (the n-th gauge of a kind shows engine n), then
-// the gear lever, flap position and flap lever.
+// the gear lever, flap position and flap lever; on the right the
+// navigation display over the ECAM.
 inline constexpr panel_item airliner_items[] = {
     {"asi_adap_HM_nodig", "airspeed", 150, 300, 0, back_lit_manual},
     {"horiz_elec_flag", "attitude", 265, 300, bus_1, back_lit_manual},
@@ -88,6 +90,8 @@ inline constexpr panel_item airliner_items[] = {
     {"gear_handle_HM", "gear", 920, 200, bus_1, mechanical},
     {"flap_ind_rnd", "flap position", 1020, 300, bus_1, back_lit_manual},
     {"han_flap_act_HM", "flaps", 1020, 170, bus_1, mechanical},
+    {"gen_map_nav", "nav display", 1175, 290, bus_1, glass_auto},
+    {"ECAM_mode", "ecam", 1175, 100, bus_1, back_lit_manual},
 };
 
 // A light turbine helicopter's centre pod: rotor and engine speed and

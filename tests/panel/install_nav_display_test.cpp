@@ -1,0 +1,173 @@
+// The airliner's navigation display and ECAM on the install data: the map
+// around KSEA shows the install's airports, VORs, NDBs and fixes in their
+// colours, and the ECAM shows the page its keys choose. With
+// ZV_PANEL_SHOT_DIR set, the frames are written there as pictures.
+#include "panel_fixture.h"
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "apt/apt_reader.h"
+#include "apt/apt_tables.h"
+#include "files/fix_file.h"
+#include "files/nav_data.h"
+#include "files/navaid_file.h"
+#include "ogl/ogl_back_tex.h"
+#include "panel/ecam.h"
+#include "panel/ins_enum.h"
+#include "panel/panel_draw.h"
+#include "panel/panel_records.h"
+#include "sim/fms_plan.h"
+#include "support/alert_catcher.h"
+#include "systems/navi.h"
+#include "ui/mbar.h"
+#include "utl/geoid.h"
+
+namespace {
+
+const std::string install = std::string(ZV_INSTALL_DIR) + "/";
+constexpr int win_w = 1280, win_h = 768;
+
+class InstallNavDisplay : public panel_test {
+ protected:
+  void SetUp() override
+  {
+    panel_test::SetUp();
+    if (!gl) return;
+    gl.reset();
+    open(win_w, win_h);
+    window_faces();
+    glExt.init_extensions();
+    OGL_state_reset_for_tests();
+    app_path = install;
+    mnw = mnw_record{};
+    mbar.open_menu = -1;
+    navi = navi_class{};
+    saved_geoid_ = geoid;
+    veh.assign(1, veh_class{});
+    acf().veh_clear(0);
+    acf().acf_path_rel = "Aircraft/Heavy Metal/B747-400 Ostrel/747-400 Ostrel.acf";
+    ASSERT_EQ(acf().IO_veh(0), 1);
+    add_reserved_panel_records(acf());
+    acf().init_panel();
+    OGL_make_back_tex();
+    flt.assign(1, flt_class{});
+    flt[0].fuel.owner = &flt[0];
+    flt[0].fuel.design = &acf();
+    for (float& v : flt[0].bus_volts) v = 28.0f;
+    flt[0].avionics_on = 1;
+
+    geoid.planet = 0;
+    ASSERT_EQ(IO_nav(0), 1);
+    ASSERT_EQ(IO_fix(0), 1);
+    std::set<std::int32_t> keys;
+    ASSERT_EQ(IO_apt(install + "Resources/default scenery/default apt dat/Earth nav data/apt.dat", keys), 1);
+    geoid.radius = 6378145.0;
+    geoid.set_center(-122.31f, 47.45f);
+    for (std::size_t i = 0; i < vec_nav.size(); ++i) nav_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
+    for (std::size_t i = 0; i < vec_fix.size(); ++i) fix_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
+    for (std::size_t i = 0; i < vec_apt.size(); ++i) apt_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
+    xfms[0].clear_plan();
+    xfms[0].fms_type[1] = 0;
+    // At KSEA, heading north, the range selector at 20 nm.
+    flt[0].lat_deg = 47.449f;
+    flt[0].lon_deg = -122.309f;
+    flt[0].ele_mtr = 130.0f;
+    navi.map_zoom_type = inst_but_map_zoom;
+    navi.efis_map_range = 1;
+    navi.map_range_nm = 20.0f;  // what the panel draw derives for the next frame
+  }
+  void TearDown() override
+  {
+    if (gl) {
+      vec_nav.clear();
+      nav_freq_hash.clear();
+      vec_fix.clear();
+      vec_apt.clear();
+      nav_lcl_to_wrl.clear();
+      fix_lcl_to_wrl.clear();
+      apt_lcl_to_wrl.clear();
+      flt.clear();
+      navi = navi_class{};
+      mnw = mnw_record{};
+      geoid = saved_geoid_;
+    }
+    panel_test::TearDown();
+  }
+  const veh_panl_class& rec(int type) const
+  {
+    for (std::size_t i = 0; i < acf().panl.size(); ++i)
+      if (acf().panl[i].ins_type == type && use_this_ins(static_cast<int>(i), 0)) return acf().panl[i];
+    ADD_FAILURE() << "no " << inst_enum_to_string(type);
+    return acf().panl[0];
+  }
+  std::vector<unsigned char> draw(const char* shot)
+  {
+    glClear(GL_COLOR_BUFFER_BIT);
+    APP_update_panel(panel_pass_panel, 0);
+    std::vector<unsigned char> px = gl->read_pixels(0, 0, win_w, win_h);
+    if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
+      test_image img(win_w, win_h, 4);
+      for (int y = 0; y < win_h; ++y)
+        for (int x = 0; x < win_w; ++x)
+          for (int c = 0; c < 4; ++c)
+            img.at(x, win_h - 1 - y)[c] =
+                c == 3 ? 255 : px[(static_cast<std::size_t>(y) * win_w + static_cast<std::size_t>(x)) * 4 + c];
+      write_test_png(std::string(shots) + "/" + shot + ".png", img);
+    }
+    return px;
+  }
+  // Pixels inside the instrument's box whose colour passes the test.
+  template <class Test>
+  int count(const std::vector<unsigned char>& px, int type, Test test) const
+  {
+    const veh_panl_class& r = rec(type);
+    int n = 0;
+    for (int y = static_cast<int>(r.box_b) + 6; y < static_cast<int>(r.box_t) - 6; ++y)
+      for (int x = static_cast<int>(r.box_l) + 6; x < static_cast<int>(r.box_r) - 6; ++x) {
+        const unsigned char* p = &px[(static_cast<std::size_t>(y) * win_w + static_cast<std::size_t>(x)) * 4];
+        n += test(p[0], p[1], p[2]) ? 1 : 0;
+      }
+    return n;
+  }
+  UTL_geoid saved_geoid_;
+};
+
+bool cyan(int r, int g, int b) { return r < 120 && g > 160 && b > 200; }
+bool green(int r, int g, int b) { return r < 140 && g > 180 && b < 160; }
+bool red(int r, int g, int b) { return r > 180 && g < 130 && b < 100; }
+
+TEST_F(InstallNavDisplay, TheMapAroundKseaShowsTheInstallsAirportsNavaidsAndFixes)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  alert_catcher alerts;
+  const std::vector<unsigned char> px = draw("airliner nav display KSEA");
+  EXPECT_GT(count(px, inst_gen_map_nav, cyan), 150) << "airports and fixes";
+  EXPECT_GT(count(px, inst_gen_map_nav, green), 40) << "the SEA VORTAC";
+  EXPECT_GT(count(px, inst_gen_map_nav, red), 20) << "the NDBs north of the field";
+  EXPECT_TRUE(alerts.alerts().empty());
+
+  navi.efis_map_range = 6;
+  navi.map_range_nm = 640.0f;
+  const std::vector<unsigned char> wide = draw("airliner nav display 640 nm");
+  EXPECT_LT(count(wide, inst_gen_map_nav, cyan), count(px, inst_gen_map_nav, cyan))
+      << "on a wide range the symbols bunch up and the navaid labels drop out";
+}
+
+TEST_F(InstallNavDisplay, TheEcamShowsThePageItsKeysChoose)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  const auto white = [](int r, int g, int b) { return r > 170 && g > 170 && b > 170; };
+  navi.ecam_mode = ecam_page_eng;
+  const std::vector<unsigned char> eng = draw("airliner ecam engines");
+  navi.ecam_mode = ecam_page_fuel;
+  const std::vector<unsigned char> fuel = draw("airliner ecam fuel");
+  EXPECT_GT(count(fuel, inst_ECAM_mode, white), count(eng, inst_ECAM_mode, white) + 200) << "the fuel figures";
+  navi.ecam_mode = ecam_page_fail;
+  const std::vector<unsigned char> status = draw("airliner ecam status");
+  EXPECT_GT(count(status, inst_ECAM_mode, green), 300) << "working systems in green";
+}
+
+}  // namespace
