@@ -58,8 +58,6 @@ void HITS_render() {}
 void update_orb_prim() {}
 void update_orb_horz() {}
 void update_orb_vert() {}
-void update_avidyne_PFD() {}
-void update_avidyne_MFD() {}
 void update_EFIS_element() {}
 void update_ECAM() {}
 void update_ECAM_mode() {}
