@@ -2,6 +2,7 @@
 
 #include "dial_parts.h"
 #include "flight_instrument_art.h"
+#include "glass_pfd_art.h"
 #include "system_instrument_art.h"
 
 namespace panel_art {
@@ -83,6 +84,8 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::gear_lever:
       if (layer == -1) return lever_plate(e, f);
       return lever_handle(e);
+    case art_kind::glass_pfd:
+      return glass_pfd_layer(layer, f);
   }
   return std::nullopt;
 }

@@ -35,6 +35,7 @@ enum class art_kind {
   flap_lever,
   gear_lever,
   flap_indicator,
+  glass_pfd,  // glass primary flight display: attitude, symbol sheet, face, font
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
@@ -140,6 +141,8 @@ inline constexpr instrument_image instrument_images[] = {
     {"flap_ind_rnd", "flaps/indicate_flap_round.png", art_kind::flap_indicator, 80, 80, layer_2, layer_2, "FLAPS"},
     {"gear_handle_HM", "buttons/landing gear/gear_handle_HM.png", art_kind::gear_lever, 70, 140, layer_1, 0,
      "GEAR"},
+    {"avidyne_PFD", "EFIS/Avidyne/avidyne_PFD.png", art_kind::glass_pfd, 294, 256,
+     layer_1 | layer_2 | layer_3 | layer_4, 0, "PFD"},
 };
 
 // The entry of a type name, or null.

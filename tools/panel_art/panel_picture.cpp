@@ -26,6 +26,7 @@ bool is_round(const instrument_image& e)
     case art_kind::toggle_switch:
     case art_kind::flap_lever:
     case art_kind::gear_lever:
+    case art_kind::glass_pfd:
       return false;
     default:
       return true;
