@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "fm/flt.h"
@@ -15,6 +17,7 @@
 #include "sim/xtim.h"
 #include "sky/sky_colors.h"
 #include "support/alert_catcher.h"
+#include "support/test_images.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "ui/wins.h"
@@ -157,6 +160,57 @@ TEST_F(HudView, AForeignTypeInTheHudRecordsIsReportedAndTheHorizonStillDraws)
   EXPECT_EQ(alerts.alerts()[0].lines[0], "Bad HUD element type!");
   EXPECT_FALSE(green_rows(frame(), 128).empty());
   EXPECT_EQ(inst.clip_on, 0) << "the clip box is given back";
+}
+
+// The install's HUD art in the HUD view of a 640 x 480 window: the ladder
+// and the tapes' ticks show in the combiner's green around the centre, and
+// the horizon follows the pitch.
+TEST_F(HudView, TheInstalledHudShowsItsLadderAndTapes)
+{
+  if (!gl) GTEST_SKIP();
+  gl.reset();
+  open(640, 480);
+  window_faces();
+  glExt.init_extensions();
+  OGL_state_reset_for_tests();
+  app_path = std::string(ZV_INSTALL_DIR) + "/";
+  wins.draw_dx = 640;
+  wins.draw_dy = 480;
+  finish();
+  acf().init_panel();
+  inst.pass = panel_pass_panel;
+  inst.draw_base = 0;
+  inst.draw_lit = 1;
+  indi.airspeed_kts_pilot = 140.0f;
+  indi.altitude_ft_pilot = 2500.0f;
+  const auto green = [&](const std::vector<unsigned char>& px, int x0, int x1) {
+    int n = 0;
+    for (int y = 140; y < 340; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const unsigned char* p = &px[(static_cast<std::size_t>(y) * 640 + x) * 4];
+        n += p[1] > 128 && p[0] < p[1] ? 1 : 0;
+      }
+    return n;
+  };
+  glClear(GL_COLOR_BUFFER_BIT);
+  phud.HUD_reg_plot(0);
+  const auto level = gl->read_pixels(0, 0, 640, 480);
+  EXPECT_GT(green(level, 220, 420), 150) << "ladder and boresight";
+  EXPECT_GT(green(level, 0, 200), 40) << "the airspeed tape's ticks";
+  EXPECT_GT(green(level, 440, 640), 40) << "the altitude tape's ticks";
+  // The horizon rung lies on the centre row when level.
+  int row = -1;
+  for (int y = 230; y < 250 && row < 0; ++y)
+    if (level[(static_cast<std::size_t>(y) * 640 + 260) * 4 + 1] > 128) row = y;
+  EXPECT_NEAR(row, 240, 2);
+  if (const char* dir = std::getenv("ZV_PANEL_SHOT_DIR")) {
+    test_image img(640, 480, 4);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        for (int c = 0; c < 4; ++c)
+          img.at(x, 479 - y)[c] = c == 3 ? 255 : level[(static_cast<std::size_t>(y) * 640 + x) * 4 + c];
+    write_test_png(std::string(dir) + "/hud_view.png", img);
+  }
 }
 
 }  // namespace

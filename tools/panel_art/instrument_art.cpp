@@ -3,6 +3,7 @@
 #include "dial_parts.h"
 #include "flight_instrument_art.h"
 #include "glass_pfd_art.h"
+#include "hud_art.h"
 #include "system_instrument_art.h"
 
 namespace panel_art {
@@ -86,6 +87,12 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       return lever_handle(e);
     case art_kind::glass_pfd:
       return glass_pfd_layer(layer, f);
+    case art_kind::hud_horizon:
+      return hud_horizon_layer(layer, f);
+    case art_kind::hud_airspeed:
+      return hud_tape_layer(layer, 4, f);
+    case art_kind::hud_altitude:
+      return hud_tape_layer(layer, 6, f);
   }
   return std::nullopt;
 }

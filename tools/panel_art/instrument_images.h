@@ -36,6 +36,9 @@ enum class art_kind {
   gear_lever,
   flap_indicator,
   glass_pfd,  // glass primary flight display: attitude, symbol sheet, face, font
+  hud_horizon,   // head-up pitch ladder, symbols and window
+  hud_airspeed,  // head-up tapes: window and digits
+  hud_altitude,
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
@@ -143,6 +146,10 @@ inline constexpr instrument_image instrument_images[] = {
      "GEAR"},
     {"avidyne_PFD", "EFIS/Avidyne/avidyne_PFD.png", art_kind::glass_pfd, 294, 256,
      layer_1 | layer_2 | layer_3 | layer_4, 0, "PFD"},
+    // The HUD view's three elements, read from the shared folder only.
+    {"HUD_horizon", "HUD/HUD_horizon.png", art_kind::hud_horizon, 8, 8, layer_1 | layer_2 | layer_3, 0, ""},
+    {"HUD_airspeed", "HUD/HUD_airspeed.png", art_kind::hud_airspeed, 8, 8, layer_3 | layer_4, 0, ""},
+    {"HUD_altitude", "HUD/HUD_altitude.png", art_kind::hud_altitude, 8, 8, layer_3 | layer_4, 0, ""},
 };
 
 // The entry of a type name, or null.
