@@ -36,6 +36,7 @@ constexpr int fail_efis_pfd = 51;
 constexpr float sheet_frames = 32.0f;
 constexpr float face_width_units = 314.0f;
 constexpr float highlight_timeout_s = 10.0f;
+constexpr int max_alt_marks = 16;
 constexpr float mps_to_kts = 1.9438444f;
 constexpr float deg = 3.14159265358979f / 180.0f;
 constexpr float key_y[4] = {-17.0f, -43.0f, -69.0f, -95.0f};
@@ -106,7 +107,10 @@ void strip(float x, float y, float angle, int frame, int rotate = 1)
   plot_ins_overlay(x, y, angle, static_cast<float>(frame), sheet_frames, lit, rotate, 1);
 }
 
-void text(float x, float y, const std::string& t, int row) { TEXT_plot_string(x, y, t, static_cast<float>(row), 6.0f, lit); }
+void text(float x, float y, const std::string& t, int row)
+{
+  TEXT_plot_string(x, y, t, static_cast<float>(row), 6.0f, lit);
+}
 void number(float x, float y, float v, int digits, int decimals, int row)
 {
   TEXT_plot_number(x, y, v, digits, decimals, static_cast<float>(row), 6.0f, lit);
@@ -296,12 +300,15 @@ void data_blocks(const source_record* recs)
   const int digits[4] = {3, 5, 4, 4}, decimals[4] = {0, 0, 0, 2}, n[4] = {3, 5, 4, 5};
   for (int i = 0; i < 4; ++i) {
     const float x = 134.0f * U - 12.0f + static_cast<float>(5 - n[i]) * 2.5f * U, y = key_y[i] * U - 10.0f * U;
-    if (i == 1 && navi.avidyne_alt_hil > 0) text(x, y, std::string(static_cast<std::size_t>(std::min(navi.avidyne_alt_hil, 16)), '*'), 0);
+    // A count written from outside is shown up to a readable row of marks.
+    const auto marks = static_cast<std::size_t>(std::clamp(navi.avidyne_alt_hil, 0, max_alt_marks));
+    if (i == 1 && marks > 0) text(x, y, std::string(marks, '*'), 0);
     number(x, y, values[i], digits[i], decimals[i], 2);
   }
   const int lh = navi.avidyne_lft_hil, view = navi.avidyne_hsi_mode;
   const int t0 = recs[0].type;
-  if (lh == 0) text(-150.0f * U, -118.0f * U, t0 == 4 || t0 == 5 || t0 == 10 ? "Crs Set   Center" : "          Center", 0);
+  const bool localizer = t0 == 4 || t0 == 5 || t0 == 10;
+  if (lh == 0) text(-150.0f * U, -118.0f * U, localizer ? "Crs Set   Center" : "          Center", 0);
   if (lh == 3) text(-150.0f * U, -118.0f * U, view <= 1 ? "  Range   View  " : "          View  ", 0);
   constexpr const char* right[4] = {" Hdg\tSync", " Alt\tSync", " VSI\tSync", "Baro\tSync"};
   text(90.0f * U, -118.0f * U, right[std::clamp(navi.avidyne_rgt_hil, 0, 3)], 0);
@@ -355,7 +362,9 @@ void pfd_right_knob(int highlight, int s, float steps, float held_s)
       dial = wrap_360(finite(dial) + steps + 30.0f * held_s);
       break;
     }
-    case 1: otto.altitude = std::clamp(finite(otto.altitude) + 100.0f * steps + 2000.0f * held_s, 0.0f, 99900.0f); break;
+    case 1:
+      otto.altitude = std::clamp(finite(otto.altitude) + 100.0f * steps + 2000.0f * held_s, 0.0f, 99900.0f);
+      break;
     case 2:
       otto.vertical_velocity =
           std::clamp(finite(otto.vertical_velocity) + 100.0f * steps + 1000.0f * held_s, -9999.0f, 9999.0f);

@@ -41,7 +41,9 @@ canvas bezel(const font& f)
   // The vertical-speed scale: linear to 1000 ft/min, then 40 % of that.
   const point pivot = at(190 * U, 56 * U);
   for (int v = -2000; v <= 2000; v += 500) {
-    const float a = std::abs(v) <= 1000 ? 0.0252f * v : (v > 0 ? 25.2f + 0.01008f * (v - 1000) : -25.2f + 0.01008f * (v + 1000));
+    const float fv = static_cast<float>(v);
+    const float a = std::abs(v) <= 1000 ? 0.0252f * fv
+                                        : (v > 0 ? 25.2f + 0.01008f * (fv - 1000) : -25.2f + 0.01008f * (fv + 1000));
     c.tick(pivot, 270 + a, 46 * U, (v % 1000 == 0 ? 53 : 50) * U, 1.2f, white);
     if (v != 0 && v % 1000 == 0) c.text(f, std::to_string(std::abs(v) / 1000), polar(pivot, 270 + a, 58 * U), 6, white);
   }

@@ -43,7 +43,8 @@ canvas rung(int p, const font& f)
     if (p > 0) {
       c.line({a, y}, {b, y}, 1.4f, hud_green);
     } else {
-      for (float t = 0; t < len; t += 9) c.line({a + side * t, y}, {a + side * std::min(t + 5, len), y}, 1.4f, hud_green);
+      for (float t = 0; t < len; t += 9)
+        c.line({a + side * t, y}, {a + side * std::min(t + 5, len), y}, 1.4f, hud_green);
     }
     c.line({b, y}, {b, y + end}, 1.4f, hud_green);
     if (p % 10 == 0) c.text(f, std::to_string(std::abs(p)), {b + side * 12, y}, 8, hud_green);
