@@ -127,10 +127,12 @@ float wxr_shadow_alpha(float dry, float wet, float rain, float storms)
 
 void wxr_setup_render(float* back, float* sun)
 {
+  // Without framebuffer objects the target would be cleared in the window
+  // itself, over the scene drawn so far: such machines get no cloud shadows.
   const int size = std::max(1, static_cast<int>(shadow_size.value));
-  if (!fbo_shad)
+  if (!fbo_shad && glExt.framebuf_avail)
     fbo_shad = new OGL_framebuffer(wxr_cloud_shadow_slot, shadow_tex_flags, 0, size, size, 0, 0, "cloud_shadow");
-  fbo_shad->set_render_size(size, size);
+  if (fbo_shad) fbo_shad->set_render_size(size, size);
 
   const float h = skyc.heading_deg[0] * deg, e = skyc.pitch_deg[0] * deg;
   sun[0] = std::sin(h) * std::cos(e);
@@ -158,12 +160,19 @@ void wxr_setup_render(float* back, float* sun)
     multMatrixf(wxr_shadow_matrix, SMatrix, clip);
   }
 
-  fbo_shad->begin_render(1);
-  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  fbo_shad->end_render();
+  if (fbo_shad) {
+    GLfloat clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    fbo_shad->begin_render(1);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    fbo_shad->end_render();
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+  }
   OGL_set_two_sided(1);
 }
+
+bool wxr_shadow_target_ready() { return fbo_shad != nullptr; }
 
 void wxr_setup_render_shad() { wxr_setup_render_any(true, 3, true); }
 
@@ -185,7 +194,7 @@ void wxr_setup_render_any(bool shadow, rendering_pass pass, bool kill_puffs)
   state.alpha_shad = wxr_shadow_alpha(shad_alpha_dry.value, shad_alpha_wet.value, u.rain_percent,
                                       u.thunderstorm_percent);
   state.alpha_plot = 1.0f;
-  if (!glExt.glsl_avail) return;
+  if (!glExt.glsl_avail || (shadow && !fbo_shad)) return;
 
   glEnable(GL_BLEND);
   if (shadow)

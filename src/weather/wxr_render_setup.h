@@ -19,7 +19,9 @@ extern xcam_class wxr_shadow_cam;
 // aims the shadow camera, computes the shadow matrix and clears the shadow
 // target to white.
 void wxr_setup_render(float* back, float* sun);
-// The shadow pass draws into the shadow target from the shadow camera.
+// The shadow pass draws into the shadow target from the shadow camera; it
+// needs the target, which machines without framebuffer objects do not get.
+bool wxr_shadow_target_ready();
 void wxr_setup_render_shad();
 void wxr_clean_render_shad();
 void wxr_setup_render_plot(rendering_pass pass, bool kill_puffs);
