@@ -1,5 +1,6 @@
 // The per-frame cloud work on the main thread: sorting and drawing 100
-// ready buckets of 4096 puffs each in one pass, in milliseconds; and the
+// ready buckets of 4096 puffs each in one pass, and their shadow pass into
+// the cloud shadow target, in milliseconds; and the
 // weather the flight model reads for 20 aircraft each frame (the envelope
 // at the aircraft and its six ratios), in microseconds.
 #include <benchmark/benchmark.h>
@@ -54,12 +55,16 @@ std::unique_ptr<wxr_bucket_3d_class> filled_bucket(float x0, float z0, unsigned 
   return b;
 }
 
-void BM_SortAndDrawHundredBuckets(benchmark::State& state)
+// One window for all runs: a new context would not hold the cloud shadow
+// target's framebuffer object.
+bool bench_window_once()
 {
-  if (!open_bench_window()) {
-    state.SkipWithError("no display");
-    return;
-  }
+  static const bool ok = open_bench_window();
+  return ok;
+}
+
+std::vector<std::unique_ptr<wxr_bucket_3d_class>> make_bench_sky()
+{
   tman.TEX_init();
   reno.num_tex_units = 4;
   geoid.radius = 6378145.0;
@@ -69,6 +74,15 @@ void BM_SortAndDrawHundredBuckets(benchmark::State& state)
   for (int i = 0; i < bucket_count; ++i)
     buckets.push_back(filled_bucket(static_cast<float>(i % 10) * 2000.0f - 10000.0f,
                                     static_cast<float>(i / 10) * -2000.0f, static_cast<unsigned>(i)));
+  return buckets;
+}
+
+// The hundred buckets in front of a camera low over the ground, made once:
+// the texture manager starts once, as in the program, so the cloud shadow
+// target it holds outlives the runs.
+const std::vector<std::unique_ptr<wxr_bucket_3d_class>>& bench_sky()
+{
+  static const std::vector<std::unique_ptr<wxr_bucket_3d_class>> buckets = make_bench_sky();
   xcam.SetupPerspective(60.0f, 1.33f, 1.0f, 100000.0f);
   xcam.LookAtPtFromPt(0, 2, 2000, 0, 1500, -8000, 0, 1, 0);
   xcam.modelview_stale = false;
@@ -77,6 +91,16 @@ void BM_SortAndDrawHundredBuckets(benchmark::State& state)
   glMatrixMode(GL_MODELVIEW);
   glLoadMatrixf(xcam.modelview);
   glEnableClientState(GL_VERTEX_ARRAY);
+  return buckets;
+}
+
+void BM_SortAndDrawHundredBuckets(benchmark::State& state)
+{
+  if (!bench_window_once()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  const auto& buckets = bench_sky();
   for (auto _ : state) {
     float back[3], sun[3];
     wxr_setup_render(back, sun);
@@ -91,6 +115,35 @@ void BM_SortAndDrawHundredBuckets(benchmark::State& state)
   state.counters["puffs"] = bucket_count * puffs_per_bucket;
 }
 BENCHMARK(BM_SortAndDrawHundredBuckets)->Unit(benchmark::kMillisecond);
+
+// The set-up with its white clear of the shadow target, and the shadow
+// pass of the same buckets from a sun 45 degrees up in the south-west.
+void BM_CloudShadowPass(benchmark::State& state)
+{
+  if (!bench_window_once()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  const auto& buckets = bench_sky();
+  skyc.heading_deg[0] = 225.0f;
+  skyc.pitch_deg[0] = 45.0f;
+  // The frame sorts once for both passes; that cost is the benchmark above.
+  float back[3], sun[3];
+  wxr_setup_render(back, sun);
+  for (auto& b : buckets) b->bucket_sort_per_frame(back);
+  wxr_finish_render();
+  for (auto _ : state) {
+    wxr_setup_render(back, sun);
+    wxr_setup_render_shad();
+    wxr_set_clipping(100.0f, 200.0f, 20000.0f, 30000.0f, 0);
+    for (auto& b : buckets) b->bucket_plot_per_frame(0, 2000.0f);
+    wxr_clean_render_shad();
+    wxr_finish_render();
+    glFinish();
+  }
+  state.counters["puffs"] = bucket_count * puffs_per_bucket;
+}
+BENCHMARK(BM_CloudShadowPass)->Unit(benchmark::kMillisecond);
 
 void BM_SortHundredBuckets(benchmark::State& state)
 {

@@ -41,6 +41,12 @@ void wxr_display_class::wxr_display_plot_per_frame(rendering_pass pass)
   xcam.SetFakeFarClippingPlane(skyc.far_fog_cld);
   const int min_shadow = static_cast<int>(min_res_for_shadow.value);
   for (int k = coarsest; k >= 0 && k >= min_shadow; --k) wxr_res[k].wxr_resolution_sort_per_frame(back);
+  if (skyc.shadow_ratio > 0.0f && wxr_shadow_target_ready()) {
+    wxr_setup_render_shad();
+    for (int k = coarsest; k >= 0 && k >= min_shadow; --k)
+      wxr_res[k].wxr_resolution_plot_per_frame(sun, &wxr_shadow_cam);
+    wxr_clean_render_shad();
+  }
   wxr_setup_render_plot(pass, true);
   for (int k = coarsest; k >= 0; --k) wxr_res[k].wxr_resolution_plot_per_frame(back, &xcam);
   wxr_clean_render_plot();

@@ -8,16 +8,22 @@
 #include "ogl/gl_ext.h"
 #include "ogl/gl_state.h"
 #include "ogl/ogl_camera.h"
+#include "ogl/ogl_matrix_utils.h"
+#include "ogl/ogl_viewport.h"
 #include "render/ren_switches.h"
+#include "shaders/ogl_framebuffer.h"
 #include "shaders/ogl_shader.h"
 #include "shaders/ogl_shader_conditional.h"
 #include "sky/ligt.h"
 #include "sky/sky_colors.h"
 #include "sky/sky_tables.h"
+#include "shell/shell_globals.h"
+#include "tex/tex_flags.h"
 #include "tex/tman.h"
 #include "utl/stats.h"
 #include "weather/wxr_bucket_3d.h"
 #include "weather/wxr_region.h"
+#include "weather/wxr_shadow_map.h"
 #include "world/colr.h"
 
 namespace {
@@ -73,6 +79,14 @@ constexpr int bind_mode_plain = 33;
 constexpr int overdraw_tex_slot = 2;
 constexpr float deg = 0.017453292519943295f;
 
+// The shadow target needs no depth: puffs darken it in any order.
+constexpr std::uint32_t shadow_tex_flags = 2u | static_cast<std::uint32_t>(flag_clamp);  // RGBA, clamped at the edges
+// Maps -1..1 of the shadow camera's clip space to 0..1 of the texture.
+constexpr float SMatrix[16] = {0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
+
+OGL_framebuffer* fbo_shad = nullptr;
+GLint saved_viewport[4] = {};
+
 OGL_shader_conditional* clip_shader = nullptr;
 std::uint64_t clip_id = 0;
 wxr_render_state state = {{0.0f, 1.0f, 200000.0f, 2100000.0f}, {1, 1, 0, 0}, {1, 0}, 1, 0, 0, 0, -1, false};
@@ -95,6 +109,8 @@ void set_colour_for_layer(int layer)
 
 }  // namespace
 
+xcam_class wxr_shadow_cam;
+
 const wxr_render_state& wxr_render_state_now() { return state; }
 
 float wxr_spin_weight(float back_y)
@@ -111,6 +127,13 @@ float wxr_shadow_alpha(float dry, float wet, float rain, float storms)
 
 void wxr_setup_render(float* back, float* sun)
 {
+  // Without framebuffer objects the target would be cleared in the window
+  // itself, over the scene drawn so far: such machines get no cloud shadows.
+  const int size = std::max(1, static_cast<int>(shadow_size.value));
+  if (!fbo_shad && glExt.framebuf_avail)
+    fbo_shad = new OGL_framebuffer(wxr_cloud_shadow_slot, shadow_tex_flags, 0, size, size, 0, 0, "cloud_shadow");
+  if (fbo_shad) fbo_shad->set_render_size(size, size);
+
   const float h = skyc.heading_deg[0] * deg, e = skyc.pitch_deg[0] * deg;
   sun[0] = std::sin(h) * std::cos(e);
   sun[1] = std::sin(e);
@@ -119,12 +142,39 @@ void wxr_setup_render(float* back, float* sun)
     glGetFloatv(GL_MODELVIEW_MATRIX, xcam.modelview);
     xcam.modelview_stale = false;
   }
+  const float toward_ground[3] = {-sun[0], -sun[1], -sun[2]};
+  wxr_shadow_cam.LookAtCamera(xcam, toward_ground, 1.0f, 0.0f, limit_far.value);
+  wxr_shadow_cam.modelview_stale = false;
   back[0] = xcam.modelview[2];
   back[1] = xcam.modelview[6];
   back[2] = xcam.modelview[10];
   std::copy(back, back + 3, back_now);
+
+  // The lighting projects the map from its own eye space: take it back to
+  // the world, then into the shadow camera's texture.
+  float eye_mv[16], eye_to_world[16], to_shadow[16], clip[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, eye_mv);
+  if (invertMatrixf(eye_to_world, eye_mv)) {
+    multMatrixf(to_shadow, wxr_shadow_cam.modelview, eye_to_world);
+    multMatrixf(clip, wxr_shadow_cam.projection, to_shadow);
+    multMatrixf(wxr_shadow_matrix, SMatrix, clip);
+  }
+
+  if (fbo_shad) {
+    GLfloat clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    fbo_shad->begin_render(1);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    fbo_shad->end_render();
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+  }
   OGL_set_two_sided(1);
 }
+
+bool wxr_shadow_target_ready() { return fbo_shad != nullptr; }
+
+void wxr_setup_render_shad() { wxr_setup_render_any(true, 3, true); }
 
 void wxr_setup_render_plot(rendering_pass pass, bool kill_puffs)
 {
@@ -144,7 +194,7 @@ void wxr_setup_render_any(bool shadow, rendering_pass pass, bool kill_puffs)
   state.alpha_shad = wxr_shadow_alpha(shad_alpha_dry.value, shad_alpha_wet.value, u.rain_percent,
                                       u.thunderstorm_percent);
   state.alpha_plot = 1.0f;
-  if (!glExt.glsl_avail) return;
+  if (!glExt.glsl_avail || (shadow && !fbo_shad)) return;
 
   glEnable(GL_BLEND);
   if (shadow)
@@ -197,6 +247,19 @@ void wxr_setup_render_any(bool shadow, rendering_pass pass, bool kill_puffs)
   clip_shader = &s;
   state.in_pass = true;
   set_colour_for_layer(state.clip_layer);
+  if (shadow) {
+    fbo_shad->begin_render(1);
+    glGetIntegerv(GL_VIEWPORT, saved_viewport);
+    OGL_screensize(2, 0.0f, 0.0f, 0.0f, 0.0f);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadMatrixf(wxr_shadow_cam.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadMatrixf(wxr_shadow_cam.modelview);
+    wxr_shadow_cam.modelview_stale = false;
+    wxr_shadow_cam.ResetFakeFarClippingPlane();
+  }
   glMultiTexCoord3f(GL_TEXTURE1, 0.0f, 0.0f, radius_for_2d.value);
 }
 
@@ -246,6 +309,19 @@ void wxr_set_squish(float squish)
   clip_shader->uniform2f(clip_id, u_squish_params, squish, 1.0f - squish);
 }
 
+void wxr_clean_render_shad()
+{
+  const bool drawn = clip_shader != nullptr;
+  wxr_clean_render_plot();
+  if (!drawn) return;
+  fbo_shad->end_render();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glViewport(saved_viewport[0], saved_viewport[1], saved_viewport[2], saved_viewport[3]);
+}
+
 void wxr_clean_render_plot()
 {
   wxr_bucket_set_coordinates(nullptr);
@@ -261,4 +337,5 @@ void wxr_finish_render()
   if (glExt.glsl_avail) OGL_shader::unbind_shaders();
   OGL_set_two_sided(0);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (fbo_shad) ren.cloud_shadow_tex = wxr_cloud_shadow_slot;
 }

@@ -1,15 +1,29 @@
 #pragma once
-// The drawing state around the cloud puffs: the "cloud_puffs.glsl" variant
-// and its uniforms for the visible pass, the per-level settings the grids
-// change between levels, and the tear-down after the pass. Main thread
-// only.
+// The drawing state around the cloud puffs: the sun's shadow camera and the
+// cloud shadow target, the "cloud_puffs.glsl" variant and its uniforms for
+// the shadow and the visible pass, the per-level settings the grids change
+// between levels, and the tear-down after each pass. Main thread only.
 #include <cstdint>
 
+#include "ogl/ogl_camera.h"
 #include "world/scene_content.h"
 
-// Fills the main camera's back vector and the sun direction (3 floats each).
-// The shadow pass is not drawn yet; shadow is false everywhere.
+// Texture slot of the cloud shadow target's colour: white where the sun
+// gets through, darker under clouds.
+constexpr int wxr_cloud_shadow_slot = 992;
+
+// Looks along the sun over the main camera's view for the shadow pass.
+extern xcam_class wxr_shadow_cam;
+
+// Fills the main camera's back vector and the sun direction (3 floats each),
+// aims the shadow camera, computes the shadow matrix and clears the shadow
+// target to white.
 void wxr_setup_render(float* back, float* sun);
+// The shadow pass draws into the shadow target from the shadow camera; it
+// needs the target, which machines without framebuffer objects do not get.
+bool wxr_shadow_target_ready();
+void wxr_setup_render_shad();
+void wxr_clean_render_shad();
 void wxr_setup_render_plot(rendering_pass pass, bool kill_puffs);
 void wxr_setup_render_any(bool shadow, rendering_pass pass, bool kill_puffs);
 void wxr_set_texture(int tex_slot, float cells_across, float cells_down);

@@ -13,7 +13,11 @@
 #include "fm/flt.h"
 #include "ogl/gl_state.h"
 #include "ogl/ogl_camera.h"
+#include "render/ogl_proj.h"
+#include "render/ren_cloud_shadows.h"
 #include "render/reno.h"
+#include "render/set_proj_tex.h"
+#include "shell/shell_globals.h"
 #include "shell/fixed_tables.h"
 #include "shell/thread_wrapper.h"
 #include "sky/sky_colors.h"
@@ -158,6 +162,55 @@ class cloud_draw : public shader_test {
     return static_cast<float>(cloudy) / static_cast<float>(gl->width() * gl->height());
   }
 
+  // Draws the clouds' shadow pass for a camera looking straight down from
+  // height over (x, 0), with the sun high in the north, then lights flat
+  // green ground from the shadow map the way the scenery does (the map
+  // modulating through the cloud-shadow projection). Returns the ground's
+  // green at the ground points x0 and x1 of the row z = 0.
+  std::pair<int, int> shadowed_ground(float x, float height, float x0, float x1)
+  {
+    skyc.heading_deg[0] = 0.0f;
+    skyc.pitch_deg[0] = 60.0f;
+    skyc.shadow_ratio = 1.0f;
+    glViewport(0, 0, gl->width(), gl->height());
+    constexpr float tan_half_fov = 0.57735027f;
+    xcam.SetupPerspective(60.0f, 1.0f, 10.0f, 20000.0f);
+    xcam.LookAtPtFromPt(x, height, 0, x, 0, 0, 0, 0, -1);
+    xcam.modelview_stale = false;
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(xcam.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(xcam.modelview);
+    float back[3], sun[3];
+    wxr_setup_render(back, sun);
+    grid.wxr_resolution_sort_per_frame(back);
+    wxr_setup_render_shad();
+    grid.wxr_resolution_plot_per_frame(sun, &wxr_shadow_cam);
+    wxr_clean_render_shad();
+    wxr_finish_render();
+
+    glClearColor(0.2f, 0.4f, 0.9f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_setstate(1, 1, 1, 0, 1, 1);
+    setup_cloud_shadows();
+    tman.bind_ref(ren.cloud_shadow_tex, 0, GL_MODULATE);
+    set_proj_tex(proj_cloud_shadow, 0);
+    glColor4f(0.3f, 0.8f, 0.3f, 1.0f);
+    glBegin(GL_QUADS);
+    glVertex3f(x - 20000, 0, -20000);
+    glVertex3f(x - 20000, 0, 20000);
+    glVertex3f(x + 20000, 0, 20000);
+    glVertex3f(x + 20000, 0, -20000);
+    glEnd();
+    set_proj_tex(proj_none, 0);
+    const auto column = [&](float at) {
+      const float ndc = (at - x) / (height * tan_half_fov);
+      return static_cast<int>((ndc * 0.5f + 0.5f) * static_cast<float>(gl->width()));
+    };
+    const int row = gl->height() / 2;
+    return {gl->pixel(column(x0), row)[1], gl->pixel(column(x1), row)[1]};
+  }
+
   UTL_threadpool pool{0};
   wxr_resolution_class grid;
   UTL_geoid saved_geoid;
@@ -239,4 +292,41 @@ TEST_F(cloud_draw, TheRadarShowsTheCoarsestBottomCellsCloudMap)
   EXPECT_EQ(outside[0], 0) << "cells without a bucket stay empty";
   coarse.cells[1][0][2].bucket = nullptr;
   delete b;
+}
+
+TEST_F(cloud_draw, GroundUnderTheOvercastIsDarkerThanUnderClearSky)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  set_weather(true);
+  build_grid();
+  // Clear the eastern half of the window: its buckets leave the grid while
+  // the shadow is drawn.
+  wxr_bucket_3d_class* east[2][wxr_grid_cells][wxr_grid_cells] = {};
+  float edge = 0.0f;
+  for (int x = 2; x < 4; ++x)
+    for (int y = 0; y < wxr_grid_cells; ++y)
+      for (int z = 0; z < wxr_grid_cells; ++z) {
+        wxr_bucket_3d_class*& b = grid.cells[x][y][z].bucket;
+        if (x == 2 && b && b->puff_count) edge = b->x_min;
+        east[x - 2][y][z] = b;
+        b = nullptr;
+      }
+  ASSERT_NE(edge, 0.0f);
+  const auto [under_cloud, under_clear] = shadowed_ground(edge, 2500.0f, edge - 1000.0f, edge + 1000.0f);
+  for (int x = 2; x < 4; ++x)
+    for (int y = 0; y < wxr_grid_cells; ++y)
+      for (int z = 0; z < wxr_grid_cells; ++z) grid.cells[x][y][z].bucket = east[x - 2][y][z];
+  EXPECT_GT(under_clear, 190) << "clear sky lets the sun through";
+  EXPECT_LT(under_cloud, under_clear - 60);
+  EXPECT_EQ(ren.cloud_shadow_tex, wxr_cloud_shadow_slot);
+}
+
+TEST_F(cloud_draw, AClearSkyCastsNoShadow)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  set_weather(false);
+  build_grid();
+  const auto [west, east] = shadowed_ground(0.0f, 2500.0f, -1000.0f, 1000.0f);
+  EXPECT_NEAR(west, 204, 1);
+  EXPECT_NEAR(east, 204, 1);
 }
