@@ -1,0 +1,90 @@
+// Choosing how a junction is built: whole rules whose legs shear too far
+// from the model are refused, a junction no whole rule fits becomes
+// composite, and its very wide gaps get a stub leg.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "scenery/road_junction_match.h"
+#include "shell/fixed_tables.h"
+
+namespace {
+
+const float origin[3] = {0, 0, 0};
+
+struct tee {
+  road_grid g;
+  RoadDef_t def;
+  road_junction* j = nullptr;
+  // Legs from the origin to the given ends; a three-leg whole rule whose
+  // model has legs north, east and south.
+  explicit tee(std::initializer_list<std::array<float, 3>> ends, float max_shear)
+  {
+    MACIBM_fill_randrat();
+    def.road_types[1].half_left = def.road_types[1].half_right = 4;
+    int node = 2;
+    road_chain* c = nullptr;
+    for (const auto& e : ends) c = g.AddSimpleSegment(1, 1, node++, origin, e.data(), false);
+    g.ProcessChains(-1000, 1000, -1000, 1000);
+    j = c->start_junction;
+    j->draped = 1;
+    RoadDef_t::Junction r;
+    r.composite = junc_whole;
+    r.degree = 3;
+    r.kind = junc_draped;
+    r.max_shear = max_shear;
+    const float dirs[3][3] = {{0, 0, -1}, {1, 0, 0}, {0, 0, 1}};
+    for (int k = 0; k < 3; ++k) {
+      r.matches.push_back({1 * 4 + 3});
+      r.minima.push_back({5.0f, false});
+      RoadDef_t::Bone b;
+      b.kind = bone_bezier;
+      b.leg = k;
+      b.dist = 5;
+      std::copy(dirs[k], dirs[k] + 3, b.dir);
+      r.bones.push_back(b);
+    }
+    def.junctions.push_back(r);
+  }
+};
+
+TEST(road_junction_match, whole_rules_refuse_legs_sheared_past_their_limit)
+{
+  const float cos30 = std::cos(30.0f * 0.017453294f);
+  struct {
+    std::array<float, 3> third;
+    float max_shear;
+    int rule;
+  } cases[] = {
+      {{0, 0, 100}, cos30, 0},    // the model's own shape
+      {{-100, 0, 100}, cos30, -3},  // south-west: some leg is 45 degrees off in every rotation
+      {{-100, 0, 100}, -1, 0},      // no limit
+  };
+  for (const auto& t : cases) {
+    tee x({{0, 0, -100}, {100, 0, 0}, t.third}, t.max_shear);
+    ASSERT_EQ(x.j->legs.size(), 3u);
+    EXPECT_EQ(MatchJunction(x.def, &x.g, x.j, nullptr), t.rule == 0);
+    EXPECT_EQ(x.j->rule, t.rule) << t.third[0];
+  }
+}
+
+TEST(road_junction_match, a_composite_tee_gets_one_stub_into_its_straight_gap)
+{
+  tee x({{0, 0, -100}, {100, 0, 0}, {0, 0, 100}}, 1.0f);  // no leg can pass a shear of 0 degrees
+  x.def.junctions[0].bones[1].dir[2] = 0.5f;             // nor this one
+  MatchJunction(x.def, &x.g, x.j, nullptr);
+  ASSERT_EQ(x.j->rule, -3);
+  ASSERT_EQ(x.j->legs.size(), 4u);
+  int stubs = 0;
+  for (const road_leg& l : x.j->legs)
+    if (l.first->end_junction == nullptr) {
+      ++stubs;
+      EXPECT_FALSE(l.second);
+      EXPECT_NEAR(l.first->pt(1)[0], -100, 1e-3f) << "west, into the 180-degree gap";
+      EXPECT_NEAR(l.first->pt(1)[2], 0, 1e-3f);
+    }
+  EXPECT_EQ(stubs, 1);
+}
+
+}  // namespace
