@@ -393,14 +393,30 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
       }
     }
   if (perf_kill_junctions.value != 0) return;
-  // Each junction with a whole rule is built once, with the cell of the
-  // chain of its first leg.
+  // Each junction is built once, with the cell of the chain of its first
+  // leg that is not a stub.
   for (road_chain* c = first(k); c != nullptr; c = c->next)
     for (road_junction* j : {c->start_junction, c->end_junction}) {
-      if (j == nullptr || j->rule < 0 || static_cast<std::size_t>(j->rule) >= defs.junctions.size()) continue;
-      if (j->legs.empty() || j->legs[0].first != c || j->legs[0].second != (j == c->end_junction)) continue;
-      const RoadDef_t::Junction& rule = defs.junctions[static_cast<std::size_t>(j->rule)];
-      if (rule.shaders.count(layer) == 0) continue;
-      road_build_junction(defs, rule, layer, c->get_chain_noise_seed_(), j, 0, buckets, patch, objects, tag, debug);
+      if (j == nullptr || (j->rule < 0 && j->rule != -3)) continue;
+      const auto owner = std::find_if(j->legs.begin(), j->legs.end(), [](const road_leg& l) {
+        return l.first->start_junction != nullptr && l.first->end_junction != nullptr;
+      });
+      if (owner == j->legs.end() || owner->first != c || owner->second != (j == c->end_junction)) continue;
+      const int n = static_cast<int>(j->legs.size());
+      auto seed_of = [&](int leg) { return j->legs[static_cast<std::size_t>(leg % n)].first->get_chain_noise_seed_(); };
+      auto build = [&](int r, int base, float seed) {
+        if (r < 0 || static_cast<std::size_t>(r) >= defs.junctions.size()) return;
+        const RoadDef_t::Junction& rule = defs.junctions[static_cast<std::size_t>(r)];
+        if (rule.shaders.count(layer) != 0)
+          road_build_junction(defs, rule, layer, seed, j, base, buckets, patch, objects, tag, debug);
+      };
+      if (j->rule >= 0) {
+        build(j->rule, 0, seed_of(0));
+        continue;
+      }
+      if (n <= 2) continue;
+      build(MatchCenter(defs, j), 0, seed_of(0));
+      for (int i = 0; i < n; ++i) build(MatchApproach(defs, j, i), i, seed_of(i + 1));
+      for (int i = 0; i < n; ++i) build(MatchCorner(defs, j, i), i, seed_of(i));
     }
 }

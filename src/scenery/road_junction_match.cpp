@@ -244,3 +244,79 @@ void add_stub_legs(const RoadDef_t& def, road_grid* grid, road_junction* j)
     j->legs.insert(j->legs.begin() + static_cast<std::ptrdiff_t>((k + 1) % m), road_leg{stub, false});
   }
 }
+
+namespace {
+
+bool minima_pass(const RoadDef_t::Junction& r, const std::vector<float>& lengths)
+{
+  for (std::size_t k = 0; k < lengths.size(); ++k)
+    if (k < r.minima.size() && r.minima[k].first > lengths[k]) return false;
+  return true;
+}
+
+void unit_dir(const road_leg& l, float d[3])
+{
+  float pd[6];
+  l.first->get_pt_dir_for_meters(0, l.second, pd);
+  std::copy(pd + 3, pd + 6, d);
+  normalise(d);
+}
+
+// Legs within about 5 degrees of parallel or opposite get no piece.
+bool nearly_parallel(const road_leg& a, const road_leg& b)
+{
+  float da[3], db[3];
+  unit_dir(a, da);
+  unit_dir(b, db);
+  const double c = da[0] * db[0] + da[1] * db[1] + da[2] * db[2];
+  return c > 0.996 || c < -0.996;
+}
+
+}  // namespace
+
+int MatchCenter(const RoadDef_t& def, road_junction* j)
+{
+  const int n = static_cast<int>(j->legs.size());
+  std::vector<float> lengths, intrusions;
+  GetRealMinima(def, j, lengths, intrusions, 0, n, false);
+  for (std::size_t r = 0; r < def.junctions.size(); ++r) {
+    const RoadDef_t::Junction& rule = def.junctions[r];
+    if (rule.composite == junc_center && kind_fits(rule.kind, *j) && rule.degree == n && minima_pass(rule, lengths))
+      return static_cast<int>(r);
+  }
+  return -1;
+}
+
+int MatchApproach(const RoadDef_t& def, road_junction* j, int i)
+{
+  const int n = static_cast<int>(j->legs.size());
+  if (n == 0) return -1;
+  std::vector<float> lengths, intrusions;
+  GetRealMinima(def, j, lengths, intrusions, i, i + 3, false);
+  auto leg = [&](int k) -> const road_leg& { return j->legs[static_cast<std::size_t>(((k % n) + n) % n)]; };
+  if (nearly_parallel(leg(i), leg(i + 1)) || nearly_parallel(leg(i + 2), leg(i + 1))) return -1;
+  for (std::size_t r = 0; r < def.junctions.size(); ++r) {
+    const RoadDef_t::Junction& rule = def.junctions[r];
+    if (rule.composite != junc_approach || !kind_fits(rule.kind, *j) || rule.matches.empty()) continue;
+    if (junction_list_accepts(rule.matches[0], leg(i + 1)) && minima_pass(rule, lengths)) return static_cast<int>(r);
+  }
+  return -1;
+}
+
+int MatchCorner(const RoadDef_t& def, road_junction* j, int i)
+{
+  const int n = static_cast<int>(j->legs.size());
+  if (n == 0) return -1;
+  std::vector<float> lengths, intrusions;
+  GetRealMinima(def, j, lengths, intrusions, i, i + 2, false);
+  auto leg = [&](int k) -> const road_leg& { return j->legs[static_cast<std::size_t>(((k % n) + n) % n)]; };
+  if (nearly_parallel(leg(i), leg(i + 1))) return -1;
+  for (std::size_t r = 0; r < def.junctions.size(); ++r) {
+    const RoadDef_t::Junction& rule = def.junctions[r];
+    if (rule.composite != junc_corner || !kind_fits(rule.kind, *j) || rule.matches.size() < 2) continue;
+    if (junction_list_accepts(rule.matches[0], leg(i)) && junction_list_accepts(rule.matches[1], leg(i + 1)) &&
+        minima_pass(rule, lengths))
+      return static_cast<int>(r);
+  }
+  return -1;
+}

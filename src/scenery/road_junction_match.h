@@ -27,5 +27,12 @@ void straigten_segment(road_junction* j, int leg, float dist);
 // Gives every gap wider than "road/subdivide_angle" a stub leg.
 void add_stub_legs(const RoadDef_t& def, road_grid* grid, road_junction* j);
 
+// Pieces of a composite junction, -1 when none fits: its centre, the
+// approach of leg i + 1 between legs i and i + 2, the corner between legs
+// i and i + 1.
+int MatchCenter(const RoadDef_t& def, road_junction* j);
+int MatchApproach(const RoadDef_t& def, road_junction* j, int i);
+int MatchCorner(const RoadDef_t& def, road_junction* j, int i);
+
 // Whether a rule's MATCH list accepts the leg.
 bool junction_list_accepts(const std::vector<int>& list, const road_leg& leg);

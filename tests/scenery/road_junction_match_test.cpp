@@ -87,4 +87,31 @@ TEST(road_junction_match, a_composite_tee_gets_one_stub_into_its_straight_gap)
   EXPECT_EQ(stubs, 1);
 }
 
+TEST(road_junction_match, composite_pieces_fit_by_degree_length_and_angle)
+{
+  tee x({{0, 0, -100}, {100, 0, 0}, {0, 0, 100}}, 1.0f);
+  RoadDef_t::Junction piece;
+  piece.kind = junc_draped;
+  piece.degree = 3;
+  piece.matches = {{1 * 4 + 3}, {1 * 4 + 3}};
+  for (std::uint8_t kind : {junc_center, junc_corner, junc_approach}) {
+    piece.composite = kind;
+    x.def.junctions.push_back(piece);
+  }
+  EXPECT_EQ(MatchCenter(x.def, x.j), 1);
+  // Legs clockwise: north, east, south. North and east meet at a right
+  // angle, south and north are opposite.
+  EXPECT_EQ(MatchCorner(x.def, x.j, 0), 2);
+  EXPECT_EQ(MatchCorner(x.def, x.j, 2), -1);
+  // East's approach: both neighbours at right angles to it.
+  EXPECT_EQ(MatchApproach(x.def, x.j, 0), 3);
+  // South's approach: its neighbour north lies opposite.
+  EXPECT_EQ(MatchApproach(x.def, x.j, 1), -1);
+  // Legs 100 m long with unmatched far ends offer 50 m.
+  x.def.junctions[1].minima = {{60.0f, false}, {0, false}, {0, false}};
+  EXPECT_EQ(MatchCenter(x.def, x.j), -1);
+  x.def.junctions[1].minima = {{40.0f, false}, {0, false}, {0, false}};
+  EXPECT_EQ(MatchCenter(x.def, x.j), 1);
+}
+
 }  // namespace
