@@ -167,3 +167,71 @@ float calc_approach_pts(const RoadDef_t& def, const road_junction* j, int leg, f
   normalise(across, 3);
   return std::max(a0, a1);
 }
+
+namespace {
+
+int leg_index(const road_chain* c, const road_junction* j)
+{
+  const bool at_end = c->end_junction == j;
+  int k = 0;
+  const int n = static_cast<int>(j->legs.size());
+  while (k < n && !(j->legs[static_cast<std::size_t>(k)].first == c &&
+                    j->legs[static_cast<std::size_t>(k)].second == at_end))
+    ++k;
+  return k;
+}
+
+const RoadDef_t::Bone* anchor_bone(const RoadDef_t::Junction& r, int leg)
+{
+  for (const RoadDef_t::Bone& b : r.bones)
+    if (b.kind == bone_bezier && b.leg == leg && b.dist == 0) return &b;
+  return nullptr;
+}
+
+}  // namespace
+
+float AdjustFor(const RoadDef_t& def, const road_chain* c, const road_junction* j)
+{
+  if (j == nullptr || j->rule < 0 || static_cast<std::size_t>(j->rule) >= def.junctions.size()) return 0;
+  const RoadDef_t::Junction& r = def.junctions[static_cast<std::size_t>(j->rule)];
+  if (r.ref_dist == 0) return 0;
+  const RoadDef_t::Bone* R = anchor_bone(r, r.ref_leg);
+  const RoadDef_t::Bone* B = anchor_bone(r, leg_index(c, j));
+  if (R == nullptr || B == nullptr) return 0;
+  return (R->dir[0] * B->dir[0] + R->dir[1] * B->dir[1] + R->dir[2] * B->dir[2]) * r.ref_dist;
+}
+
+bool GetRefPointFor(const RoadDef_t&, road_junction* j, int leg, float meters, float* out)
+{
+  if (leg < 0 || static_cast<std::size_t>(leg) >= j->legs.size()) return false;
+  const auto [c, at_end] = j->legs[static_cast<std::size_t>(leg)];
+  auto far_end = [&](const std::pair<int, float>& nt) {
+    return at_end ? nt.first == 0 && nt.second == 0 : nt.first == c->last();
+  };
+  std::pair<int, float> nt = c->t_for_meters(meters, at_end);
+  if (far_end(nt)) {
+    nt = c->t_for_meters(0, at_end);
+    if (far_end(nt)) return false;
+  }
+  if (nt.first > 0 && nt.second == 0) nt = {c->prev_n(nt.first), 1.0f};
+  c->get_pt_dir_for_t(nt.first, nt.second, out);
+  if (at_end)
+    for (int k = 3; k < 6; ++k) out[k] = -out[k];
+  return true;
+}
+
+bool LocAndHeadingFor(const RoadDef_t& def, road_chain* c, road_junction* j, int ref_leg, const float* ref, float* out)
+{
+  if (j->rule < 0 || static_cast<std::size_t>(j->rule) >= def.junctions.size()) return false;
+  const RoadDef_t::Junction& r = def.junctions[static_cast<std::size_t>(j->rule)];
+  const RoadDef_t::Bone* R = anchor_bone(r, ref_leg);
+  const RoadDef_t::Bone* L = anchor_bone(r, leg_index(c, j));
+  if (R == nullptr || L == nullptr) return false;
+  float m[16];
+  make_trans_rot(m, R->pt, R->dir, ref, ref + 3);
+  for (int k = 0; k < 3; ++k) {
+    out[k] = m[k] * L->pt[0] + m[4 + k] * L->pt[1] + m[8 + k] * L->pt[2] + m[12 + k];
+    out[3 + k] = m[k] * L->dir[0] + m[4 + k] * L->dir[1] + m[8 + k] * L->dir[2];
+  }
+  return true;
+}

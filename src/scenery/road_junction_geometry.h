@@ -28,3 +28,10 @@ void calc_junction_xon(const RoadDef_t& def, const road_junction* j, int leg_a, 
 // direction between the corners; square pushes the nearer corner out.
 float calc_approach_pts(const RoadDef_t& def, const road_junction* j, int leg, float* pts, float* dir, float* across,
                         float cut, bool square);
+// The extra pull-back of c's leg at j from its rule's reference offset.
+float AdjustFor(const RoadDef_t& def, const road_chain* c, const road_junction* j);
+// The point and outward direction meters along leg number leg of j.
+bool GetRefPointFor(const RoadDef_t& def, road_junction* j, int leg, float meters, float* out);
+// Where and in which direction c must arrive at j under j's whole rule,
+// given the rule's reference point-and-direction ref.
+bool LocAndHeadingFor(const RoadDef_t& def, road_chain* c, road_junction* j, int ref_leg, const float* ref, float* out);

@@ -15,6 +15,7 @@
 #include "utl/stats.h"
 
 extern UTL_stat road_subdivide_angle;
+extern UTL_stat road_pull_factor;
 
 namespace {
 
@@ -206,7 +207,20 @@ bool MatchJunction(const RoadDef_t& def, road_grid* grid, road_junction* j, REN_
   j->rule = static_cast<std::int16_t>(chosen.rule);
   std::rotate(j->legs.begin(), j->legs.begin() + chosen.rotation, j->legs.end());
   std::rotate(intrusions.begin(), intrusions.begin() + chosen.rotation, intrusions.end());
+  std::rotate(lengths.begin(), lengths.begin() + chosen.rotation, lengths.end());
   const RoadDef_t::Junction& rule = def.junctions[static_cast<std::size_t>(chosen.rule)];
+  // Chain ends are bent to arrive where and as the rule's model says.
+  float ref[6];
+  if (GetRefPointFor(def, j, rule.ref_leg, rule.ref_dist, ref))
+    for (int e = 0; e < n; ++e) {
+      const road_leg leg = j->legs[static_cast<std::size_t>(e)];
+      float target[6];
+      if (!LocAndHeadingFor(def, leg.first, j, rule.ref_leg, ref, target)) continue;
+      float w = std::max(1.0f, PullbackFor(def, leg.first, j) + AdjustFor(def, leg.first, j));
+      if (w < lengths[static_cast<std::size_t>(e)])
+        w = std::min(w * road_pull_factor.value, lengths[static_cast<std::size_t>(e)]);
+      leg.first->remake_curve_for_end(leg.second, target, w);
+    }
   for (int k = 0; k < n; ++k) {
     const bool anchored = std::any_of(rule.bones.begin(), rule.bones.end(), [&](const RoadDef_t::Bone& b) {
       return b.kind == bone_bezier && b.leg == k && b.dist == 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "scenery/road_junction_geometry.h"
 #include "scenery/road_junction_match.h"
 #include "shell/fixed_tables.h"
 
@@ -112,6 +113,46 @@ TEST(road_junction_match, composite_pieces_fit_by_degree_length_and_angle)
   EXPECT_EQ(MatchCenter(x.def, x.j), -1);
   x.def.junctions[1].minima = {{40.0f, false}, {0, false}, {0, false}};
   EXPECT_EQ(MatchCenter(x.def, x.j), 1);
+}
+
+TEST(road_junction_match, a_whole_rule_bends_chain_ends_onto_its_model)
+{
+  // A crossing whose west leg comes in 8.5 degrees off square.
+  tee x({{0, 0, -100}, {100, 0, 0}, {0, 0, 100}, {-100, 0, 15}}, -1.0f);
+  RoadDef_t::Junction& r = x.def.junctions[0];
+  r.degree = 4;
+  r.matches.push_back({1 * 4 + 3});
+  r.minima.push_back({5.0f, false});
+  r.bones.clear();
+  const float dirs[4][3] = {{0, 0, -1}, {1, 0, 0}, {0, 0, 1}, {-1, 0, 0}};
+  for (int k = 0; k < 4; ++k)
+    for (float d : {0.0f, 10.0f}) {
+      RoadDef_t::Bone b;
+      b.kind = bone_bezier;
+      b.leg = k;
+      b.dist = d;
+      std::copy(dirs[k], dirs[k] + 3, b.dir);
+      for (int i = 0; i < 3; ++i) b.pt[i] = dirs[k][i] * d;
+      r.bones.push_back(b);
+    }
+  ASSERT_TRUE(MatchJunction(x.def, &x.g, x.j, nullptr));
+  // The reference leg keeps its line; every other leg now leaves square
+  // to it, and the chain still reaches its far end.
+  float ref[6];
+  ASSERT_TRUE(GetRefPointFor(x.def, x.j, 0, 0, ref));
+  for (const road_leg& l : x.j->legs) {
+    float pd[6];
+    l.first->get_pt_dir_for_meters(0, l.second, pd);
+    const float c = std::fabs(pd[3] * ref[3] + pd[5] * ref[5]), s = std::fabs(pd[3] * ref[5] - pd[5] * ref[3]);
+    EXPECT_NEAR(std::min(c, s), 0.0f, 0.01f) << "leg leaves square to the reference";
+    EXPECT_NEAR(pd[0], 0.0f, 0.01f);
+    EXPECT_NEAR(pd[2], 0.0f, 0.01f);
+  }
+  // A distance past the chain's far end falls back to the junction end.
+  float far[6];
+  ASSERT_TRUE(GetRefPointFor(x.def, x.j, 0, 1000, far));
+  EXPECT_NEAR(far[0], 0.0f, 0.01f);
+  EXPECT_NEAR(far[2], 0.0f, 0.01f);
 }
 
 }  // namespace
