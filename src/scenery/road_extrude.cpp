@@ -9,6 +9,8 @@
 #include "scenery/ren_extrude_sinks.h"
 #include "scenery/ren_extrude_utils.h"
 #include "scenery/road_extrude.h"
+#include "scenery/road_junction_extrude.h"
+#include "scenery/road_junction_geometry.h"
 #include "scenery/road_junction_match.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
@@ -52,6 +54,48 @@ bool is_wire_layer(const RoadDef_t& defs, int layer)
   if (layer < 0 || static_cast<std::size_t>(layer) >= defs.shaders.size()) return false;
   const TEX_obj* t = defs.shaders[static_cast<std::size_t>(layer)].base_tex;
   return t != nullptr && t == tman.get_known_obj(road_wire_known_texture);
+}
+
+// Cuts pull_start metres off the front and pull_end off the back of a
+// footprint, measured along its centre line, so junction pieces fill the
+// gap.
+void trim_footprint(std::vector<float>& fp, std::vector<int>& index, float pull_start, float pull_end)
+{
+  auto cut = [&](float pull) {
+    float walked = 0, a[3], b[3];
+    const int n = static_cast<int>(index.size());
+    for (int k = 0; k + 1 < n; ++k) {
+      centre(fp, k, a);
+      centre(fp, k + 1, b);
+      const float d = dist(a, b);
+      if (walked + d > pull) {
+        const float f = d > 0 ? (pull - walked) / d : 0;
+        float* p = &fp[9 * static_cast<std::size_t>(k)];
+        const float* q = p + 9;
+        for (int i = 0; i < 6; ++i) p[i] += (q[i] - p[i]) * f;
+        fp.erase(fp.begin(), fp.begin() + 9 * k);
+        index.erase(index.begin(), index.begin() + k);
+        return;
+      }
+      walked += d;
+    }
+    fp.clear();
+    index.clear();
+  };
+  auto reverse = [&] {
+    const std::size_t n = index.size();
+    for (std::size_t k = 0; k < n / 2; ++k)
+      std::swap_ranges(fp.begin() + static_cast<std::ptrdiff_t>(9 * k),
+                       fp.begin() + static_cast<std::ptrdiff_t>(9 * k + 9),
+                       fp.begin() + static_cast<std::ptrdiff_t>(9 * (n - 1 - k)));
+    std::reverse(index.begin(), index.end());
+  };
+  if (pull_start > 0) cut(pull_start);
+  if (pull_end > 0 && !index.empty()) {
+    reverse();
+    cut(pull_end);
+    reverse();
+  }
 }
 
 }  // namespace
@@ -288,6 +332,7 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
       if (vt == defs.virtual_types.end()) {
         const RoadDef_t::RoadType& t = rt->second;
         road_chain_footprint(*c, t.half_left, t.half_right, fp, index);
+        trim_footprint(fp, index, PullbackFor(defs, c, c->start_junction), PullbackFor(defs, c, c->end_junction));
         const int n = static_cast<int>(index.size()) - 1;
         if (n < 1) continue;
         const float stretch = calc_tmod(fp, 0, n, t.require_even, t.length);
@@ -302,6 +347,7 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
       }
       const RoadDef_t::RoadDrape& v = vt->second;
       road_chain_footprint(*c, v.half_left, v.half_right, fp, index);
+      trim_footprint(fp, index, PullbackFor(defs, c, c->start_junction), PullbackFor(defs, c, c->end_junction));
       const int n = static_cast<int>(index.size()) - 1;
       if (n < 1) continue;
       auto choice = [&](int f) {
@@ -346,5 +392,31 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
         f = l;
       }
     }
-  (void)perf_kill_junctions;  // junction pieces are built by the junction extruder
+  if (perf_kill_junctions.value != 0) return;
+  // Each junction is built once, with the cell of the chain of its first
+  // leg that is not a stub.
+  for (road_chain* c = first(k); c != nullptr; c = c->next)
+    for (road_junction* j : {c->start_junction, c->end_junction}) {
+      if (j == nullptr || (j->rule < 0 && j->rule != -3)) continue;
+      const auto owner = std::find_if(j->legs.begin(), j->legs.end(), [](const road_leg& l) {
+        return l.first->start_junction != nullptr && l.first->end_junction != nullptr;
+      });
+      if (owner == j->legs.end() || owner->first != c || owner->second != (j == c->end_junction)) continue;
+      const int n = static_cast<int>(j->legs.size());
+      auto seed_of = [&](int leg) { return j->legs[static_cast<std::size_t>(leg % n)].first->get_chain_noise_seed_(); };
+      auto build = [&](int r, int base, float seed) {
+        if (r < 0 || static_cast<std::size_t>(r) >= defs.junctions.size()) return;
+        const RoadDef_t::Junction& rule = defs.junctions[static_cast<std::size_t>(r)];
+        if (rule.shaders.count(layer) != 0)
+          road_build_junction(defs, rule, layer, seed, j, base, buckets, patch, objects, tag, debug);
+      };
+      if (j->rule >= 0) {
+        build(j->rule, 0, seed_of(0));
+        continue;
+      }
+      if (n <= 2) continue;
+      build(MatchCenter(defs, j), 0, seed_of(0));
+      for (int i = 0; i < n; ++i) build(MatchApproach(defs, j, i), i, seed_of(i + 1));
+      for (int i = 0; i < n; ++i) build(MatchCorner(defs, j, i), i, seed_of(i));
+    }
 }

@@ -21,6 +21,9 @@
 #include "support/test_images.h"
 #include "tex/image_load.h"
 #include "tex/tman.h"
+#include "utl/stats.h"
+
+extern UTL_stat perf_kill_junctions;
 
 namespace {
 
@@ -56,6 +59,38 @@ struct tri_sink : REN_extrude_patch {
 };
 
 class road_draw : public gl_test {};
+
+bool is_grass(const unsigned char* p)
+{
+  return std::abs(p[0] - 76) < 8 && std::abs(p[1] - 140) < 8 && std::abs(p[2] - 64) < 8;
+}
+
+// The sink's triangles from above, north up, 60 m across, on grass.
+std::vector<unsigned char> draw_from_above(gl_test_context& gl, GLuint tex, const tri_sink& sink)
+{
+  glViewport(0, 0, 320, 320);
+  glClearColor(0.3f, 0.55f, 0.25f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-30, 30, -30, 30, -1000, 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotatef(90, 1, 0, 0);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glBegin(GL_TRIANGLES);
+  for (const tri_sink::mesh& m : sink.meshes)
+    for (int i : m.idx) {
+      const float* v = &m.data[static_cast<std::size_t>(i * m.stride)];
+      glTexCoord2f(v[m.st_at], v[m.st_at + 1]);
+      glVertex3f(v[0], 0, v[2]);
+    }
+  glEnd();
+  glFinish();
+  return gl.read_pixels(0, 0, 320, 320);
+}
 
 TEST_F(road_draw, RoadsShowAsphaltAndMarkingsOnTheGround)
 {
@@ -155,6 +190,93 @@ TEST_F(road_draw, RoadsShowAsphaltAndMarkingsOnTheGround)
       for (int x = 0; x < 320; ++x)
         for (int c = 0; c < 3; ++c) img.at(x, 319 - y)[c] = rgba[(static_cast<std::size_t>(y) * 320 + x) * 4 + c];
     write_test_png(shot, img);
+  }
+  glDeleteTextures(1, &tex);
+  for (obj_mod_struct* ob : def.objects) obj_release_kill(ob);
+  for (const auto& type : def.car_types)
+    for (const auto& variant : type)
+      for (const auto& c : variant)
+        for (obj_mod_struct* ob : c.models) obj_release_kill(ob);
+  release_dynamic_textures();
+}
+
+TEST_F(road_draw, CrossingOfTwoLocalRoadsIsOneJunctionPiece)
+{
+  if (!gl) return;
+  if (!std::filesystem::exists(road_folder + "roads.net")) GTEST_SKIP() << "the install folder has no generated roads";
+  temp_dir dir;
+  std::filesystem::copy(road_folder, dir.path() / "roads");
+  tman.TEX_init();
+  MACIBM_fill_randrat();
+  RoadDef_t def;
+  ASSERT_TRUE(def.ReadFromDef(-123, 47, (dir.path() / "roads/roads.net").string().c_str(), nullptr));
+  ground_mesh ground{4000, 7};
+  ground.shape(0, 3);
+  road_grid g;
+  const float o[3] = {0, 0, 0}, e[3] = {300, 0, 0}, w[3] = {-300, 0, 0}, n[3] = {0, 0, -300}, s[3] = {0, 0, 300};
+  g.AddSimpleSegment(100, 2, 1, w, o, false);
+  g.AddSimpleSegment(100, 1, 3, o, e, false);
+  g.AddSimpleSegment(100, 1, 4, o, n, false);
+  g.AddSimpleSegment(100, 5, 1, s, o, false);
+  g.ProcessChains(-4000, 4000, -4000, 4000);
+  g.ProcessChainsDraped(def, &ground.tile.ytest_terrain, nullptr);
+  const road_junction* j = nullptr;
+  for (int k = 0; k < road_cell_count && j == nullptr; ++k)
+    for (const road_junction* q = g.first_junction(k); q != nullptr; q = q->next)
+      if (q->legs.size() == 4) j = q;
+  ASSERT_NE(j, nullptr);
+  EXPECT_EQ(j->rule, 0) << "the crossing rule";
+
+  unsigned char* px = nullptr;
+  TEX_image_desc d;
+  ASSERT_NE(TEX_load_any(road_folder + "roads.png", px, GL_RGBA, 0, png_alpha_keep, 0, d), 0);
+  gl.reset();
+  gl = std::make_unique<gl_test_context>(320, 320);
+  ASSERT_TRUE(gl->ok());
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  std::free(px);
+
+  auto build = [&] {
+    tri_sink sink;
+    for (int x = 0; x < 16; ++x)
+      for (int z = 0; z < 16; ++z) g.ExtrudeArea(0, def, x, z, &sink, nullptr, &ground.tile, 0);
+    return draw_from_above(*gl, tex, sink);
+  };
+  auto at = [](const std::vector<unsigned char>& rgba, int x, int y) {
+    return &rgba[(static_cast<std::size_t>(y) * 320 + x) * 4];
+  };
+  // Without the junction piece the roads stop short of the crossing.
+  perf_kill_junctions.value = 1;
+  const std::vector<unsigned char> open = build();
+  EXPECT_TRUE(is_grass(at(open, 160, 160))) << "the chains are pulled back";
+  EXPECT_FALSE(is_grass(at(open, 160, 100))) << "the north arm";
+  perf_kill_junctions.value = 0;
+  const std::vector<unsigned char> rgba = build();
+  // The 9 m square of the crossing is paved, the corners beyond it grass.
+  for (int dx : {-20, 0, 20})
+    for (int dy : {-20, 0, 20}) EXPECT_FALSE(is_grass(at(rgba, 160 + dx, 160 + dy))) << dx << " " << dy;
+  // No centre line runs through the crossing: its middle is grey.
+  for (int dy : {-8, 0, 8}) {
+    const unsigned char* p = at(rgba, 160, 160 + dy);
+    EXPECT_LT(std::abs(p[0] - p[2]), 30) << "grey, not yellow, at " << dy;
+  }
+  for (int dx : {-40, 40})
+    for (int dy : {-40, 40}) EXPECT_TRUE(is_grass(at(rgba, 160 + dx, 160 + dy))) << dx << " " << dy;
+  if (const char* shot = std::getenv("ZV_JUNCTION_SHOT")) {
+    auto save = [](const std::vector<unsigned char>& px, const std::string& path) {
+      test_image img(320, 320, 3);
+      for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 320; ++x)
+          for (int c = 0; c < 3; ++c) img.at(x, 319 - y)[c] = px[(static_cast<std::size_t>(y) * 320 + x) * 4 + c];
+      write_test_png(path, img);
+    };
+    save(rgba, shot);
+    save(open, std::string(shot) + ".open.png");
   }
   glDeleteTextures(1, &tex);
   for (obj_mod_struct* ob : def.objects) obj_release_kill(ob);
