@@ -24,7 +24,6 @@ void update_otto_console() {}
 void update_asi_2_need() {}
 void update_mach_disp() {}
 void update_AOA() {}
-void update_radalt() {}
 void update_compass() {}
 void update_dme_dig_disp() {}
 void update_Gmeter() {}
