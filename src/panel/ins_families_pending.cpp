@@ -11,8 +11,6 @@ void update_num_eng(int) {}
 void update_dig_oil(int) {}
 void update_otto_stec() {}
 void update_clock() {}
-void update_timer() {}
-void update_HM_chrono() {}
 void update_cabin_press() {}
 void update_thermo() {}
 void update_otto_EFIS() {}
@@ -25,7 +23,6 @@ void update_asi_2_need() {}
 void update_mach_disp() {}
 void update_AOA() {}
 void update_compass() {}
-void update_dme_dig_disp() {}
 void update_Gmeter() {}
 void update_totenergy() {}
 void update_baro_pressdisp() {}
