@@ -111,4 +111,35 @@ TEST_F(RadaltPanel, CustomDialSetsTheRange)
   EXPECT_FLOAT_EQ(navi.radio_altimeter_minimum, 1000.0f);
 }
 
+TEST_F(RadaltPanel, LampLightsBelowTheDecisionHeightOnlyWithAvionicsPower)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  png(own_image(inst_radalt_lite, "-1.png"), 20, 20, {0, 0, 255, 255});  // off
+  png(own_image(inst_radalt_lite, "-2.png"), 20, 20, {255, 0, 0, 255});  // lit
+  const int i = add(inst_radalt_lite, 100, 100);
+  acf().panl[static_cast<std::size_t>(i)].bus_src = 1;
+  finish();
+  acf().acf_num_buses = 1;
+  acf().init_panel();
+  flt[0].bus_volts[0] = 28.0f;
+  flt[0].avionics_on = 1;
+  navi.radio_altimeter_minimum = 200.0f;
+  struct row {
+    float agl_m;
+    int avionics;
+    bool lit;
+  };
+  const row rows[] = {{50.0f, 1, true}, {70.0f, 1, false}, {50.0f, 0, false}};
+  for (const row& r : rows) {
+    flt[0].y_agl = r.agl_m;
+    flt[0].avionics_on = r.avionics;
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw(-50, -50, false);
+    if (r.lit)
+      EXPECT_GT(red_box().count, 200) << r.agl_m << " m";
+    else
+      EXPECT_EQ(red_box().count, 0) << r.agl_m << " m, avionics " << r.avionics;
+  }
+}
+
 }  // namespace
