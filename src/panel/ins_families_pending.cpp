@@ -13,8 +13,6 @@ void update_otto_stec() {}
 void update_clock() {}
 void update_cabin_press() {}
 void update_thermo() {}
-void update_otto_EFIS() {}
-void update_otto_sel_disp() {}
 void update_otto_mec() {}
 void update_otto_ann() {}
 void update_otto_eng() {}
