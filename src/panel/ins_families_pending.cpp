@@ -24,15 +24,12 @@ void update_compass() {}
 void update_Gmeter() {}
 void update_totenergy() {}
 void update_baro_pressdisp() {}
-void update_baro_pressdig() {}
 void update_stormscope() {}
 void update_hobbs() {}
 void update_suction() {}
 void update_engine_sync() {}
-void update_cg() {}
 void update_con_defs() {}
 void update_weapon_console() {}
-void update_wpn_ctr() {}
 void update_sideslip() {}
 void update_EFIS_mode() {}
 void update_EFIS_map() {}
