@@ -130,4 +130,31 @@ TEST_F(ClockPanel, ChronometerButtonsRunTheTimerCommands)
   EXPECT_GT(xtim.date_shown_until, 10.0f);
 }
 
+// Aircraft that give these instruments no pictures still get a panel: every
+// type draws on a live bus without touching images it lacks.
+TEST_F(ClockPanel, EveryTypeDrawsWithoutItsPictures)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  const int types[] = {inst_ins_timer_GA, inst_ins_timer_BC, inst_ins_chrono_GA, inst_ins_chrono_BC,
+                       inst_ins_chrono_HM, inst_ins_DME1_dig, inst_ins_DME2_disp, inst_radalt_rnd,
+                       inst_radalt_lin, inst_radalt_dig, inst_radalt_lite, inst_cg_ind,
+                       inst_wpn_ind_bull, inst_baro_pressure_dig, inst_EFIS_alt_disp, inst_ott_alt_seldisp_GA,
+                       inst_ott_vvi_seldisp_GA, inst_ott_hdg_sel_HM};
+  for (int t : types) {
+    const int i = add(t, 128, 128);
+    acf().panl[static_cast<std::size_t>(i)].bus_src = 1;
+  }
+  finish();
+  acf().acf_num_buses = 1;
+  acf().init_panel();
+  flt[0].bus_volts[0] = 28.0f;
+  flt[0].avionics_on = 1;
+  flt[0].y_agl = 30.0f;
+  for (int mode = 0; mode < 4; ++mode) {
+    indi.timer_mode = mode;
+    click(128, 128);
+  }
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 }  // namespace
