@@ -14,7 +14,6 @@ void update_clock() {}
 void update_cabin_press() {}
 void update_thermo() {}
 void update_otto_mec() {}
-void update_otto_console() {}
 void update_asi_2_need() {}
 void update_mach_disp() {}
 void update_AOA() {}

@@ -139,7 +139,8 @@ TEST_F(ClockPanel, EveryTypeDrawsWithoutItsPictures)
                        inst_ins_chrono_HM, inst_ins_DME1_dig, inst_ins_DME2_disp, inst_radalt_rnd,
                        inst_radalt_lin, inst_radalt_dig, inst_radalt_lite, inst_cg_ind,
                        inst_wpn_ind_bull, inst_baro_pressure_dig, inst_EFIS_alt_disp, inst_ott_alt_seldisp_GA,
-                       inst_ott_vvi_seldisp_GA, inst_ott_hdg_sel_HM};
+                       inst_ott_vvi_seldisp_GA, inst_ott_hdg_sel_HM, inst_console_ott_filled, inst_ott_pwr_ann,
+                       inst_ott_gls_eng_HM, inst_EFIS_spd_disp};
   for (int t : types) {
     const int i = add(t, 128, 128);
     acf().panl[static_cast<std::size_t>(i)].bus_src = 1;
