@@ -12,7 +12,6 @@ void update_dig_oil(int) {}
 void update_otto_stec() {}
 void update_clock() {}
 void update_cabin_press() {}
-void update_thermo() {}
 void update_otto_mec() {}
 void update_asi_2_need() {}
 void update_mach_disp() {}

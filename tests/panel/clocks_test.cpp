@@ -140,7 +140,7 @@ TEST_F(ClockPanel, EveryTypeDrawsWithoutItsPictures)
                        inst_radalt_lin, inst_radalt_dig, inst_radalt_lite, inst_cg_ind,
                        inst_wpn_ind_bull, inst_baro_pressure_dig, inst_EFIS_alt_disp, inst_ott_alt_seldisp_GA,
                        inst_ott_vvi_seldisp_GA, inst_ott_hdg_sel_HM, inst_console_ott_filled, inst_ott_pwr_ann,
-                       inst_ott_gls_eng_HM, inst_EFIS_spd_disp};
+                       inst_ott_gls_eng_HM, inst_EFIS_spd_disp, inst_ins_thermo_dig, inst_ins_thermo_linC};
   for (int t : types) {
     const int i = add(t, 128, 128);
     acf().panl[static_cast<std::size_t>(i)].bus_src = 1;
@@ -156,6 +156,20 @@ TEST_F(ClockPanel, EveryTypeDrawsWithoutItsPictures)
     click(128, 128);
   }
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(ClockPanel, ThermometerButtonSwitchesTheUnit)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  CMND_register_press_instruments();
+  build(inst_ins_atmo_temp_dig);
+  stg.thermo_metric_units = 0;
+  click(128 + 30 + 3, 128 + 3);
+  EXPECT_EQ(stg.thermo_metric_units, 1);
+  click(128 + 5, 128);
+  EXPECT_EQ(stg.thermo_metric_units, 1);
+  click(128 + 30 - 3, 128 - 3);
+  EXPECT_EQ(stg.thermo_metric_units, 0);
 }
 
 }  // namespace
