@@ -56,6 +56,9 @@ class otto_class {
   // The disconnect warning sounds for 5 s after this running time; -999 none.
   float disconnect_time = -999.0f;
   int disconnect_count = 0;
+  // The autopilot lamps show their test until this running time.
+  float ann_test_until = -999.0f;
+  int trim_in_motion = 0;  // the autopilot is running the pitch trim
   int servos_held_off = 0;     // the servos are held off by a command
   int disco_tone_inhibit = 0;  // the disconnect tone is not wanted
   int mistrim = 0;             // the servos have held against a mistrim for a while
