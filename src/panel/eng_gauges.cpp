@@ -334,7 +334,7 @@ bool eng_gauge_scale(int type, int eng, int second, eng_scale* out)
 {
   if (veh.empty() || flt.empty()) return false;
   const kind k = kind_of(type);
-  if (k.q == quantity::none || !quantity_scale(k.q, eng, second, out)) return false;
+  if (k.q == quantity::none ? !misc_dial_scale(type, out) : !quantity_scale(k.q, eng, second, out)) return false;
   if (!std::isfinite(out->reading)) out->reading = out->lo_val;
   if (!custom_on(out->slot)) return true;
   const veh_class& v = veh[0];
@@ -357,7 +357,7 @@ bool eng_gauge_scale(int type, int eng, int second, eng_scale* out)
 void update_eng_asi(int eng, int second)
 {
   inst.set_lit_col(1);
-  if (asi_dial(eng)) return;
+  if (asi_dial(eng) || misc_dial(eng)) return;
   if (inst.draw_base == 0 || veh.empty() || flt.empty()) return;
   const int type = inst.ins_type;
   const kind k = kind_of(type);

@@ -32,3 +32,9 @@ bool asi_preset_dial();
 // Those and the adaptive airspeed dials, eng the needle's mirror index;
 // false for any other type.
 bool asi_dial(int eng);
+
+// The scale of the vertical-speed, thermometer and oxygen dials before the
+// custom scale; false for any other type.
+bool misc_dial_scale(int type, eng_scale* out);
+// Draws those dials, eng the needle's mirror index; false for any other type.
+bool misc_dial(int eng);

@@ -9,7 +9,6 @@ void update_VOR() {}
 void update_sqr_eng(int) {}
 void update_num_eng(int) {}
 void update_dig_oil(int) {}
-void update_otto_stec() {}
 void update_clock() {}
 void update_cabin_press() {}
 void update_otto_mec() {}

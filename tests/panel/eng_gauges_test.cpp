@@ -140,6 +140,7 @@ class InstallGauges : public panel_test {
     if (!gl) return;
     gl.reset();
     open(1024, 768);
+    window_faces();  // the new context starts with the faces the state caches do not expect
     glExt.init_extensions();
     OGL_state_reset_for_tests();
     app_path = std::string(ZV_INSTALL_DIR) + "/";

@@ -1,5 +1,6 @@
 #include "instrument_art.h"
 
+#include "autopilot_art.h"
 #include "dial_parts.h"
 #include "flight_instrument_art.h"
 #include "glass_display_art.h"
@@ -87,6 +88,11 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       if (layer == 1) return gps_430_screen();
       if (layer == 2) return gps_430_pages();
       return gps_430_digits();
+    case art_kind::stec_autopilot:
+      if (layer == -1) return stec_head(e, f);
+      if (layer == 0) return stec_buttons(f, lit);
+      if (layer == 1) return stec_annunciators(f, lit);
+      return digit_strip(2, f, lit ? rgb(0xffc040) : rgb(0xe0a030));
     case art_kind::toggle_switch:
       if (layer == -1) return switch_plate(e, f);
       return switch_frames(e);

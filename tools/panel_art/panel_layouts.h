@@ -49,6 +49,7 @@ inline constexpr panel_item light_single_items[] = {
     {"rad_transponder_GA", "transponder", 700, 190, bus_1, back_lit_manual},
     {"rad_GPS_430", "gps 1", 700, 100, bus_1, mechanical},
     {"han_flap_act_GA", "flaps", 880, 160, bus_1, mechanical},
+    {"ott_stec55", "autopilot", 903, 285, bus_1, back_lit_manual},
     {"but_battery", "battery", 150, 40, 0, mechanical},
     {"but_generator", "alternator", 195, 40, 0, mechanical},
     {"but_fuel_pump", "fuel pump", 240, 40, bus_1, mechanical},

@@ -24,6 +24,7 @@ bool is_round(const instrument_image& e)
     case art_kind::nav_com:
     case art_kind::transponder:
     case art_kind::gps_430:
+    case art_kind::stec_autopilot:
     case art_kind::toggle_switch:
     case art_kind::flap_lever:
     case art_kind::gear_lever:
