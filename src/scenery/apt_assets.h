@@ -18,6 +18,7 @@ inline constexpr int light_taxi_edge = 0, light_helipad_edge = 1;
 inline constexpr int light_mirl_ww = 2, light_mirl_rw = 3, light_mirl_yw = 4, light_mirl_ry = 6;
 inline constexpr int light_rcls_ww = 14, light_rcls_rw = 15, light_rcls_rr = 16;
 inline constexpr int light_thr_g = 17, light_thr_gr = 18, light_thr_rr = 20;
+inline constexpr int light_thr_g_inset = 25, light_thr_gr_inset = 26, light_thr_rr_inset = 28;
 inline constexpr int light_thr_g_hi = 21, light_thr_gr_hi = 22, light_thr_rr_hi = 24;
 inline constexpr int light_reil_uni = 29, light_reil_omni = 30, light_odal_rabbit = 31, light_rail_rabbit = 32;
 inline constexpr int light_tdzl = 33;

@@ -8,10 +8,21 @@
 #include "shell/shell_globals.h"
 #include "utl/geoid.h"
 #include "scenery/apt_assets.h"
+#include "scenery/apt_extrude.h"
+#include "scenery/apt_light_place.h"
 #include "scenery/apt_obj_string.h"
 #include "scenery/ren_extrude_sinks.h"
 
 namespace {
+
+// One airport's light pass: the job's sink, the tile's grids and the
+// terrain triangle the pass's lookups share. Without a terrain grid the
+// fixtures go to the sink to be draped.
+struct light_pass {
+  REN_extrude_object* sink;
+  const REN_ytest_buckets *terrain, *overlay, *objects;
+  const REN_ytest_tri* tri = nullptr;
+};
 
 constexpr float edge_spacing_mtr = 60.96f;    // 200 ft
 constexpr float edge_offset_mtr = 3.048f;     // 10 ft outside the edge
@@ -30,13 +41,18 @@ bool inside_runway(const REN_runway_t& r, float x, float z)
   return true;
 }
 
-void place(REN_extrude_object* sink, int slot, float x, float z, float heading, int probe)
+int place_slot(light_pass* pass, int slot, float x, float z, float heading, float seq = 0.0f, int inset = -2)
 {
+  if (inset == -2) inset = slot;
+  if (pass->terrain != nullptr)
+    return splat_light_inset(x, apt_no_height, z, 0.0f, 0.0f, heading, slot, inset, seq, pass->sink, pass->terrain,
+                             pass->overlay, pass->objects, pass->tri);
   obj_mod_struct* model = airport_light_model(slot);
-  if (model != nullptr) sink->extrude_obj(x, 0.0f, z, heading, true, 0.0f, &model, 1, nullptr, nullptr, probe, 0);
+  if (model != nullptr) pass->sink->extrude_obj(x, 0.0f, z, heading, true, seq, &model, 1, nullptr, nullptr, 0, 0);
+  return 0;
 }
 
-void edge_lights(const REN_airport_t& airport, const REN_runway_t& r, REN_extrude_object* sink, int probe)
+void edge_lights(const REN_airport_t& airport, const REN_runway_t& r, light_pass* sink)
 {
   const vec_rwy_struct& rwy = *r.rwy;
   if (rwy.is_sealane() || rwy.is_helipad() || ((rwy.common_flags >> lgt_edge_offset) & lgt_edge_mask) == 0) return;
@@ -69,10 +85,16 @@ void edge_lights(const REN_airport_t& airport, const REN_runway_t& r, REN_extrud
       const float ax = c0[0] + (c2[0] - c0[0]) * t, az = c0[2] + (c2[2] - c0[2]) * t;
       const float bx = c1[0] + (c3[0] - c1[0]) * t, bz = c1[2] + (c3[2] - c1[2]) * t;
       const float x = ax + (bx - ax) * s, z = az + (bz - az) * s;
+      // Small airports have no inset edge lights: one on pavement, or on
+      // another runway, is left out.
+      if (airport.big_airport != 0) {
+        place_slot(sink, slot, x, z, heading, 0.0f, slot + 6);
+        continue;
+      }
       bool on_other = false;
       for (const REN_runway_t& o : airport.runways)
         if (&o != &r && inside_runway(o, x, z)) on_other = true;
-      if (!on_other) place(sink, slot, x, z, heading, probe);
+      if (!on_other) place_slot(sink, slot, x, z, heading, 0.0f, -1);
     }
   }
 }
@@ -97,14 +119,17 @@ end_frame frame_of(const REN_runway_t& r, int end)
   return {r.corners[3], r.corners[2], r.corners[1], r.corners[0]};
 }
 
-void place_at(REN_extrude_object* sink, obj_mod_struct* model, float x, float z, float heading, float param)
+// Beacons and windsocks stand on the terrain; none where it has no triangle.
+void place_at(light_pass* pass, obj_mod_struct* model, float x, float z, float heading, float param)
 {
-  if (model != nullptr) sink->extrude_obj(x, 0.0f, z, heading, true, param, &model, 1, nullptr, nullptr, 0, 0);
-}
-
-void place_slot(REN_extrude_object* sink, int slot, float x, float z, float heading, float seq = 0.0f)
-{
-  place_at(sink, airport_light_model(slot), x, z, heading, seq);
+  if (model == nullptr) return;
+  if (pass->terrain == nullptr) {
+    pass->sink->extrude_obj(x, 0.0f, z, heading, true, param, &model, 1, nullptr, nullptr, 0, 0);
+    return;
+  }
+  float y;
+  if (y_for_mesh(x, z, pass->terrain, &y, &pass->tri))
+    pass->sink->extrude_obj(x, y, z, heading, false, param, &model, 1, nullptr, nullptr, 0, 0);
 }
 
 void local(const UTL_geoid* geoid, double lat, double lon, double ele, float& x, float& z)
@@ -113,7 +138,7 @@ void local(const UTL_geoid* geoid, double lat, double lon, double ele, float& x,
   geoid->lle_to_xyz(lon, lat, ele, x, y, z);
 }
 
-void centre_lights(const REN_runway_t& r, REN_extrude_object* sink)
+void centre_lights(const REN_runway_t& r, light_pass* sink)
 {
   const vec_rwy_struct& rwy = *r.rwy;
   if (((rwy.common_flags >> rcls_offset) & 1u) == 0 || !(r.length > 0.0f) || !(r.width > 0.0f)) return;
@@ -140,7 +165,7 @@ void centre_lights(const REN_runway_t& r, REN_extrude_object* sink)
   }
 }
 
-void end_lights(const REN_airport_t& airport, const REN_runway_t& r, int end, REN_extrude_object* sink)
+void end_lights(const REN_airport_t& airport, const REN_runway_t& r, int end, light_pass* sink)
 {
   const vec_rwy_struct& rwy = *r.rwy;
   if (!(r.length > 0.0f) || !(r.width > 0.0f)) return;
@@ -173,13 +198,13 @@ void end_lights(const REN_airport_t& airport, const REN_runway_t& r, int end, RE
       lit = i >= -1 && i <= n + 1 && (i < gap - 1 || i > n + 1 - gap);
     if (!lit) continue;
     e.at(bar_s(i), f_thr, x, z);
-    place_slot(sink, thr_slot, x, z, h);
+    place_slot(sink, thr_slot, x, z, h, 0.0f, d > 0.0f ? light_thr_g_inset : light_thr_gr_inset);
   }
   if (d > 0.0f)
     for (int i = 0; i <= n; ++i) {
       if (!(i < gap || i > n - gap)) continue;
       e.at(bar_s(i), -1.0f / L, x, z);
-      place_slot(sink, big ? light_thr_rr_hi : light_thr_rr, x, z, h);
+      place_slot(sink, big ? light_thr_rr_hi : light_thr_rr, x, z, h, 0.0f, light_thr_rr_inset);
     }
 
   // The flashers 40 ft outside each edge at the threshold.
@@ -240,7 +265,7 @@ void end_lights(const REN_airport_t& airport, const REN_runway_t& r, int end, RE
   }
 }
 
-void lighting_object(const vec_papi_struct& p, double ele, const UTL_geoid* geoid, REN_extrude_object* sink)
+void lighting_object(const vec_papi_struct& p, double ele, const UTL_geoid* geoid, light_pass* sink)
 {
   float px, pz;
   local(geoid, p.lat, p.lon, ele, px, pz);
@@ -272,7 +297,7 @@ void lighting_object(const vec_papi_struct& p, double ele, const UTL_geoid* geoi
 
 // Old-style taxiway rectangles with blue edges: a light every 30 m or so
 // along each side, at least four to a long side.
-void blue_edges(const REN_airport_t& airport, REN_extrude_object* sink)
+void blue_edges(const REN_airport_t& airport, light_pass* sink)
 {
   for (const REN_pavement_t& p : airport.pavements) {
     if (p.blue_lights == 0) continue;
@@ -284,6 +309,11 @@ void blue_edges(const REN_airport_t& airport, REN_extrude_object* sink)
     };
     auto light = [&](const float* a, const float* b, float t) {
       const float x = a[0] + (b[0] - a[0]) * t, z = a[2] + (b[2] - a[2]) * t;
+      if (sink->terrain != nullptr) {
+        splat_light_check_pavement(x, z, 0.0f, light_taxi_edge, light_taxi_edge, 0.0f, &p, airport, sink->sink,
+                                   sink->terrain, sink->overlay, sink->objects, sink->tri);
+        return;
+      }
       for (const REN_runway_t& r : airport.runways)
         if (inside_runway(r, x, z)) return;
       for (const REN_pavement_t& o : airport.pavements) {
@@ -308,7 +338,7 @@ void blue_edges(const REN_airport_t& airport, REN_extrude_object* sink)
   }
 }
 
-void helipad_edges(const REN_runway_t& r, REN_extrude_object* sink)
+void helipad_edges(const REN_runway_t& r, light_pass* sink)
 {
   const vec_rwy_struct& rwy = *r.rwy;
   if (!rwy.is_helipad() || ((rwy.common_flags >> lgt_edge_offset) & lgt_edge_mask) != edge_helipad) return;
@@ -397,10 +427,12 @@ const apt_app_light_row* apt_app_light_table(int app_type)
 }
 
 void REN_extrude_airport_lights(const vec_apt_more& more, const REN_airport_t& airport, REN_extrude_object* sink,
-                                const REN_ytest_buckets*, const REN_ytest_buckets*, const REN_ytest_buckets*, int,
-                                const REN_degree* degree, const UTL_geoid* geoid, int probe_tag)
+                                const REN_ytest_buckets* terrain, const REN_ytest_buckets* overlay,
+                                const REN_ytest_buckets* objects, int, const REN_degree* degree,
+                                const UTL_geoid* geoid, int probe_tag)
 {
   if (sink == nullptr) return;
+  light_pass pass{sink, terrain, overlay, objects};
   const vec_apt_struct* apt = airport.apt_index >= 0 && airport.apt_index < static_cast<int>(vec_apt.size())
                                   ? &vec_apt[static_cast<std::size_t>(airport.apt_index)]
                                   : nullptr;
@@ -418,27 +450,44 @@ void REN_extrude_airport_lights(const vec_apt_more& more, const REN_airport_t& a
     }
     float x, z;
     local(geoid, apt->beacon_lat, apt->beacon_lon, ele, x, z);
-    place_at(sink, beacon, x, z, 0.0f, static_cast<float>(airport.apt_index));
+    place_at(&pass, beacon, x, z, 0.0f, static_cast<float>(airport.apt_index));
   }
   if (geoid != nullptr)
     for (const vec_soc_struct& sock : more.socks) {
       float x, z;
       local(geoid, sock.lat, sock.lon, ele, x, z);
-      place_at(sink, sock.lit != 0 ? ren.windsock_lit : ren.windsock, x, z, 0.0f,
+      place_at(&pass, sock.lit != 0 ? ren.windsock_lit : ren.windsock, x, z, 0.0f,
                static_cast<float>(airport.apt_index));
     }
-  blue_edges(airport, sink);
+  blue_edges(airport, &pass);
   for (const REN_runway_t& r : airport.runways) {
     if (r.rwy == nullptr) continue;
-    helipad_edges(r, sink);
+    helipad_edges(r, &pass);
+    if (r.rwy->is_sealane() && ((r.rwy->common_flags >> rcls_offset) & 1u) != 0 && terrain != nullptr &&
+        r.length > 0.0f && r.width > 0.0f) {
+      // Buoys 10 ft outside both edges, a pair every 200 m or so.
+      int n = static_cast<int>(r.length / 200.0f);
+      n = n <= 1 ? 2 : n > 20 ? 20 : n;
+      const end_frame e = frame_of(r, 0);
+      for (int i = 0; i <= n; ++i)
+        for (const float s : {-3.048f / r.width, 1.0f + 3.048f / r.width}) {
+          float x, z;
+          e.at(s, static_cast<float>(i) / static_cast<float>(n), x, z);
+          splat_buoy(x, z, sink, terrain, overlay, objects);
+        }
+    }
     if (r.rwy->is_helipad() || r.rwy->is_sealane()) continue;
-    edge_lights(airport, r, sink, probe_tag);
-    centre_lights(r, sink);
-    end_lights(airport, r, 0, sink);
-    end_lights(airport, r, 1, sink);
+    edge_lights(airport, r, &pass);
+    centre_lights(r, &pass);
+    end_lights(airport, r, 0, &pass);
+    end_lights(airport, r, 1, &pass);
   }
   if (geoid != nullptr)
-    for (const vec_papi_struct& p : more.papis) lighting_object(p, ele, geoid, sink);
+    for (const vec_papi_struct& p : more.papis) lighting_object(p, ele, geoid, &pass);
+  light_object_placement_helper strings;
+  strings.sink = sink, strings.terrain = terrain, strings.objects = objects, strings.overlay = overlay;
+  strings.tri = &pass.tri;
+  REN_extrude_object* string_sink = terrain != nullptr ? static_cast<REN_extrude_object*>(&strings) : sink;
   for (const REN_bezier_placement& p : airport.lights)
-    REN_build_obj_string(airport_light_string(p.def_index), p, sink, degree, geoid, probe_tag);
+    REN_build_obj_string(airport_light_string(p.def_index), p, string_sink, degree, geoid, probe_tag);
 }
