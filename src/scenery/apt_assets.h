@@ -4,6 +4,7 @@
 // slot, each in a slow and a fast set, and line paints by line slot (the
 // line type of the airport's line chains).
 #include <string>
+#include <vector>
 
 #include "scenery/draped_defs.h"
 
@@ -40,6 +41,15 @@ extern REN_obj_string_def kStringModelsFast[airport_string_slots];
 
 extern const char* const kLineNames[airport_line_slots];
 extern REN_line_paint_def kLineModels[airport_line_slots];
+
+// Flush fixtures that stand in for an approach bar on pavement: the first
+// replaces the bar, the others go beside it; offsets in metres to the
+// right across the bar's heading. Empty for all but the bar slots.
+struct light_sub_t {
+  int light;
+  float offset;
+};
+extern const std::vector<light_sub_t> kLightSubs[airport_light_slots];
 
 // The slow set at airport detail 1 and above, else the fast one.
 obj_mod_struct* airport_light_model(int slot);

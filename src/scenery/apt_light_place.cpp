@@ -4,6 +4,7 @@
 
 #include "scenery/apt_airport.h"
 #include "scenery/apt_assets.h"
+#include "scenery/apt_lights.h"
 #include "shell/shell_globals.h"
 #include "tiles/ren_ytest.h"
 
@@ -154,6 +155,82 @@ int splat_light_check_pavement(float x, float z, float heading, int slot, int in
   }
   return splat_light_inset(x, apt_no_height, z, 0.0f, 0.0f, heading, slot, inset_slot, seq, sink, terrain, overlay,
                            objects, tri);
+}
+
+void splat_app_light(float x, float y, float z, float heading, int slot, float seq, REN_extrude_object* sink,
+                     const REN_ytest_buckets* terrain, const REN_ytest_buckets* overlay,
+                     const REN_ytest_buckets* objects, const REN_ytest_tri*& tri, int probe_tag)
+{
+  if (slot < 0 || slot >= airport_light_slots || kLightSubs[slot].empty()) {
+    splat_light_inset(x, y, z, 0.0f, 0.0f, heading, slot, -1, seq, sink, terrain, overlay, objects, tri);
+    return;
+  }
+  const float a = heading * 0.017453294f, c = std::cos(a), s = std::sin(a);
+  const std::vector<light_sub_t>& subs = kLightSubs[slot];
+  const int r = splat_light_inset(x, y, z, subs[0].offset * c, subs[0].offset * s, heading, slot, subs[0].light, seq,
+                                  sink, terrain, overlay, objects, tri);
+  if (r != 1 || sink == nullptr) return;
+  for (std::size_t k = 1; k < subs.size(); ++k) {
+    obj_mod_struct* model = airport_light_model(subs[k].light);
+    if (model != nullptr)
+      sink->extrude_obj(x + subs[k].offset * c, 0.0f, z + subs[k].offset * s, heading, true, seq, &model, 1, nullptr,
+                        nullptr, probe_tag, 0);
+  }
+}
+
+void splat_app_lights(const REN_runway_t* rwy, float displacement, int end, float heading,
+                      const apt_app_light_row* table, float scale, float fallback_y, REN_extrude_object* sink,
+                      const REN_ytest_buckets* terrain, const REN_ytest_buckets* overlay,
+                      const REN_ytest_buckets* objects, const REN_ytest_tri*& tri, int probe_tag)
+{
+  if (rwy == nullptr || table == nullptr) return;
+  auto mid = [](float a, float b) { return a == b ? a : (a + b) * 0.5f; };
+  const float m01x = mid(rwy->corners[0][0], rwy->corners[1][0]), m01z = mid(rwy->corners[0][2], rwy->corners[1][2]);
+  const float m23x = mid(rwy->corners[2][0], rwy->corners[3][0]), m23z = mid(rwy->corners[2][2], rwy->corners[3][2]);
+  const float ox = end == 0 ? m01x : m23x, oz = end == 0 ? m01z : m23z;
+  float ux = end == 0 ? m01x - m23x : m23x - m01x, uz = end == 0 ? m01z - m23z : m23z - m01z;
+  if (ux == 0.0f || uz == 0.0f) {
+    ux = ux > 0.0f ? 1.0f : ux < 0.0f ? -1.0f : 0.0f;
+    uz = uz > 0.0f ? 1.0f : uz < 0.0f ? -1.0f : 0.0f;
+  } else {
+    const float len = std::sqrt(ux * ux + uz * uz);
+    ux /= len, uz /= len;
+  }
+  const float vx = -uz, vz = ux;
+  float y0;
+  if (!ground(terrain, ox, oz, &tri, &y0)) y0 = fallback_y;
+  if (table->light < 0) return;
+  float D = 0.0f;
+  for (const apt_app_light_row* r = table; r->light >= 0; ++r) D = std::fmax(D, r->distance_ft);
+  float d1 = 0.0f, h1 = y0, d2 = D, h2 = y0;
+  auto profile = [&](float d) {
+    if (d1 == d2) return (h1 + h2) * 0.5f;
+    return h1 + (h2 - h1) * (d - d1) / (d2 - d1);
+  };
+  auto position = [&](const apt_app_light_row* r, float& x, float& z) {
+    const float along = scale * r->distance_ft - displacement, across = scale * r->lateral_ft;
+    x = ox + ux * along + vx * across;
+    z = oz + uz * along + vz * across;
+  };
+  for (const apt_app_light_row* r = table; r->light >= 0; ++r) {
+    float x, z, g;
+    position(r, x, z);
+    if (!ground(terrain, x, z, &tri, &g)) continue;
+    const float d = r->distance_ft;
+    const float h = d1 == d2 || d == d1 ? h1 : d == d2 ? h2 : profile(d);
+    if (g > h) {
+      if (d < D / 2)
+        d1 = d, h1 = g;
+      else
+        d2 = d, h2 = g;
+    }
+  }
+  for (const apt_app_light_row* r = table; r->light >= 0; ++r) {
+    float x, z;
+    position(r, x, z);
+    splat_app_light(x, profile(r->distance_ft), z, heading, r->light, r->sequence, sink, terrain, overlay, objects,
+                    tri, probe_tag);
+  }
 }
 
 void splat_buoy(float x, float z, REN_extrude_object* sink, const REN_ytest_buckets* terrain,

@@ -25,6 +25,23 @@ int splat_light_check_pavement(float x, float z, float heading, int slot, int in
                                const REN_ytest_buckets* terrain, const REN_ytest_buckets* overlay,
                                const REN_ytest_buckets* objects, const REN_ytest_tri*& tri);
 
+struct REN_runway_t;
+struct apt_app_light_row;
+
+// An approach bar at (x, y, z): raised off pavement; on pavement its inset
+// substitutes, the first tested like any fixture, the rest draped beside it.
+void splat_app_light(float x, float y, float z, float heading, int slot, float seq, REN_extrude_object* sink,
+                     const REN_ytest_buckets* terrain, const REN_ytest_buckets* overlay,
+                     const REN_ytest_buckets* objects, const REN_ytest_tri*& tri, int probe_tag);
+
+// The bars of a layout table out from the (displaced) threshold of one end
+// (0 the end of corners 0 and 1), on a straight profile that rises over
+// hills and bridges dips.
+void splat_app_lights(const REN_runway_t* rwy, float displacement, int end, float heading,
+                      const apt_app_light_row* table, float scale, float fallback_y, REN_extrude_object* sink,
+                      const REN_ytest_buckets* terrain, const REN_ytest_buckets* overlay,
+                      const REN_ytest_buckets* objects, const REN_ytest_tri*& tri, int probe_tag);
+
 // A buoy on open water only: not on an overlay or an object surface.
 void splat_buoy(float x, float z, REN_extrude_object* sink, const REN_ytest_buckets* terrain,
                 const REN_ytest_buckets* overlay, const REN_ytest_buckets* objects);

@@ -22,6 +22,7 @@ struct light_pass {
   REN_extrude_object* sink;
   const REN_ytest_buckets *terrain, *overlay, *objects;
   const REN_ytest_tri* tri = nullptr;
+  int probe_tag = 0;
 };
 
 constexpr float edge_spacing_mtr = 60.96f;    // 200 ft
@@ -230,7 +231,11 @@ void end_lights(const REN_airport_t& airport, const REN_runway_t& r, int end, li
       }
   }
 
-  if (const apt_app_light_row* table = apt_app_light_table(app)) {
+  const apt_app_light_row* table = apt_app_light_table(app);
+  if (table != nullptr && sink->terrain != nullptr)
+    splat_app_lights(&r, d, end, h, table, 0.3048f, airport.elevation, sink->sink, sink->terrain, sink->overlay,
+                     sink->objects, sink->tri, sink->probe_tag);
+  else if (table != nullptr) {
     // Bars straight out from the (displaced) threshold along the centre line.
     float cx, cz, ax, az;
     e.at(0.5f, 0.0f, cx, cz);
@@ -432,7 +437,7 @@ void REN_extrude_airport_lights(const vec_apt_more& more, const REN_airport_t& a
                                 const UTL_geoid* geoid, int probe_tag)
 {
   if (sink == nullptr) return;
-  light_pass pass{sink, terrain, overlay, objects};
+  light_pass pass{sink, terrain, overlay, objects, nullptr, probe_tag};
   const vec_apt_struct* apt = airport.apt_index >= 0 && airport.apt_index < static_cast<int>(vec_apt.size())
                                   ? &vec_apt[static_cast<std::size_t>(airport.apt_index)]
                                   : nullptr;

@@ -1,6 +1,8 @@
 // Where airport light fixtures stand on a tile's grids: not on objects or
 // off the mesh, inset on pavement, lifted at most 10 m over the ground;
 // buoys on open water only; light strings set on the terrain.
+#include <array>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "scenery/apt_airport.h"
 #include "scenery/apt_assets.h"
 #include "scenery/apt_light_place.h"
+#include "scenery/apt_lights.h"
 #include "shell/shell_globals.h"
 #include "tiles/ren_ytest.h"
 #include "utl/lazy_mempool.h"
@@ -178,3 +181,94 @@ TEST(apt_light_place, placement_sink_sets_string_lights_on_the_terrain)
 }
 
 }  // namespace
+
+namespace {
+
+// Ground in strips across the approach of a runway whose end 1 is at z = 0
+// (landing north): each strip z0..z1 at its own height.
+struct approach {
+  UTL_lazy_mempool pool{lazy_mempool_chunk_size};
+  REN_ytest_buckets terrain{&pool, nullptr}, overlay{&pool, nullptr}, objects{&pool, nullptr};
+  std::vector<char> dummies = std::vector<char>(airport_light_slots);
+  obj_mod_struct* saved[airport_light_slots];
+  REN_runway_t rwy;
+  sink_t sink;
+  const REN_ytest_tri* tri = nullptr;
+  explicit approach(const std::vector<std::array<float, 3>>& strips)
+  {
+    for (REN_ytest_buckets* b : {&terrain, &overlay, &objects}) b->reset(6, -1000, -10, -1000, 1000, 10, 1000);
+    for (const auto& s : strips) add_square(terrain, -1000, s[0], 1000, s[1], s[2], 3, 0);
+    const float c[4][3] = {{-20, 0, 0}, {20, 0, 0}, {-20, 0, -1000}, {20, 0, -1000}};
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i < 3; ++i) rwy.corners[k][i] = c[k][i];
+    for (int k = 0; k < airport_light_slots; ++k) saved[k] = kLightModelsFast[k], kLightModelsFast[k] = model(k);
+  }
+  ~approach()
+  {
+    for (int k = 0; k < airport_light_slots; ++k) kLightModelsFast[k] = saved[k];
+  }
+  obj_mod_struct* model(int k) { return reinterpret_cast<obj_mod_struct*>(&dummies[static_cast<std::size_t>(k)]); }
+  void run(int type, float displacement = 0.0f)
+  {
+    splat_app_lights(&rwy, displacement, 0, 0.0f, apt_app_light_table(type), 0.3048f, 0.0f, &sink, &terrain,
+                     &overlay, &objects, tri, 7);
+  }
+  const hit* at_ft(float ft, float displacement = 0.0f) const
+  {
+    for (const hit& h : sink.out)
+      if (std::fabs(h.z - (ft * 0.3048f - displacement)) < 0.01f && std::fabs(h.x) < 0.01f) return &h;
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST(apt_light_place, approach_bars_bridge_shallow_dips_and_drop_over_deep_ones)
+{
+  // MALS: bars every 200 ft to 1,400 ft; a 5 m dip at 800 ft, 20 m at 1,200.
+  approach a({{-1000, 230, 0}, {230, 260, -5}, {260, 350, 0}, {350, 380, -20}, {380, 1000, 0}});
+  a.run(7);
+  EXPECT_EQ(a.sink.out.size(), 6u);
+  ASSERT_NE(a.at_ft(800), nullptr);
+  EXPECT_FLOAT_EQ(a.at_ft(800)->y, 0.0f) << "held on the profile over the dip";
+  EXPECT_EQ(a.at_ft(1200), nullptr) << "20 m over the ground is too high";
+}
+
+TEST(apt_light_place, a_near_hill_lifts_the_near_end_of_the_profile)
+{
+  approach a({{-1000, 110, 0}, {110, 130, 3}, {130, 1000, 0}});
+  a.run(7);  // the 400 ft bar stands on the 3 m hill
+  ASSERT_NE(a.at_ft(400), nullptr);
+  EXPECT_FLOAT_EQ(a.at_ft(400)->y, 3.0f);
+  ASSERT_NE(a.at_ft(1000), nullptr);
+  EXPECT_NEAR(a.at_ft(1000)->y, 3.0f - 3.0f * 600.0f / 1000.0f, 1e-3) << "on the line down to the far end";
+  EXPECT_NEAR(a.at_ft(1400)->y, 0.0f, 1e-3);
+}
+
+TEST(apt_light_place, approach_starts_at_the_displaced_threshold)
+{
+  approach a({{-1000, 1000, 0}});
+  a.run(13, 30.0f);  // RAIL, 200 ft to 1,000 ft
+  ASSERT_EQ(a.sink.out.size(), 5u);
+  EXPECT_NE(a.at_ft(200, 30.0f), nullptr);
+  EXPECT_NE(a.at_ft(1000, 30.0f), nullptr);
+}
+
+TEST(apt_light_place, an_approach_bar_on_pavement_becomes_its_inset_lights)
+{
+  approach a({{-1000, 1000, 0}});
+  add_square(a.overlay, -100, 50, 100, 70, 0, 2, 100);  // pavement under the 200 ft bar
+  a.run(7);
+  int inset = 0, draped = 0;
+  for (const hit& h : a.sink.out) {
+    inset += h.model == a.model(56);
+    draped += h.model == a.model(56) && h.on_ground;
+  }
+  EXPECT_EQ(inset, 5) << "FAA_5C's five flush lights";
+  EXPECT_EQ(draped, 4) << "the first is tested like a fixture, the rest draped beside it";
+  ASSERT_NE(a.at_ft(200), nullptr);
+  EXPECT_EQ(a.at_ft(200)->model, a.model(56)) << "no raised bar on the pavement";
+  EXPECT_EQ(a.sink.out.size(), 6u + 5u);
+  ASSERT_FALSE(kLightSubs[34].empty());
+  EXPECT_FLOAT_EQ(a.sink.out[0].x, kLightSubs[34][0].offset) << "the first inset at its offset";
+}
