@@ -5,6 +5,7 @@
 
 #include "apt/apt_layout.h"
 #include "apt/apt_tables.h"
+#include "files/nav_data.h"
 #include "shell/shell_globals.h"
 #include "utl/geoid.h"
 #include "scenery/apt_assets.h"
@@ -166,7 +167,47 @@ void centre_lights(const REN_runway_t& r, light_pass* sink)
   }
 }
 
-void end_lights(const REN_airport_t& airport, const REN_runway_t& r, int end, light_pass* sink)
+// The glide-slope antennas of a runway's ends from the loaded navaids: a
+// glide slope in the loaded window named for this airport and the end
+// ("KSEA 16L ..."); a later match replaces an earlier one.
+struct antennas {
+  bool found[2] = {false, false};
+  float x[2] = {}, z[2] = {};
+};
+
+antennas find_antennas(const vec_apt_struct* apt, const vec_rwy_struct& rwy, const UTL_geoid* geoid)
+{
+  antennas out;
+  const int app1 = static_cast<int>((rwy.end1_flags >> lgt_app_offset) & lgt_app_mask);
+  const int app2 = static_cast<int>((rwy.end2_flags >> lgt_app_offset) & lgt_app_mask);
+  if (apt == nullptr || geoid == nullptr || (app1 == 0 && app2 == 0) || vec_nav.size() <= 6) return out;
+  for (std::size_t i = 6; i < vec_nav.size(); ++i) {
+    const vec_nav_struct& n = vec_nav[i];
+    if (n.type != 6 || !(n.lat >= geoid->south && n.lat <= geoid->north) ||
+        !(n.lon >= geoid->west && n.lon <= geoid->east))
+      continue;
+    // The identifier's own end (a NUL) counts as a character.
+    bool same = true;
+    for (int k = 0; k < 4 && same; ++k) {
+      const char a = apt->icao[k], b = k < static_cast<int>(n.name.size()) ? n.name[static_cast<std::size_t>(k)] : '\0';
+      same = a == b;
+      if (a == '\0') break;
+    }
+    if (!same || n.name.size() < 7) continue;
+    std::string id = n.name.substr(5, 2);
+    if (n.name.size() > 7 && n.name[7] != ' ') id += n.name[7];
+    for (int e = 0; e < 2; ++e)
+      if (id == (e == 0 ? rwy.end1_id : rwy.end2_id)) {
+        float y;
+        geoid->lle_to_xyz(n.lon, n.lat, n.elev_mtr, out.x[e], y, out.z[e]);
+        out.found[e] = true;
+      }
+  }
+  return out;
+}
+
+void end_lights(const REN_airport_t& airport, const REN_runway_t& r, int end, light_pass* sink,
+                const antennas& gs)
 {
   const vec_rwy_struct& rwy = *r.rwy;
   if (!(r.length > 0.0f) || !(r.width > 0.0f)) return;
@@ -252,7 +293,15 @@ void end_lights(const REN_airport_t& airport, const REN_runway_t& r, int end, li
   if (gls == gls_vasi || gls == gls_papi || gls == gls_shuttle_papi) {
     const float angle = static_cast<float>((word >> gls_slope_offset) & rwy_fraction_mask) *
                         gls_angle_full_scale_deg / static_cast<float>(rwy_fraction_mask);
-    const float f_ref = (d + 200.0f) / L;
+    float f_ref = (d + 200.0f) / L;
+    if (gs.found[end]) {
+      // Abreast of the antenna: the foot of its perpendicular on the centre line.
+      float cx, cz, ox, oz;
+      e.at(0.5f, 0.0f, cx, cz);
+      e.at(0.5f, 1.0f, ox, oz);
+      const float ax = ox - cx, az = oz - cz, len = std::sqrt(ax * ax + az * az);
+      if (len > 0.0f) f_ref = std::fabs(((gs.x[end] - cx) * ax + (gs.z[end] - cz) * az) / len) / L;
+    }
     if (gls == gls_vasi) {
       for (const float df : {-75.0f, 75.0f})
         for (const float m : {-20.0f, -18.0f}) {
@@ -484,8 +533,9 @@ void REN_extrude_airport_lights(const vec_apt_more& more, const REN_airport_t& a
     if (r.rwy->is_helipad() || r.rwy->is_sealane()) continue;
     edge_lights(airport, r, &pass);
     centre_lights(r, &pass);
-    end_lights(airport, r, 0, &pass);
-    end_lights(airport, r, 1, &pass);
+    const antennas gs = find_antennas(apt, *r.rwy, geoid);
+    end_lights(airport, r, 0, &pass, gs);
+    end_lights(airport, r, 1, &pass, gs);
   }
   if (geoid != nullptr)
     for (const vec_papi_struct& p : more.papis) lighting_object(p, ele, geoid, &pass);

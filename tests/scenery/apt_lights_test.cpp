@@ -2,12 +2,14 @@
 // threshold and end bars, approach light systems, glide-slope units,
 // centre-line colours, touchdown zones, beacons and windsocks.
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "apt/apt_layout.h"
+#include "files/nav_data.h"
 #include "apt/apt_tables.h"
 #include "scenery/apt_assets.h"
 #include "scenery/apt_lights.h"
@@ -244,6 +246,44 @@ TEST(apt_lights, beacon_and_windsocks)
   a.airport.big_airport = 1;
   a.run();
   EXPECT_EQ(a.sink.out[0].model, ren.beacon_airport_big);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(apt_lights, papi_moves_abreast_of_its_glide_slope_antenna)
+{
+  lit_airport a;
+  a.end1(app_alsf_2, mark_precision, 0, gls_papi);
+  std::snprintf(vec_apt[0].icao, sizeof vec_apt[0].icao, "KSEA");
+  std::snprintf(a.rwy.end1_id, sizeof a.rwy.end1_id, "16L");
+  a.frame.south = -1, a.frame.north = 1, a.frame.west = -1, a.frame.east = 1;
+  const double mpd = a.frame.radius * M_PI / 180.0;
+  const std::vector<vec_nav_struct> saved = vec_nav;
+  vec_nav.assign(6, vec_nav_struct{});  // records 0 to 5 are never examined
+  vec_nav_struct gs;
+  gs.type = 6;
+  gs.lat = static_cast<float>(-700.0 / mpd);  // 300 m in from end 1 at z = +1000
+  gs.lon = static_cast<float>(-150.0 / mpd);
+  gs.name = "KSEA 16L GS";
+  struct row {
+    const char* name;
+    float z;
+  } const rows[] = {{"KSEA 16L GS", 700.0f}, {"KSEA 34R GS", 800.0f}, {"KSEX 16L GS", 800.0f}};
+  for (const row& r : rows) {
+    gs.name = r.name;
+    vec_nav.resize(6);
+    vec_nav.push_back(gs);
+    a.run();
+    const std::vector<fixture_t> u = a.of(light_papi);
+    ASSERT_EQ(u.size(), 4u) << r.name;
+    EXPECT_NEAR(u[0].z, r.z, 0.5f) << r.name;
+  }
+  vec_nav.resize(6);
+  a.run();
+  EXPECT_NEAR(a.of(light_papi)[0].z, 800.0f, 0.5f) << "a table of six records has no antenna";
+  vec_nav = saved;
 }
 
 }  // namespace
