@@ -275,14 +275,20 @@ TEST_F(apt_draw, the_default_airport_shows_runways_markings_and_aprons)
   } lights;
   REN_extrude_airport_lights(layout, airport, &lights, &mesh.tile.ytest_terrain, nullptr, nullptr, flatten_default,
                              &mesh.tile, &frame, inflate_probe_slot(0));
-  int edge = 0, strings = 0;
+  int edge = 0, strings = 0, papi = 0, approach = 0, threshold = 0;
   for (obj_mod_struct* o : lights.placed) {
     for (int k = 2; k <= 6; ++k) edge += o == airport_light_model(k);
+    papi += o == airport_light_model(light_papi);
+    for (int k = light_faa_5c; k <= light_calvert_5c_4_3r; ++k) approach += o == airport_light_model(k);
+    for (int k = light_thr_g; k <= light_thr_rr_hi; ++k) threshold += o == airport_light_model(k);
     for (int k = 0; k < airport_string_slots; ++k)
       for (obj_mod_struct* s : airport_light_string(k).objects) strings += o == s;
   }
   EXPECT_GT(edge, 3 * 2 * 30) << "both edges of three long runways";
   EXPECT_GT(strings, 100) << "taxiway centre and edge lights";
+  EXPECT_GE(papi, 4 * 4) << "the four PAPI rows";
+  EXPECT_GT(approach, 10) << "approach light bars";
+  EXPECT_GT(threshold, 20) << "threshold bars";
 
   // The first taxiway sign seen from the north: red runway panel and
   // yellow direction panel on their poles above the grass.

@@ -1,0 +1,161 @@
+// An airport's runway lights seen at night from three miles out on a
+// three-degree approach, drawn for real from the install's airport light
+// objects: the approach bars glow white on the extended centre line, the
+// threshold green across the runway end and the glide-slope units beside it.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "apt/apt_layout.h"
+#include "apt/apt_tables.h"
+#include "obj/obj_datarefs.h"
+#include "obj/obj_draw.h"
+#include "obj/obj_light_table.h"
+#include "obj/obj_lights.h"
+#include "obj_gl_fixture.h"
+#include "scenery/apt_assets.h"
+#include "scenery/apt_lights.h"
+#include "scenery/ren_extrude_sinks.h"
+#include "shell/shell_globals.h"
+#include "sim/xtim.h"
+#include "sky/sky_colors.h"
+#include "support/repo_install.h"
+
+namespace {
+
+struct placed_light {
+  obj_mod_struct* model;
+  float x, z, heading, seq;
+};
+
+struct record_sink : REN_extrude_object {
+  std::vector<placed_light> out;
+  obj_mod_struct* extrude_obj(float x, float, float z, float heading, bool, float param, obj_mod_struct* const* m,
+                              int, float*, float*, int, int) override
+  {
+    out.push_back({m[0], x, z, heading, param});
+    return m[0];
+  }
+  obj_mod_struct* extrude_obj_lonlat(double, double, float, float, obj_mod_struct* const*, int, float*, float*, int,
+                                     int) override
+  {
+    return nullptr;
+  }
+};
+
+class apt_night_approach : public obj_gl_test {
+ protected:
+  void SetUp() override
+  {
+    obj_gl_test::SetUp();
+    if (!gl) return;
+    const std::filesystem::path lites = dir.path() / "Resources/bitmaps/world/lites";
+    std::filesystem::create_directories(lites);
+    std::filesystem::copy_file(repo_install() / "Resources/bitmaps/world/lites/lights.txt", lites / "lights.txt");
+    std::filesystem::copy_file(std::filesystem::path(ZV_INSTALL_DIR) / "Resources/bitmaps/world/lites/lights.png",
+                               lites / "lights.png");
+    OBJ_register_datarefs();
+    OBJ_lights_init_from_disk("Resources/bitmaps/world/lites/lights.txt");
+    for (int k = 0; k < airport_light_slots; ++k) saved_slow[k] = kLightModelsSlow[k], saved_fast[k] = kLightModelsFast[k];
+  }
+  void TearDown() override
+  {
+    for (int k = 0; k < airport_light_slots; ++k) kLightModelsSlow[k] = saved_slow[k], kLightModelsFast[k] = saved_fast[k];
+    for (obj_mod_struct* o : lights) obj_release_kill(o);
+    obj_gl_test::TearDown();
+  }
+  // The install's slow set, as start-up loads it.
+  bool load_lights()
+  {
+    const std::string root = std::string(ZV_INSTALL_DIR) + "/Resources/default scenery/airport objects/lights/slow/";
+    for (int k = 0; k < airport_light_slots; ++k) {
+      const std::string file = root + kLightStems[k] + ".obj";
+      if (!std::filesystem::exists(file)) return false;
+      obj_mod_struct* o = build_obs(file, 0, tex_load_now, tex_fail_quiet, 0);
+      if (o == nullptr) return false;
+      lights.push_back(o);
+      kLightModelsSlow[k] = kLightModelsFast[k] = o;
+    }
+    return true;
+  }
+  obj_mod_struct* saved_slow[airport_light_slots] = {};
+  obj_mod_struct* saved_fast[airport_light_slots] = {};
+  std::vector<obj_mod_struct*> lights;
+};
+
+TEST_F(apt_night_approach, approach_threshold_and_papi_lights_glow_at_night)
+{
+  if (!gl) return;
+  if (!load_lights()) GTEST_SKIP() << "the install folder has no generated airport lights";
+  // A 150 ft by 3,000 m precision runway, end 1 south at z = +1500, with
+  // ALSF-2, touchdown zone, centre line and a PAPI on the left.
+  vec_rwy_struct rwy;
+  rwy.encode(surf_asphalt, static_cast<rwy_shoulder_type>(0), 0.25f, edge_runway, 1, 0, 0, 0, 0, gls_papi, gls_none,
+             3.0f, 3.0f, app_alsf_2, app_none, mark_precision, mark_precision, 1, 0, reil_none, reil_none);
+  REN_runway_t r;
+  const float hw = 22.86f;
+  const float c[4][3] = {{-hw, 0, 1500}, {hw, 0, 1500}, {-hw, 0, -1500}, {hw, 0, -1500}};
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i < 3; ++i) r.corners[k][i] = c[k][i];
+  r.width = 2 * hw, r.length = 3000.0f, r.heading = 0.0f, r.rwy = &rwy;
+  REN_airport_t airport;
+  airport.big_airport = 1;
+  airport.runways.push_back(r);
+  vec_apt_more more;
+  record_sink sink;
+  REN_extrude_airport_lights(more, airport, &sink, nullptr, nullptr, nullptr, flatten_default, nullptr, nullptr, 0);
+  ASSERT_GT(sink.out.size(), 300u);
+
+  // 3 nm out is too far for this small frame; 850 m short of the
+  // threshold on the glide path, looking at the touchdown zone.
+  cam = xcam_class();
+  cam.SetupPerspective(30.0f, static_cast<float>(width) / height, 1.0f, 20000.0f);
+  cam.LookAtPtFromPt(0.0f, 45.0f, 1500.0f + 850.0f, 0.0f, 0.0f, 1100.0f, 0.0f, 1.0f, 0.0f);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixf(cam.projection);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixf(cam.modelview);
+  cam.modelview_stale = false;
+  xcam = cam;
+  xtim.zulu_time_sec = 22.0f * 3600.0f;
+  skyc.lights_on = skyc.light_billboard_level = 1.0f;
+  skyc.airport_lights_on = 1;
+
+  clear();
+  OBJ_lights_begin_spill();
+  OBJ_lights_begin_billboards();
+  for (const placed_light& p : sink.out) plot_obj(p.model, nullptr, p.x, 0, p.z, p.heading, 0, 0, 0.0f, p.seq, &cam);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixf(cam.modelview);
+  OBJ_lights_draw_billboards(1, 1.0f);
+  OBJ_lights_kill_billboards();
+  OBJ_lights_kill_spill();
+  if (const char* shot = std::getenv("ZV_OBJ_SHOT")) {
+    const auto px = gl->read_pixels(0, 0, width, height);
+    test_image img(width, height, 3);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        for (int k = 0; k < 3; ++k) img.at(x, height - 1 - y)[k] = px[(static_cast<size_t>(y) * width + x) * 4 + k];
+    write_test_png(shot, img);
+  }
+
+  const auto px = gl->read_pixels(0, 0, width, height);
+  int lit = 0, green = 0;
+  for (std::size_t i = 0; i < px.size(); i += 4) {
+    lit += px[i] + px[i + 1] + px[i + 2] > 300;
+    green += px[i + 1] > 120 && px[i + 1] > px[i] + 40;
+  }
+  EXPECT_GT(lit, 40) << "a lit runway out of the dark";
+  EXPECT_GT(green, 0) << "the green threshold bar";
+  // The nearest approach bar, 900 ft out: white on the centre line.
+  const rgb bar = seen_at(0.0f, 0.3f, 1500.0f + 900.0f * 0.3048f);
+  EXPECT_GT(bar[0] + bar[1] + bar[2], 300) << "approach bar at 900 ft";
+  // Beside the runway, away from any fixture, it stays dark.
+  const rgb grass = seen_at(-150.0f, 0.0f, 1400.0f);
+  EXPECT_LT(grass[0] + grass[1] + grass[2], 60);
+}
+
+}  // namespace
