@@ -348,6 +348,24 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
       def->release();  // the handle holds the tile's reference
     }
     end = static_cast<int>(tile->ag_block_defs.size());
+  } else if (kind == dsf_kind_agstring) {
+    first = static_cast<int>(tile->ag_string_defs.size());
+    for (const std::string& f : files) {
+      AG_string* def = nullptr;
+      try {
+        def = UTL_art_asset<AG_string, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile);
+      } catch (const std::string&) {
+        // The tile goes on without it; the line below reports it.
+      }
+      if (def == nullptr) {
+        DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
+        continue;
+      }
+      tile->ag_string_defs.push_back(def);
+      tile->ag_string_refs.emplace_back(def);
+      def->release();  // the handle holds the tile's reference
+    }
+    end = static_cast<int>(tile->ag_string_defs.size());
   } else if (kind == dsf_kind_line) {
     first = static_cast<int>(tile->paint_defs.size());
     for (const std::string& f : files) {

@@ -145,4 +145,9 @@ struct AG_string : AG_entity, UTL_art_asset<AG_string, REN_resource_mgr> {
   std::vector<AG_string_corner> corners;
   std::vector<UTL_spelling_slop_t> spellings;  // shortest min_len first
   std::vector<std::uint8_t> caps;
+
+  // A corner whose angle range (degrees, right turns positive, ends
+  // included) holds angle, drawn from the matching ones by seed; the
+  // number of corners when none fits.
+  std::size_t pick_corner(float angle, int seed) const;
 };

@@ -7,6 +7,7 @@
 #include "apt/apt_tables.h"
 #include "render/reno.h"
 #include "scenery/ag_place.h"
+#include "scenery/ag_place_string.h"
 #include "scenery/apt_airport.h"
 #include "scenery/apt_draped_poly.h"
 #include "scenery/apt_line_paint.h"
@@ -117,6 +118,32 @@ void REN_inflatable_ag::do_inflate_step(REN_degree* tile, int step, int constant
     for (int mode = ag_mode_objects; mode <= ag_mode_facades; ++mode)
       if (by_mode[mode] == layer)
         AG_extrude_block(corners, def, tile, patch_sink, object_sink, probe_slot, mode, p.param);
+  }
+  for (const REN_ag_poly& p : tile->ag_string_cells[k]) {
+    if (p.def_end <= p.def_first || p.def_first >= tile->ag_string_defs.size() ||
+        p.def_first >= tile->ag_string_layers.size() || p.coords.size() < 4 || p.ring_ends.empty())
+      continue;
+    const ag_layer_t& l = tile->ag_string_layers[p.def_first];
+    const REN_layer* by_mode[3] = {l.base_layer, l.tree_layer, l.facade_layer};
+    if (by_mode[0] != layer && by_mode[1] != layer && by_mode[2] != layer) continue;
+    const std::size_t n = p.coords.size() / 2;
+    std::vector<float> pts(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+      float y;
+      tile->frame.lle_to_xyz(tile_fraction_deg(p.coords[2 * i], tile->lon),
+                             tile_fraction_deg(p.coords[2 * i + 1], tile->lat), 0.0, pts[2 * i], y, pts[2 * i + 1]);
+    }
+    // Ring ends past the stored points would read beyond them.
+    std::vector<int> ends;
+    for (const int e : p.ring_ends)
+      if (e > (ends.empty() ? 0 : ends.back()) && static_cast<std::size_t>(e) <= n) ends.push_back(e);
+    if (ends.empty()) continue;
+    // The polygon's parameter counts the rings that carry tiles; the others only bound them.
+    const int string_rings = p.param == 0 ? static_cast<int>(ends.size()) : static_cast<int>(p.param);
+    for (int mode = ag_mode_objects; mode <= ag_mode_facades; ++mode)
+      if (by_mode[mode] == layer)
+        AG_extrude_string(pts.data(), static_cast<int>(n), ends.data(), static_cast<int>(ends.size()), string_rings,
+                          *tile->ag_string_defs[p.def_first], tile, patch_sink, object_sink, probe_slot, mode);
   }
 }
 

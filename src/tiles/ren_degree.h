@@ -224,6 +224,7 @@ struct REN_degree final : public REN_resource_mgr {
   std::vector<ag_layer_t> ag_point_layers;
   std::vector<ag_point_placement> ag_point_cells[ag_cell_count];
   std::vector<AG_string*> ag_string_defs;
+  std::vector<safe_handle<AG_string>> ag_string_refs;  // as ag_point_refs
   std::vector<ag_layer_t> ag_string_layers;
   std::vector<REN_ag_poly> ag_string_cells[ag_cell_count];
   std::vector<AG_block*> ag_block_defs;

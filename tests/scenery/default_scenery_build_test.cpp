@@ -17,9 +17,11 @@
 #include "files/scenery_packages.h"
 #include "render/reno.h"
 #include "scenery/ag_place.h"
+#include "scenery/ag_place_string.h"
 #include "scenery/apt_layers.h"
 #include "scenery/ren_forest_extrude.h"
 #include "scenery/ren_inflatable.h"
+#include "scenery/ren_inflatable_jobs.h"
 #include "scenery/road_network.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
@@ -282,6 +284,65 @@ TEST_F(default_scenery_build, town_trees_grow_on_the_urban_land)
   for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
   EXPECT_GT(g_ag_trees.value - before, 20.0f) << log.text();
   EXPECT_TRUE(alerts.alerts().empty()) << log.text();
+}
+
+// Counts the houses a street row asks for.
+struct house_counter : REN_extrude_object {
+  int placed = 0;
+  obj_mod_struct* extrude_obj(float, float, float, float, bool, float, obj_mod_struct* const* models, int, float*,
+                              float*, int, int) override
+  {
+    ++placed;
+    return models[0];
+  }
+  obj_mod_struct* extrude_obj_lonlat(double, double, float, float, obj_mod_struct* const*, int, float*, float*, int,
+                                     int) override
+  {
+    return nullptr;
+  }
+};
+
+TEST_F(default_scenery_build, street_rows_line_the_town_blocks_with_houses)
+{
+  const REN_degree* tile = master_region.find_lon_lat(-123, 47);
+  ASSERT_NE(tile, nullptr) << log.text();
+  ASSERT_EQ(tile->ag_string_defs.size(), 1u) << log.text();
+  const AG_string& row = *tile->ag_string_defs[0];
+  EXPECT_EQ(row.tiles.size(), 4u);
+  EXPECT_EQ(row.corners.size(), 1u);
+  EXPECT_EQ(row.caps.size(), 1u);
+  ASSERT_EQ(row.objects.size(), 1u);
+  EXPECT_NE(row.objects[0], nullptr);
+  const REN_ag_poly* block = nullptr;
+  std::size_t blocks = 0;
+  for (const auto& cell : tile->ag_string_cells) {
+    blocks += cell.size();
+    if (block == nullptr && !cell.empty()) block = &cell[0];
+  }
+  EXPECT_GT(blocks, 5u);
+  ASSERT_NE(block, nullptr);
+
+  // One block of the town, as the build job sees it: a closed ring of five
+  // points, lined with houses on all four streets.
+  ASSERT_EQ(block->coords.size(), 10u);
+  std::vector<float> pts(10);
+  for (std::size_t i = 0; i < 5; ++i) {
+    float y;
+    tile->frame.lle_to_xyz(tile_fraction_deg(block->coords[2 * i], tile->lon),
+                           tile_fraction_deg(block->coords[2 * i + 1], tile->lat), 0.0, pts[2 * i], y, pts[2 * i + 1]);
+  }
+  const int ends[1] = {5};
+  house_counter houses;
+  AG_extrude_string(pts.data(), 5, ends, 1, 1, row, const_cast<REN_degree*>(tile), nullptr, &houses, inflate_probe_slot(0),
+                    ag_mode_objects);
+  // A block is some 300 by 430 metres: dozens of lots along its streets.
+  EXPECT_GT(houses.placed, 40) << log.text();
+
+  const float before = g_ag_trees.value;
+  for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
+  EXPECT_GT(g_ag_trees.value - before, 100.0f) << log.text();
+  EXPECT_TRUE(alerts.alerts().empty()) << log.text();
+  EXPECT_EQ(log.text().find("Could not load ag string"), std::string::npos) << log.text();
 }
 
 int patches_in(const std::vector<REN_layer*>& layers)

@@ -86,6 +86,7 @@ dsf_tile_desc describe_tile(const tile_mesh& mesh)
   add_forest_polygons(d, mesh);
   add_autogen_points(d, mesh);
   add_town_polygons(d, mesh);
+  add_street_rows(d, mesh);
   add_beach_polygons(d, mesh);
   add_road_network(d, mesh.lat, mesh.lon);
   add_draped_polygons(d, mesh);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "facade_art.h"
+#include "forest_art.h"
 #include "land_classes.h"
 
 namespace scenery_gen {
@@ -98,6 +99,45 @@ int add_town_polygons(dsf_tile_desc& d, const tile_mesh& mesh)
     for (const auto& p : by_kind[k]) d.commands.polygon(p.first, p.second);
   }
   return count;
+}
+
+int add_street_rows(dsf_tile_desc& d, const tile_mesh& mesh)
+{
+  dsf_point_pool pool;
+  pool.planes = 2;
+  std::vector<std::vector<std::uint16_t>> rings;
+  const double lon_m = metres_per_deg * std::cos(town_centre_lat * M_PI / 180.0);
+  // The streets run along the cell edges; the rows of lots start this far
+  // in, leaving the road and its verges free.
+  const double kerb_lat = street_kerb_m / metres_per_deg, kerb_lon = street_kerb_m / lon_m;
+  for (int r = 0; r < tile_mesh::cells; ++r)
+    for (int c = 0; c < tile_mesh::cells; ++c) {
+      if (!cell_is(mesh, r, c, lc_urban)) continue;
+      const double s = mesh.vertex_lat(r) + kerb_lat, n = mesh.vertex_lat(r + 1) - kerb_lat;
+      const double w = mesh.vertex_lon(c) + kerb_lon, e = mesh.vertex_lon(c + 1) - kerb_lon;
+      if (reach(0.5 * (s + n), 0.5 * (w + e)) > town_reach_deg) continue;
+      // Clear of the airfield's box.
+      if (s < town_centre_lat + airfield_half_lat && n > town_centre_lat - airfield_half_lat &&
+          w < town_centre_lon + airfield_half_lon && e > town_centre_lon - airfield_half_lon)
+        continue;
+      if (pool.points.size() / 2 + 4 > max_pool_points) break;
+      const auto first = static_cast<std::uint16_t>(pool.points.size() / 2);
+      // Counter-clockwise from the south-west corner: the lots lie on the
+      // left of each street side, inside the block. The ring is closed.
+      pool.points.insert(pool.points.end(), {w, s, e, s, e, n, w, n});
+      rings.push_back({first, static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + 2),
+                       static_cast<std::uint16_t>(first + 3), first});
+    }
+  if (rings.empty()) return 0;
+  const auto definition = static_cast<std::uint32_t>(d.polygon_defs.size());
+  d.polygon_defs.emplace_back(world_art::street_houses_path);
+  const auto pool_index = static_cast<std::uint16_t>(d.pools16.size());
+  d.pools16.push_back(std::move(pool));
+  d.commands.pool(pool_index);
+  d.commands.definition(definition);
+  // Parameter 0: every ring carries lots.
+  for (const auto& ring : rings) d.commands.polygon(0, ring);
+  return static_cast<int>(rings.size());
 }
 
 int add_beach_polygons(dsf_tile_desc& d, const tile_mesh& mesh)

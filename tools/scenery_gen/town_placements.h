@@ -21,6 +21,12 @@ inline constexpr double beach_reach_deg = 0.25;
 // Adds the three facade definitions and one polygon per building; returns
 // the number of buildings.
 int add_town_polygons(dsf_tile_desc& d, const tile_mesh& mesh);
+// Streets along the urban cells' edges: rows of house lots start this
+// many metres in from the cell edge.
+inline constexpr double street_kerb_m = 4.0;
+// Adds the street-row string definition and one closed ring per urban
+// cell of the town; returns the number of rings.
+int add_street_rows(dsf_tile_desc& d, const tile_mesh& mesh);
 // Adds the beach definition and one open chain per run of coast edges;
 // returns the number of chains.
 int add_beach_polygons(dsf_tile_desc& d, const tile_mesh& mesh);

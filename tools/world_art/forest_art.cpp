@@ -1,5 +1,7 @@
 #include "forest_art.h"
 
+#include "obj_mesh.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -129,6 +131,45 @@ const char* town_text =
     "TREE 300 40 0 0 0\nTREE 460 90 0 0 0\nTREE 330 210 0 0 0\n"
     "TREE_LINE 272 240 496 240 0\nTREE_LINE 272 16 272 200 0\n";
 
+// Rows of house lots along town streets: a lot is 16 or 20 metres along
+// the street and 24 deep, its house set back from the kerb with a tree in
+// the back garden; a square lot turns the corner where streets meet, and
+// a garden with a tree closes a row that stops short. One pixel is one
+// metre; each lot's anchor is its corner on the kerb line, and the
+// ground texture is hidden.
+const char* street_text =
+    "A\n1000\nAG_STRING\n\n"
+    "TEXTURE_SCALE 512 512\n"
+    "TEXTURE_WIDTH 512\n"
+    "VEGETATION mixed_forest.for\n"
+    "OBJECT street_house.obj\n"
+    "HIDE_TILES\n"
+    "CREASE_ANGLE 40 40\n\n"
+    "TILE 0 0 16 24\nANCHOR_PT 0 0\nOBJ_DRAPED 8 10 0 0\nTREE 4 20 0 0 0\nSTOP_PT 14 2\nSTOP_PT 14 18\n\n"
+    "TILE 32 0 52 24\nANCHOR_PT 32 0\nOBJ_DRAPED 42 10 0 0\nTREE 48 21 0 0 0\nTREE 36 19 0 0 0\nSTOP_PT 50 2\nSTOP_PT 50 18\n\n"
+    "TILE 64 0 88 24\nANCHOR_PT 64 0\nOBJ_DRAPED 76 12 45 0\nTREE 84 21 0 0 0\nSTOP_PT 86 2\nSTOP_PT 86 22\nSTOP_PT 66 22\n\n"
+    "TILE 96 0 106 24\nANCHOR_PT 96 0\nTREE 101 14 0 0 0\n\n"
+    "CORNER -135 -45 2 2 2\n"
+    "SPELLING 0\nSPELLING 1\nSPELLING 0 1\nSPELLING 1 0 0\n"
+    "CAPS 3\n";
+
+// A house of 10 by 8 metres under a gabled roof, centred on its origin.
+bool write_street_house(const std::string& path)
+{
+  mesh m;
+  const float x0 = -5, x1 = 5, z0 = -4, z1 = 4, eaves = 5, ridge = 8;
+  m.colour({0.86f, 0.80f, 0.68f});
+  m.box(x0, 0, z0, x1, eaves, z1);
+  m.tri({x0, eaves, z1}, {x0, ridge, 0}, {x0, eaves, z0});
+  m.tri({x1, eaves, z0}, {x1, ridge, 0}, {x1, eaves, z1});
+  m.colour({0.55f, 0.22f, 0.16f});
+  m.quad({x0 - 0.4f, eaves - 0.3f, z1 + 0.5f}, {x1 + 0.4f, eaves - 0.3f, z1 + 0.5f}, {x1 + 0.4f, ridge, 0},
+         {x0 - 0.4f, ridge, 0});
+  m.quad({x1 + 0.4f, eaves - 0.3f, z0 - 0.5f}, {x0 - 0.4f, eaves - 0.3f, z0 - 0.5f}, {x0 - 0.4f, ridge, 0},
+         {x1 + 0.4f, ridge, 0});
+  return m.write(path);
+}
+
 }  // namespace
 
 bool write_forest_art(const std::string& package, std::ostream& library)
@@ -148,6 +189,13 @@ bool write_forest_art(const std::string& package, std::ostream& library)
     return false;
   }
   library << "EXPORT " << town_trees_path << " forests/town_trees.agp\n";
+  if (!write_street_house(folder + "street_house.obj")) return false;
+  std::ofstream r(folder + "street_houses.ags");
+  if (!(r << street_text)) {
+    std::fprintf(stderr, "make_world_art: cannot write %sstreet_houses.ags\n", folder.c_str());
+    return false;
+  }
+  library << "EXPORT " << street_houses_path << " forests/street_houses.ags\n";
   return true;
 }
 
