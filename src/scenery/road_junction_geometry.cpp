@@ -204,7 +204,8 @@ float AdjustFor(const RoadDef_t& def, const road_chain* c, const road_junction* 
 bool GetRefPointFor(const RoadDef_t&, road_junction* j, int leg, float meters, float* out)
 {
   if (leg < 0 || static_cast<std::size_t>(leg) >= j->legs.size()) return false;
-  const auto [c, at_end] = j->legs[static_cast<std::size_t>(leg)];
+  road_chain* c = j->legs[static_cast<std::size_t>(leg)].first;
+  const bool at_end = j->legs[static_cast<std::size_t>(leg)].second;
   auto far_end = [&](const std::pair<int, float>& nt) {
     return at_end ? nt.first == 0 && nt.second == 0 : nt.first == c->last();
   };

@@ -86,8 +86,11 @@ void road_build_objects(const RoadDef_t& defs, const RoadDef_t::RoadType& type, 
 {
   if (objects == nullptr || type.objects.empty() || chain->last() < 1) return;
   const float seed = chain->get_chain_noise_seed_();
-  const auto [start_seg, start_t] = chain->t_for_meters(pull_start, false);
-  const auto [end_seg, end_t] = chain->t_for_meters(pull_end, true);
+  // Plain names, not structured bindings: the lambdas below capture them.
+  const std::pair<int, float> start_at = chain->t_for_meters(pull_start, false);
+  const std::pair<int, float> end_at = chain->t_for_meters(pull_end, true);
+  const int start_seg = start_at.first, end_seg = end_at.first;
+  const float start_t = start_at.second, end_t = end_at.second;
   int c = 0;
   for (const RoadDef_t::ObjSpec& o : type.objects) {
     if (o.models.empty()) continue;
