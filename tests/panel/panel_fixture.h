@@ -12,6 +12,7 @@
 #include "ogl/gl_ext.h"
 #include "panel/inst_class.h"
 #include "panel/panel_build.h"
+#include "panel/panel_draw.h"
 #include "placement/veh_load_weights.h"
 #include "shell/shell_globals.h"
 #include "support/temp_dir.h"
@@ -25,6 +26,18 @@ struct rgba {
 
 class panel_test : public gl_2d_test {
  protected:
+  // One panel pass with the pointer at (x, y): clicked this frame, or held
+  // down past a quarter second.
+  void draw(float x, float y, bool click, bool held = false)
+  {
+    mnw.mouse_x = x;
+    mnw.mouse_y = y;
+    mnw.mouse_went_down = click ? 1 : 0;
+    mnw.mouse_is_down = click || held ? 1 : 0;
+    mnw.mouse_held_quarter = held ? 1 : 0;
+    APP_update_panel(panel_pass_panel, 0);
+    mnw.mouse_went_down = mnw.mouse_is_down = mnw.mouse_held_quarter = 0;
+  }
   void SetUp() override
   {
     open(256, 256);

@@ -51,16 +51,6 @@ class RadaltPanel : public panel_test {
     finish();
     acf().init_panel();
   }
-  void draw(float x, float y, bool click, bool held = false)
-  {
-    mnw.mouse_x = x;
-    mnw.mouse_y = y;
-    mnw.mouse_went_down = click ? 1 : 0;
-    mnw.mouse_is_down = click || held ? 1 : 0;
-    mnw.mouse_held_quarter = held ? 1 : 0;
-    APP_update_panel(panel_pass_panel, 0);
-    mnw.mouse_went_down = mnw.mouse_is_down = mnw.mouse_held_quarter = 0;
-  }
 };
 
 TEST_F(RadaltPanel, HeldKnobSpeedsUpAtFiveHundredAndSettlesOnTensWhenLetGo)
