@@ -45,27 +45,6 @@ int airframe_pixels(Display* d, Window w)
   return n;
 }
 
-// With ZV_E2E_SHOT set, the window is written there as a binary PPM to be
-// looked at.
-void save_shot(Display* d, Window w, const char* name)
-{
-  const char* dir = std::getenv("ZV_E2E_SHOT");
-  if (!dir) return;
-  XWindowAttributes a;
-  XGetWindowAttributes(d, w, &a);
-  const std::vector<rgb> all = pixels(d, w, 0, 0, a.width, a.height);
-  const std::string path = std::string(dir) + "/" + name + ".ppm";
-  if (FILE* f = std::fopen(path.c_str(), "wb")) {
-    std::fprintf(f, "P6\n%d %d\n255\n", a.width, a.height);
-    for (const rgb& p : all) {
-      const unsigned char c[3] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
-                                  static_cast<unsigned char>(p.b)};
-      std::fwrite(c, 1, 3, f);
-    }
-    std::fclose(f);
-  }
-}
-
 }  // namespace
 
 TEST(aircraft_drawing, chase_view_shows_the_default_aircraft)

@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,4 +90,25 @@ inline rgb pixel_at(Display* d, Window w, int x, int y)
 {
   const std::vector<rgb> one = pixels(d, w, x, y, 1, 1);
   return one.empty() ? rgb{-1, -1, -1} : one.front();
+}
+
+// With ZV_E2E_SHOT set, the window is written there as a binary PPM named
+// after the shot, to be looked at.
+inline void save_shot(Display* d, Window w, const char* name)
+{
+  const char* dir = std::getenv("ZV_E2E_SHOT");
+  if (!dir) return;
+  XWindowAttributes a;
+  XGetWindowAttributes(d, w, &a);
+  const std::vector<rgb> all = pixels(d, w, 0, 0, a.width, a.height);
+  const std::string path = std::string(dir) + "/" + name + ".ppm";
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fprintf(f, "P6\n%d %d\n255\n", a.width, a.height);
+    for (const rgb& p : all) {
+      const unsigned char c[3] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
+                                  static_cast<unsigned char>(p.b)};
+      std::fwrite(c, 1, 3, f);
+    }
+    std::fclose(f);
+  }
 }
