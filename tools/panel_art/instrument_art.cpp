@@ -1,6 +1,7 @@
 #include "instrument_art.h"
 
 #include "autopilot_art.h"
+#include "cabin_systems_art.h"
 #include "dial_parts.h"
 #include "flight_instrument_art.h"
 #include "glass_display_art.h"
@@ -113,6 +114,13 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       if (layer == 1) return ecam_keys();
       return glass_font(f, rows, 3);
     }
+    case art_kind::square_gauge:
+    case art_kind::cabin_selector:
+    case art_kind::cabin_dial:
+    case art_kind::stormscope:
+    case art_kind::thruster_button:
+    case art_kind::weapon_console:
+      return cabin_systems_picture(e, layer, f);
   }
   return std::nullopt;
 }

@@ -39,6 +39,12 @@ enum class art_kind {
   flap_indicator,
   map_display,   // navigation display: screen, swatches, label font, symbol sheet
   ecam_display,  // ECAM with its page keys: screen, pointers, keys, font
+  square_gauge,     // needle about a pivot below a square face, under its frame
+  cabin_selector,   // pressurisation knob with two drum windows
+  cabin_dial,       // pressurisation needles
+  stormscope,       // lightning dots under range rings
+  thruster_button,  // push button, up and pressed
+  weapon_console,   // plate round the console's own view
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
@@ -151,6 +157,34 @@ inline constexpr instrument_image instrument_images[] = {
      "GEAR"},
     {"gen_map_nav", "generic/gen_map_nav.png", art_kind::map_display, 170, 170, layer_1 | layer_2 | layer_4, 0, "ND"},
     {"ECAM_mode", "ECAM/ECAM_mode.png", art_kind::ecam_display, 170, 196, layer_1 | layer_2 | layer_4, 0, "ECAM"},
+    {"sqr_EGT", "engine/engine supplement/sqr_EGT.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "EGT"},
+    {"sqr_CHT", "engine/engine supplement/sqr_CHT.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "CHT"},
+    {"sqr_hydQ", "engine/engine supplement/sqr_hydQ.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "HYD QTY"},
+    {"sqr_hydP", "engine/engine supplement/sqr_hydP.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "HYD PRESS"},
+    {"sqr_oilQ", "engine/engine supplement/sqr_oilQ.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "OIL QTY"},
+    {"sqr_oilP", "engine/engine supplement/sqr_oilP.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "OIL PRESS"},
+    {"sqr_oilT", "engine/engine supplement/sqr_oilT.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "OIL TEMP"},
+    {"sqr_bat_amp", "engine/engine supplement/sqr_bat_amp.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "BAT AMP"},
+    {"sqr_bat_volt", "engine/engine supplement/sqr_bat_volt.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "BAT VOLT"},
+    {"sqr_gen_amp", "engine/engine supplement/sqr_gen_amp.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "GEN AMP"},
+    {"sqr_gen_amp_apu", "engine/engine supplement/sqr_gen_amp_apu.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "APU AMP"},
+    {"xmsn_oilP", "engine/engine supplement/xmsn_oilP.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "XMSN PRESS"},
+    {"xmsn_oilT", "engine/engine supplement/xmsn_oilT.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "XMSN TEMP"},
+    {"sqr_prop_amp", "engine/engine supplement/sqr_prop_amp.png", art_kind::square_gauge, 44, 44, layer_2 | layer_3, 0, "PROP AMP"},
+    {"press_cabin_alt_set", "pressurization/press_cabin_alt_set.png", art_kind::cabin_selector, 60, 84, layer_1 | layer_3, 0, "CABIN ALT"},
+    {"press_arcft_alt_set", "pressurization/press_arcft_alt_set.png", art_kind::cabin_selector, 60, 84, layer_1 | layer_3, 0, "ACFT ALT"},
+    {"press_cabin_vvi_set", "pressurization/press_cabin_vvi_set.png", art_kind::cabin_dial, 60, 60, layer_2, 0, "RATE"},
+    {"press_cabin_alt", "pressurization/press_cabin_alt.png", art_kind::cabin_dial, 72, 72, layer_2 | layer_3, 0, "CABIN ALT"},
+    {"press_cabin_vvi", "pressurization/press_cabin_vvi.png", art_kind::cabin_dial, 72, 72, layer_2 | layer_3, 0, "CABIN CLIMB"},
+    {"press_combo", "pressurization/press_combo.png", art_kind::cabin_dial, 72, 72, layer_2, 0, "CABIN ALT"},
+    {"ins_stormscope", "supplement/ins_stormscope.png", art_kind::stormscope, 100, 100, layer_1 | layer_3, 0, "LIGHTNING 50 KM"},
+    {"roc_pos_lon", "buttons/rockets/roc_pos_lon.png", art_kind::thruster_button, 30, 30, layer_1, 0, "AFT"},
+    {"roc_neg_lon", "buttons/rockets/roc_neg_lon.png", art_kind::thruster_button, 30, 30, layer_1, 0, "FWD"},
+    {"roc_pos_lat", "buttons/rockets/roc_pos_lat.png", art_kind::thruster_button, 30, 30, layer_1, 0, "RGT"},
+    {"roc_neg_lat", "buttons/rockets/roc_neg_lat.png", art_kind::thruster_button, 30, 30, layer_1, 0, "LFT"},
+    {"roc_pos_vrt", "buttons/rockets/roc_pos_vrt.png", art_kind::thruster_button, 30, 30, layer_1, 0, "UP"},
+    {"roc_neg_vrt", "buttons/rockets/roc_neg_vrt.png", art_kind::thruster_button, 30, 30, layer_1, 0, "DN"},
+    {"console_wpn", "IOS/console_wpn.png", art_kind::weapon_console, 250, 100, 0, 0, "WEAPON STATIONS"},
 };
 
 // The entry of a type name, or null.
