@@ -5,9 +5,11 @@
 #include "panel_fixture.h"
 
 #include "panel/ins_enum.h"
+#include "panel/ins_families.h"
 #include "panel/ins_fuel.h"
 #include "panel/square_gauges.h"
 #include "sim/xtim.h"
+#include "support/alert_catcher.h"
 #include "ui/mbar.h"
 
 namespace {
@@ -195,6 +197,18 @@ TEST_F(SquareGaugePanel, ThreeEgtGaugesOfATwinShowEnginesOneTwoOneClippedToTheFa
   // The needle is 60 long but the face only 40: nothing shows above it.
   EXPECT_LE(red_box().y1, 128 + 20);
   EXPECT_GT(red_box().y1, 128 + 15);
+}
+
+TEST_F(SquareGaugeValues, ATypeOutsideTheTableEndsWithItsAlert)
+{
+  alert_catcher alerts;
+  inst = inst_class{};
+  inst.ins_type = inst_eng_rnd_EGT;
+  EXPECT_THROW(update_sqr_eng(0), alert_catcher::fatal);
+  ASSERT_EQ(alerts.alerts().size(), 1u);
+  EXPECT_EQ(alerts.alerts()[0].lines[0], "Bad update_sqr_eng type!");
+  EXPECT_EQ(alerts.alerts()[0].lines[1], ins_path[static_cast<std::size_t>(inst_eng_rnd_EGT)]);
+  inst = inst_class{};
 }
 
 }  // namespace
