@@ -7,6 +7,7 @@
 #include "panel/ins_enum.h"
 #include "panel/ins_families.h"
 #include "panel/ins_fuel.h"
+#include "panel/panel_switches.h"
 #include "panel/square_gauges.h"
 #include "sim/xtim.h"
 #include "support/alert_catcher.h"
@@ -93,6 +94,11 @@ TEST_F(SquareGaugeValues, TheMeterButtonSwapsAmpsAndVoltsWhileItsTimeLiesAhead)
   xtim.total_running_time = 100.1f;
   ASSERT_TRUE(sqr_gauge_reading(inst_sqr_bat_amp, 1, true, &r));
   EXPECT_FLOAT_EQ(r.value, -30.0f);
+  // The meter button holds the swap a tenth of a second past each call.
+  update_dashbool(inst_but_ammeter_volt, 1);
+  EXPECT_FLOAT_EQ(sqr_volts_until[1], 100.2f);
+  ASSERT_TRUE(sqr_gauge_reading(inst_sqr_bat_amp, 1, true, &r));
+  EXPECT_FLOAT_EQ(r.value, 14.0f);
 }
 
 TEST_F(SquareGaugeValues, CustomDialReplacesRangeAndAnglesAndMirrorsOddIndices)
