@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "flight_test_rig.h"
@@ -95,6 +96,23 @@ TEST(LightSingleFlightTest, TakesOffWithTenDegreesOfFlap)
   EXPECT_GT(t.to_50ft_ft, t.ground_roll_ft);
   EXPECT_LT(t.max_bank_deg, 5.0f);
   EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST(LightSingleFlightTest, TailFeelsTheSlipstreamAtFullPowerOnTheBrakes)
+{
+  light_single_rig r;
+  ASSERT_TRUE(r.loaded);
+  r.stand_on_runway(1.0f, 15.0f);
+  ASSERT_LT(r.f.true_airspeed, 0.5f);
+  // The inboard elements of the stabiliser sit in the propeller's wash;
+  // the tips beyond it and the wing above it stay in still air.
+  constexpr int right_stab = 17, right_wing = 9;
+  const auto q = [&](int w, int k) { return 0.5f * r.f.rho * std::pow(r.f.wing[w].v_el[k][0], 2.0f); };
+  std::printf("slipstream on the tail at full power at rest: %.0f Pa (thrust %.0f N, wash %.1f m/s)\n", q(right_stab, 0),
+              r.f.engn[0].point_thrust, r.f.engn[0].DVinc);
+  EXPECT_GT(q(right_stab, 0), 250.0f);
+  EXPECT_LT(q(right_stab, 2), 0.2f * q(right_stab, 0));
+  EXPECT_LT(q(right_wing, 3), 5.0f);
 }
 
 }  // namespace
