@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -256,7 +257,12 @@ TEST(PropWash, ReportGivesThreeLinesPerCorrectionOnlyWhenAsked)
     EXPECT_EQ(lines[3 * c + 1].rfind(middle[c], 0), 0u) << lines[3 * c + 1];
     EXPECT_EQ(lines[3 * c + 2].rfind("\tspeed is ", 0), 0u) << lines[3 * c + 2];
   }
-  EXPECT_EQ(lines[0], "\tspeed is 0.000000 0.000000 50.000000 m/s.");
+  // The numbers keep whatever formatting the report set before.
+  float sx = -1.0f, sy = -1.0f, sz = -1.0f;
+  ASSERT_EQ(std::sscanf(lines[0].c_str(), "\tspeed is %f %f %f m/s.", &sx, &sy, &sz), 3) << lines[0];
+  EXPECT_EQ(sx, 0.0f);
+  EXPECT_EQ(sy, 0.0f);
+  EXPECT_EQ(sz, 50.0f);
   EXPECT_NE(lines[4].find(" el #0 is "), std::string::npos);
   EXPECT_NE(lines[4].find(" deg, at v=60.0"), std::string::npos) << lines[4];
   EXPECT_NE(lines[7].find(", wake_width_chords="), std::string::npos);
