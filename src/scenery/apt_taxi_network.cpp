@@ -23,6 +23,18 @@ const double runway_snap_dist2 = static_cast<double>(runway_snap_root * runway_s
 
 bool on_land(const vec_rwy_struct& r) { return !r.is_sealane() && !r.is_helipad(); }
 
+// The thinning reads each pixel's neighbours by index, so a row's last
+// pixel and the next row's first count as neighbours: pavement on both
+// edges of the raster would be joined across the airport. The skeleton
+// helpers need the two outermost rows and columns empty.
+void clear_border(int w, int h, std::uint8_t* raster)
+{
+  constexpr int border = 2;
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c)
+      if (r < border || r >= h - border || c < border || c >= w - border) raster[static_cast<std::size_t>(r) * w + c] = 0;
+}
+
 }  // namespace
 
 void visit_into_network::operator()(const std::pair<Segment2, line_info_t>& piece)
@@ -78,6 +90,7 @@ bool REN_make_airport_layout(REN_stuff_for_apt_layout_t& stuff, ATCNetwork& netw
   const float* b = stuff.raster_bounds;
 
   fill_raster_acne(w, h, stuff.raster);
+  clear_border(w, h, stuff.raster);
   UTL_set_paint_to(w, h, stuff.raster, 1);
   std::vector<std::int32_t> skeleton;
   UTL_erode_buffer(w, h, stuff.raster, skeleton);

@@ -163,6 +163,35 @@ TEST_F(apt_taxi_network_painted, without_land_runways_the_pavement_alone_makes_t
   EXPECT_EQ(reached(*net.GetNodes().begin()).size(), net.GetNodes().size());
 }
 
+TEST_F(apt_taxi_network_painted, pavement_along_the_raster_edges_keeps_its_centre_lines)
+{
+  vec_apt[0].runways[0].common_flags |= 1u << sealane_offset;
+  std::fill(stuff.raster_storage.begin(), stuff.raster_storage.end(), 0);
+  // A ring of taxiways along the raster's edges: a row's last byte lies
+  // next to the following row's first.
+  const metres ring[4][2] = {{{-500, -400}, {-470, 400}}, {{470, -400}, {500, 400}},
+                             {{-500, 370}, {500, 400}},   {{-500, -400}, {500, -370}}};
+  for (const auto& r : ring) paint(r[0], r[1]);
+  ATCNetwork net;
+  ASSERT_TRUE(REN_make_airport_layout(stuff, net));
+  double west_span = 0, east_span = 0;
+  for (const ATCNetwork_halfedge* e : net.GetEdges()) {
+    std::vector<Point2> line{{e->start->x, e->start->y}};
+    line.insert(line.end(), e->shape.begin(), e->shape.end());
+    line.push_back({e->end->x, e->end->y});
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      ATCNetwork_node a, b;
+      a.x = line[i - 1].x, a.y = line[i - 1].y, b.x = line[i].x, b.y = line[i].y;
+      const metres p = where(&a), q = where(&b), mid{(p.east + q.east) / 2, (p.north + q.north) / 2};
+      EXPECT_TRUE(std::fabs(mid.east) > 460 || std::fabs(mid.north) > 360)
+          << "a piece across the grass at " << mid.east << ", " << mid.north;
+      if (std::fabs(p.east - q.east) < 20) (p.east < 0 ? west_span : east_span) += std::fabs(p.north - q.north) / 2;
+    }
+  }
+  EXPECT_GT(west_span, 600) << "the west taxiway keeps its centre line";
+  EXPECT_GT(east_span, 600) << "the east taxiway keeps its centre line";
+}
+
 TEST_F(apt_taxi_network_painted, a_record_of_no_airport_builds_nothing)
 {
   stuff.apt_index = 3;
