@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "apt/apt_layout.h"
@@ -15,7 +16,9 @@
 #include "scenery/apt_raster.h"
 #include "support/default_airports.h"
 #include "support/test_images.h"
+#include "ogl/gl_ext.h"
 #include "tex/tman.h"
+#include "ui/wins.h"
 #include "utl/geoid.h"
 
 namespace {
@@ -200,6 +203,33 @@ TEST_F(apt_raster_ksea, the_raster_marks_pavement_and_not_grass)
       for (int x = 0; x < s; ++x)
         *shot.at(x, s - 1 - y) = raster[static_cast<std::size_t>(4 * y) * apt_raster_size + 4 * x];
     write_test_png(std::filesystem::path(dir) / "ksea_raster.png", shot);
+  }
+}
+
+TEST_F(apt_raster_ksea, without_framebuffer_objects_the_raster_comes_from_the_window)
+{
+  if (!gl) return;
+  // The picture is drawn into the window's back buffer, at most its size,
+  // and scaled up to the raster.
+  gl.reset();
+  gl = std::make_unique<gl_test_context>(512, 512);
+  ASSERT_TRUE(gl->ok());
+  glExt.init_extensions();
+  glExt.framebuf_avail = 0;
+  const wins_class saved = wins;
+  wins.draw_dx = wins.draw_dy = 512;
+  tman.TEX_init();
+  std::vector<std::uint8_t> raster(static_cast<std::size_t>(apt_raster_size) * apt_raster_size);
+  UTL_geoid frame = geoid;
+  float b[4];
+  REN_rasterize_airport(ksea, apt_raster_size, apt_raster_size, raster.data(), frame, b);
+  wins = saved;
+  for (const place& p : ksea_places) {
+    float x, y, z;
+    frame.lle_to_xyz(p.lon, p.lat, 0, x, y, z);
+    const int c = static_cast<int>((x - b[0]) / (b[2] - b[0]) * apt_raster_size);
+    const int r = static_cast<int>((-z - b[1]) / (b[3] - b[1]) * apt_raster_size);
+    EXPECT_EQ(raster[static_cast<std::size_t>(r) * apt_raster_size + c] != 0, p.paved) << p.what;
   }
 }
 
