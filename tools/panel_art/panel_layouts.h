@@ -50,6 +50,8 @@ inline constexpr panel_item light_single_items[] = {
     {"rad_GPS_430", "gps 1", 700, 100, bus_1, mechanical},
     {"han_flap_act_GA", "flaps", 880, 160, bus_1, mechanical},
     {"ott_stec55", "autopilot", 903, 285, bus_1, back_lit_manual},
+    {"ins_clock_GA", "clock", 960, 200, 0, back_lit_manual},
+    {"ins_hobbs", "hour meter", 960, 120, 0, mechanical},
     {"but_battery", "battery", 150, 40, 0, mechanical},
     {"but_generator", "alternator", 195, 40, 0, mechanical},
     {"but_fuel_pump", "fuel pump", 240, 40, bus_1, mechanical},
