@@ -138,4 +138,33 @@ TEST_F(NumPanel, DigitsCentredWithPowerAndGoneWithout)
   EXPECT_EQ(red_box().count, 0);
 }
 
+TEST_F(NumPanel, EachReadoutOfAKindTakesTheNextEngine)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  layer(inst_panel_num_N1, 3, 160, 48, [](int x, int y) {
+    return x < 100 && x % 10 >= 2 && x % 10 < 8 && y % 16 >= 3 && y % 16 < 13 ? 0 : -1;
+  });
+  acf().acf_num_engn = 2;
+  for (const int y : {200, 130, 60}) {
+    const int i = add(inst_panel_num_N1, origin, static_cast<float>(y));
+    acf().panl[static_cast<std::size_t>(i)].bus_src = 1;
+  }
+  finish();
+  acf().acf_num_buses = 1;
+  acf().init_panel();
+  flt[0].bus_volts[0] = 28.0f;
+  flt[0].engn[0].N1_percent = 8.0f;    // one glyph
+  flt[0].engn[1].N1_percent = 100.0f;  // three
+  frame();
+  shot("num n1 cycle");
+  const auto glyphs_at = [this](int y) {
+    int n = 0;
+    for (int x = origin - 30; x < origin + 30; ++x) n += red_at(x, y) > 127 ? 1 : 0;
+    return n / 6;  // each glyph block is six pixels wide
+  };
+  EXPECT_EQ(glyphs_at(200), 1) << "engine 0";
+  EXPECT_EQ(glyphs_at(130), 3) << "engine 1";
+  EXPECT_EQ(glyphs_at(60), 1) << "engine 0 again";
+}
+
 }  // namespace
