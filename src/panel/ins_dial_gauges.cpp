@@ -74,14 +74,16 @@ void clock_hands(float local_sec, float out[3])
 
 void update_compass()
 {
+  // The card and its window glow while the compass light has power.
+  const int lit = inst.pwr_ins != 0 ? 1 : 0;
+  const auto card = [lit](float x, float y) {
+    plot_solid_tape_horz(x, y, indi.compass_heading_deg_mag, -1, 1, lit);
+    plot_ins_overlay(x, y, 0.0f, 0.0f, 1.0f, lit, 0, cover_layer);
+  };
   switch (inst.ins_type) {
     case inst_compass_GA:
-    case inst_compass_BC:
-      plot_solid_tape_horz(0.0f, 0.0f, indi.compass_heading_deg_mag, 0, 1, inst.pwr_ins != 0 ? 1 : 0);
-      break;
-    case inst_compass_HM:
-      plot_solid_tape_horz(6.0f, 3.0f, indi.compass_heading_deg_mag, 0, 1, inst.pwr_ins != 0 ? 1 : 0);
-      break;
+    case inst_compass_BC: card(0.0f, 0.0f); break;
+    case inst_compass_HM: card(6.0f, 3.0f); break;
     case inst_compass_round: {
       // The card turns against the heading so the heading stands under the
       // lubber line, the bug with it.

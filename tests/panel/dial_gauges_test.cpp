@@ -132,4 +132,24 @@ TEST_F(DialPanel, ClockHandsFollowTheLocalTime)
   EXPECT_GE(b.x0, -2);
 }
 
+TEST_F(DialPanel, CompassCardShowsTheCompassHeadingUnderTheWindow)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  // A card strip from 450 degrees on the left to -90 on the right, one
+  // texel a degree, its green a third of the texel column.
+  layer(inst_compass_GA, 0, 540, 20, [](int x, int) { return x / 3; });
+  clear_layer(inst_compass_GA, 2, 60, 20);
+  build(inst_compass_GA);
+  struct row {
+    float heading;
+    int green;
+  };
+  for (const row& r : {row{0.0f, 150}, row{90.0f, 120}, row{270.0f, 60}}) {
+    indi.compass_heading_deg_mag = r.heading;
+    frame();
+    EXPECT_NEAR(green_at(origin, origin), r.green, 2) << r.heading;
+    EXPECT_EQ(red_at(origin + 40, origin), 0) << "clipped to the window";
+  }
+}
+
 }  // namespace
