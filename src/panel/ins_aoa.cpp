@@ -97,7 +97,9 @@ void update_AOA()
   float& warn = veh[0].acf_stall_warn_aoa;
   switch (type) {
     case inst_AOA_lin: plot_solid_tape_vert(0.0f, 0.0f, alpha_use, 0, 1); break;
-    case inst_AOA_round: plot_ins_overlay(0.0f, 0.0f, aoa_round_angle(alpha_use), 0.0f, 1.0f, 0, 1, needle_layer); break;
+    case inst_AOA_round:
+      plot_ins_overlay(0.0f, 0.0f, aoa_round_angle(alpha_use), 0.0f, 1.0f, 0, 1, needle_layer);
+      break;
     case inst_AOA_round_bug:
       plot_ins_overlay(0.0f, 0.0f, aoa_round_angle(alpha_use), 0.0f, 2.0f, 0, 1, needle_layer);
       bug_knob(warn);
