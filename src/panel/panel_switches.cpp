@@ -100,4 +100,3 @@ void update_dashbool(int type, int element)
 }
 
 void update_rockets(int, int, float) {}
-
