@@ -6,6 +6,8 @@
 
 #include "cmnd/builtin_index.h"
 #include "panel/ins_otto_altvvi.h"
+#include "ogl/ogl_back_tex.h"
+#include "panel/panel_records.h"
 #include "panel/panel_switches.h"
 
 namespace {
@@ -121,6 +123,85 @@ TEST_F(AltVviPanel, WindowShowsVerticalSpeedForTwoSecondsAfterNoseUpDown)
   flt[0].fail.state[110] = fail_state_failed;
   frame();
   EXPECT_EQ(red_box().count, 0) << "nothing drawn with the computer failed";
+}
+
+// The trainer's altitude selector from the install art: its window shows
+// the selected altitude in amber, and its inner knob switches it to the
+// vertical speed with the FPM legend.
+class InstallAltVvi : public panel_test {
+ protected:
+  void SetUp() override
+  {
+    panel_test::SetUp();
+    if (!gl) return;
+    gl.reset();
+    open(1024, 768);
+    window_faces();
+    glExt.init_extensions();
+    OGL_state_reset_for_tests();
+    app_path = std::string(ZV_INSTALL_DIR) + "/";
+    reset_readout_state();
+    acf().veh_clear(0);
+    acf().acf_path_rel = "Aircraft/General Aviation/Pipit 4/Pipit 4.acf";
+    ASSERT_EQ(acf().IO_veh(0), 1);
+    add_reserved_panel_records(acf());
+    acf().init_panel();
+    OGL_make_back_tex();
+    xtim.frame_period = 1.0f;
+    for (const veh_panl_class& r : acf().panl)
+      if (r.ins_type == inst_ott_altvvi_seldisp && sel == nullptr) sel = &r;
+  }
+  void TearDown() override
+  {
+    if (gl) reset_readout_state();
+    panel_test::TearDown();
+  }
+  // Amber pixels in the window left of the knob.
+  int amber(float from_y, float to_y)
+  {
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw(0, 0, false);
+    const auto px = gl->read_pixels(0, 0, 1024, 768);
+    int n = 0;
+    for (int y = static_cast<int>(sel->ins_y + from_y); y < static_cast<int>(sel->ins_y + to_y); ++y)
+      for (int x = static_cast<int>(sel->ins_x) - 30; x < static_cast<int>(sel->ins_x) + 27; ++x) {
+        const unsigned char* p = &px[(static_cast<std::size_t>(y) * 1024 + static_cast<std::size_t>(x)) * 4];
+        n += p[0] > 150 && p[1] > 80 && p[1] < p[0] && p[2] < 80 ? 1 : 0;
+      }
+    return n;
+  }
+  const veh_panl_class* sel = nullptr;
+};
+
+TEST_F(InstallAltVvi, WindowShowsTheAltitudeThenTheVerticalSpeed)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  ASSERT_NE(sel, nullptr);
+  flt[0].bus_volts[0] = 28.0f;
+  for (int k = 0; k < 3; ++k) amber(-14, 14);  // past the start's vertical-speed display
+  indi.altitude_ft_pilot = otto.altitude = 0.0f;
+  const int blank = amber(-5, 5);
+  otto.altitude = 12500.0f;
+  indi.altitude_ft_pilot = 5000.0f;
+  const int digits = amber(-5, 5);
+  EXPECT_GT(digits, blank + 40) << "five amber digits";
+  const int alt_legend = amber(-14, -5);
+  EXPECT_GT(alt_legend, 10) << "ALT";
+  // The inner knob's upper-right half.
+  draw(sel->ins_x + 43, sel->ins_y - 1, true);
+  EXPECT_EQ(otto.alt_vvi_is_showing_vvi, 1);
+  otto.vertical_velocity = 700.0f;
+  EXPECT_GT(amber(-14, -5), 10) << "FPM";
+  EXPECT_GT(amber(-5, 5), 20) << "the vertical speed's digits";
+  if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
+    test_image img(1024, 768, 4);
+    const auto px = gl->read_pixels(0, 0, 1024, 768);
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1024; ++x)
+        for (int c = 0; c < 4; ++c)
+          img.at(x, 767 - y)[c] = c == 3 ? 255 : px[(static_cast<std::size_t>(y) * 1024 + x) * 4 + c];
+    write_test_png(std::string(shots) + "/Pipit 4 altitude selector.png", img);
+  }
 }
 
 }  // namespace

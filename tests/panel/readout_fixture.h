@@ -17,6 +17,18 @@
 #include "systems/otto.h"
 #include "ui/mbar.h"
 
+// What the readouts read, back to its starting state.
+inline void reset_readout_state()
+{
+  flt.assign(1, flt_class{});
+  mnw = mnw_record{};
+  mbar.open_menu = -1;
+  indi = indi_class{};
+  navi = navi_class{};
+  otto = otto_class{};
+  xtim = xtim_class{};
+}
+
 class readout_panel : public panel_test {
  protected:
   static constexpr int origin = 100;
@@ -25,28 +37,17 @@ class readout_panel : public panel_test {
   {
     panel_test::SetUp();
     if (!gl) return;
-    reset_state();
+    reset_readout_state();
     colr.slots[0][0] = colr.slots[0][1] = colr.slots[0][2] = 1.0f;
   }
   void TearDown() override
   {
     if (gl) {
-      reset_state();
+      reset_readout_state();
       flt.clear();
     }
     panel_test::TearDown();
   }
-  static void reset_state()
-  {
-    flt.assign(1, flt_class{});
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
-    indi = indi_class{};
-    navi = navi_class{};
-    otto = otto_class{};
-    xtim = xtim_class{};
-  }
-
   // A layer picture of type: red, its green from the texel (x, y counted
   // from the bottom); a green of -1 leaves the texel clear.
   void layer(int type, int n, int w, int h, const std::function<int(int, int)>& green) const

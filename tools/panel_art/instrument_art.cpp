@@ -116,6 +116,7 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     }
     case art_kind::clock_face:
     case art_kind::hour_meter:
+    case art_kind::altitude_selector:
       return readout_picture(e, layer, lit, f);
   }
   return std::nullopt;

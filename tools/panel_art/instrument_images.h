@@ -41,6 +41,7 @@ enum class art_kind {
   ecam_display,  // ECAM with its page keys: screen, pointers, keys, font
   clock_face,    // panel clock: face, second, minute and hour hands
   hour_meter,    // hour meter: plate, digit drums, window frame
+  altitude_selector,  // altitude and vertical-speed selector: plate, legends, digits
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
@@ -156,6 +157,8 @@ inline constexpr instrument_image instrument_images[] = {
     {"ECAM_mode", "ECAM/ECAM_mode.png", art_kind::ecam_display, 170, 196, layer_1 | layer_2 | layer_4, 0, "ECAM"},
     {"ins_clock_GA", "clocks/ins_clock_GA.png", art_kind::clock_face, 64, 64, layer_2, layer_2, "CLOCK"},
     {"ins_hobbs", "supplement/ins_hobbs.png", art_kind::hour_meter, 64, 36, layer_1 | layer_3, 0, "HOURS"},
+    {"ott_altvvi_seldisp", "autopilot/autopilot select/ott_altvvi_seldisp.png", art_kind::altitude_selector, 118, 46,
+     layer_1 | layer_4, layer_1 | layer_4, "ALT SEL"},
 };
 
 // The entry of a type name, or null.

@@ -52,6 +52,7 @@ inline constexpr panel_item light_single_items[] = {
     {"ott_stec55", "autopilot", 903, 285, bus_1, back_lit_manual},
     {"ins_clock_GA", "clock", 960, 200, 0, back_lit_manual},
     {"ins_hobbs", "hour meter", 960, 120, 0, mechanical},
+    {"ott_altvvi_seldisp", "altitude selector", 910, 50, bus_1, back_lit_manual},
     {"but_battery", "battery", 150, 40, 0, mechanical},
     {"but_generator", "alternator", 195, 40, 0, mechanical},
     {"but_fuel_pump", "fuel pump", 240, 40, bus_1, mechanical},

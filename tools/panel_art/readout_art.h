@@ -1,5 +1,6 @@
 #pragma once
-// The panel clock and the hour meter: faces, hands, drums and covers.
+// The panel clock, the hour meter and the altitude and vertical-speed
+// selector: faces, hands, drums, covers, legends and digits.
 #include <optional>
 
 #include "canvas.h"
