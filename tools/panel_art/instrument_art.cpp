@@ -6,6 +6,7 @@
 #include "flight_instrument_art.h"
 #include "glass_display_art.h"
 #include "gps_430_art.h"
+#include "readout_art.h"
 #include "system_instrument_art.h"
 
 namespace panel_art {
@@ -121,6 +122,10 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::thruster_button:
     case art_kind::weapon_console:
       return cabin_systems_picture(e, layer, f);
+    case art_kind::clock_face:
+    case art_kind::hour_meter:
+    case art_kind::altitude_selector:
+      return readout_picture(e, layer, lit, f);
   }
   return std::nullopt;
 }

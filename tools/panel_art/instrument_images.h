@@ -45,6 +45,9 @@ enum class art_kind {
   stormscope,       // lightning dots under range rings
   thruster_button,  // push button, up and pressed
   weapon_console,   // plate round the console's own view
+  clock_face,    // panel clock: face, second, minute and hour hands
+  hour_meter,    // hour meter: plate, digit drums, window frame
+  altitude_selector,  // altitude and vertical-speed selector: plate, legends, digits
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
@@ -80,6 +83,7 @@ struct instrument_image {
       case art_kind::rotor_engine_rpm:
       case art_kind::fuel_twin:
       case art_kind::flap_indicator:
+      case art_kind::clock_face:
         return true;
       default:
         return false;
@@ -185,6 +189,10 @@ inline constexpr instrument_image instrument_images[] = {
     {"roc_pos_vrt", "buttons/rockets/roc_pos_vrt.png", art_kind::thruster_button, 30, 30, layer_1, 0, "UP"},
     {"roc_neg_vrt", "buttons/rockets/roc_neg_vrt.png", art_kind::thruster_button, 30, 30, layer_1, 0, "DN"},
     {"console_wpn", "IOS/console_wpn.png", art_kind::weapon_console, 250, 100, 0, 0, "WEAPON STATIONS"},
+    {"ins_clock_GA", "clocks/ins_clock_GA.png", art_kind::clock_face, 64, 64, layer_2, layer_2, "CLOCK"},
+    {"ins_hobbs", "supplement/ins_hobbs.png", art_kind::hour_meter, 64, 36, layer_1 | layer_3, 0, "HOURS"},
+    {"ott_altvvi_seldisp", "autopilot/autopilot select/ott_altvvi_seldisp.png", art_kind::altitude_selector, 118, 46,
+     layer_1 | layer_4, layer_1 | layer_4, "ALT SEL"},
 };
 
 // The entry of a type name, or null.

@@ -32,6 +32,8 @@ bool is_round(const instrument_image& e)
     case art_kind::cabin_selector:
     case art_kind::thruster_button:
     case art_kind::weapon_console:
+    case art_kind::hour_meter:
+    case art_kind::altitude_selector:
       return false;
     default:
       return true;
