@@ -28,7 +28,6 @@ void update_weapon_console() {}
 void update_sideslip() {}
 void update_EFIS_mode() {}
 void update_EFIS_map() {}
-void HITS_render() {}
 void update_orb_prim() {}
 void update_orb_horz() {}
 void update_orb_vert() {}
