@@ -108,8 +108,9 @@ void draw_weather(const veh_panl_class& rec)
       for (int a = 0; a < 2; ++a)
         for (int b = 0; b < 2; ++b) gen_map_project(lat[b], lon[a], &quads[x][z][a][b][0], &quads[x][z][a][b][1]);
     }
-  wxr_display.wxr_display_plot_radar(quads, sitx1, sity1, sitx2, sity2, 1, radar_colour,
-                                     std::clamp(navi.efis_weather_alpha, 0.0f, 1.0f), radar_picture_precip);
+  // A transparency that is not a number, as a plug-in may write, hides the picture.
+  const float alpha = std::isfinite(navi.efis_weather_alpha) ? std::clamp(navi.efis_weather_alpha, 0.0f, 1.0f) : 0.0f;
+  wxr_display.wxr_display_plot_radar(quads, sitx1, sity1, sitx2, sity2, 1, radar_colour, alpha, radar_picture_precip);
 }
 
 bool in_table(std::int32_t index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }

@@ -65,8 +65,7 @@ bool is_camera_weapon(int type)
          type == wpn_agb_tv;
 }
 
-// The screen rectangle in window pixels: the current matrices and
-// viewport map the panel's points, wherever the pass draws the panel.
+// The screen rectangle in window pixels.
 struct pixel_box {
   double x0, y0, x1, y1;
 };
@@ -81,7 +80,9 @@ void to_window(const double* mv, const double* pr, const GLint* vp, double x, do
   wy = vp[1] + (c[1] / w + 1.0) * 0.5 * vp[3];
 }
 
-// The panel's view as the pass left it, to go back to after the screen.
+// The panel's view as the pass left it, to go back to after the screen:
+// its matrices and viewport place the screen in window pixels wherever the
+// pass draws the panel (the window or a panel texture).
 struct panel_view {
   double mv[16], pr[16];
   GLint vp[4];
@@ -111,6 +112,7 @@ struct panel_view {
     glLoadMatrixd(pr);
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixd(mv);
+    xcam.modelview_stale = true;
   }
 };
 
@@ -122,7 +124,8 @@ float screen_brightness()
                    1.0f);
     if (inst.lit_absolute == 0) b *= skyc.light_attenuation;
   }
-  return b;
+  // A knob value that is not a number, as a plug-in may write, is off.
+  return std::isfinite(b) ? b : 0.0f;
 }
 
 void draw_noise(float hw, float hh, bool night)
