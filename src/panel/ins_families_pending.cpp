@@ -12,7 +12,6 @@ void update_stormscope() {}
 void update_weapon_console() {}
 void update_EFIS_mode() {}
 void update_EFIS_map() {}
-void HITS_render() {}
 void update_orb_prim() {}
 void update_orb_horz() {}
 void update_orb_vert() {}
