@@ -31,7 +31,7 @@ float signed_pow(float x, float e) { return x < 0.0f ? -std::pow(-x, e) : std::p
 // The Mach number whose calibrated airspeed is kts at static pressure p.
 float asi_cas_to_mach(float kts, float p)
 {
-  if (!(p > 0.0f) || !std::isfinite(kts)) return 0.0f;
+  if (!(p > 0.0f) || !(kts > 0.0f) || !std::isfinite(kts)) return 0.0f;
   const float v = kts * ms_per_knot / sea_level_sound_ms;
   const float q = (signed_pow(1.0f + 0.2f * v * v, 3.5f) - 1.0f) * sea_level_pa;
   const float m2 = 5.0f * (signed_pow(q / p + 1.0f, 2.0f / 7.0f) - 1.0f);
