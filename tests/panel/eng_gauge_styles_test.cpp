@@ -466,4 +466,122 @@ TEST_F(GaugeFrames, AirspeedTapeScrollsToTheShownSpeed)
   EXPECT_NEAR(at(frame(), c, c).g, 2 * 67.5, 3);
 }
 
+// The new heads with the art the build generates, side by side: bars,
+// glass dials and sectors, systems dials, the Mach dial and the tape.
+class GeneratedGaugeArt : public panel_test {
+ protected:
+  static constexpr int w = 640, h = 256;
+  void SetUp() override
+  {
+    panel_test::SetUp();
+    if (!gl) return;
+    gl.reset();
+    open(w, h);
+    window_faces();
+    glExt.init_extensions();
+    OGL_state_reset_for_tests();
+    app_path = std::string(ZV_INSTALL_DIR) + "/";
+    flt.assign(1, flt_class{});
+    indi = indi_class{};
+    navi = navi_class{};
+    acf().engn.resize(1);
+    acf().acf_num_engn = 1;
+    acf().acf_green_lo_N1 = 20;
+    acf().acf_green_hi_N1 = 95;
+    acf().acf_red_hi_N1 = 104;
+    acf().acf_max_vac = 6;
+    acf().acf_green_lo_vac = 4.5f;
+    acf().acf_green_hi_vac = 5.5f;
+    acf().acf_Mmo = 0.82f;
+  }
+  void TearDown() override
+  {
+    flt.clear();
+    indi = indi_class{};
+    navi = navi_class{};
+    panel_test::TearDown();
+  }
+  std::vector<unsigned char> draw_all()
+  {
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (int i = 0; i < static_cast<int>(acf().panl.size()) - 9; ++i) {
+      const veh_panl_class& r = acf().panl[static_cast<std::size_t>(i)];
+      inst.set_ins(i);
+      inst.pass = panel_pass_panel;
+      inst.draw_base = inst.draw_lit = 1;
+      inst.pwr_ins = inst.pwr_avio = 1;
+      wins.org_x = r.ins_x;
+      wins.org_y = r.ins_y;
+      update_eng_asi(0, 0);
+    }
+    return gl->read_pixels(0, 0, w, h);
+  }
+  // Pixels within half-size s of (x, y) that pick accepts.
+  template <class Pick>
+  static int around(const std::vector<unsigned char>& px, int x, int y, int s, Pick pick)
+  {
+    int n = 0;
+    for (int j = y - s; j <= y + s; ++j)
+      for (int i = x - s; i <= x + s; ++i) {
+        const std::size_t k = (static_cast<std::size_t>(j) * w + static_cast<std::size_t>(i)) * 4;
+        n += pick(rgba{px[k], px[k + 1], px[k + 2], 255}) ? 1 : 0;
+      }
+    return n;
+  }
+  static bool greenish(rgba p) { return p.g > 150 && p.g > p.r + 60 && p.g > p.b + 40; }
+};
+
+TEST_F(GeneratedGaugeArt, NewHeadsShowTheirReadings)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  add(inst_eng_lin_N1, 40, 128);
+  add(inst_ECAM_lin_N1, 100, 128);
+  add(inst_ECAM_rnd_N1, 180, 128);
+  add(inst_ECAM_pie_N1, 280, 128);
+  add(inst_eng_rnd_vac, 370, 128);
+  add(inst_mach_adap, 470, 128);
+  add(inst_asi_lin, 580, 128);
+  finish();
+  acf().init_panel();
+  flt[0].engn[0].N1_percent = 10;
+  indi.suction_ratio[0] = 1;
+  flt[0].machno = 0.2f;
+  indi.airspeed_kts_pilot = 60;
+  const auto low = draw_all();
+  flt[0].engn[0].N1_percent = 90;
+  indi.suction_ratio[0] = 5;
+  flt[0].machno = 0.7f;
+  indi.airspeed_kts_pilot = 120;
+  const auto high = draw_all();
+  if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
+    test_image img(w, h, 4);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        for (int k = 0; k < 4; ++k)
+          img.at(x, h - 1 - y)[k] = k == 3 ? 255 : high[(static_cast<std::size_t>(y) * w + x) * 4 + k];
+    write_test_png(std::string(shots) + "/generated gauges.png", img);
+  }
+  // Bars grow up their track.
+  for (const int x : {40, 100}) {
+    EXPECT_GT(around(high, x - 4, 128 + 10, 3, greenish), around(low, x - 4, 128 + 10, 3, greenish)) << x;
+  }
+  // The sector fills far round at 90 %.
+  EXPECT_GT(around(high, 280 + 12, 128, 3, greenish), 10);
+  EXPECT_EQ(around(low, 280 + 12, 128, 3, greenish), 0);
+  // Needles move on the glass dial, the suction dial, the Mach dial; the tape scrolls.
+  const auto moved = [&](int x, int s) {
+    int n = 0;
+    for (int j = 128 - s; j <= 128 + s; ++j)
+      for (int i = x - s; i <= x + s; ++i) {
+        const std::size_t k = (static_cast<std::size_t>(j) * w + static_cast<std::size_t>(i)) * 4;
+        n += std::abs(low[k] - high[k]) + std::abs(low[k + 1] - high[k + 1]) > 80 ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_GT(moved(180, 30), 20) << "glass N1";
+  EXPECT_GT(moved(370, 30), 20) << "suction";
+  EXPECT_GT(moved(470, 40), 20) << "Mach";
+  EXPECT_GT(moved(580, 20), 20) << "airspeed tape";
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "autopilot_art.h"
 #include "dial_parts.h"
+#include "engine_style_art.h"
 #include "flight_instrument_art.h"
 #include "glass_display_art.h"
 #include "gps_430_art.h"
@@ -67,6 +68,7 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::flap_indicator:
       if (layer == -1) return lit ? engine_face(e, l, f) : with_case(engine_face(e, l, f));
       if (layer == 1) return engine_needles(e, l, f);
+      if (layer == 3) return label_sheet(l, f);
       return bezel(e.width, e.height);
     case art_kind::nav_com:
       if (layer == -1) return nav_com_head(e, f);
@@ -113,6 +115,12 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       if (layer == 1) return ecam_keys();
       return glass_font(f, rows, 3);
     }
+    case art_kind::engine_bar:
+    case art_kind::engine_glass_bar:
+    case art_kind::engine_glass_round:
+    case art_kind::engine_sector:
+    case art_kind::speed_tape:
+      return draw_engine_style(e, layer, lit, f);
   }
   return std::nullopt;
 }

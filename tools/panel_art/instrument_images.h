@@ -39,6 +39,11 @@ enum class art_kind {
   flap_indicator,
   map_display,   // navigation display: screen, swatches, label font, symbol sheet
   ecam_display,  // ECAM with its page keys: screen, pointers, keys, font
+  engine_bar,          // bar gauge: bar texture, track frame, readout and label sheets
+  engine_glass_bar,    // the same on a glass screen
+  engine_glass_round,  // glass round dial: drum strips, needle, drum window, label sheet
+  engine_sector,       // glass filled sector: sector colours, label sheet
+  speed_tape,          // airspeed or Mach tape behind a window
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
