@@ -128,7 +128,8 @@ bool adaptive_dial(int eng)
     line(col_blue, v.acf_Vyse_kts);
   }
   // The gear marker stands at the gear-extension speed in the dial's unit.
-  if (v.acf_gear_retract != 0 && v.acf_Vle_kts > 0.0f) asi_gear_marker(px, py, arc_r, angle(v.acf_Vle_kts * unit), label_rows);
+  if (v.acf_gear_retract != 0 && v.acf_Vle_kts > 0.0f)
+    asi_gear_marker(px, py, arc_r, angle(v.acf_Vle_kts * unit), label_rows);
   dial_scale(px, py, arc_r, label_r, lo, hi, lo_ang, hi_ang, 0, label_rows, angle);
 
   if (face->drum_y != 0.0f) plot_solid_0_10_vert(0.0f, face->drum_y, ias, 3, 0, 1, 0);

@@ -118,8 +118,8 @@ void live_scale(int type, eng_style style, eng_scale* s, const face& f, bool gla
   if (!plan.ok) return;
   s->lo_val = plan.st.labelled * std::round(s->lo_val / plan.st.labelled);
   int passes = 1;
-  if (style == eng_style::all && s->slot >= 0 && s->slot < veh_cus_gauge_slots && veh[0].acf_cus_rnd_use[s->slot] != 0 &&
-      veh[0].acf_cus_rnd_mirror[s->slot] != 0)
+  const bool custom = s->slot >= 0 && s->slot < veh_cus_gauge_slots && veh[0].acf_cus_rnd_use[s->slot] != 0;
+  if (style == eng_style::all && custom && veh[0].acf_cus_rnd_mirror[s->slot] != 0)
     passes = std::clamp(veh[0].acf_num_engn, 1, 2);
   for (int pass = 0; pass < passes; ++pass) {
     if (!bar) range_arcs(*s, f, pass, glass ? glass_arcs : plain_arcs);

@@ -171,8 +171,9 @@ bool quantity_scale(quantity q, int e, int second, eng_scale* s)
     case quantity::MAS: {
       // The mast carries the engines' torque through the gearbox, shared
       // among the propellers.
-      const std::size_t p = static_cast<std::size_t>(std::clamp(e, 0, static_cast<int>(v.prop.size()) - 1));
-      const float gear = v.prop.empty() ? 1.0f : v.prop[p].prop_gear_rat;
+      const int last_prop = static_cast<int>(v.prop.size()) - 1;
+      const float gear =
+          last_prop < 0 ? 1.0f : v.prop[static_cast<std::size_t>(std::clamp(e, 0, last_prop))].prop_gear_rat;
       const int engines = std::clamp(v.acf_num_engn, 0, static_cast<int>(f.engn.size()));
       const float props = static_cast<float>(std::max(v.acf_num_prop, 1));
       float sum = 0.0f;

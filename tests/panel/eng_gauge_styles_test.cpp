@@ -257,7 +257,8 @@ class GaugeFrames : public panel_test {
   }
   static rgba at(const std::vector<unsigned char>& px, float x, float y)
   {
-    const std::size_t k = (static_cast<std::size_t>(std::lround(y)) * 256 + static_cast<std::size_t>(std::lround(x))) * 4;
+    const auto row = static_cast<std::size_t>(std::lround(y)), col = static_cast<std::size_t>(std::lround(x));
+    const std::size_t k = (row * 256 + col) * 4;
     return {px[k], px[k + 1], px[k + 2], px[k + 3]};
   }
   // The pixel at radius r and clock angle a (degrees) from the centre.
@@ -435,6 +436,35 @@ TEST_F(GaugeFrames, MachDialShowsMachLimitAndBug)
   otto.airspeed_is_mach = 0;
   otto.airspeed = 300;  // knots: Mach 0.4535 at sea level
   EXPECT_TRUE(white(polar(frame(), 18, 0.4535f / 0.9f * 330)));
+}
+
+TEST_F(GaugeFrames, AirspeedDialMarksTheGearSpeedOnRetractableGearOnly)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  // A label sheet of 4 by 4 cells, clear but for the gear marker's cell
+  // (column 11 of the bottom row).
+  test_image cells(64, 16, 4);
+  for (int y = 12; y < 16; ++y)
+    for (int x = 44; x < 48; ++x) {
+      std::uint8_t* p = cells.at(x, y);
+      p[0] = p[2] = p[3] = 255;
+    }
+  write_test_png(dir.path() / own_image(inst_asi_adap_GA_nodig, "-4.png"), cells);
+  acf().acf_asi_is_kts = 1;
+  acf().acf_Vso_kts = 50;
+  acf().acf_Vne_kts = 200;
+  acf().acf_Vle_kts = 130;
+  acf().acf_gear_retract = 1;
+  make_current(inst_asi_adap_GA_nodig, 0, 0, 60, 45);
+  const auto magenta = [](rgba p) { return p.r > 200 && p.b > 200 && p.g < 60; };
+  // The scale runs from 40 to 220 knots over 330 degrees.
+  const auto px = frame();
+  EXPECT_TRUE(magenta(polar(px, 58, (130 - 40) / 180.0f * 330)));
+  acf().acf_asi_is_kts = 0;  // the mark follows the dial into miles per hour
+  const float mph_lo = 40, mph_hi = 250, mark = 130 * 1.1507794f;
+  EXPECT_TRUE(magenta(polar(frame(), 58, (mark - mph_lo) / (mph_hi - mph_lo) * 330)));
+  acf().acf_gear_retract = 0;
+  EXPECT_EQ(count(frame(), [](rgba p) { return p.r > 200 && p.b > 200 && p.g < 60; }), 0);
 }
 
 TEST_F(GaugeFrames, AirspeedTapeScrollsToTheShownSpeed)
