@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ogl/ogl_draw.h"
+#include "ogl/gl_state.h"
+#include "ogl/ogl_colors.h"
 #include "panel/ins_prims_common.h"
 #include "panel/inst_class.h"
 #include "ui/wins.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int sheet_layer = 3;
 constexpr int sheet_columns = 16;
 constexpr int digits_max = 6;
+constexpr float deg_to_rad = 0.017453292f;
+constexpr float ring_step_rad = 0.1f;
 
 struct step_row {
   float at_least, minor, labelled, divisor;
@@ -88,11 +91,27 @@ dial_plan dial_plan_for(float lo, float hi, float lo_ang, float hi_ang, float la
 void dial_ring(int col, float px, float py, float r1, float r2, float a0, float a1, int lit)
 {
   if (!ins_layer_visible(lit)) return;
-  // The ring primitive works from the drawing origin, the instrument's centre.
   const float s = inst.ins_size;
-  const float cx = px * s, cy = py * s;
-  const float from = std::min(a0, a1), to = std::max(a0, a1);
-  OGL_arc(col, cx, cy, r1 * s, r2 * s, from, to);
+  float cx = 0, cy = 0;
+  window_xy(px, py, &cx, &cy);
+  const float from = std::min(a0, a1) * deg_to_rad, to = std::max(a0, a1) * deg_to_rad;
+  const auto strip = [&](float inner, float outer) {
+    glBegin(GL_QUAD_STRIP);
+    for (float a = from;; a += ring_step_rad) {
+      const float t = std::min(a, to);
+      glVertex2f(cx + inner * std::sin(t), cy + inner * std::cos(t));
+      glVertex2f(cx + outer * std::sin(t), cy + outer * std::cos(t));
+      if (a >= to) break;
+    }
+    glEnd();
+  };
+  // Opaque, then half a pixel wider each side at half opacity, so the
+  // edges do not stair-step.
+  OGL_setstate(1, 0, 1, 1, 1, 1);
+  OGL_setcolor(col, 1.0f);
+  strip(r1 * s, r2 * s);
+  OGL_setcolor(col, 0.5f);
+  strip(r1 * s - 0.5f, r2 * s + 0.5f);
   OGL_setstate(1, 1, 1, 1, 1, 1);
 }
 
