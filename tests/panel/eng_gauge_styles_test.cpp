@@ -467,6 +467,20 @@ TEST_F(GaugeFrames, AirspeedDialMarksTheGearSpeedOnRetractableGearOnly)
   EXPECT_EQ(count(frame(), [](rgba p) { return p.r > 200 && p.b > 200 && p.g < 60; }), 0);
 }
 
+TEST_F(GaugeFrames, InstructorAirspeedDialReadsLikeTheAdaptiveDials)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  needle(inst_IOS_asi, 3);
+  acf().acf_asi_is_kts = 1;
+  acf().acf_Vso_kts = 50;
+  acf().acf_Vne_kts = 200;
+  make_current(inst_IOS_asi, 0, 0, 0, 0);
+  indi.airspeed_kts_pilot = 125;  // on a scale of 30 to 220 knots
+  EXPECT_TRUE(white(polar(frame(), 18, (125 - 30) / 190.0f * 330)));
+  acf().acf_vect_EQ = 1;  // a thrust-vectoring aircraft's dial starts at 0
+  EXPECT_TRUE(white(polar(frame(), 18, 125 / 220.0f * 330)));
+}
+
 TEST_F(GaugeFrames, AirspeedTapeScrollsToTheShownSpeed)
 {
   if (!gl) GTEST_SKIP() << "no display";
