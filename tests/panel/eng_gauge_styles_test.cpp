@@ -628,4 +628,20 @@ TEST_F(GeneratedGaugeArt, NewHeadsShowTheirReadings)
   EXPECT_GT(moved(580, 20), 20) << "airspeed tape";
 }
 
+
+TEST_F(GeneratedGaugeArt, EveryLiveScaleHasItsLabelsOffThePivot)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  add(inst_eng_rnd_N1, 100, 100);
+  finish();
+  acf().init_panel();
+  for (const int t : {inst_eng_rnd_N1, inst_eng_dig_EGT, inst_eng_all_N1, inst_eng_rnd_vac, inst_eng_rnd_bat_amp,
+                      inst_eng_rnd_xmsnT, inst_eng_rnd_helo, inst_eng_rnd_gyro, inst_ECAM_rnd_N1, inst_ECAM_pie_EGT,
+                      inst_mach_adap, inst_IOS_asi}) {
+    const auto k = static_cast<std::size_t>(t);
+    EXPECT_GE(cus_dat_4[k], 10.0f) << inst_enum_to_string(t);
+    EXPECT_GE(cus_dat_3[k], 10.0f) << inst_enum_to_string(t);
+  }
+}
+
 }  // namespace
