@@ -6,6 +6,7 @@
 #include "flight_instrument_art.h"
 #include "glass_display_art.h"
 #include "gps_430_art.h"
+#include "readout_art.h"
 #include "system_instrument_art.h"
 
 namespace panel_art {
@@ -115,6 +116,10 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       if (layer == 1) return ecam_keys();
       return glass_font(f, rows, 3);
     }
+    case art_kind::clock_face:
+    case art_kind::hour_meter:
+    case art_kind::altitude_selector:
+      return readout_picture(e, layer, lit, f);
     case art_kind::engine_bar:
     case art_kind::engine_glass_bar:
     case art_kind::engine_glass_round:

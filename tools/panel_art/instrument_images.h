@@ -39,6 +39,9 @@ enum class art_kind {
   flap_indicator,
   map_display,   // navigation display: screen, swatches, label font, symbol sheet
   ecam_display,  // ECAM with its page keys: screen, pointers, keys, font
+  clock_face,    // panel clock: face, second, minute and hour hands
+  hour_meter,    // hour meter: plate, digit drums, window frame
+  altitude_selector,  // altitude and vertical-speed selector: plate, legends, digits
   engine_bar,          // bar gauge: bar texture, track frame, readout and label sheets
   engine_glass_bar,    // the same on a glass screen
   engine_glass_round,  // glass round dial: drum strips, needle, drum window, label sheet
@@ -79,6 +82,7 @@ struct instrument_image {
       case art_kind::rotor_engine_rpm:
       case art_kind::fuel_twin:
       case art_kind::flap_indicator:
+      case art_kind::clock_face:
         return true;
       default:
         return false;
@@ -156,6 +160,10 @@ inline constexpr instrument_image instrument_images[] = {
      "GEAR"},
     {"gen_map_nav", "generic/gen_map_nav.png", art_kind::map_display, 170, 170, layer_1 | layer_2 | layer_4, 0, "ND"},
     {"ECAM_mode", "ECAM/ECAM_mode.png", art_kind::ecam_display, 170, 196, layer_1 | layer_2 | layer_4, 0, "ECAM"},
+    {"ins_clock_GA", "clocks/ins_clock_GA.png", art_kind::clock_face, 64, 64, layer_2, layer_2, "CLOCK"},
+    {"ins_hobbs", "supplement/ins_hobbs.png", art_kind::hour_meter, 64, 36, layer_1 | layer_3, 0, "HOURS"},
+    {"ott_altvvi_seldisp", "autopilot/autopilot select/ott_altvvi_seldisp.png", art_kind::altitude_selector, 118, 46,
+     layer_1 | layer_4, layer_1 | layer_4, "ALT SEL"},
 };
 
 // The entry of a type name, or null.
