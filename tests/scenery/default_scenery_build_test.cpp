@@ -286,6 +286,19 @@ TEST_F(default_scenery_build, town_trees_grow_on_the_urban_land)
   EXPECT_TRUE(alerts.alerts().empty()) << log.text();
 }
 
+int patches_in(const std::vector<REN_layer*>& layers)
+{
+  int n = 0;
+  std::set<const REN_layer*> seen;
+  for (const REN_layer* l : layers) {
+    if (l == nullptr || !seen.insert(l).second || l->patches.root == nullptr) continue;
+    REN_quadtree_stats<4> s;
+    REN_quadtree<scene_patch_traits>::check_stats_node(l->patches.root, 1, s);
+    n += s.num_items;
+  }
+  return n;
+}
+
 // Counts the houses a street row asks for.
 struct house_counter : REN_extrude_object {
   int placed = 0;
@@ -308,11 +321,12 @@ TEST_F(default_scenery_build, street_rows_line_the_town_blocks_with_houses)
   ASSERT_NE(tile, nullptr) << log.text();
   ASSERT_EQ(tile->ag_string_defs.size(), 1u) << log.text();
   const AG_string& row = *tile->ag_string_defs[0];
-  EXPECT_EQ(row.tiles.size(), 4u);
+  EXPECT_EQ(row.tiles.size(), 6u);
   EXPECT_EQ(row.corners.size(), 1u);
   EXPECT_EQ(row.caps.size(), 1u);
   ASSERT_EQ(row.objects.size(), 1u);
   EXPECT_NE(row.objects[0], nullptr);
+  ASSERT_EQ(row.facades.size(), 1u) << "the terraces' facade";
   const REN_ag_poly* block = nullptr;
   std::size_t blocks = 0;
   for (const auto& cell : tile->ag_string_cells) {
@@ -343,19 +357,12 @@ TEST_F(default_scenery_build, street_rows_line_the_town_blocks_with_houses)
   EXPECT_GT(g_ag_trees.value - before, 100.0f) << log.text();
   EXPECT_TRUE(alerts.alerts().empty()) << log.text();
   EXPECT_EQ(log.text().find("Could not load ag string"), std::string::npos) << log.text();
-}
-
-int patches_in(const std::vector<REN_layer*>& layers)
-{
-  int n = 0;
-  std::set<const REN_layer*> seen;
-  for (const REN_layer* l : layers) {
-    if (l == nullptr || !seen.insert(l).second || l->patches.root == nullptr) continue;
-    REN_quadtree_stats<4> s;
-    REN_quadtree<scene_patch_traits>::check_stats_node(l->patches.root, 1, s);
-    n += s.num_items;
-  }
-  return n;
+  // The terraces between the houses: their walls and roofs in the
+  // facade's layer, all of one texture.
+  ASSERT_FALSE(tile->ag_string_layers.empty());
+  EXPECT_GT(patches_in({tile->ag_string_layers[0].facade_layer}), 10) << log.text();
+  EXPECT_EQ(log.text().find("ERROR: the"), std::string::npos) << log.text();
+  EXPECT_EQ(log.text().find("no good wall fitting"), std::string::npos);
 }
 
 TEST_F(default_scenery_build, town_buildings_and_beaches_are_built_near_the_airport)
