@@ -171,10 +171,9 @@ struct facade_sink : REN_extrude_patch {
   }
 };
 
-TEST_F(ag_place, FacadesRiseOverTheirFootprintInFacadeModeOnly)
+// A panel facade whose rows are 1 m each: the floor code is the height.
+void one_metre_rows(REN_facade& fac)
 {
-  // A panel facade whose rows are 1 m each: the floor code is the height.
-  REN_facade fac;
   fac.lods.resize(1);
   fac.lods[0].far = 3000;
   FacadeWall_t w;
@@ -184,6 +183,12 @@ TEST_F(ag_place, FacadesRiseOverTheirFootprintInFacadeModeOnly)
   w.t_pieces = {{0, 0.25f}, {0.25f, 0.5f}, {0.5f, 0.75f}};
   w.bottom_count = w.middle_count = w.top_count = 1;
   fac.lods[0].walls = {w};
+}
+
+TEST_F(ag_place, FacadesRiseOverTheirFootprintInFacadeModeOnly)
+{
+  REN_facade fac;
+  one_metre_rows(fac);
   AG_point def;
   def.show_tiles = 0;
   def.facades.emplace_back(&fac);
@@ -230,6 +235,7 @@ TEST_F(ag_place, BlockRunsCarryTheirTilesTreesOverThePolygon)
 {
   // Two grid columns of 50 m and one row of 100 m, a tree in the middle of
   // each tile, spelled as one run of both columns.
+  REN_facade fac;  // outlives the definition's reference on it
   AG_block def;
   def.forest = one_tree_forest(2);
   def.cuts_h = {0, 0.5f, 1}, def.widths_h = {50, 50}, def.slops_h = {0, 0};
@@ -269,6 +275,19 @@ TEST_F(ag_place, BlockRunsCarryTheirTilesTreesOverThePolygon)
   quad_sink sink;
   AG_extrude_block(flat, def, &mesh.tile, &sink, nullptr, 0, ag_mode_trees, 0);
   EXPECT_EQ(sink.cards(), 0u);
+
+  // A facade on the second column rises there in facade mode, its
+  // footprint mapped through the run's corners.
+  one_metre_rows(fac);
+  def.facades.emplace_back(&fac);
+  def.tiles[1].facade_list.push_back(AG_facade{0, 2, {0.6f, 0.4f, 0.9f, 0.4f, 0.9f, 0.6f, 0.6f, 0.6f}, {}});
+  mesh.tile.frame.radius = yter_sphere_radius();
+  facade_sink walls;
+  AG_extrude_block(corners, def, &mesh.tile, &walls, nullptr, inflate_probe_slot(0), ag_mode_facades, 0);
+  ASSERT_FALSE(walls.xyz.empty());
+  EXPECT_GT(walls.lo(0), 50.0f) << "on the second column";
+  EXPECT_LT(walls.hi(0), 101.5f);
+  EXPECT_NEAR(walls.hi(1) - walls.lo(1), 2.0f, 0.05f);
 }
 
 TEST_F(ag_place, DebugRectangleJoinsItsCornersOnTheGround)
