@@ -144,7 +144,7 @@ TEST(AgRead, LayerGroupsAndSlopeLimits)
   EXPECT_NEAR(f.def.slope_max[1], std::sin(20 * M_PI / 180), 1e-6);
 }
 
-// Panel facades beside the definition: one drawn from one sheet, one with a
+// Panel facades beside the definition: two drawn from one sheet, one with a
 // roof sheet of its own, one from another sheet, and one that cannot load.
 const std::string wall_lines = "TEX_SIZE 256 256\nLOD 0 3000\nWALL 0 200 0 0\nSCALE 8 8\n"
                                "LEFT 0 64\nCENTER 64 192\nRIGHT 192 256\nBOTTOM 0 96\nMIDDLE 96 192\nTOP 192 256\n";
@@ -152,6 +152,7 @@ void write_facades(temp_dir& dir)
 {
   dir.write("ag/one.fac", "A\n800\nFACADE\n\nTEXTURE sheet.png\n" + wall_lines);
   dir.write("ag/two.fac", "A\n800\nFACADE\n\nTEXTURE sheet.png\nSHADER_ROOF\nTEXTURE roof.png\nSHADER_WALL\n" + wall_lines);
+  dir.write("ag/same.fac", "A\n800\nFACADE\n\nTEXTURE sheet.png\nRING 0\n" + wall_lines);
   dir.write("ag/other.fac", "A\n800\nFACADE\n\nTEXTURE other.png\n" + wall_lines);
   dir.write("ag/broken.fac", "A\n700\nFACADE\n\n");
 }
@@ -195,7 +196,7 @@ TEST(AgRead, FacadesOfOneFileMustShareOneTexture)
     const char* lines;
     const char* error;  // logged, or null
   };
-  for (const row r : {row{"FACADE one.fac\nFACADE one.fac\n", nullptr},
+  for (const row r : {row{"FACADE one.fac\nFACADE same.fac\n", nullptr},
                       row{"FACADE two.fac\n", "ERROR: the facade file two.fac is used by autogen but has separate roof"},
                       row{"FACADE one.fac\nFACADE other.fac\n", "uses facades that don't all share one texture."}}) {
     def_file<AG_point> f;
