@@ -73,10 +73,14 @@ struct AG_tile {
 
 struct AG_entity {
   AG_entity();
+  // Gives back the facade references; defined where REN_facade is known.
+  ~AG_entity();
+  AG_entity(const AG_entity&) = delete;
+  AG_entity& operator=(const AG_entity&) = delete;
 
   std::vector<obj_mod_struct*> objects;  // not owned: the resource manager keeps them
   std::vector<asset_range> object_ranges;  // one per "OBJECT" line, empty when not found
-  std::vector<REN_facade*> facades;        // not owned
+  std::vector<safe_handle<REN_facade>> facades;  // one reference each, one texture for all
   forest_info_struct forest;               // from "VEGETATION"
   REN_multi_shader shader;
   // Sines of the slope limits of "SLOPE_LIMIT": [0] across x, [1] across z.

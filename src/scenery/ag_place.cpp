@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "scenery/facade_build.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "scenery/ren_extrude_utils.h"
 #include "shell/shared_constants.h"
@@ -146,6 +147,29 @@ void AG_do_objects(const AG_entity& def, const AG_tile& t, const AG_corners& c, 
     if (r.end <= r.start || static_cast<std::size_t>(r.end) > def.objects.size()) continue;
     objects->extrude_obj(x, y, z, heading + o.heading, o.graded == 0, 0, def.objects.data() + r.start,
                          r.end - r.start, nullptr, nullptr, probe, seed);
+  }
+}
+
+void AG_do_facades(const AG_entity& def, const AG_tile& t, const AG_corners& c, const float*, int,
+                   REN_extrude_patch* patch, REN_extrude_object* objects, int probe, REN_degree* tile)
+{
+  if (patch == nullptr || t.facade_list.empty()) return;
+  float ref[3];
+  AG_tex_to_local(c, t.ground_s, t.ground_t, ref[0], ref[2]);
+  ref[1] = yter.degree_ret_ter_y_hs(tile, ref[0], ref[2], probe);
+  std::vector<float> outline;
+  for (const AG_facade& f : t.facade_list) {
+    // Indices were checked when read; the guard keeps hand-made records safe.
+    if (f.facade_index < 0 || static_cast<std::size_t>(f.facade_index) >= def.facades.size()) continue;
+    const REN_facade* fac = def.facades[static_cast<std::size_t>(f.facade_index)].get();
+    if (fac == nullptr || f.points.size() < 4) continue;
+    const std::size_t n = f.points.size() / 2;
+    outline.resize(2 * n);
+    for (std::size_t i = 0; i < n; ++i) AG_tex_to_local(c, f.points[2 * i], f.points[2 * i + 1], outline[2 * i], outline[2 * i + 1]);
+    // A wall choice per point, or none to choose by length and heading.
+    const int* walls = f.walls.size() >= n ? f.walls.data() : nullptr;
+    REN_build_facade(*fac, outline, ref, walls, false, f.floors, tile, patch, objects, probe, 1, 1,
+                     tile != nullptr ? &tile->debug : nullptr);
   }
 }
 
@@ -342,8 +366,7 @@ void AG_extrude_point(float x, float, float z, float heading, const AG_point& de
       break;
     }
     default:
-      // Facade footprints need the facade builder, which this build does
-      // not have: the facade part builds nothing.
+      AG_do_facades(def, t, c, nullptr, 0, patch, objects, probe, tile);
       break;
   }
 }

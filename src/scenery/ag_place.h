@@ -1,6 +1,6 @@
 #pragma once
 // Placing autogen: one placed tile turned into its draped ground texture,
-// objects and trees (the primitives), the trees of a tile and the forest
+// objects, facades and trees (the primitives), the trees of a tile and the forest
 // fill (AG_do_trees, AG_do_one_tree_line, AG_do_forest), and the placement
 // of point definitions. Everything runs on build workers and writes only
 // into the job's sinks and two atomic statistics.
@@ -46,6 +46,10 @@ void AG_do_one_tile(const AG_corners& c, const float* crop, int crop_count, REN_
                     REN_extrude_patch* patch, float far_dist);
 void AG_do_objects(const AG_entity& def, const AG_tile& t, const AG_corners& c, const float* crop, int crop_count,
                    float heading, REN_extrude_object* objects, int probe, REN_degree* tile);
+// Raises the tile's facade footprints on the terrain at its ground point;
+// the crop polygon does not limit them.
+void AG_do_facades(const AG_entity& def, const AG_tile& t, const AG_corners& c, const float* crop, int crop_count,
+                   REN_extrude_patch* patch, REN_extrude_object* objects, int probe, REN_degree* tile);
 
 // The tile's single trees and tree lines, in three distance bands.
 void AG_do_trees(const AG_entity& def, const AG_tile& t, const AG_corners& c, const float* crop, int crop_count,

@@ -186,6 +186,8 @@ void AG_extrude_block(const float corners[12], const AG_block& def, REN_degree* 
             AG_do_objects(def, t, c, oq, 4, heading, objects, probe, tile);
           else if (mode == ag_mode_trees && patch)
             AG_do_trees(def, t, c, oq, 4, heading, tile, patch, hint);
+          else if (mode == ag_mode_facades)
+            AG_do_facades(def, t, c, oq, 4, patch, objects, probe, tile);
         }
     }
   if (mode == ag_mode_objects && patch)

@@ -208,9 +208,10 @@ void splat_tile_at(const float o[2], const float a[2], const float b[2], const A
     case ag_mode_trees:
       if (patch != nullptr) AG_do_trees(def, t, c, nullptr, 0, heading, tile, patch, hint);
       break;
+    case ag_mode_facades:
+      AG_do_facades(def, t, c, nullptr, 0, patch, objects, probe, tile);
+      break;
     default:
-      // Facade footprints need the facade builder, which autogen does not
-      // drive yet (as for points and blocks).
       break;
   }
 }

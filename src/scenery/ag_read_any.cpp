@@ -9,7 +9,9 @@
 #include "files/resource_lookup.h"
 #include "files/scenery_errors.h"
 #include "scenery/ag_read.h"
+#include "scenery/facade_beach_defs.h"
 #include "scenery/facade_floors.h"
+#include "scenery/facade_share.h"
 #include "scenery/forest_read.h"
 #include "shell/shell_globals.h"
 #include "utl/txt_scan.h"
@@ -18,6 +20,7 @@
 UTL_stat g_def_tile_lod("ag/default_tile_lod", stat_control, 20000.0f);
 
 AG_entity::AG_entity() : tile_lod(g_def_tile_lod.value) {}
+AG_entity::~AG_entity() = default;
 
 namespace {
 
@@ -135,8 +138,9 @@ bool object(line_ctx& c)
   return true;
 }
 
-// Facade files have no reader in this build: a facade that is found is
-// reported as not loaded, so FAC lines naming it are rejected.
+// Autogen drapes every building of a file in one draw layer, so its
+// facades must share one texture for walls and roofs; a facade that breaks
+// this is logged and still used.
 bool facade(line_ctx& c)
 {
   const std::string name = scan_name(c.x);
@@ -146,8 +150,26 @@ bool facade(line_ctx& c)
     DSF_FatalError(c.x.path.c_str(), "The required object %s does not exist.", name.c_str());
     return true;
   }
-  AG_log_line(c.x, "ERROR: the facade file " + name + " could not be loaded.");
-  return false;
+  REN_facade* f = nullptr;
+  try {
+    f = UTL_art_asset<REN_facade, REN_resource_mgr>::load(c.lon, c.lat, found.front(), c.mgr);
+  } catch (const facade_load_error&) {
+    return false;
+  }
+  // Read for another tile: this one takes its own references on the
+  // facade's textures and objects.
+  if (f->ref_count() > 1) REN_facade_share(*f, c.mgr);
+  c.def.facades.emplace_back(f);
+  if (f->roof_shader.base_tex != f->wall_shader.base_tex)
+    xer_write("ERROR: the facade file " + name +
+              " is used by autogen but has separate roof and wall textures.  You must use only one texture for the "
+              "whole facade.\n");
+  if (c.def.facades.size() > 1 && f->wall_shader.base_tex != c.def.facades.front()->wall_shader.base_tex)
+    xer_write("ERROR: the autogen file " + c.path +
+              " uses facades that don't all share one texture.  You must use only one texture for all facades in "
+              "this autogen file.\n");
+  f->release();  // the handle holds the definition's reference
+  return true;
 }
 
 bool hide_tiles(line_ctx& c)
@@ -244,7 +266,7 @@ bool fac_footprint(line_ctx& c, bool walls)
   f.facade_index = AG_scan_int(c.x);
   if (f.facade_index < 0 || static_cast<std::size_t>(f.facade_index) >= c.def.facades.size()) return false;
   const float height = scan_float(c.x);
-  f.floors = REN_floors_for_facade(*c.def.facades[static_cast<std::size_t>(f.facade_index)], height);
+  f.floors = REN_floors_for_facade(*c.def.facades[static_cast<std::size_t>(f.facade_index)].get(), height);
   std::size_t numbers = 0;
   while (AG_more_on_line(c.x)) {
     f.points.push_back(scan_float(c.x));

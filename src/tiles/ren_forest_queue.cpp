@@ -130,7 +130,7 @@ void REN_degree::queue_forests_ag()
                                              false);
       ag_set.insert(out.tree_layer);
     }
-    for (const REN_facade* f : d.facades) {
+    for (const safe_handle<REN_facade>& f : d.facades) {
       out.facade_layer =
           UTIL_find_build_layer(forest_layer_number, 0, queue_state_std_shader(f->wall_shader, 0), nullptr, false);
       ag_set.insert(out.facade_layer);

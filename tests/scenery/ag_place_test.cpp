@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "scenery/facade_beach_defs.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "scenery/ren_inflatable.h"
 #include "shell/fixed_tables.h"
@@ -142,10 +143,99 @@ TEST_F(ag_place, PointTileTreesStandWhereTheTextureSaysTurnedByTheHeading)
   EXPECT_EQ(sink.cards(), 0u);
 }
 
+// Keeps the positions of every wall and roof piece a facade hands over.
+struct facade_sink : REN_extrude_patch {
+  std::vector<float> xyz;
+  int groups = 0;
+  void extrude_patch(int type, int count, float* p, float*, float*, float*, float*, int, float, float) override
+  {
+    if (type == patch_set_mode) ++groups;
+    if (p != nullptr && type != patch_set_mode && type != patch_end_group) xyz.insert(xyz.end(), p, p + 3 * count);
+  }
+  void extrude_patch_indexed(int, int, const float*, float**, float**, float**, float**, float**, int**, int*, int*,
+                             float, float) override
+  {
+  }
+  void extrude_patch_surface(int, int, const float*, const int*, int, int, int) override {}
+  float lo(int k) const
+  {
+    float v = 1e30f;
+    for (std::size_t i = static_cast<std::size_t>(k); i < xyz.size(); i += 3) v = std::min(v, xyz[i]);
+    return v;
+  }
+  float hi(int k) const
+  {
+    float v = -1e30f;
+    for (std::size_t i = static_cast<std::size_t>(k); i < xyz.size(); i += 3) v = std::max(v, xyz[i]);
+    return v;
+  }
+};
+
+// A panel facade whose rows are 1 m each: the floor code is the height.
+void one_metre_rows(REN_facade& fac)
+{
+  fac.lods.resize(1);
+  fac.lods[0].far = 3000;
+  FacadeWall_t w;
+  w.max_width = 1000, w.scale_x = 12, w.scale_y = 4;
+  w.s_pieces = {{0, 0.25f}, {0.25f, 0.5f}, {0.5f, 1.0f}};
+  w.left_count = w.center_count = w.right_count = 1;
+  w.t_pieces = {{0, 0.25f}, {0.25f, 0.5f}, {0.5f, 0.75f}};
+  w.bottom_count = w.middle_count = w.top_count = 1;
+  fac.lods[0].walls = {w};
+}
+
+TEST_F(ag_place, FacadesRiseOverTheirFootprintInFacadeModeOnly)
+{
+  REN_facade fac;
+  one_metre_rows(fac);
+  AG_point def;
+  def.show_tiles = 0;
+  def.facades.emplace_back(&fac);
+  // A 40 m tile anchored at its first corner, a crop of one square metre
+  // that facades ignore, and a footprint over the middle of the tile.
+  AG_tile t;
+  t.s2 = t.t2 = 1, t.width = t.depth = 40;
+  t.ground_s = t.ground_t = 0.5f;
+  t.crop_poly = {0, 0, 0, 1, 1, 1, 1, 0};
+  t.facade_list.push_back(AG_facade{0, 3, {0.25f, 0.25f, 0.75f, 0.25f, 0.75f, 0.75f, 0.25f, 0.75f}, {}});
+  def.tiles = {t};
+  // The facade stands up from the sphere the mesh lies on.
+  mesh.tile.frame.radius = yter_sphere_radius();
+
+  struct row {
+    float heading;
+    float x0, x1, z0, z1;  // where the footprint lands
+  };
+  // Heading 0: s runs east and t north from (100, 200); heading 90 turns
+  // the tile a quarter clockwise.
+  for (const row r : {row{0, 110, 130, 170, 190}, row{90, 110, 130, 210, 230}}) {
+    facade_sink sink;
+    AG_extrude_point(100, 0, 200, r.heading, def, &mesh.tile, &sink, nullptr, inflate_probe_slot(0), ag_mode_facades);
+    ASSERT_FALSE(sink.xyz.empty()) << r.heading;
+    EXPECT_NEAR(sink.lo(0), r.x0, 0.01f) << r.heading;
+    EXPECT_NEAR(sink.hi(0), r.x1, 0.01f) << r.heading;
+    EXPECT_NEAR(sink.lo(2), r.z0, 0.01f) << r.heading;
+    EXPECT_NEAR(sink.hi(2), r.z1, 0.01f) << r.heading;
+    EXPECT_NEAR(sink.hi(1) - sink.lo(1), 3.0f, 0.05f) << "the stored floor code, not converted again";
+  }
+  for (const int mode : {0, 1, 3}) {
+    facade_sink sink;
+    AG_extrude_point(100, 0, 200, 0, def, &mesh.tile, &sink, nullptr, inflate_probe_slot(0), mode);
+    EXPECT_TRUE(sink.xyz.empty()) << mode;
+  }
+  // A footprint naming a facade the definition does not have is passed over.
+  def.tiles[0].facade_list[0].facade_index = 1;
+  facade_sink none;
+  AG_extrude_point(100, 0, 200, 0, def, &mesh.tile, &none, nullptr, inflate_probe_slot(0), ag_mode_facades);
+  EXPECT_TRUE(none.xyz.empty());
+}
+
 TEST_F(ag_place, BlockRunsCarryTheirTilesTreesOverThePolygon)
 {
   // Two grid columns of 50 m and one row of 100 m, a tree in the middle of
   // each tile, spelled as one run of both columns.
+  REN_facade fac;  // outlives the definition's reference on it
   AG_block def;
   def.forest = one_tree_forest(2);
   def.cuts_h = {0, 0.5f, 1}, def.widths_h = {50, 50}, def.slops_h = {0, 0};
@@ -185,6 +275,19 @@ TEST_F(ag_place, BlockRunsCarryTheirTilesTreesOverThePolygon)
   quad_sink sink;
   AG_extrude_block(flat, def, &mesh.tile, &sink, nullptr, 0, ag_mode_trees, 0);
   EXPECT_EQ(sink.cards(), 0u);
+
+  // A facade on the second column rises there in facade mode, its
+  // footprint mapped through the run's corners.
+  one_metre_rows(fac);
+  def.facades.emplace_back(&fac);
+  def.tiles[1].facade_list.push_back(AG_facade{0, 2, {0.6f, 0.4f, 0.9f, 0.4f, 0.9f, 0.6f, 0.6f, 0.6f}, {}});
+  mesh.tile.frame.radius = yter_sphere_radius();
+  facade_sink walls;
+  AG_extrude_block(corners, def, &mesh.tile, &walls, nullptr, inflate_probe_slot(0), ag_mode_facades, 0);
+  ASSERT_FALSE(walls.xyz.empty());
+  EXPECT_GT(walls.lo(0), 50.0f) << "on the second column";
+  EXPECT_LT(walls.hi(0), 101.5f);
+  EXPECT_NEAR(walls.hi(1) - walls.lo(1), 2.0f, 0.05f);
 }
 
 TEST_F(ag_place, DebugRectangleJoinsItsCornersOnTheGround)

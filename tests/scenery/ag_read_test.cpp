@@ -12,9 +12,12 @@
 #include <sstream>
 #include <string>
 
+#include "scenery/facade_beach_defs.h"
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
 #include "support/temp_dir.h"
+#include "tex/tex_obj.h"
+#include "tiles/resource_mgr.h"
 
 namespace {
 
@@ -24,17 +27,34 @@ const std::string string_header = "A\n1000\nAG_STRING\n\n";
 // Layer 7 of a forest beside the definitions.
 const std::string forest_text = "A\n800\nFOREST\n\nTREE 0 0 0.25 0.5 0.5 100 5 10 1 7 oak\n";
 
+// Holds the textures a reader hands over until the definition is gone.
+struct tex_keeper : REN_resource_mgr {
+  std::vector<TEX_obj*> texes;
+  void accum_cus_tex(TEX_obj* tex) override
+  {
+    if (tex) texes.push_back(tex);
+  }
+  void accum_cus_obj(obj_mod_struct*) override {}
+  void accum_cus_objs(const std::vector<obj_mod_struct*>&) override {}
+  ~tex_keeper()
+  {
+    for (TEX_obj* t : texes) t->release_kill();
+  }
+};
+
 template <class Def>
 struct def_file {
   temp_dir dir;
   captured_log log;
   alert_catcher alerts;
+  tex_keeper keeper;
+  REN_resource_mgr* mgr = nullptr;
   Def def;
   bool read(const std::string& name, const std::string& text)
   {
     dir.write("ag/trees.for", forest_text);
     const std::string path = dir.write("ag/" + name, text).string();
-    if constexpr (std::is_same_v<Def, AG_point>) return AG_read_point(10, 20, path, def, nullptr);
+    if constexpr (std::is_same_v<Def, AG_point>) return AG_read_point(10, 20, path, def, mgr);
     if constexpr (std::is_same_v<Def, AG_block>) return AG_read_block(10, 20, path, def, nullptr);
     if constexpr (std::is_same_v<Def, AG_string>) return AG_read_string(10, 20, path, def, nullptr);
   }
@@ -122,6 +142,73 @@ TEST(AgRead, LayerGroupsAndSlopeLimits)
   EXPECT_NEAR(f.def.slope_min[1], std::sin(10 * M_PI / 180), 1e-6);
   EXPECT_NEAR(f.def.slope_max[0], std::sin(40 * M_PI / 180), 1e-6);
   EXPECT_NEAR(f.def.slope_max[1], std::sin(20 * M_PI / 180), 1e-6);
+}
+
+// Panel facades beside the definition: two drawn from one sheet, one with a
+// roof sheet of its own, one from another sheet, and one that cannot load.
+const std::string wall_lines = "TEX_SIZE 256 256\nLOD 0 3000\nWALL 0 200 0 0\nSCALE 8 8\n"
+                               "LEFT 0 64\nCENTER 64 192\nRIGHT 192 256\nBOTTOM 0 96\nMIDDLE 96 192\nTOP 192 256\n";
+void write_facades(temp_dir& dir)
+{
+  dir.write("ag/one.fac", "A\n800\nFACADE\n\nTEXTURE sheet.png\n" + wall_lines);
+  dir.write("ag/two.fac", "A\n800\nFACADE\n\nTEXTURE sheet.png\nSHADER_ROOF\nTEXTURE roof.png\nSHADER_WALL\n" + wall_lines);
+  dir.write("ag/same.fac", "A\n800\nFACADE\n\nTEXTURE sheet.png\nRING 0\n" + wall_lines);
+  dir.write("ag/other.fac", "A\n800\nFACADE\n\nTEXTURE other.png\n" + wall_lines);
+  dir.write("ag/broken.fac", "A\n700\nFACADE\n\n");
+}
+
+TEST(AgRead, FacadeFootprintsKeepTheirFloorsAndOneReferenceEach)
+{
+  def_file<AG_point> f;
+  f.mgr = &f.keeper;
+  write_facades(f.dir);
+  ASSERT_TRUE(f.read("fac.agp", point_header +
+                                    "TEXTURE_SCALE 100 100\nTEXTURE_WIDTH 100\n"
+                                    "FACADE one.fac\nFACADE broken.fac\nFACADE one.fac\n"
+                                    "TILE 0 0 100 100\n"
+                                    "FAC 1 11 10 10 40 10 40 30 10 30\n"
+                                    "FAC_WALLS 0 3 50 50 1 60 50 2 60 60 3\n"
+                                    "FAC 2 3 10 10 20 20\n"        // no such facade: broken.fac did not load
+                                    "FAC 0 3 10\n"                  // an odd number of numbers
+                                    "FAC 0 3 200 200 210 200\n"));  // outside every tile
+  ASSERT_EQ(f.def.facades.size(), 2u);
+  REN_facade* fac = f.def.facades[0].get();
+  EXPECT_EQ(fac, f.def.facades[1].get()) << "the same file is one cached facade";
+  EXPECT_EQ(fac->ref_count(), 2) << "one reference per entry, none left over";
+  EXPECT_TRUE(f.logged("WARNING: tile out of range for facade."));
+  ASSERT_EQ(f.def.tiles.size(), 1u);
+  const std::vector<AG_facade>& list = f.def.tiles[0].facade_list;
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].facade_index, 1);
+  EXPECT_EQ(list[0].floors, 4) << "ground floor, two more and the top row";
+  EXPECT_EQ(list[1].floors, 2);
+  const std::vector<float> points = {0.1f, 0.1f, 0.4f, 0.1f, 0.4f, 0.3f, 0.1f, 0.3f};
+  ASSERT_EQ(list[0].points.size(), points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) EXPECT_FLOAT_EQ(list[0].points[i], points[i]);
+  EXPECT_TRUE(list[0].walls.empty());
+  EXPECT_EQ(list[1].walls, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(list[1].points.size(), 6u);
+}
+
+TEST(AgRead, FacadesOfOneFileMustShareOneTexture)
+{
+  struct row {
+    const char* lines;
+    const char* error;  // logged, or null
+  };
+  for (const row r : {row{"FACADE one.fac\nFACADE same.fac\n", nullptr},
+                      row{"FACADE two.fac\n", "ERROR: the facade file two.fac is used by autogen but has separate roof"},
+                      row{"FACADE one.fac\nFACADE other.fac\n", "uses facades that don't all share one texture."}}) {
+    def_file<AG_point> f;
+    f.mgr = &f.keeper;
+    write_facades(f.dir);
+    ASSERT_TRUE(f.read("tex.agp", point_header + r.lines)) << r.lines;
+    EXPECT_EQ(f.logged("ERROR:"), r.error != nullptr) << r.lines << f.log.text();
+    if (r.error) {
+      EXPECT_TRUE(f.logged(r.error)) << f.log.text();
+    }
+    EXPECT_FALSE(f.def.facades.empty()) << "the facade is kept";
+  }
 }
 
 TEST(AgRead, BadFilesMakeNoDefinition)

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -29,6 +31,8 @@
 #include "sim/xtim.h"
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
+#include "support/test_images.h"
+#include "tex/image_load.h"
 #include "tex/tman.h"
 #include "tiles/ren_degree.h"
 #include "tiles/ren_layer.h"
@@ -286,6 +290,19 @@ TEST_F(default_scenery_build, town_trees_grow_on_the_urban_land)
   EXPECT_TRUE(alerts.alerts().empty()) << log.text();
 }
 
+int patches_in(const std::vector<REN_layer*>& layers)
+{
+  int n = 0;
+  std::set<const REN_layer*> seen;
+  for (const REN_layer* l : layers) {
+    if (l == nullptr || !seen.insert(l).second || l->patches.root == nullptr) continue;
+    REN_quadtree_stats<4> s;
+    REN_quadtree<scene_patch_traits>::check_stats_node(l->patches.root, 1, s);
+    n += s.num_items;
+  }
+  return n;
+}
+
 // Counts the houses a street row asks for.
 struct house_counter : REN_extrude_object {
   int placed = 0;
@@ -308,11 +325,12 @@ TEST_F(default_scenery_build, street_rows_line_the_town_blocks_with_houses)
   ASSERT_NE(tile, nullptr) << log.text();
   ASSERT_EQ(tile->ag_string_defs.size(), 1u) << log.text();
   const AG_string& row = *tile->ag_string_defs[0];
-  EXPECT_EQ(row.tiles.size(), 4u);
+  EXPECT_EQ(row.tiles.size(), 6u);
   EXPECT_EQ(row.corners.size(), 1u);
   EXPECT_EQ(row.caps.size(), 1u);
   ASSERT_EQ(row.objects.size(), 1u);
   EXPECT_NE(row.objects[0], nullptr);
+  ASSERT_EQ(row.facades.size(), 1u) << "the terraces' facade";
   const REN_ag_poly* block = nullptr;
   std::size_t blocks = 0;
   for (const auto& cell : tile->ag_string_cells) {
@@ -343,19 +361,189 @@ TEST_F(default_scenery_build, street_rows_line_the_town_blocks_with_houses)
   EXPECT_GT(g_ag_trees.value - before, 100.0f) << log.text();
   EXPECT_TRUE(alerts.alerts().empty()) << log.text();
   EXPECT_EQ(log.text().find("Could not load ag string"), std::string::npos) << log.text();
+  // The terraces between the houses: their walls and roofs in the
+  // facade's layer, all of one texture.
+  ASSERT_FALSE(tile->ag_string_layers.empty());
+  EXPECT_GT(patches_in({tile->ag_string_layers[0].facade_layer}), 10) << log.text();
+  EXPECT_EQ(log.text().find("ERROR: the"), std::string::npos) << log.text();
+  EXPECT_EQ(log.text().find("no good wall fitting"), std::string::npos);
 }
 
-int patches_in(const std::vector<REN_layer*>& layers)
-{
-  int n = 0;
-  std::set<const REN_layer*> seen;
-  for (const REN_layer* l : layers) {
-    if (l == nullptr || !seen.insert(l).second || l->patches.root == nullptr) continue;
-    REN_quadtree_stats<4> s;
-    REN_quadtree<scene_patch_traits>::check_stats_node(l->patches.root, 1, s);
-    n += s.num_items;
+// Triangles of the walls and roofs a facade hands over, 5 floats a corner
+// (x, y, z, s, t).
+struct terrace_sink : REN_extrude_patch {
+  std::vector<float> tris, buf;
+  std::vector<int> idx;
+  int stride = 8;
+  void extrude_patch(int type, int count, float* p, float*, float*, float* st, float*, int, float, float) override
+  {
+    auto corner = [&](int i) {
+      tris.insert(tris.end(), {p[3 * i], p[3 * i + 1], p[3 * i + 2], st ? st[2 * i] : 0, st ? st[2 * i + 1] : 0});
+    };
+    if (type == patch_tri_fan)
+      for (int i = 1; i + 1 < count; ++i) corner(0), corner(i), corner(i + 1);
+    if (type == patch_tris)
+      for (int i = 0; i < count; ++i) corner(i);
   }
-  return n;
+  void extrude_patch_indexed(int vc, int ic, const float*, float** xyz, float** n, float**, float** s1, float**,
+                             int** indices, int* base, int* out_stride, float, float) override
+  {
+    flush();
+    buf.assign(static_cast<std::size_t>(vc) * 8, 0);
+    idx.assign(static_cast<std::size_t>(ic), 0);
+    *xyz = buf.data();
+    *n = buf.data() + 3;
+    if (s1 != nullptr) *s1 = buf.data() + 6;
+    *indices = idx.data();
+    *base = 0;
+    *out_stride = 8;
+  }
+  void extrude_patch_surface(int, int, const float*, const int*, int, int, int) override {}
+  void flush()
+  {
+    for (int i : idx) {
+      const float* v = &buf[static_cast<std::size_t>(i) * 8];
+      tris.insert(tris.end(), {v[0], v[1], v[2], v[6], v[7]});
+    }
+    idx.clear();
+  }
+};
+
+GLuint upload_png(const std::string& png)
+{
+  unsigned char* px = nullptr;
+  TEX_image_desc d;
+  if (TEX_load_any(png, px, GL_RGBA, 0, png_alpha_keep, 0, d) == 0) return 0;
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  std::free(px);
+  return tex;
+}
+
+// A camera at eye looking at target, y up.
+void look_at(const float eye[3], const float target[3])
+{
+  float f[3] = {target[0] - eye[0], target[1] - eye[1], target[2] - eye[2]};
+  const float fl = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+  for (float& v : f) v /= fl;
+  float r[3] = {-f[2], 0, f[0]};  // f x up
+  const float rl = std::sqrt(r[0] * r[0] + r[2] * r[2]);
+  r[0] /= rl, r[2] /= rl;
+  const float u[3] = {r[1] * f[2] - r[2] * f[1], r[2] * f[0] - r[0] * f[2], r[0] * f[1] - r[1] * f[0]};
+  const float m[16] = {r[0], u[0], -f[0], 0, r[1], u[1], -f[1], 0, r[2], u[2], -f[2], 0, 0, 0, 0, 1};
+  glMultMatrixf(m);
+  glTranslatef(-eye[0], -eye[1], -eye[2]);
+}
+
+TEST_F(default_scenery_build, street_rows_raise_brick_terraces_from_their_facade)
+{
+  const REN_degree* tile = master_region.find_lon_lat(-123, 47);
+  ASSERT_NE(tile, nullptr) << log.text();
+  ASSERT_EQ(tile->ag_string_defs.size(), 1u) << log.text();
+  const AG_string& row = *tile->ag_string_defs[0];
+  const REN_ag_poly* block = nullptr;
+  for (const auto& cell : tile->ag_string_cells)
+    if (block == nullptr && !cell.empty()) block = &cell[0];
+  ASSERT_NE(block, nullptr);
+  ASSERT_EQ(block->coords.size(), 10u);
+  std::vector<float> pts(10);
+  for (std::size_t i = 0; i < 5; ++i) {
+    float y;
+    tile->frame.lle_to_xyz(tile_fraction_deg(block->coords[2 * i], tile->lon),
+                           tile_fraction_deg(block->coords[2 * i + 1], tile->lat), 0.0, pts[2 * i], y, pts[2 * i + 1]);
+  }
+  const int ends[1] = {5};
+  terrace_sink sink;
+  house_counter houses;
+  AG_extrude_string(pts.data(), 5, ends, 1, 1, row, const_cast<REN_degree*>(tile), &sink, &houses,
+                    inflate_probe_slot(0), ag_mode_facades);
+  sink.flush();
+  EXPECT_EQ(houses.placed, 0) << "the facade mode places no objects";
+  ASSERT_GT(sink.tris.size(), 5u * 3 * 100) << "a hundred triangles of terraces along the block";
+
+  // Seen from the verge of the block's south street, looking east along
+  // the terraces two thirds of the way along it; the ground drawn flat at
+  // their lowest foot.
+  const float tx0 = pts[0] + 0.8f * (pts[2] - pts[0]), tz0 = pts[1] + 0.8f * (pts[3] - pts[1]) - 10;
+  float ground = 1e30f;
+  for (std::size_t i = 1; i < sink.tris.size(); i += 5)
+    if (std::fabs(sink.tris[i - 1] - tx0) < 60 && std::fabs(sink.tris[i + 1] - tz0) < 60)
+      ground = std::min(ground, sink.tris[i]);
+  ASSERT_LT(ground, 1e29f) << "terraces along the south street";
+  const float cx = tx0, cz = tz0;
+  // The fixture's buffer is small: the picture is drawn in pieces of it,
+  // each through its part of the frustum.
+  const int P = gl->width();
+  const int W = 6 * P, H = 4 * P;
+  const GLuint tex = upload_png(app_path + "Resources/default scenery/airport objects/facades/terrace.png");
+  ASSERT_NE(tex, 0u);
+  std::vector<unsigned char> rgba(static_cast<std::size_t>(W) * H * 4);
+  const float eye[3] = {cx - 45, ground + 14, cz + 40}, target[3] = {cx + 10, ground + 3, cz};
+  for (int ty = 0; ty < H / P; ++ty)
+    for (int tx = 0; tx < W / P; ++tx) {
+      glViewport(0, 0, P, P);
+      glClearColor(0.55f, 0.7f, 0.9f, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glMatrixMode(GL_PROJECTION);
+      glLoadIdentity();
+      const double half_w = 0.6, half_h = 0.4, step = 2 * half_w / (W / P);
+      glFrustum(-half_w + step * tx, -half_w + step * (tx + 1), -half_h + step * ty, -half_h + step * (ty + 1), 1,
+                3000);
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      look_at(eye, target);
+      glEnable(GL_DEPTH_TEST);
+      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+      glDisable(GL_TEXTURE_2D);
+      glColor3f(0.35f, 0.5f, 0.25f);
+      glBegin(GL_QUADS);
+      glVertex3f(cx - 2000, ground - 0.3f, cz - 2000);
+      glVertex3f(cx - 2000, ground - 0.3f, cz + 2000);
+      glVertex3f(cx + 2000, ground - 0.3f, cz + 2000);
+      glVertex3f(cx + 2000, ground - 0.3f, cz - 2000);
+      glEnd();
+      glEnable(GL_TEXTURE_2D);
+      glBindTexture(GL_TEXTURE_2D, tex);
+      glBegin(GL_TRIANGLES);
+      for (std::size_t i = 0; i + 4 < sink.tris.size(); i += 5) {
+        glTexCoord2f(sink.tris[i + 3], sink.tris[i + 4]);
+        glVertex3f(sink.tris[i], sink.tris[i + 1], sink.tris[i + 2]);
+      }
+      glEnd();
+      glDisable(GL_TEXTURE_2D);
+      glDisable(GL_DEPTH_TEST);
+      glFinish();
+      const std::vector<unsigned char> piece = gl->read_pixels(0, 0, P, P);
+      for (int y = 0; y < P; ++y)
+        std::copy_n(&piece[static_cast<std::size_t>(y) * P * 4], P * 4,
+                    &rgba[(static_cast<std::size_t>(ty * P + y) * W + tx * P) * 4]);
+    }
+  glDeleteTextures(1, &tex);
+  int brick = 0, slate = 0, glass = 0;
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    const int r = rgba[i], g = rgba[i + 1], b = rgba[i + 2];
+    if (r > 130 && r < 200 && g > 60 && g < 110 && b > 40 && b < 90)
+      ++brick;
+    else if (std::abs(r - 84) < 14 && std::abs(g - 90) < 14 && std::abs(b - 100) < 14)
+      ++slate;
+    else if (b > r + 25 && b < 200)
+      ++glass;
+  }
+  EXPECT_GT(brick, W * H / 50) << "brick walls";
+  EXPECT_GT(slate, W * H / 200) << "slate roofs";
+  EXPECT_GT(glass, W * H / 400) << "windows";
+  if (const char* shot = std::getenv("ZV_TERRACE_SHOT")) {
+    test_image img(W, H, 3);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        for (int c = 0; c < 3; ++c) img.at(x, H - 1 - y)[c] = rgba[(static_cast<std::size_t>(y) * W + x) * 4 + c];
+    write_test_png(shot, img);
+  }
+  EXPECT_TRUE(alerts.alerts().empty()) << log.text();
 }
 
 TEST_F(default_scenery_build, town_buildings_and_beaches_are_built_near_the_airport)

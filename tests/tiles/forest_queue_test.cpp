@@ -197,7 +197,8 @@ TEST_F(forest_tile, LayersAreSharedAndEachGroupGetsThemOnce)
   town.layer = 1940;
   town.shader.base_tex = bark;
   town.forest.texture = pine;  // the same state as the first forest's layer
-  town.facades = {&shed, &barn};
+  town.facades.emplace_back(&shed);
+  town.facades.emplace_back(&barn);
   t.ag_point_defs.push_back(&town);
   t.queue_forests_ag();
 

@@ -48,6 +48,11 @@ enum class art_kind {
   clock_face,    // panel clock: face, second, minute and hour hands
   hour_meter,    // hour meter: plate, digit drums, window frame
   altitude_selector,  // altitude and vertical-speed selector: plate, legends, digits
+  engine_bar,          // bar gauge: bar texture, track frame, readout and label sheets
+  engine_glass_bar,    // the same on a glass screen
+  engine_glass_round,  // glass round dial: drum strips, needle, drum window, label sheet
+  engine_sector,       // glass filled sector: sector colours, label sheet
+  speed_tape,          // airspeed or Mach tape behind a window
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".

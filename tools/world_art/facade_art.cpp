@@ -38,28 +38,41 @@ void window(rgba_picture& p, int u0, int v0, int w, int h, std::uint32_t glass, 
 
 // 256 x 256: ground floor (0-96), upper floor (96-192), a roof band
 // (192-256) the sloped top storey is cut from; four 64-texel bays.
-rgba_picture draw_house()
+rgba_picture draw_house_sheet(std::uint32_t wall, std::uint32_t trim, std::uint32_t door, std::uint32_t roof,
+                              int seed)
 {
   rgba_picture p(256, 256);
-  box(p, 0, 0, 256, 192, rgb(214, 196, 160), 51);
-  box(p, 0, 0, 256, 8, rgb(120, 110, 100), 52);
+  box(p, 0, 0, 256, 192, wall, seed);
+  box(p, 0, 0, 256, 8, rgb(120, 110, 100), seed + 1);
   for (int bay = 0; bay < 4; ++bay) {
     const int u = bay * 64;
     if (bay == 1)
-      box(p, u + 20, 8, u + 44, 72, rgb(110, 60, 40), 53);  // door
+      box(p, u + 20, 8, u + 44, 72, door, seed + 2);
     else
-      window(p, u + 18, 30, 28, 40, rgb(70, 100, 130), 54 + bay);
-    window(p, u + 18, 124, 28, 44, rgb(70, 100, 130), 58 + bay);
+      window(p, u + 18, 30, 28, 40, rgb(70, 100, 130), seed + 3 + bay);
+    window(p, u + 18, 124, 28, 44, rgb(70, 100, 130), seed + 7 + bay);
   }
   // Corner boards at the sheet's edges mark the ends of a wall.
-  box(p, 0, 0, 6, 192, rgb(236, 232, 222), 60, 0.02f);
-  box(p, 250, 0, 256, 192, rgb(236, 232, 222), 61, 0.02f);
+  box(p, 0, 0, 6, 192, trim, seed + 9, 0.02f);
+  box(p, 250, 0, 256, 192, trim, seed + 10, 0.02f);
   for (int v = 192; v < 256; ++v)
     for (int u = 0; u < 256; ++u) {
       const bool seam = (v - 192) % 10 == 0 || ((u + ((v - 192) / 10) * 8) % 16) == 0;
-      put(p, u, v, shade(rgb(150, 62, 48), seam ? 0.7f : 0.95f + 0.1f * grain(u, v, 62)));
+      put(p, u, v, shade(roof, seam ? 0.7f : 0.95f + 0.1f * grain(u, v, seed + 11)));
     }
   return p;
+}
+
+rgba_picture draw_house()
+{
+  return draw_house_sheet(rgb(214, 196, 160), rgb(236, 232, 222), rgb(110, 60, 40), rgb(150, 62, 48), 51);
+}
+
+// The terraced houses the street rows raise: brick under slate, walls and
+// roof on the one sheet, as autogen draws a file's buildings in one layer.
+rgba_picture draw_terrace()
+{
+  return draw_house_sheet(rgb(164, 84, 62), rgb(226, 222, 212), rgb(40, 70, 60), rgb(84, 90, 100), 131);
 }
 
 // 256 x 512: a shop front (0-64), office floors (64-448, one floor in 64
@@ -125,6 +138,21 @@ const char* house_text =
     "WALL 0 200 0 0\n"
     "SCALE 8 8\n"
     "ROOF_SLOPE 40\n"
+    "LEFT 0 64\nCENTER 64 192\nRIGHT 192 256\n"
+    "BOTTOM 0 96\nMIDDLE 96 192\nTOP 192 256\n";
+
+// As the house, but the flat top inside the sloped storey is cut from the
+// same sheet's roof band: one texture for the whole building.
+const char* terrace_text =
+    "A\n800\nFACADE\n\n"
+    "TEXTURE terrace.png\n\n"
+    "RING 1\nHARD_ROOF concrete\n"
+    "TEX_SIZE 256 256\n\n"
+    "LOD 0 3000\n"
+    "ROOF 8 200\nROOF 248 200\nROOF 248 248\nROOF 8 248\n"
+    "WALL 0 200 0 0\n"
+    "SCALE 8 8\n"
+    "ROOF_SLOPE 45\n"
     "LEFT 0 64\nCENTER 64 192\nRIGHT 192 256\n"
     "BOTTOM 0 96\nMIDDLE 96 192\nTOP 192 256\n";
 
@@ -201,6 +229,7 @@ bool write_facade_art(const std::string& package, std::ostream& library)
   std::filesystem::create_directories(fac);
   std::filesystem::create_directories(bch);
   const bool ok = write_png(fac + "house.png", draw_house()) && write_png(fac + "office.png", draw_office()) &&
+                  write_png(fac + "terrace.png", draw_terrace()) && write_text(fac + "terrace.fac", terrace_text) &&
                   write_png(fac + "shop.png", draw_shop()) && write_png(fac + "gravel.png", draw_gravel()) &&
                   write_png(bch + "sand.png", draw_sand()) && write_text(fac + "house.fac", house_text) &&
                   write_text(fac + "office.fac", office_text) && write_text(fac + "shop.fac", shop_text()) &&
@@ -209,6 +238,7 @@ bool write_facade_art(const std::string& package, std::ostream& library)
   library << "EXPORT " << house_facade_path << " facades/house.fac\n"
           << "EXPORT " << office_facade_path << " facades/office.fac\n"
           << "EXPORT " << shop_facade_path << " facades/shop.fac\n"
+          << "EXPORT " << terrace_facade_path << " facades/terrace.fac\n"
           << "EXPORT " << beach_path << " beaches/sand.bch\n";
   return true;
 }

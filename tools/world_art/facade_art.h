@@ -10,6 +10,8 @@ namespace world_art {
 inline constexpr const char* house_facade_path = "lib/buildings/house.fac";
 inline constexpr const char* office_facade_path = "lib/buildings/office.fac";
 inline constexpr const char* shop_facade_path = "lib/buildings/shop.fac";
+// Walls and roof on one sheet, for the street rows' autogen.
+inline constexpr const char* terrace_facade_path = "lib/buildings/terrace.fac";
 inline constexpr const char* beach_path = "lib/beaches/sand.bch";
 
 // Writes "facades/" and "beaches/" below the package and their library lines.

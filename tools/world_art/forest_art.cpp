@@ -134,8 +134,9 @@ const char* town_text =
 // Rows of house lots along town streets: a lot is 16 or 20 metres along
 // the street and 24 deep, its house set back from the kerb with a tree in
 // the back garden; a square lot turns the corner where streets meet, and
-// a garden with a tree closes a row that stops short. One pixel is one
-// metre; each lot's anchor is its corner on the kerb line, and the
+// a garden with a tree closes a row that stops short; between them stand
+// brick terraces of two and three storeys raised from a facade. One pixel
+// is one metre; each lot's anchor is its corner on the kerb line, and the
 // ground texture is hidden.
 const char* street_text =
     "A\n1000\nAG_STRING\n\n"
@@ -143,14 +144,20 @@ const char* street_text =
     "TEXTURE_WIDTH 512\n"
     "VEGETATION mixed_forest.for\n"
     "OBJECT street_house.obj\n"
+    "FACADE lib/buildings/terrace.fac\n"
     "HIDE_TILES\n"
     "CREASE_ANGLE 40 40\n\n"
     "TILE 0 0 16 24\nANCHOR_PT 0 0\nOBJ_DRAPED 8 10 0 0\nTREE 4 20 0 0 0\nSTOP_PT 14 2\nSTOP_PT 14 18\n\n"
     "TILE 32 0 52 24\nANCHOR_PT 32 0\nOBJ_DRAPED 42 10 0 0\nTREE 48 21 0 0 0\nTREE 36 19 0 0 0\nSTOP_PT 50 2\nSTOP_PT 50 18\n\n"
     "TILE 64 0 88 24\nANCHOR_PT 64 0\nOBJ_DRAPED 76 12 45 0\nTREE 84 21 0 0 0\nSTOP_PT 86 2\nSTOP_PT 86 22\nSTOP_PT 66 22\n\n"
     "TILE 96 0 106 24\nANCHOR_PT 96 0\nTREE 101 14 0 0 0\n\n"
+    "TILE 128 0 152 24\nANCHOR_PT 128 0\nFAC 0 8 130 5 150 5 150 14 130 14\nTREE 140 20 0 0 0\n"
+    "STOP_PT 150 2\nSTOP_PT 150 18\n\n"
+    "TILE 160 0 178 24\nANCHOR_PT 160 0\nFAC 0 11 161 4 177 4 177 14 161 14\nTREE 169 20 0 0 0\n"
+    "STOP_PT 177 2\nSTOP_PT 177 18\n\n"
     "CORNER -135 -45 2 2 2\n"
     "SPELLING 0\nSPELLING 1\nSPELLING 0 1\nSPELLING 1 0 0\n"
+    "SPELLING 4\nSPELLING 5\nSPELLING 4 5\nSPELLING 0 4 1\nSPELLING 5 4 4\n"
     "CAPS 3\n";
 
 // A house of 10 by 8 metres under a gabled roof, centred on its origin.
