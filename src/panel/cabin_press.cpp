@@ -63,7 +63,10 @@ void selector_readouts(const flt_class& f)
   plot_solid_0_10_vert(4.0f, 2.0f, f.max_allowable_altitude_ft / 100.0f, 3, 1, 2, 0);
 }
 
-void needle(float angle, float frame, float frames) { plot_ins_overlay(0.0f, 0.0f, angle, frame, frames, 0, 1, needle_layer); }
+void needle(float angle, float frame, float frames)
+{
+  plot_ins_overlay(0.0f, 0.0f, angle, frame, frames, 0, 1, needle_layer);
+}
 void cover() { plot_ins_overlay(0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0, 0, cover_layer); }
 
 }  // namespace

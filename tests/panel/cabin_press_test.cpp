@@ -20,8 +20,9 @@ TEST(CabinPressNeedles, RateOfClimbRestsLeftAndPinsBeyondItsArc)
   struct row {
     float fpm, deg;
   };
-  const row vvi[] = {{0.0f, -90.0f}, {4000.0f, 65.0f}, {-4000.0f, -245.0f}, {1000.0f, 170.0f * std::pow(0.25f, 0.6f) - 90.0f},
-                     {-1000.0f, -170.0f * std::pow(0.25f, 0.6f) - 90.0f}};
+  const float quarter = 170.0f * std::pow(0.25f, 0.6f);
+  const row vvi[] = {{0.0f, -90.0f}, {4000.0f, 65.0f}, {-4000.0f, -245.0f}, {1000.0f, quarter - 90.0f},
+                     {-1000.0f, -quarter - 90.0f}};
   for (const row& r : vvi) EXPECT_NEAR(cabin_vvi_angle(r.fpm), r.deg, 1e-3f) << r.fpm;
   EXPECT_FLOAT_EQ(cabin_rate_set_angle(250.0f), -135.0f);
   EXPECT_FLOAT_EQ(cabin_rate_set_angle(2500.0f), 135.0f);

@@ -183,7 +183,8 @@ TEST_F(SquareGaugePanel, ThreeEgtGaugesOfATwinShowEnginesOneTwoOneClippedToTheFa
 {
   if (!gl) GTEST_SKIP() << "no display";
   images();
-  for (const float x : {50.0f, 128.0f, 206.0f}) acf().panl[static_cast<std::size_t>(add(inst_sqr_EGT, x, 128))].bus_src = 1;
+  for (const float x : {50.0f, 128.0f, 206.0f})
+    acf().panl[static_cast<std::size_t>(add(inst_sqr_EGT, x, 128))].bus_src = 1;
   finish();
   acf().acf_num_buses = 1;
   flt[0].bus_volts[0] = 28.0f;

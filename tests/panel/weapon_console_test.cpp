@@ -63,7 +63,7 @@ class ConsolePanel : public panel_test {
     for (int y = 0; y < 256; ++y)
       for (int x = 0; x < 256; ++x)
         for (int c = 0; c < 4; ++c)
-          img.at(x, 255 - y)[c] = c == 3 ? 255 : px[(static_cast<std::size_t>(y) * 256 + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)];
+          img.at(x, 255 - y)[c] = c == 3 ? 255 : px[static_cast<std::size_t>((y * 256 + x) * 4 + c)];
     write_test_png(std::string(shots) + "/" + name + ".png", img);
   }
   // Pixels of the frame with the given green level (within 20).

@@ -18,36 +18,41 @@ constexpr colour selected_orange = rgb(0xf08a1c);
 // Instrument point (x, y), y up from the centre, as a canvas pixel.
 point unit(const canvas& c, float x, float y) { return {c.width() / 2.0f + x, c.height() / 2.0f - y}; }
 
+// The day face goes into its case; the lit one glows on nothing.
+canvas cased(const look& l, const canvas& face) { return l.lit ? face : with_case(face); }
+
 // ---- square gauges: the needle turns about a pivot below the face ----
 
 constexpr float sqr_pivot_y = -30.0f;  // the spec files' pointer pivot
 constexpr float sqr_sweep = 27.0f;
 constexpr float sqr_arc = 40.0f;
 
-canvas square_face(const instrument_image& e, const font& f)
+canvas square_face(const instrument_image& e, const look& l, const font& f)
 {
   canvas c(e.width, e.height);
   const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
-  c.rounded_rect(0, 0, w, h, 3.0f, case_colour);
-  c.rect(3, 3, w - 3, h - 3, rgb(0x151515));
+  if (!l.lit) {
+    c.rounded_rect(0, 0, w, h, 3.0f, case_colour);
+    c.rect(3, 3, w - 3, h - 3, rgb(0x151515));
+  }
   const point pivot = unit(c, 0.0f, sqr_pivot_y);
   c.arc(pivot, sqr_arc - 3.0f, sqr_arc - 1.0f, -12.0f, 18.0f, green_arc);
   c.arc(pivot, sqr_arc - 3.0f, sqr_arc - 1.0f, 18.0f, sqr_sweep, red_mark);
   for (int k = 0; k <= 4; ++k) {
     const float a = -sqr_sweep + static_cast<float>(k) * sqr_sweep / 2.0f;
-    c.tick(pivot, a, sqr_arc - (k % 2 == 0 ? 8.0f : 5.0f), sqr_arc, 1.2f, day.mark());
+    c.tick(pivot, a, sqr_arc - (k % 2 == 0 ? 8.0f : 5.0f), sqr_arc, 1.2f, l.mark());
   }
-  c.text(f, "L", polar(pivot, -sqr_sweep + 4.0f, sqr_arc - 13.0f), 4.5f, day.dim());
-  c.text(f, "H", polar(pivot, sqr_sweep - 4.0f, sqr_arc - 13.0f), 4.5f, day.dim());
+  c.text(f, "L", polar(pivot, -sqr_sweep + 4.0f, sqr_arc - 13.0f), 4.5f, l.dim());
+  c.text(f, "H", polar(pivot, sqr_sweep - 4.0f, sqr_arc - 13.0f), 4.5f, l.dim());
   return c;
 }
 
-canvas square_needle(const instrument_image& e)
+canvas square_needle(const instrument_image& e, const look& l)
 {
   const float len = static_cast<float>(e.height) / 2.0f - sqr_pivot_y - 4.0f;
   canvas c(6, static_cast<int>(2.0f * len + 4.0f));
   const point o = centre_of(c);
-  c.line(o, {o.x, o.y - len}, 1.6f, needle_white);
+  c.line(o, {o.x, o.y - len}, 1.6f, l.lit ? l.mark() : needle_white);
   return c;
 }
 
@@ -114,36 +119,36 @@ canvas drum_covers()
 }
 
 template <class Angle>
-void scale_marks(canvas& c, const font& f, point o, float r, Angle angle, const float* values, int n,
+void scale_marks(canvas& c, const font& f, const look& l, point o, float r, Angle angle, const float* values, int n,
                  const char* const* labels)
 {
   for (int i = 0; i < n; ++i) {
-    c.tick(o, angle(values[i]), r * 0.82f, r * 0.98f, r * 0.05f, day.mark());
-    if (labels[i][0] != '\0') c.text(f, labels[i], polar(o, angle(values[i]), r * 0.62f), r * 0.18f, day.mark());
+    c.tick(o, angle(values[i]), r * 0.82f, r * 0.98f, r * 0.05f, l.mark());
+    if (labels[i][0] != '\0') c.text(f, labels[i], polar(o, angle(values[i]), r * 0.62f), r * 0.18f, l.mark());
   }
 }
 
-canvas rate_face(const instrument_image& e, const font& f)
+canvas rate_face(const instrument_image& e, const look& l, const font& f)
 {
-  return with_case(dial_face(e.width, e.height, day, f, "", [&](canvas& c, point o, float r) {
+  return cased(l, dial_face(e.width, e.height, l, f, "", [&](canvas& c, point o, float r) {
     const auto angle = [](float fpm) { return (fpm - 250.0f) * 0.12f - 135.0f; };
-    c.text(f, e.title, {o.x, o.y + r * 0.28f}, r * 0.12f, day.dim());
-    for (float v = 250.0f; v <= 2500.0f; v += 250.0f) c.tick(o, angle(v), r * 0.86f, r * 0.98f, r * 0.04f, day.mark());
+    c.text(f, e.title, {o.x, o.y + r * 0.28f}, r * 0.12f, l.dim());
+    for (float v = 250.0f; v <= 2500.0f; v += 250.0f) c.tick(o, angle(v), r * 0.86f, r * 0.98f, r * 0.04f, l.mark());
     const float major[] = {500, 1000, 1500, 2000, 2500};
     const char* const labels[] = {"5", "10", "15", "20", "25"};
-    scale_marks(c, f, o, r, angle, major, 5, labels);
-    c.text(f, "DEC", {o.x - r * 0.45f, o.y + r * 0.72f}, r * 0.12f, day.dim());
-    c.text(f, "INC", {o.x + r * 0.45f, o.y + r * 0.72f}, r * 0.12f, day.dim());
+    scale_marks(c, f, l, o, r, angle, major, 5, labels);
+    c.text(f, "DEC", {o.x - r * 0.45f, o.y + r * 0.72f}, r * 0.12f, l.dim());
+    c.text(f, "INC", {o.x + r * 0.45f, o.y + r * 0.72f}, r * 0.12f, l.dim());
   }));
 }
 
-canvas cabin_alt_face(const instrument_image& e, const font& f)
+canvas cabin_alt_face(const instrument_image& e, const look& l, const font& f)
 {
-  return with_case(dial_face(e.width, e.height, day, f, "", [&](canvas& c, point o, float r) {
-    for (int k = 0; k < 50; ++k) c.tick(o, k * 7.2f, r * (k % 5 == 0 ? 0.8f : 0.9f), r * 0.98f, r * 0.04f, day.mark());
-    for (int k = 0; k < 10; ++k) c.text(f, std::to_string(k), polar(o, k * 36.0f, r * 0.66f), r * 0.17f, day.mark());
-    c.text(f, e.title, {o.x, o.y + r * 0.3f}, r * 0.1f, day.dim());
-    c.text(f, "x1000 FT", {o.x, o.y - r * 0.3f}, r * 0.1f, day.dim());
+  return cased(l, dial_face(e.width, e.height, l, f, "", [&](canvas& c, point o, float r) {
+    for (int k = 0; k < 50; ++k) c.tick(o, k * 7.2f, r * (k % 5 == 0 ? 0.8f : 0.9f), r * 0.98f, r * 0.04f, l.mark());
+    for (int k = 0; k < 10; ++k) c.text(f, std::to_string(k), polar(o, k * 36.0f, r * 0.66f), r * 0.17f, l.mark());
+    c.text(f, e.title, {o.x, o.y + r * 0.3f}, r * 0.1f, l.dim());
+    c.text(f, "x1000 FT", {o.x, o.y - r * 0.3f}, r * 0.1f, l.dim());
   }));
 }
 
@@ -153,17 +158,17 @@ float cabin_vvi_law(float fpm)
   return a - 90.0f;
 }
 
-canvas cabin_vvi_face(const instrument_image& e, const font& f)
+canvas cabin_vvi_face(const instrument_image& e, const look& l, const font& f)
 {
-  return with_case(dial_face(e.width, e.height, day, f, "", [&](canvas& c, point o, float r) {
+  return cased(l, dial_face(e.width, e.height, l, f, "", [&](canvas& c, point o, float r) {
     const float marks[] = {-3000, -2000, -1000, -500, 0, 500, 1000, 2000, 3000};
     const char* const labels[] = {"3", "2", "1", "", "0", "", "1", "2", "3"};
-    scale_marks(c, f, o, r, cabin_vvi_law, marks, 9, labels);
-    c.text(f, "UP", polar(o, -30.0f, r * 0.35f), r * 0.12f, day.dim());
-    c.text(f, "DN", polar(o, -150.0f, r * 0.35f), r * 0.12f, day.dim());
-    c.text(f, "CABIN", {o.x + r * 0.42f, o.y - r * 0.08f}, r * 0.1f, day.dim());
-    c.text(f, "CLIMB", {o.x + r * 0.42f, o.y + r * 0.08f}, r * 0.1f, day.dim());
-    c.text(f, "x1000 FPM", {o.x + r * 0.42f, o.y + r * 0.24f}, r * 0.08f, day.dim());
+    scale_marks(c, f, l, o, r, cabin_vvi_law, marks, 9, labels);
+    c.text(f, "UP", polar(o, -30.0f, r * 0.35f), r * 0.12f, l.dim());
+    c.text(f, "DN", polar(o, -150.0f, r * 0.35f), r * 0.12f, l.dim());
+    c.text(f, "CABIN", {o.x + r * 0.42f, o.y - r * 0.08f}, r * 0.1f, l.dim());
+    c.text(f, "CLIMB", {o.x + r * 0.42f, o.y + r * 0.08f}, r * 0.1f, l.dim());
+    c.text(f, "x1000 FPM", {o.x + r * 0.42f, o.y + r * 0.24f}, r * 0.08f, l.dim());
   }));
 }
 
@@ -173,32 +178,33 @@ float combo_law(float kft)
   return kft > 0.0f ? 10.0f * std::pow(kft, e) : 0.0f;
 }
 
-canvas combo_face(const instrument_image& e, const font& f)
+canvas combo_face(const instrument_image& e, const look& l, const font& f)
 {
-  return with_case(dial_face(e.width, e.height, day, f, "", [&](canvas& c, point o, float r) {
+  return cased(l, dial_face(e.width, e.height, l, f, "", [&](canvas& c, point o, float r) {
     for (int k = 0; k <= 30; ++k)
-      c.tick(o, combo_law(static_cast<float>(k)), r * (k % 5 == 0 ? 0.8f : 0.9f), r * 0.98f, r * 0.04f, day.mark());
+      c.tick(o, combo_law(static_cast<float>(k)), r * (k % 5 == 0 ? 0.8f : 0.9f), r * 0.98f, r * 0.04f, l.mark());
     for (int k = 0; k <= 30; k += 5)
-      c.text(f, std::to_string(k), polar(o, combo_law(static_cast<float>(k)), r * 0.66f), r * 0.14f, day.mark());
-    c.text(f, e.title, {o.x - r * 0.32f, o.y - r * 0.42f}, r * 0.1f, day.dim());
-    c.text(f, "x1000 FT", {o.x - r * 0.32f, o.y - r * 0.26f}, r * 0.09f, day.dim());
+      c.text(f, std::to_string(k), polar(o, combo_law(static_cast<float>(k)), r * 0.66f), r * 0.14f, l.mark());
+    c.text(f, e.title, {o.x - r * 0.32f, o.y - r * 0.42f}, r * 0.1f, l.dim());
+    c.text(f, "x1000 FT", {o.x - r * 0.32f, o.y - r * 0.26f}, r * 0.09f, l.dim());
   }));
 }
 
 // Needle strips: frame 0 the long pointer, frame 1 the short one (or the
 // selected-altitude pointer in orange).
-canvas dial_needles(const instrument_image& e, int frames, bool second_orange)
+canvas dial_needles(const instrument_image& e, const look& l, int frames, bool second_orange)
 {
   const float r = static_cast<float>(e.width) * 0.44f;
+  const colour white = l.lit ? l.mark() : needle_white;
   return strip(frames, e.width, [&](canvas& c, point o, int k) {
     if (k == 0) {
-      needle(c, o, r * 0.88f, r * 0.07f, needle_white);
+      needle(c, o, r * 0.88f, r * 0.07f, white);
     } else if (second_orange) {
       c.polygon({{o.x - r * 0.06f, o.y - r * 0.7f}, {o.x + r * 0.06f, o.y - r * 0.7f}, {o.x, o.y - r * 0.95f}},
                 selected_orange);
       c.line(o, {o.x, o.y - r * 0.72f}, r * 0.04f, selected_orange);
     } else {
-      needle(c, o, r * 0.55f, r * 0.13f, needle_white);
+      needle(c, o, r * 0.55f, r * 0.13f, white);
     }
   });
 }
@@ -276,24 +282,25 @@ canvas console_plate(const instrument_image& e, const font& f)
 
 }  // namespace
 
-std::optional<canvas> cabin_systems_picture(const instrument_image& e, int layer, const font& f)
+std::optional<canvas> cabin_systems_picture(const instrument_image& e, int layer, bool lit, const font& f)
 {
   const std::string type = e.type;
+  const look l{lit};
   switch (e.kind) {
     case art_kind::square_gauge:
-      if (layer == -1) return square_face(e, f);
-      if (layer == 1) return square_needle(e);
+      if (layer == -1) return square_face(e, l, f);
+      if (layer == 1) return square_needle(e, l);
       return square_cover(e, f);
     case art_kind::cabin_selector:
       if (layer == -1) return selector_plate(e, f);
       if (layer == 0) return drum_strip(f);
       return drum_covers();
     case art_kind::cabin_dial:
-      if (type == "press_cabin_vvi_set") return layer == -1 ? rate_face(e, f) : dial_needles(e, 1, false);
-      if (type == "press_combo") return layer == -1 ? combo_face(e, f) : dial_needles(e, 2, true);
+      if (type == "press_cabin_vvi_set") return layer == -1 ? rate_face(e, l, f) : dial_needles(e, l, 1, false);
+      if (type == "press_combo") return layer == -1 ? combo_face(e, l, f) : dial_needles(e, l, 2, true);
       if (layer == 2) return hub_bezel(e);
-      if (type == "press_cabin_vvi") return layer == -1 ? cabin_vvi_face(e, f) : dial_needles(e, 1, false);
-      return layer == -1 ? cabin_alt_face(e, f) : dial_needles(e, 2, false);
+      if (type == "press_cabin_vvi") return layer == -1 ? cabin_vvi_face(e, l, f) : dial_needles(e, l, 1, false);
+      return layer == -1 ? cabin_alt_face(e, l, f) : dial_needles(e, l, 2, false);
     case art_kind::stormscope:
       if (layer == -1) return storm_screen(e, f);
       if (layer == 0) return strike_dot();

@@ -123,7 +123,7 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::stormscope:
     case art_kind::thruster_button:
     case art_kind::weapon_console:
-      return cabin_systems_picture(e, layer, f);
+      return cabin_systems_picture(e, layer, lit, f);
     case art_kind::clock_face:
     case art_kind::hour_meter:
     case art_kind::altitude_selector:
