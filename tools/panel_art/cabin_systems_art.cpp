@@ -23,7 +23,7 @@ canvas cased(const look& l, const canvas& face) { return l.lit ? face : with_cas
 
 // ---- square gauges: the needle turns about a pivot below the face ----
 
-constexpr float sqr_pivot_y = -30.0f;  // the spec files' pointer pivot
+constexpr float sqr_pivot_y = -30.0f;  // the pointer pivot the gauges' instrument files give
 constexpr float sqr_sweep = 27.0f;
 constexpr float sqr_arc = 40.0f;
 
