@@ -6,10 +6,6 @@
 void update_needle() {}
 void update_slip() {}
 void update_VOR() {}
-void update_sqr_eng(int) {}
-void update_cabin_press() {}
-void update_stormscope() {}
-void update_weapon_console() {}
 void update_EFIS_mode() {}
 void update_EFIS_map() {}
 void update_orb_prim() {}

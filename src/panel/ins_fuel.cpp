@@ -148,9 +148,10 @@ void update_fuel(int* tank_cursor)
     case inst_ALL_fuel_digital_GA:
       if (power != 0.0f) NUM_plot_number(-20.0f, 3.0f, custom_pounds(r.fuel_kg), 6, 0, 0, 6.0f, 1, 0.0f);
       return;
+    case inst_ins_fuel_linear_GA:
+    case inst_ALL_fuel_linear_GA: update_sqr_eng(0); return;
     default:
-      // The bars and the digit tapes are drawn by the square gauges and the
-      // tapes, which read crt_fuel_rat.
+      // The digit tapes are drawn by the tapes, which read crt_fuel_rat.
       return;
   }
 }

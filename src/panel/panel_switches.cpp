@@ -99,4 +99,3 @@ void update_dashbool(int type, int element)
     plot_ins_overlay(0.0f, 0.0f, 0.0f, static_cast<float>(c.frame), static_cast<float>(c.top + 1), 0, 0, 0);
 }
 
-void update_rockets(int, int, float) {}

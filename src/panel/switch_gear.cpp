@@ -7,6 +7,7 @@
 #include "fm/flt.h"
 #include "fm/fm_fcon_failures.h"
 #include "panel/ins_enum.h"
+#include "panel/square_gauges.h"
 #include "panel/switch_call.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
@@ -163,6 +164,7 @@ bool momentary(switch_call& c, flt_class& f)
   switch (c.type) {
     case inst_press_cabin_test: until = &f.pressure_test_timeout; break;
     case inst_but_ospeed_test: until = &f.prop_ospeed_test_timeout; break;
+    case inst_but_ammeter_volt: until = &sqr_volts_until[std::clamp(c.index, 0, sqr_meters - 1)]; break;
     case inst_but_gear_mute: cleared = &navi.gear_audio_working; break;
     case inst_but_beacon_mute: cleared = &navi.marker_audio_working; break;
     default: return false;

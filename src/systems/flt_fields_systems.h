@@ -41,6 +41,9 @@ struct flt_fields_systems {
   float cabin_pressure_differential_psi = 0.0f;
   int dump_to_alt = 0;
   float pressure_outflow_ratio = 0.0f;
+  // "sim/cockpit2/pressurization/actuators/max_allowable_altitude_ft": the
+  // highest flight altitude the controller keeps within the differential.
+  float max_allowable_altitude_ft = 0.0f;
 
   // ---- transmission oil, cabin fans, APU, stall warning ----
   float xmsn_press = 0.0f, xmsn_temp = 0.0f;

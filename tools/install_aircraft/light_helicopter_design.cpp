@@ -71,6 +71,11 @@ void engine_and_rotors(veh_class& v)
   v.acf_yel_hi_TRQ = 1;        // five minutes for take-off
   v.acf_red_hi_TRQ = 100.0f;
   v.acf_trans_loss = 0.03f;  // gearboxes, tail-rotor shafting and accessory drives
+  // Main gearbox oil: the square gauges' full scale and the pressure's green band.
+  v.acf_max_xmsn_P = 100.0f;  // psi
+  v.acf_green_lo_xmsn_P = 30.0f;
+  v.acf_green_hi_xmsn_P = 70.0f;
+  v.acf_max_xmsn_T = 110.0f;  // deg C
   v.acf_RSC_idlespeed_ENGN = 4000.0f;
   v.acf_RSC_mingreen_ENGN = 5900.0f;
   v.acf_RSC_maxgreen_ENGN = turbine_rpm;

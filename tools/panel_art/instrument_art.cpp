@@ -1,6 +1,7 @@
 #include "instrument_art.h"
 
 #include "autopilot_art.h"
+#include "cabin_systems_art.h"
 #include "dial_parts.h"
 #include "engine_style_art.h"
 #include "flight_instrument_art.h"
@@ -116,6 +117,13 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       if (layer == 1) return ecam_keys();
       return glass_font(f, rows, 3);
     }
+    case art_kind::square_gauge:
+    case art_kind::cabin_selector:
+    case art_kind::cabin_dial:
+    case art_kind::stormscope:
+    case art_kind::thruster_button:
+    case art_kind::weapon_console:
+      return cabin_systems_picture(e, layer, lit, f);
     case art_kind::clock_face:
     case art_kind::hour_meter:
     case art_kind::altitude_selector:

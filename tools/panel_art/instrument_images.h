@@ -39,6 +39,12 @@ enum class art_kind {
   flap_indicator,
   map_display,   // navigation display: screen, swatches, label font, symbol sheet
   ecam_display,  // ECAM with its page keys: screen, pointers, keys, font
+  square_gauge,     // needle about a pivot below a square face, under its frame
+  cabin_selector,   // pressurisation knob with two drum windows
+  cabin_dial,       // pressurisation needles
+  stormscope,       // lightning dots under range rings
+  thruster_button,  // push button, up and pressed
+  weapon_console,   // plate round the console's own view
   clock_face,    // panel clock: face, second, minute and hour hands
   hour_meter,    // hour meter: plate, digit drums, window frame
   altitude_selector,  // altitude and vertical-speed selector: plate, legends, digits
@@ -83,6 +89,8 @@ struct instrument_image {
       case art_kind::fuel_twin:
       case art_kind::flap_indicator:
       case art_kind::clock_face:
+      case art_kind::square_gauge:
+      case art_kind::cabin_dial:
         return true;
       default:
         return false;
@@ -160,6 +168,54 @@ inline constexpr instrument_image instrument_images[] = {
      "GEAR"},
     {"gen_map_nav", "generic/gen_map_nav.png", art_kind::map_display, 170, 170, layer_1 | layer_2 | layer_4, 0, "ND"},
     {"ECAM_mode", "ECAM/ECAM_mode.png", art_kind::ecam_display, 170, 196, layer_1 | layer_2 | layer_4, 0, "ECAM"},
+    {"sqr_EGT", "engine/engine supplement/sqr_EGT.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "EGT"},
+    {"sqr_CHT", "engine/engine supplement/sqr_CHT.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "CHT"},
+    {"sqr_hydQ", "engine/engine supplement/sqr_hydQ.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "HYD QTY"},
+    {"sqr_hydP", "engine/engine supplement/sqr_hydP.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "HYD PRESS"},
+    {"sqr_oilQ", "engine/engine supplement/sqr_oilQ.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "OIL QTY"},
+    {"sqr_oilP", "engine/engine supplement/sqr_oilP.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "OIL PRESS"},
+    {"sqr_oilT", "engine/engine supplement/sqr_oilT.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "OIL TEMP"},
+    {"sqr_bat_amp", "engine/engine supplement/sqr_bat_amp.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "BAT AMP"},
+    {"sqr_bat_volt", "engine/engine supplement/sqr_bat_volt.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "BAT VOLT"},
+    {"sqr_gen_amp", "engine/engine supplement/sqr_gen_amp.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "GEN AMP"},
+    {"sqr_gen_amp_apu", "engine/engine supplement/sqr_gen_amp_apu.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "APU AMP"},
+    {"xmsn_oilP", "engine/engine supplement/xmsn_oilP.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "XMSN PRESS"},
+    {"xmsn_oilT", "engine/engine supplement/xmsn_oilT.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "XMSN TEMP"},
+    {"sqr_prop_amp", "engine/engine supplement/sqr_prop_amp.png", art_kind::square_gauge, 44, 44,
+     layer_2 | layer_3, layer_2, "PROP AMP"},
+    {"press_cabin_alt_set", "pressurization/press_cabin_alt_set.png", art_kind::cabin_selector, 60, 84,
+     layer_1 | layer_3, 0, "CABIN ALT"},
+    {"press_arcft_alt_set", "pressurization/press_arcft_alt_set.png", art_kind::cabin_selector, 60, 84,
+     layer_1 | layer_3, 0, "ACFT ALT"},
+    {"press_cabin_vvi_set", "pressurization/press_cabin_vvi_set.png", art_kind::cabin_dial, 60, 60,
+     layer_2, layer_2, "RATE"},
+    {"press_cabin_alt", "pressurization/press_cabin_alt.png", art_kind::cabin_dial, 72, 72,
+     layer_2 | layer_3, layer_2, "CABIN ALT"},
+    {"press_cabin_vvi", "pressurization/press_cabin_vvi.png", art_kind::cabin_dial, 72, 72,
+     layer_2 | layer_3, layer_2, "CABIN CLIMB"},
+    {"press_combo", "pressurization/press_combo.png", art_kind::cabin_dial, 72, 72, layer_2, layer_2, "CABIN ALT"},
+    {"ins_stormscope", "supplement/ins_stormscope.png", art_kind::stormscope, 100, 100,
+     layer_1 | layer_3, 0, "LIGHTNING 50 KM"},
+    {"roc_pos_lon", "buttons/rockets/roc_pos_lon.png", art_kind::thruster_button, 30, 30, layer_1, 0, "AFT"},
+    {"roc_neg_lon", "buttons/rockets/roc_neg_lon.png", art_kind::thruster_button, 30, 30, layer_1, 0, "FWD"},
+    {"roc_pos_lat", "buttons/rockets/roc_pos_lat.png", art_kind::thruster_button, 30, 30, layer_1, 0, "RGT"},
+    {"roc_neg_lat", "buttons/rockets/roc_neg_lat.png", art_kind::thruster_button, 30, 30, layer_1, 0, "LFT"},
+    {"roc_pos_vrt", "buttons/rockets/roc_pos_vrt.png", art_kind::thruster_button, 30, 30, layer_1, 0, "UP"},
+    {"roc_neg_vrt", "buttons/rockets/roc_neg_vrt.png", art_kind::thruster_button, 30, 30, layer_1, 0, "DN"},
+    {"console_wpn", "IOS/console_wpn.png", art_kind::weapon_console, 250, 100, 0, 0, "WEAPON STATIONS"},
     {"ins_clock_GA", "clocks/ins_clock_GA.png", art_kind::clock_face, 64, 64, layer_2, layer_2, "CLOCK"},
     {"ins_hobbs", "supplement/ins_hobbs.png", art_kind::hour_meter, 64, 36, layer_1 | layer_3, 0, "HOURS"},
     {"ott_altvvi_seldisp", "autopilot/autopilot select/ott_altvvi_seldisp.png", art_kind::altitude_selector, 118, 46,

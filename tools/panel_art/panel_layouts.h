@@ -68,7 +68,8 @@ inline constexpr panel_item light_single_items[] = {
 // altitude across the top, heading and vertical speed below, the engine
 // instruments in four columns (the n-th gauge of a kind shows engine n), then
 // the gear lever, flap position and flap lever; on the right the
-// navigation display over the ECAM.
+// navigation display over the ECAM; the cabin pressure gauges and selector
+// and the two hydraulic pressures.
 inline constexpr panel_item airliner_items[] = {
     {"asi_adap_HM_nodig", "airspeed", 150, 300, 0, back_lit_manual},
     {"horiz_elec_flag", "attitude", 265, 300, bus_1, back_lit_manual},
@@ -96,11 +97,17 @@ inline constexpr panel_item airliner_items[] = {
     {"han_flap_act_HM", "flaps", 1020, 170, bus_1, mechanical},
     {"gen_map_nav", "nav display", 1175, 290, bus_1, glass_auto},
     {"ECAM_mode", "ecam", 1175, 100, bus_1, back_lit_manual},
+    {"press_cabin_alt", "cabin altitude", 480, 300, bus_1, back_lit_manual},
+    {"press_cabin_vvi", "cabin climb", 480, 180, bus_1, back_lit_manual},
+    {"press_cabin_alt_set", "cabin alt selector", 150, 180, bus_1, back_lit_manual},
+    {"sqr_hydP", "hyd press 1", 880, 330, bus_1, back_lit_manual},
+    {"sqr_hydP", "hyd press 2", 928, 330, bus_1, back_lit_manual},
 };
 
 // A light turbine helicopter's centre pod: rotor and engine speed and
 // torque on the left, the flight instruments in the middle, oil, radios and
-// the electrical switches on the right.
+// the electrical switches on the right, the transmission oil gauges beside
+// the radios.
 inline constexpr panel_item light_helicopter_items[] = {
     {"eng_rnd_helo", "rotor engine rpm", 130, 250, 0, back_lit_manual},
     {"eng_rnd_TRQ", "torque", 130, 140, bus_1, back_lit_manual},
@@ -116,6 +123,8 @@ inline constexpr panel_item light_helicopter_items[] = {
     {"but_generator", "generator", 665, 100, 0, mechanical},
     {"but_avionics", "avionics", 710, 100, bus_1, mechanical},
     {"but_fuel_pump", "fuel pump", 755, 100, bus_1, mechanical},
+    {"xmsn_oilP", "xmsn oil press", 550, 262, bus_1, back_lit_manual},
+    {"xmsn_oilT", "xmsn oil temp", 550, 212, bus_1, back_lit_manual},
 };
 
 inline constexpr panel_layout install_panels[] = {

@@ -28,6 +28,10 @@ bool is_round(const instrument_image& e)
     case art_kind::toggle_switch:
     case art_kind::flap_lever:
     case art_kind::gear_lever:
+    case art_kind::square_gauge:
+    case art_kind::cabin_selector:
+    case art_kind::thruster_button:
+    case art_kind::weapon_console:
     case art_kind::hour_meter:
     case art_kind::altitude_selector:
       return false;
