@@ -32,5 +32,3 @@ void HITS_render() {}
 void update_orb_prim() {}
 void update_orb_horz() {}
 void update_orb_vert() {}
-void update_avidyne_PFD() {}
-void update_avidyne_MFD() {}

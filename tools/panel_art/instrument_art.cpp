@@ -5,6 +5,8 @@
 #include "flight_instrument_art.h"
 #include "glass_display_art.h"
 #include "gps_430_art.h"
+#include "glass_pfd_art.h"
+#include "hud_art.h"
 #include "system_instrument_art.h"
 
 namespace panel_art {
@@ -113,6 +115,14 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       if (layer == 1) return ecam_keys();
       return glass_font(f, rows, 3);
     }
+    case art_kind::glass_pfd:
+      return glass_pfd_layer(layer, f);
+    case art_kind::hud_horizon:
+      return hud_horizon_layer(layer, f);
+    case art_kind::hud_airspeed:
+      return hud_tape_layer(layer, 4, f);
+    case art_kind::hud_altitude:
+      return hud_tape_layer(layer, 6, f);
   }
   return std::nullopt;
 }

@@ -39,6 +39,10 @@ enum class art_kind {
   flap_indicator,
   map_display,   // navigation display: screen, swatches, label font, symbol sheet
   ecam_display,  // ECAM with its page keys: screen, pointers, keys, font
+  glass_pfd,  // glass primary flight display: attitude, symbol sheet, face, font
+  hud_horizon,   // head-up pitch ladder, symbols and window
+  hud_airspeed,  // head-up tapes: window and digits
+  hud_altitude,
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
@@ -151,6 +155,12 @@ inline constexpr instrument_image instrument_images[] = {
      "GEAR"},
     {"gen_map_nav", "generic/gen_map_nav.png", art_kind::map_display, 170, 170, layer_1 | layer_2 | layer_4, 0, "ND"},
     {"ECAM_mode", "ECAM/ECAM_mode.png", art_kind::ecam_display, 170, 196, layer_1 | layer_2 | layer_4, 0, "ECAM"},
+    {"avidyne_PFD", "EFIS/Avidyne/avidyne_PFD.png", art_kind::glass_pfd, 294, 256,
+     layer_1 | layer_2 | layer_3 | layer_4, 0, "PFD"},
+    // The HUD view's three elements, read from the shared folder only.
+    {"HUD_horizon", "HUD/HUD_horizon.png", art_kind::hud_horizon, 8, 8, layer_1 | layer_2 | layer_3, 0, ""},
+    {"HUD_airspeed", "HUD/HUD_airspeed.png", art_kind::hud_airspeed, 8, 8, layer_3 | layer_4, 0, ""},
+    {"HUD_altitude", "HUD/HUD_altitude.png", art_kind::hud_altitude, 8, 8, layer_3 | layer_4, 0, ""},
 };
 
 // The entry of a type name, or null.

@@ -28,6 +28,10 @@ bool is_round(const instrument_image& e)
     case art_kind::toggle_switch:
     case art_kind::flap_lever:
     case art_kind::gear_lever:
+    case art_kind::glass_pfd:
+    case art_kind::hud_horizon:
+    case art_kind::hud_airspeed:
+    case art_kind::hud_altitude:
       return false;
     default:
       return true;
