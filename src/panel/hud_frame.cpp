@@ -15,6 +15,7 @@
 #include "panel/inst_class.h"
 #include "panel/panel_records.h"
 #include "panel/phud.h"
+#include "panel/update_hsi_glass.h"
 #include "shell/alerts.h"
 #include "sim/xtim.h"
 #include "ui/wins.h"
@@ -157,9 +158,6 @@ bool other_element(int type)
     case inst_HUD_radar_nav:
     case inst_HUD_radar_traffic:
     case inst_HUD_wpn_sel:
-    case inst_HUD_hsi_semiround:
-    case inst_HUD_hsi_tape:
-    case inst_HUD_asi_trend:
       return true;
     default:
       return false;
@@ -170,6 +168,14 @@ void dispatch(const veh_class& v, int type)
 {
   if (type == inst_HUD_horizon) {
     hud_horizon();
+    return;
+  }
+  if (type == inst_HUD_hsi_semiround || type == inst_HUD_hsi_tape) {
+    update_glass_HSI();
+    return;
+  }
+  if (type == inst_HUD_asi_trend) {
+    update_glass_ASI_trend();
     return;
   }
   if (hud_readout(type) || other_element(type)) return;
