@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fm/flt.h"
+#include "ogl/gl_state.h"
 #include "panel/avidyne_pfd.h"
 #include "panel/ins_enum.h"
 #include "panel/panel_fixture.h"
@@ -194,6 +195,33 @@ TEST_F(PfdDraw, ALeftKeyPressStepsItsSlotAndAFailedDisplayIsInert)
   EXPECT_EQ(navi.avidyne_src[0], 1) << "a failed display takes no clicks";
   const auto px = frame();
   EXPECT_FALSE(sky_at(px, 128, 132)) << "and draws nothing";
+}
+
+
+// The arc view clips its card twice; what the window draws next (a dialog
+// over the panel) must find no clip box, culling on and no second texture
+// unit left behind.
+TEST_F(PfdDraw, APassLeavesNoClipBoxNorSecondTextureUnitBehind)
+{
+  if (!gl) GTEST_SKIP();
+  build();
+  for (const int mode : {0, 1}) {
+    navi.avidyne_hsi_mode = mode;
+    draw();
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST)) << "view " << mode;
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE)) << "view " << mode;
+    glActiveTexture(GL_TEXTURE1);
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << "view " << mode;
+    glActiveTexture(GL_TEXTURE0);
+  }
+  OGL_setstate(1, 0, 1, 0, 1, 1);
+  OGL_set_two_sided(1);
+  glColor3f(1.0f, 1.0f, 1.0f);
+  glRectf(0.0f, 0.0f, static_cast<float>(gl->width()), static_cast<float>(gl->height()));
+  OGL_set_two_sided(0);
+  const auto px = frame();
+  for (const std::size_t corner : {std::size_t{0}, px.size() - 4})
+    EXPECT_EQ(px[corner], 255) << "a full-window rectangle reaches every corner";
 }
 
 }  // namespace
