@@ -162,6 +162,38 @@ TEST_F(HudView, AForeignTypeInTheHudRecordsIsReportedAndTheHorizonStillDraws)
   EXPECT_EQ(inst.clip_on, 0) << "the clip box is given back";
 }
 
+// The HUD hands its speed trend to the display routine: a solid blue trend
+// sheet shows while the speed changes and not while it holds, and nothing
+// is reported.
+TEST_F(HudView, TheSpeedTrendElementDrawsThroughTheDisplayRoutine)
+{
+  if (!gl) GTEST_SKIP();
+  test_image sheet(4 * 16, 16, 4);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 4 * 16; ++x) {
+      std::uint8_t* p = sheet.at(x, y);
+      p[2] = 255;
+      p[3] = 255;
+    }
+  write_test_png(dir.path() / (bmp_path + "cockpit/HUD/HUD_asi_trend-1.png"), sheet);
+  build(inst_HUD_asi_trend);
+  acf().panl[acf().panl.size() - 8].ins_x = 0.0f;  // on the boresight, inside this small window
+  alert_catcher alerts;
+  const auto blue = [&] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    phud.HUD_reg_plot(0);
+    const std::vector<unsigned char> px = frame();
+    int n = 0;
+    for (std::size_t k = 0; k < px.size(); k += 4) n += px[k + 2] > 200 && px[k] < 60 && px[k + 1] < 60 ? 1 : 0;
+    return n;
+  };
+  indi.airspeed_acceleration_kts_sec_pilot = 3.0f;
+  EXPECT_GT(blue(), 100);
+  indi.airspeed_acceleration_kts_sec_pilot = 0.0f;
+  EXPECT_EQ(blue(), 0);
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
 // The install's HUD art in the HUD view of a 640 x 480 window: the ladder
 // and the tapes' ticks show in the combiner's green around the centre, and
 // the horizon follows the pitch.
