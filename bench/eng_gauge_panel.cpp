@@ -1,6 +1,7 @@
 // One screen draw of a panel of 60 engine gauges on a four-engine
-// aircraft: round, drum and all-engine dials of every engine quantity,
-// each reading its engine and mapping it through its scale.
+// aircraft: round, drum, all-engine, bar, glass round and filled-sector
+// gauges, each reading its engine, mapping it through its scale and
+// drawing its live range arcs, ticks and labels.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -11,6 +12,7 @@
 
 #include "fm/flt.h"
 #include "panel/ins_enum.h"
+#include "panel/inst_specs.h"
 #include "panel/panel_build.h"
 #include "panel/panel_draw.h"
 #include "placement/veh_load_weights.h"
@@ -25,7 +27,8 @@ constexpr int gauges = 60;
 constexpr int columns = 12;
 constexpr int kinds[] = {inst_eng_rnd_N1, inst_eng_rnd_N2, inst_eng_rnd_EPR, inst_eng_rnd_EGT, inst_eng_rnd_FF,
                          inst_eng_dig_N1, inst_eng_dig_EGT, inst_eng_all_N1, inst_eng_rnd_oilT_oilP,
-                         inst_eng_rnd_oilP, inst_eng_rnd_oilT, inst_eng_dig_FF};
+                         inst_eng_rnd_oilP, inst_eng_rnd_oilT, inst_eng_dig_FF, inst_eng_lin_N1,
+                         inst_ECAM_rnd_N2, inst_ECAM_pie_EGT, inst_ECAM_lin_EPR, inst_eng_rnd_vac};
 
 bool set_up(std::string* folder)
 {
@@ -42,6 +45,8 @@ bool set_up(std::string* folder)
   for (auto& e : v.engn) e.type = 5;
   v.acf_max_EGT = 900;
   v.acf_EPR_max = 1.6f;
+  v.acf_green_lo_N1 = 20, v.acf_green_hi_N1 = 95, v.acf_red_hi_N1 = 104;
+  v.acf_green_lo_EGT = 300, v.acf_green_hi_EGT = 750, v.acf_yel_hi_EGT = 1, v.acf_red_hi_EGT = 850;
   for (int i = 0; i < 4; ++i) {
     flt[0].engn[static_cast<std::size_t>(i)].N1_percent = 80.0f + static_cast<float>(i);
     flt[0].engn[static_cast<std::size_t>(i)].EGT_deg_C = 600.0f;
@@ -61,6 +66,11 @@ bool set_up(std::string* folder)
   v.panel_inst_3d = gauges;
   add_reserved_panel_records(v);
   v.init_panel();
+  // Scale radii of the instrument spec files, so every dial draws its scale live.
+  for (const int t : kinds) {
+    cus_dat_3[static_cast<std::size_t>(t)] = 30.0f;
+    cus_dat_4[static_cast<std::size_t>(t)] = 22.0f;
+  }
   wins.log_l = wins.log_b = 0.0f;
   wins.log_r = 1024.0f;
   wins.log_t = 768.0f;

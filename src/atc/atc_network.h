@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dsf/geometry_2d.h"
 
@@ -45,6 +46,9 @@ struct ATCNetwork_halfedge {
   std::map<std::pair<vec_rwy_struct*, bool>, std::int32_t> active_zones;
 };
 
+// The runways of node's outgoing runway half-edges, by address, each once.
+void rwy_for_node(const ATCNetwork_node* node, std::vector<vec_rwy_struct*>& runways);
+
 class ATCNetwork {
  public:
   ATCNetwork() = default;
@@ -63,6 +67,37 @@ class ATCNetwork {
   // Removes edge and its twin from the network and their nodes; with
   // remove_orphans also end nodes left without any edge.
   void RemoveEdge(ATCNetwork_halfedge* edge, bool remove_orphans);
+
+  // Clean-up of a network built from raw lines (pavement skeletons, painted
+  // lines). Distances are in degrees used as plane coordinates.
+
+  // Douglas-Peucker over each edge's shape, both halves alike; the number
+  // of shape points removed.
+  int SimplifyShaping(double tolerance);
+  // The node only passes one edge through (one way or two way); with check,
+  // also the edges on both sides carry the same name, flags, runway and zones.
+  bool CanMergeEdges(ATCNetwork_node* node, bool check) const;
+  // Dissolves such a node into one edge; the survivor, or null.
+  ATCNetwork_halfedge* MergeEdges(ATCNetwork_node* node);
+  // Dissolves every pass-through node; how many.
+  int SimplifyNodes();
+  // Keeps one of each set of parallel edges (runway first, then the wider,
+  // then the shorter) and dissolves the pass-through nodes left; how many
+  // duplicates went.
+  int RemoveUnneeded();
+  // A new node at shape point index of edge, the edge (and its twin) cut there.
+  ATCNetwork_node* SplitEdgeAt(ATCNetwork_halfedge* edge, int index);
+  // remove's edges move to keep, which moves to where; straight loops left
+  // by the move are removed.
+  ATCNetwork_node* MergeNodes(ATCNetwork_node* keep, ATCNetwork_node* remove, const Point2& where);
+  // Merges node pairs nearer than distance, closest first, unless they sit
+  // on different runways; how many merges.
+  int MergeAllNearbyNodes(double distance);
+  // Drops taxi edges lying along the runway within sqrt(snap_dist2) and
+  // joins nearby taxi nodes to its runway edges, merging into a runway node
+  // within sqrt(merge_dist2) or splitting the runway; -1 when the runway has
+  // fewer than two nodes.
+  int SnapNodesToRunways(const vec_rwy_struct& runway, double snap_dist2, double merge_dist2);
 
   const std::set<ATCNetwork_halfedge*>& GetEdges() const { return edges_; }
   const std::set<ATCNetwork_node*>& GetNodes() const { return nodes_; }

@@ -1,6 +1,6 @@
-// The airspeed dials: printed non-linear faces, and adaptive faces whose
-// scale and speed rings are drawn from the aircraft's design speeds. The
-// Mach dial, the tapes and the instructor's dial draw nothing yet.
+// The airspeed dials: printed non-linear faces, and adaptive faces (the
+// instructor's dial among them) whose scale and speed rings are drawn from
+// the aircraft's design speeds.
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +70,7 @@ struct adaptive_face {
 constexpr adaptive_face adaptive_faces[] = {
     {inst_asi_adap_GA_nodig, 0}, {inst_asi_adap_GA_dig, -20}, {inst_asi_adap_BC_nodig, 0},
     {inst_asi_adap_BC_dig, -23}, {inst_asi_adap_HM_nodig, 0}, {inst_asi_adap_HM_dig, -21},
+    {inst_IOS_asi, -10},
 };
 
 constexpr int col_white = 0, col_red = 1, col_yellow = 2, col_green = 10, col_blue = 15;
@@ -88,10 +89,11 @@ bool adaptive_dial(int eng)
   const veh_class& v = veh[0];
   const flt_class& f = flt[0];
   const float unit = v.acf_asi_is_kts != 0 ? 1.0f : mph_per_knot;
-  const float ias = (navi.instrument_side == 0 ? indi.airspeed_kts_pilot : indi.airspeed_kts_copilot) * unit;
+  const float ias = asi_shown_speed();
   ins_val(0) = ias;
 
-  float lo = std::clamp(ten_round(v.acf_Vso_kts * unit - 20.0f), 0.0f, 9999.0f);
+  // A thrust-vectoring aircraft can hover, so its dial starts at 0.
+  float lo = v.acf_vect_EQ != 0 ? 0.0f : std::clamp(ten_round(v.acf_Vso_kts * unit - 20.0f), 0.0f, 9999.0f);
   float hi = std::clamp(ten_round(v.acf_Vne_kts * unit + 20.0f), 0.0f, 9999.0f);
   float lo_ang = 0.0f, hi_ang = 330.0f;
   if (v.acf_cus_rnd_use[asi_slot] != 0) {
@@ -125,6 +127,9 @@ bool adaptive_dial(int eng)
     line(col_red, v.acf_Vmca_kts);
     line(col_blue, v.acf_Vyse_kts);
   }
+  // The gear marker stands at the gear-extension speed in the dial's unit.
+  if (v.acf_gear_retract != 0 && v.acf_Vle_kts > 0.0f)
+    asi_gear_marker(px, py, arc_r, angle(v.acf_Vle_kts * unit), label_rows);
   dial_scale(px, py, arc_r, label_r, lo, hi, lo_ang, hi_ang, 0, label_rows, angle);
 
   if (face->drum_y != 0.0f) plot_solid_0_10_vert(0.0f, face->drum_y, ias, 3, 0, 1, 0);
@@ -145,6 +150,19 @@ bool adaptive_dial(int eng)
 }  // namespace
 
 bool asi_dial(int eng) { return asi_preset_dial() || adaptive_dial(eng); }
+
+float asi_shown_speed()
+{
+  const float unit = veh.empty() || veh[0].acf_asi_is_kts != 0 ? 1.0f : mph_per_knot;
+  return (navi.instrument_side == 0 ? indi.airspeed_kts_pilot : indi.airspeed_kts_copilot) * unit;
+}
+
+void asi_gear_marker(float px, float py, float arc_r, float angle, int rows)
+{
+  const float r = arc_r - 0.5f * inst.slot_h[3] / static_cast<float>(rows);
+  const float rad = angle * 0.017453292f;
+  dial_sheet_cell(11, 0, rows, px + r * std::sin(rad), py + r * std::cos(rad), angle);
+}
 
 float asi_to_ang(int type, float speed)
 {
@@ -168,7 +186,7 @@ bool asi_preset_dial()
   if (f == nullptr) return false;
   const bool knots = veh.empty() || veh[0].acf_asi_is_kts != 0;
   const float unit = knots ? 1.0f : mph_per_knot;
-  const float ias = (navi.instrument_side == 0 ? indi.airspeed_kts_pilot : indi.airspeed_kts_copilot) * unit;
+  const float ias = asi_shown_speed();
   ins_val(0) = ias;
   if (f->drum_y != 0.0f) plot_solid_0_10_vert(0.0f, f->drum_y, ias, 3, 0, 1, 0);
   // A speed bug set as a Mach number stands at that Mach number's indicated

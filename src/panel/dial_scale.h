@@ -13,9 +13,22 @@ struct dial_steps {
 // The steps for a span S to label (the first threshold S reaches).
 dial_steps dial_steps_for(float span);
 
+// The steps of a scale from lo to hi over lo_ang to hi_ang, and the value
+// at the end of its first revolution (a bar's track has no turn: end is hi).
+// The span to label shrinks with the sweep and grows with the label radius.
+// end_less_minor ends the scale one minor step early, for dials whose last
+// step would overprint the first. ok is false when no scale can be drawn.
+struct dial_plan {
+  dial_steps st;
+  float end;
+  bool ok;
+};
+dial_plan dial_plan_for(float lo, float hi, float lo_ang, float hi_ang, float label_r, bool bar, bool end_less_minor);
+
 // A ring between radii r1 and r2 about (px, py) from angle a0 to a1
-// (degrees, either order) in colour-table colour col.
-void dial_ring(int col, float px, float py, float r1, float r2, float a0, float a1);
+// (degrees, either order) in colour-table colour col, on the base layer
+// (lit 0) or the self-lit one.
+void dial_ring(int col, float px, float py, float r1, float r2, float a0, float a1, int lit = 0);
 
 // Ticks at every minor step and labels at every labelled one, from lo
 // (rounded to the labelled step) up to the end of the first revolution,
@@ -26,10 +39,15 @@ void dial_scale(float px, float py, float arc_r, float label_r, float lo, float 
 
 // One cell of the label sheet, rotated clockwise by angle about its centre
 // at (x, y).
-void dial_sheet_cell(int column, int row, int rows, float x, float y, float angle);
+void dial_sheet_cell(int column, int row, int rows, float x, float y, float angle, int lit = 0);
 // The magnitude of value with `decimals` decimals as digits of the top
 // row, centred on (x, y).
-void dial_label(float value, int decimals, int rows, float x, float y);
+void dial_label(float value, int decimals, int rows, float x, float y, int lit = 0);
+// The same from any sheet of layer `layer` (16 columns by `rows` rows, the
+// digits in row digit_row, the decimal point in column 10 of row 0), with
+// at least min_digits digits.
+void sheet_number(int layer, int rows, int digit_row, float value, int decimals, int min_digits, float x, float y,
+                  int lit);
 
 // ---- the template's body ----
 #include <algorithm>
@@ -40,14 +58,10 @@ void dial_scale(float px, float py, float arc_r, float label_r, float lo, float 
                 int decimals, int rows, Angle angle_of)
 {
   if (arc_r < 1.0f && label_r < 1.0f) return;
-  float sweep_end = std::min(hi_ang, lo_ang + 360.0f);
-  if (lo_ang - 360.0f > hi_ang) sweep_end = lo_ang - 360.0f;
-  const float sweep = std::fabs(sweep_end - lo_ang);
-  const float end = hi_ang == lo_ang ? hi : lo + (hi - lo) * (sweep_end - lo_ang) / (hi_ang - lo_ang);
-  const float den = (sweep / 330.0f) * std::sqrt(std::max(label_r, 1.0f) / 30.0f);
-  if (!(den > 0.0f) || !std::isfinite(end - lo)) return;
-  dial_steps st = dial_steps_for((end - lo) / den);
-  if (std::fabs(end) / st.divisor >= 1000.0f) st.divisor *= 100.0f;
+  const dial_plan plan = dial_plan_for(lo, hi, lo_ang, hi_ang, label_r, false, false);
+  if (!plan.ok) return;
+  const dial_steps st = plan.st;
+  const float end = plan.end;
   const float start = st.labelled * std::round(lo / st.labelled);
   constexpr int max_steps = 400;  // a scale of more ticks than this is a bad design, not a dial
   for (int i = 0; i < max_steps; ++i) {

@@ -1,5 +1,5 @@
-// The engine and systems gauges: one reading per needle from the engine
-// state of the user's aircraft, mapped through the gauge's scale.
+// The scales of the engine and systems gauges: one reading per needle from
+// the engine state of the user's aircraft, mapped through the gauge's scale.
 #include "panel/eng_gauges.h"
 
 #include <algorithm>
@@ -9,11 +9,7 @@
 
 #include "fm/flt.h"
 #include "panel/ins_enum.h"
-#include "panel/ins_families.h"
-#include "panel/ins_overlay.h"
-#include "panel/inst_class.h"
-#include "panel/inst_specs.h"
-#include "panel/tapes.h"
+#include "systems/indi.h"
 #include "veh/veh.h"
 
 namespace {
@@ -24,18 +20,19 @@ constexpr float hp_per_w = 0.0013410219f;
 constexpr float gph_per_kg_s = 1352.068f;  // piston fuel, US gallons per hour
 constexpr float pph_per_kg_s = 7936.639f;  // pounds per hour
 constexpr int prop_type_tail_rotor = 5;
+constexpr float bar_bottom = -50, bar_top = 34;  // track of a bar gauge, pixels from the centre
 
 // The engine types of the design.
 enum engine_type : int { carb_recip, inj_recip, free_turboprop, electric, jet_lo, jet_hi, rocket, tip_rocket,
                          fixed_turboprop };
 
-enum class quantity { none, PRP, ENG, N1, N2, MP, EPR, TRQ, pwr, FF, ITT, EGT, CHT, N1_APU, N1_tenth, N2_tenth,
-                      fuelP, oilP, oilT, oilT_oilP, CHT_EGT, pct_thrust, carbT, OILQ, helo, gyro };
-enum class style { none, round, dig, all };
+enum class quantity { none, PRP, ENG, N1, N2, MP, EPR, TRQ, MAS, pwr, FF, ITT, EGT, CHT, N1_APU, N1_tenth,
+                      N2_tenth, fuelP, oilP, oilT, oilT_oilP, CHT_EGT, vac, bat_amp, bat_volt, gen_amp, pct_thrust,
+                      xmsnP, xmsnT, carbT, OILQ, helo, gyro };
 
 struct kind {
   quantity q = quantity::none;
-  style s = style::none;
+  eng_style s = eng_style::none;
 };
 
 // Each type's quantity and style, read once from the type names.
@@ -45,7 +42,10 @@ const std::array<kind, ins_enum_count>& kinds()
     constexpr std::pair<const char*, quantity> names[] = {
         {"PRP", quantity::PRP},       {"ENG", quantity::ENG},         {"N1", quantity::N1},
         {"N2", quantity::N2},         {"MP", quantity::MP},           {"EPR", quantity::EPR},
-        {"TRQ", quantity::TRQ},       {"pwr", quantity::pwr},         {"FF", quantity::FF},
+        {"TRQ", quantity::TRQ},       {"MAS", quantity::MAS},         {"pwr", quantity::pwr},
+        {"FF", quantity::FF},         {"vac", quantity::vac},         {"bat_amp", quantity::bat_amp},
+        {"bat_volt", quantity::bat_volt}, {"gen_amp", quantity::gen_amp}, {"xmsnP", quantity::xmsnP},
+        {"xmsnT", quantity::xmsnT},
         {"ITT", quantity::ITT},       {"EGT", quantity::EGT},         {"CHT", quantity::CHT},
         {"N1_APU", quantity::N1_APU}, {"N1_tenth", quantity::N1_tenth}, {"N2_tenth", quantity::N2_tenth},
         {"fuelP", quantity::fuelP},   {"oilP", quantity::oilP},       {"oilT", quantity::oilT},
@@ -53,8 +53,11 @@ const std::array<kind, ins_enum_count>& kinds()
         {"carbT", quantity::carbT},   {"OILQ", quantity::OILQ},       {"helo", quantity::helo},
         {"gyro", quantity::gyro},
     };
-    constexpr std::pair<const char*, style> styles[] = {
-        {"eng_rnd_", style::round}, {"eng_dig_", style::dig}, {"eng_all_", style::all}};
+    constexpr std::pair<const char*, eng_style> styles[] = {
+        {"eng_rnd_", eng_style::round},      {"eng_dig_", eng_style::dig},
+        {"eng_all_", eng_style::all},        {"eng_lin_", eng_style::bar},
+        {"ECAM_rnd_", eng_style::ecam_round}, {"ECAM_pie_", eng_style::ecam_sector},
+        {"ECAM_lin_", eng_style::ecam_bar}};
     std::array<kind, ins_enum_count> t{};
     for (int type = 0; type < ins_enum_count; ++type) {
       const std::string name = ins_enum[static_cast<std::size_t>(type)];
@@ -94,6 +97,9 @@ float max_fuel_flow(const veh_class& v, int t)
     return v.acf_SFC_full_hi_PRP * v.acf_power_max_limit;
   return 0.0f;
 }
+
+// Batteries and generators are counted in the per-engine electrical arrays.
+std::size_t elec_index(int e) { return static_cast<std::size_t>(std::clamp(e, 0, flt_engines - 1)); }
 
 const flt_engn_class& engine(const flt_class& f, int e)
 {
@@ -158,6 +164,26 @@ bool quantity_scale(quantity q, int e, int second, eng_scale* s)
       const float reading = pct ? (lim != 0.0f ? 100.0f * g.torque_n_mtr / lim : 0.0f) : g.torque_n_mtr * ftlb_per_nm;
       const float top = pct ? std::max(100.0f, v.acf_red_hi_TRQ) : std::max(ftlb_per_nm * lim, v.acf_red_hi_TRQ);
       *s = {9, 0, top, -135, 135, reading, 4, 0,
+            limits(v.acf_red_lo_TRQ, v.acf_green_lo_TRQ, v.acf_yel_lo_TRQ, v.acf_green_hi_TRQ, v.acf_yel_hi_TRQ,
+                   v.acf_red_hi_TRQ)};
+      return true;
+    }
+    case quantity::MAS: {
+      // The mast carries the engines' torque through the gearbox, shared
+      // among the propellers.
+      const int last_prop = static_cast<int>(v.prop.size()) - 1;
+      const float gear =
+          last_prop < 0 ? 1.0f : v.prop[static_cast<std::size_t>(std::clamp(e, 0, last_prop))].prop_gear_rat;
+      const int engines = std::clamp(v.acf_num_engn, 0, static_cast<int>(f.engn.size()));
+      const float props = static_cast<float>(std::max(v.acf_num_prop, 1));
+      float sum = 0.0f;
+      for (int i = 0; i < engines; ++i) sum += f.engn[static_cast<std::size_t>(i)].torque_n_mtr;
+      const float mast = sum * gear / props;
+      const float R = v.acf_trq_max_eng_nm_limit * gear * static_cast<float>(v.acf_num_engn) / props;
+      const bool pct = v.acf_TRQ_is_pcnt != 0;
+      const float reading = pct ? (R != 0.0f ? 100.0f * mast / R : 0.0f) : mast * ftlb_per_nm;
+      const float top = pct ? std::max(100.0f, v.acf_red_hi_TRQ) : std::max(ftlb_per_nm * R, v.acf_red_hi_TRQ);
+      *s = {36, 0, top, -135, 135, reading, 4, 0,
             limits(v.acf_red_lo_TRQ, v.acf_green_lo_TRQ, v.acf_yel_lo_TRQ, v.acf_green_hi_TRQ, v.acf_yel_hi_TRQ,
                    v.acf_red_hi_TRQ)};
       return true;
@@ -241,6 +267,39 @@ bool quantity_scale(quantity q, int e, int second, eng_scale* s)
       else
         *s = {12, 0, std::max(v.acf_max_EGT, v.acf_red_hi_EGT), 160, 40, g.EGT_deg_C, 4, 0, {}};
       return true;
+    case quantity::vac:
+      *s = {26, 0, std::max(v.acf_max_vac, v.acf_red_hi_vac), -135, 135, indi.suction_ratio[e == 1 ? 1 : 0], 1, 0,
+            limits(v.acf_red_lo_vac, v.acf_green_lo_vac, v.acf_yel_lo_vac, v.acf_green_hi_vac, v.acf_yel_hi_vac,
+                   v.acf_red_hi_vac)};
+      return true;
+    case quantity::bat_amp:
+      // Centred: charge reads right of the middle, discharge left.
+      *s = {24, -v.acf_max_bat_amp, std::max(v.acf_max_bat_amp, v.acf_red_hi_bat_amp), -135, 135,
+            f.bat_amp[elec_index(e)], 2, 0,
+            limits(v.acf_red_lo_bat_amp, v.acf_green_lo_bat_amp, v.acf_yel_lo_bat_amp, v.acf_green_hi_bat_amp,
+                   v.acf_yel_hi_bat_amp, v.acf_red_hi_bat_amp)};
+      return true;
+    case quantity::bat_volt:
+      *s = {25, 0, std::max(v.acf_nom_bat_volt, v.acf_red_hi_bat_volt), -135, 135,
+            f.battery_volts_indicated[elec_index(e)], 2, 0,
+            limits(v.acf_red_lo_bat_volt, v.acf_green_lo_bat_volt, v.acf_yel_lo_bat_volt, v.acf_green_hi_bat_volt,
+                   v.acf_yel_hi_bat_volt, v.acf_red_hi_bat_volt)};
+      return true;
+    case quantity::gen_amp:
+      *s = {24, 0, std::max(v.acf_max_gen_amp0, v.acf_red_hi_gen_amp), -135, 135, f.gen_amp[elec_index(e)], 2, 0,
+            limits(v.acf_red_lo_gen_amp, v.acf_green_lo_gen_amp, v.acf_yel_lo_gen_amp, v.acf_green_hi_gen_amp,
+                   v.acf_yel_hi_gen_amp, v.acf_red_hi_gen_amp)};
+      return true;
+    case quantity::xmsnP:
+      *s = {34, 0, v.acf_red_hi_xmsn_P, -135, 135, f.xmsn_press, 4, 0,
+            limits(v.acf_red_lo_xmsn_P, v.acf_green_lo_xmsn_P, v.acf_yel_lo_xmsn_P, v.acf_green_hi_xmsn_P,
+                   v.acf_yel_hi_xmsn_P, v.acf_red_hi_xmsn_P)};
+      return true;
+    case quantity::xmsnT:
+      *s = {35, 0, v.acf_red_hi_xmsn_T, -135, 135, f.xmsn_temp, 4, 0,
+            limits(v.acf_red_lo_xmsn_T, v.acf_green_lo_xmsn_T, v.acf_yel_lo_xmsn_T, v.acf_green_hi_xmsn_T,
+                   v.acf_yel_hi_xmsn_T, v.acf_red_hi_xmsn_T)};
+      return true;
     case quantity::pct_thrust: {
       const float lim = v.acf_thrust_max_limit;
       *s = {-1, 0, 110, -160, 160, lim != 0.0f ? 100.0f * g.point_thrust / lim : 0.0f, 2, 0, {}};
@@ -262,35 +321,6 @@ bool quantity_scale(quantity q, int e, int second, eng_scale* s)
 bool custom_on(int slot)
 {
   return slot >= 0 && slot < veh_cus_gauge_slots && !veh.empty() && veh[0].acf_cus_rnd_use[slot] != 0;
-}
-
-// The rotor and engine dials: the needle strip holds the main needle and
-// the second one. The helicopter dial's second needle reads the tail rotor
-// geared back to rotor speed; the gyroplane's reads ten times the rotor of
-// propeller 1 when there is one.
-void rotor_needles(quantity q, const eng_scale& s, int eng, float main_angle)
-{
-  const veh_class& v = veh[0];
-  const auto t = static_cast<std::size_t>(inst.ins_type);
-  plot_ins_overlay(cus_dat_1[t], cus_dat_2[t], main_angle, 0, 2, 0, 1, 1);
-  const flt_class& f = flt[0];
-  const std::size_t props = std::min(v.prop.size(), f.engn.size());
-  bool found = false;
-  float second = 0.0f;
-  for (std::size_t p = 0; p < props; ++p) {
-    const int type = v.prop[p].prop_type;
-    if (q == quantity::helo && type == prop_type_tail_rotor) {
-      second = f.engn[p].prop_speed_rpm * rpm_per_rad_s * v.prop[p].prop_gear_rat;
-      found = true;
-    }
-    if (q == quantity::gyro && (type == 3 || type == 7) && props > 1) {
-      second = 10.0f * f.engn[1].prop_speed_rpm * rpm_per_rad_s;
-      found = true;
-    }
-  }
-  if (q == quantity::gyro && !found) return;
-  const float a = found ? val_to_ang(s.slot, s.lo_val, s.lo_ang, s.hi_val, s.hi_ang, eng, second) : 0.0f;
-  plot_ins_overlay(0, 0, a, 1, 2, 0, 1, 1);
 }
 
 }  // namespace
@@ -334,7 +364,10 @@ bool eng_gauge_scale(int type, int eng, int second, eng_scale* out)
 {
   if (veh.empty() || flt.empty()) return false;
   const kind k = kind_of(type);
-  if (k.q == quantity::none ? !misc_dial_scale(type, out) : !quantity_scale(k.q, eng, second, out)) return false;
+  const bool known = k.q == quantity::none ? misc_dial_scale(type, out) || mach_dial_scale(type, out)
+                                           : quantity_scale(k.q, eng, second, out);
+  if (!known) return false;
+  if (k.s == eng_style::bar || k.s == eng_style::ecam_bar) out->lo_ang = bar_bottom, out->hi_ang = bar_top;
   if (!std::isfinite(out->reading)) out->reading = out->lo_val;
   if (!custom_on(out->slot)) return true;
   const veh_class& v = veh[0];
@@ -354,35 +387,9 @@ bool eng_gauge_scale(int type, int eng, int second, eng_scale* out)
   return true;
 }
 
-void update_eng_asi(int eng, int second)
+eng_style eng_gauge_style(int type) { return kind_of(type).s; }
+
+bool eng_style_glass(eng_style s)
 {
-  inst.set_lit_col(1);
-  if (asi_dial(eng) || misc_dial(eng)) return;
-  if (inst.draw_base == 0 || veh.empty() || flt.empty()) return;
-  const int type = inst.ins_type;
-  const kind k = kind_of(type);
-  eng_scale s;
-  if (!eng_gauge_scale(type, eng, second, &s)) return;
-  const auto t = static_cast<std::size_t>(type);
-  const float px = cus_dat_1[t], py = cus_dat_2[t];
-  if (k.s == style::all) {
-    // One needle per engine; without instrument power they rest on the low end.
-    const int n = std::max(veh[0].acf_num_engn, 1);
-    for (int i = 0; i < n; ++i) {
-      eng_scale e = s;
-      if (i > 0) eng_gauge_scale(type, i, 0, &e);
-      const float value = inst.pwr_ins != 0 ? e.reading : s.lo_val;
-      const float a = val_to_ang(s.slot, s.lo_val, s.lo_ang, s.hi_val, s.hi_ang, i, value);
-      plot_ins_overlay(px, py, a, static_cast<float>(std::min(i, 1)), 2, 0, 1, 1);
-    }
-    return;
-  }
-  const float a = val_to_ang(s.slot, s.lo_val, s.lo_ang, s.hi_val, s.hi_ang, eng, s.reading);
-  if (k.s == style::dig)
-    plot_solid_0_10_vert(0, -23, s.reading * std::pow(10.0f, static_cast<float>(s.decimals)), s.digits, 0, 1, 0);
-  if (k.q == quantity::helo || k.q == quantity::gyro) {
-    rotor_needles(k.q, s, eng, a);
-    return;
-  }
-  plot_ins_overlay(px, py, a, 0, 1, 0, 1, 1);
+  return s == eng_style::ecam_round || s == eng_style::ecam_sector || s == eng_style::ecam_bar;
 }

@@ -22,6 +22,12 @@ struct eng_scale {
 // (360 minus it) when the slot mirrors and mirror is odd.
 float val_to_ang(int slot, float u1, float a1, float u2, float a2, int mirror, float value);
 
+// How an engine or systems gauge type draws.
+enum class eng_style { none, round, dig, all, bar, ecam_round, ecam_sector, ecam_bar };
+eng_style eng_gauge_style(int type);
+// Drawn self-lit with the avionics, on the ECAM's engine page only.
+bool eng_style_glass(eng_style s);
+
 // The scale of gauge type for engine (or propeller, source) eng, second 1
 // for the second needle of a combined dial, with the custom scale of the
 // aircraft applied; false for a type this family does not set up.
@@ -32,6 +38,21 @@ bool asi_preset_dial();
 // Those and the adaptive airspeed dials, eng the needle's mirror index;
 // false for any other type.
 bool asi_dial(int eng);
+
+// The indicated airspeed of the instrument's side in the dials' unit:
+// knots, or statute miles per hour when the aircraft's dials read so.
+float asi_shown_speed();
+// The adaptive Mach dial, eng the needle's mirror index; false for any
+// other type.
+bool mach_dial(int eng);
+// The Mach dial's scale before the custom scale; false for any other type.
+bool mach_dial_scale(int type, eng_scale* out);
+// The Mach number whose calibrated airspeed is kts at static pressure
+// pa, 0 without air.
+float asi_cas_to_mach(float kts, float pa);
+// The gear-extension speed's mark on the scale of an airspeed dial:
+// one cell of its label sheet at angle, just inside the arc radius.
+void asi_gear_marker(float px, float py, float arc_r, float angle, int rows);
 
 // The scale of the vertical-speed, thermometer and oxygen dials before the
 // custom scale; false for any other type.

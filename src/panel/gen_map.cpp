@@ -21,6 +21,7 @@
 #include "ui/wins.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
+#include "weather/wxr_display.h"
 
 double g_x_ref = 0.0, g_y_ref = 0.0, g_z_ref = 0.0;
 float g_ppm_cos_psi_map = 0.0f, g_ppm_sin_psi_map = 0.0f;
@@ -36,6 +37,11 @@ inline constexpr float nm_per_m = 0.0005399568f;
 inline constexpr float fpm_per_ms = 196.85039f;
 inline constexpr float kt_per_ms = 1.9438444f;
 inline constexpr int fail_efis_mfd = 52;
+inline constexpr int fail_inverter_first = 36;  // "inverter #1", then "inverter #2"
+inline constexpr int fail_elec_overhead = 492;
+inline constexpr int max_inverters = 2;
+inline constexpr int radar_colour = 57;
+inline constexpr int radar_picture_precip = 1;
 inline constexpr int nav_type_airport = 1;
 inline constexpr int nav_type_fix = 11;
 inline constexpr int label_slot = 1;
@@ -88,6 +94,23 @@ void draw_route_lines(const veh_panl_class& rec)
     route_line(a, b, c, d, inst.slot_w[line_slot] / 4.0f);
   }
   glEnd();
+}
+
+void draw_weather(const veh_panl_class& rec)
+{
+  if ((rec.map_layer & map_layer_wxr) == 0 || !gen_map_radar_powered(veh[0], flt[0])) return;
+  float quads[wxr_grid_cells][wxr_grid_cells][2][2][2] = {};
+  for (int x = 0; x < wxr_grid_cells; ++x)
+    for (int z = 0; z < wxr_grid_cells; ++z) {
+      float lon[2], lat[2];
+      if (!wxr_display.wxr_display_radar_cell(x, z, &lon[0], &lon[1], &lat[0], &lat[1])) continue;
+      // Corner [a][b]: west or east, south or north, as the cell's picture runs.
+      for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b) gen_map_project(lat[b], lon[a], &quads[x][z][a][b][0], &quads[x][z][a][b][1]);
+    }
+  // A transparency that is not a number, as a plug-in may write, hides the picture.
+  const float alpha = std::isfinite(navi.efis_weather_alpha) ? std::clamp(navi.efis_weather_alpha, 0.0f, 1.0f) : 0.0f;
+  wxr_display.wxr_display_plot_radar(quads, sitx1, sity1, sitx2, sity2, 1, radar_colour, alpha, radar_picture_precip);
 }
 
 bool in_table(std::int32_t index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
@@ -206,6 +229,15 @@ int gen_map_traffic_kind(float relative_alt_m, float relative_dist_m, float vvi_
   return map_sym_traffic_first + 3 * (cls - 1) + climb;
 }
 
+bool gen_map_radar_powered(const veh_class& design, const flt_class& f)
+{
+  if (design.acf_inverter_for_radar == 0) return true;
+  if (f.broken(1, fail_elec_overhead, 0) != 0) return false;
+  for (int k = 0; k < design.acf_num_inverters && k < max_inverters; ++k)
+    if (f.inverter_on[k] != 0 && f.broken(1, fail_inverter_first + k, 0) == 0) return true;
+  return false;
+}
+
 bool gen_map_airport_passes(const vec_apt_struct& a, const veh_class& design)
 {
   if (a.runways.empty()) return false;
@@ -252,6 +284,7 @@ void update_gen_map(float range_nm)
   const float saved_y = wins.org_y;
   wins.org_y += rec.offset;
   inst.set_lit_col(1);
+  draw_weather(rec);
   draw_route_lines(rec);
 
   OGL_setstate(1, 2, 1, 1, 1, 1);

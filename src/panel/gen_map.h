@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct vec_apt_struct;
+class flt_class;
 class veh_class;
 
 // The layer bits of "MAP_LAYER", in the order of their names.
@@ -41,6 +42,10 @@ bool gen_map_project(double lat, double lon, float* sx, float* sy);
 // The traffic symbol kind of another aircraft relative_alt_m above and
 // relative_dist_m away, climbing at vvi_fpm.
 int gen_map_traffic_kind(float relative_alt_m, float relative_dist_m, float vvi_fpm, bool user_on_ground);
+
+// Whether the weather radar has power: always, unless the design runs it
+// from an inverter, when one of its inverters must be on and working.
+bool gen_map_radar_powered(const veh_class& design, const flt_class& f);
 
 // Whether the design wants airport a on its maps (kind, runway length and
 // surface); an airport without runways never passes.

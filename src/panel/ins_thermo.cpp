@@ -22,6 +22,10 @@ constexpr float unit_button_x = 30.0f, unit_button_half = 10.0f;
 void update_thermo()
 {
   const int type = inst.ins_type;
+  if (type == inst_ins_thermo_linC || type == inst_ins_thermo_linF) {
+    update_sqr_eng(0);
+    return;
+  }
   if (type != inst_ins_thermo_dig && type != inst_ins_atmo_temp_dig) return;
   if (flt.empty()) return;
   if (but_bool(unit_button_x, 0.0f, unit_button_half, 0) != 0)

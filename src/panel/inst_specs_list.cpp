@@ -27,8 +27,7 @@ const std::array<tape_spec_file, tape_spec_count> tape_spec_files = {{
     {"cockpit/IOS/IOS_horiz.txt", 1, 4},  // IOS_horiz
 }};
 
-// Entry i is the digit window of the instrument named after it; the last
-// two serve no drawing yet.
+// Entry i is the digit window of the instrument named after it.
 const std::array<digit_window_file, digit_window_count> digit_window_files = {{
     {"cockpit/standard six/altimeters/alt_linear.txt", 13, false},  // alt_lin
     {"cockpit/standard six/altimeters/alt_GA_dig.txt", 13, false},  // alt_GA_dig
@@ -47,8 +46,8 @@ const std::array<digit_window_file, digit_window_count> digit_window_files = {{
     {"cockpit/HUD/HUD_airspeed.txt", 4, true},  // HUD_airspeed
     {"cockpit/pressurization/set_cabin_alt.txt", 3, false},  // press_cabin_alt_set
     {"cockpit/pressurization/set_aircraft_alt.txt", 3, false},  // press_arcft_alt_set
-    {"cockpit/autopilot/autopilot select/ott_disp_OBS1.txt", 3, false},
-    {"cockpit/autopilot/autopilot select/ott_disp_OBS2.txt", 3, false},
+    {"cockpit/autopilot/autopilot select/ott_disp_OBS1.txt", 3, false},  // ott_OBS1_disp
+    {"cockpit/autopilot/autopilot select/ott_disp_OBS2.txt", 3, false},  // ott_OBS2_disp
 }};
 
 const std::array<type_spec_file, type_spec_count> type_spec_files = {{

@@ -100,5 +100,3 @@ void update_dashbool(int type, int element)
 }
 
 void update_rockets(int, int, float) {}
-
-void update_otto_altvvi_sel_disp(int) {}

@@ -40,7 +40,7 @@ constexpr type_entry drum_entries[] = {
     {inst_alt_HM_small_dig, 4}, {inst_IOS_alt, 5},          {inst_alt_spd_combo, 6},      {inst_ott_spd_disp, 7},
     {inst_ott_hdg_disp, 8},    {inst_ott_vvi_disp, 9},     {inst_ott_alt_disp, 10},      {inst_EFIS_altitude, 11},
     {inst_EFIS_airspeed, 12},  {inst_HUD_altitude, 13},    {inst_HUD_airspeed, 14},      {inst_press_cabin_alt_set, 15},
-    {inst_press_arcft_alt_set, 16},
+    {inst_press_arcft_alt_set, 16}, {inst_ott_OBS1_disp, 17},     {inst_ott_OBS2_disp, 18},
 };
 
 template <std::size_t N>

@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "dsf/geometry_2d.h"
-
-struct Segment2 {
-  Point2 p1, p2;
-};
+#include "dsf/segment_2d.h"
 
 template <class T>
 class UTL_sweep_line {

@@ -28,6 +28,7 @@ struct flt_fields_systems {
   float solar_watts = 0.0f;
   float electric_engine_watts = 0.0f;
   int hvac_on = 0;         // "sim/cockpit2/switches/HVAC_on"
+  int camera_power_on = 0;  // "sim/cockpit2/switches/camera_power_on"
 
   // ---- hydraulics ----
   float hydraulic_fluid_ratio_1 = 0.0f, hydraulic_fluid_ratio_2 = 0.0f;

@@ -115,6 +115,9 @@ class navi_class {
   int efis_fix_on = 1;
   int efis_vor_on = 1;
   int efis_ndb_on = 1;
+  // How opaque the weather radar picture is drawn on the maps, 0 to 1
+  // ("sim/cockpit/switches/EFIS_weather_alpha").
+  float efis_weather_alpha = 1.0f;
   float HUD_brightness = 0.0f;  // "sim/cockpit/electrical/HUD_brightness"
   float cockpit_lights = 1.0f;  // panel brightness, "sim/cockpit/electrical/cockpit_lights", 0.1..1
   // "sim/cockpit/electrical/instrument_brightness", 0.1..1, and the copy

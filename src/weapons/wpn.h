@@ -17,6 +17,9 @@ class wpn_class {
   int free_flyer = 0;     // "sim/weapons/free_flyer": guided or flying on its own once fired
   int fire_selected = 0;  // picked on the weapon selector to fire
   int target_index = 0;   // "sim/weapons/target_index": the aircraft slot it is aimed at
+  float Qrad = 0.0f, Rrad = 0.0f;  // pitch and yaw rates, rad/s ("sim/weapons/Qrad", "sim/weapons/Rrad")
+  // Steering of a guided weapon, -1 to 1 ("sim/weapons/rudd_rat", "sim/weapons/elev_rat").
+  float rudd_rat = 0.0f, elev_rat = 0.0f;
   // Masses, kg: the fuel or warhead (the fuel of a drop tank) and the whole
   // weapon, now and full.
   float fuel_warhead_mass_now = 0.0f, fuel_warhead_mass_max = 0.0f;

@@ -19,6 +19,9 @@ class wxr_display_class {
   // bottom cells, one quadrilateral per cell through radar_quads[x][z][a][b].
   void wxr_display_plot_radar(float (*radar_quads)[4][2][2][2], float x1, float y1, float x2, float y2, int clip,
                               int colour, float alpha, int picture);
+  // The edges of radar cell (x, z), degrees: west and east longitude,
+  // south and north latitude. False while the cell has no picture yet.
+  bool wxr_display_radar_cell(int x, int z, float* west, float* east, float* south, float* north) const;
 
   // Element k: the grid of level k; the coarsest also places the region.
   wxr_resolution_class wxr_res[wxr_levels];

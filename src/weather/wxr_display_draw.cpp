@@ -86,3 +86,16 @@ void wxr_display_class::wxr_display_plot_radar(float (*radar_quads)[4][2][2][2],
   glPopMatrix();
   if (clip) OGL_scissors_end();
 }
+
+bool wxr_display_class::wxr_display_radar_cell(int x, int z, float* west, float* east, float* south,
+                                               float* north) const
+{
+  if (x < 0 || x >= wxr_grid_cells || z < 0 || z >= wxr_grid_cells) return false;
+  const wxr_bucket_3d_class* b = wxr_res[coarsest].cells[x][0][z].bucket;
+  if (!b) return false;
+  *west = b->west_lon;
+  *east = b->east_lon;
+  *south = b->south_lat;
+  *north = b->north_lat;
+  return true;
+}

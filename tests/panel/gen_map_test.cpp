@@ -1,6 +1,6 @@
 // The generic map layer and its symbols: projection, symbol and label
-// choice, traffic classes, the airport filter, and a drawn map whose
-// symbols land where their navaids are.
+// choice, traffic classes, the airport filter, a drawn map whose symbols
+// land where their navaids are, and the weather radar picture in its cells.
 #include "panel/gen_map.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,9 @@
 #include "systems/navi.h"
 #include "ui/wins.h"
 #include "utl/geoid.h"
+#include "weather/wxr_bucket_3d.h"
+#include "weather/wxr_display.h"
+#include "weather/wxr_region.h"
 
 namespace {
 
@@ -372,6 +375,119 @@ TEST_F(GenMapDraw, TheProfileStartsAtTheAircraftInTheBottomLeftCorner)
   EXPECT_EQ(at(px, 32, 44).g, swatch_green(0));
   EXPECT_EQ(at(px, 224, 212).r, swatch_red(0)) << "the last waypoint, top right";
   p.clear_plan();
+}
+
+TEST(GenMapRadar, AnInverterDrivenRadarNeedsAWorkingInverter)
+{
+  veh_class design;
+  design.acf_num_inverters = 2;
+  struct row {
+    int for_radar, inv1, inv2, failed;
+    bool powered;
+  } rows[] = {
+      {0, 0, 0, 0, true},     // not on an inverter: always powered
+      {1, 0, 0, 0, false},    // both inverters off
+      {1, 0, 1, 0, true},     // the second will do
+      {1, 1, 0, 36, false},   // "inverter #1" failed
+      {1, 1, 1, 36, true},    // the second still works
+      {1, 1, 1, 492, false},  // "elec system overhead"
+  };
+  for (const row& r : rows) {
+    design.acf_inverter_for_radar = r.for_radar;
+    flt_class f;
+    f.inverter_on[0] = r.inv1;
+    f.inverter_on[1] = r.inv2;
+    if (r.failed) f.fail.state[r.failed] = fail_state_failed;
+    EXPECT_EQ(gen_map_radar_powered(design, f), r.powered)
+        << r.for_radar << " " << r.inv1 << r.inv2 << " failure " << r.failed;
+  }
+}
+
+// One radar cell of the coarsest grid, from the aircraft 5 nm east and
+// 5 nm north, painted with heavy rain in its western half and light rain
+// in its eastern half.
+class GenMapWeather : public GenMapDraw {
+ protected:
+  void SetUp() override
+  {
+    GenMapDraw::SetUp();
+    if (!gl) return;
+    acf().panl[0].map_layer = map_layer_wxr;
+    wxr_bucket_3d_descrip d;
+    d.lon_idx = 1;
+    d.lat_idx = 2;
+    d.alt_idx = -2;
+    d.west_lon = -122.31f;
+    d.east_lon = -122.31f + 5.0f / 60.0f / 0.6760f;
+    d.south_lat = 47.45f;
+    d.north_lat = 47.45f + 5.0f / 60.0f;
+    d.base_alt = -128000.0f;
+    d.top_alt = -64000.0f;
+    d.res_level = 5;
+    cell_ = new wxr_bucket_3d_class(d, 0, wxr_region_master_reference);
+    constexpr int side = 4;
+    cell_->map_side = side;
+    cell_->precip_pixels.assign(side * side * 4, 0);
+    for (int row = 0; row < side; ++row)
+      for (int col = 0; col < side; ++col)  // west: red, east: green
+        wxr_precip_texel(col < side / 2 ? 1.0f : 0.5f,
+                         &cell_->precip_pixels[static_cast<std::size_t>(row * side + col) * 4]);
+    cell_->finish_on_main_thread();
+    wxr_display.wxr_res[wxr_levels - 1].cells[1][0][2].bucket = cell_;
+    navi.efis_weather_alpha = 1.0f;
+  }
+  void TearDown() override
+  {
+    if (gl) {
+      wxr_display.wxr_res[wxr_levels - 1].cells[1][0][2].bucket = nullptr;
+      delete cell_;
+    }
+    GenMapDraw::TearDown();
+  }
+  wxr_bucket_3d_class* cell_ = nullptr;
+};
+
+TEST_F(GenMapWeather, TheRadarShowsItsColoursInsideItsCell)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  const std::vector<unsigned char> px = draw();
+  if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
+    test_image img(256, 256, 4);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x)
+        for (int c = 0; c < 4; ++c)
+          img.at(x, 255 - y)[c] = px[(static_cast<std::size_t>(y) * 256 + static_cast<std::size_t>(x)) * 4 + c];
+    write_test_png(std::string(shots) + "/gen map weather.png", img);
+  }
+  // 10 px per nm: the cell spans 128 to 178 both ways.
+  const rgba heavy = at(px, 138, 153), light = at(px, 170, 153);
+  EXPECT_GT(heavy.r, 200) << "heavy rain is red";
+  EXPECT_LT(heavy.g, 60);
+  EXPECT_LT(light.r, 60) << "light rain is green";
+  EXPECT_GT(light.g, 100);
+  for (const auto& [x, y] : {std::pair{110, 153}, {153, 110}, {190, 153}, {153, 190}})
+    EXPECT_EQ(at(px, x, y).r + at(px, x, y).g, 0) << "outside the cell at " << x << "," << y;
+}
+
+TEST_F(GenMapWeather, NoPictureWithoutTheLayerOrWithTheRadarsInvertersOff)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  acf().panl[0].map_layer = map_layer_apt;
+  EXPECT_LT(at(draw(), 138, 153).r, 60) << "the layer is off";
+  acf().panl[0].map_layer = map_layer_wxr;
+  acf().acf_inverter_for_radar = 1;
+  acf().acf_num_inverters = 2;
+  EXPECT_EQ(at(draw(), 138, 153).r, 0) << "both inverters off";
+  flt[0].inverter_on[1] = 1;
+  EXPECT_GT(at(draw(), 138, 153).r, 200) << "the second inverter powers it";
+}
+
+TEST_F(GenMapWeather, TheWeatherTransparencyDimsThePicture)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  navi.efis_weather_alpha = 0.5f;
+  const rgba half = at(draw(), 138, 153);
+  EXPECT_NEAR(half.r, 128, 12) << "half of the red over the black screen";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The airliner's navigation display and ECAM on the install data: the map
 // around KSEA shows the install's airports, VORs, NDBs and fixes in their
-// colours, and the ECAM shows the page its keys choose. With
+// colours and the weather radar's rain, and the ECAM shows the page its
+// keys choose. With
 // ZV_PANEL_SHOT_DIR set, the frames are written there as pictures.
 #include "panel_fixture.h"
 
@@ -24,6 +25,9 @@
 #include "systems/navi.h"
 #include "ui/mbar.h"
 #include "utl/geoid.h"
+#include "weather/wxr_bucket_3d.h"
+#include "weather/wxr_display.h"
+#include "weather/wxr_region.h"
 
 namespace {
 
@@ -154,6 +158,36 @@ TEST_F(InstallNavDisplay, TheMapAroundKseaShowsTheInstallsAirportsNavaidsAndFixe
   const std::vector<unsigned char> wide = draw("airliner nav display 640 nm");
   EXPECT_LT(count(wide, inst_gen_map_nav, cyan), count(px, inst_gen_map_nav, cyan))
       << "on a wide range the symbols bunch up and the navaid labels drop out";
+}
+
+TEST_F(InstallNavDisplay, TheWeatherRadarShowsRainAhead)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  const auto yellow = [](int r, int g, int b) { return r > 180 && g > 180 && b < 80; };
+  const std::vector<unsigned char> clear = draw("airliner nav display clear");
+  // A radar cell of moderate rain 3 to 8 nm ahead, 3 nm either side.
+  wxr_bucket_3d_descrip d;
+  d.lon_idx = 1;
+  d.lat_idx = 2;
+  d.alt_idx = -2;
+  d.west_lon = -122.309f - 3.0f / 60.0f / 0.6764f;
+  d.east_lon = -122.309f + 3.0f / 60.0f / 0.6764f;
+  d.south_lat = 47.449f + 3.0f / 60.0f;
+  d.north_lat = 47.449f + 8.0f / 60.0f;
+  d.base_alt = -128000.0f;
+  d.top_alt = -64000.0f;
+  d.res_level = 5;
+  wxr_bucket_3d_class cell(d, 0, wxr_region_master_reference);
+  cell.map_side = 4;
+  cell.precip_pixels.assign(64, 0);
+  for (int k = 0; k < 16; ++k) wxr_precip_texel(0.85f, &cell.precip_pixels[static_cast<std::size_t>(k) * 4]);
+  cell.finish_on_main_thread();
+  wxr_bucket_3d_class*& slot = wxr_display.wxr_res[wxr_levels - 1].cells[1][0][2].bucket;
+  slot = &cell;
+  const std::vector<unsigned char> rain = draw("airliner nav display rain");
+  slot = nullptr;
+  EXPECT_LT(count(clear, inst_gen_map_nav, yellow), 20);
+  EXPECT_GT(count(rain, inst_gen_map_nav, yellow), 600) << "moderate rain in yellow, 5 nm by 6";
 }
 
 TEST_F(InstallNavDisplay, TheEcamShowsThePageItsKeysChoose)

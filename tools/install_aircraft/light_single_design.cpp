@@ -3,8 +3,8 @@
 // sheets and owner's handbooks): span 36 ft, length 27 ft, 174 sq ft of wing
 // (the reference area, counted through the cabin), maximum weight 2,450 lb,
 // empty 1,450 lb, 40 US gal of usable fuel (240 lb of avgas at 6 lb/gal), a
-// 160 hp carburetted four-cylinder engine turning a 75 in fixed-pitch
-// propeller of 57 in pitch at up to 2,700 rpm, Vne 158 kt, Vno 127 kt, stall
+// 160 hp carburetted four-cylinder engine turning a 75 in fixed-pitch climb
+// propeller of 54 in pitch at up to 2,700 rpm, Vne 158 kt, Vno 127 kt, stall
 // 49 kt clean and 42 kt with full flaps. Positions are in feet from the
 // spinner, longitudinal arms growing aft.
 #include "design_helpers.h"
@@ -71,7 +71,9 @@ void engine(veh_class& v)
   v.acf_throt_max_fwd_nrm = 1.0f;
   v.acf_throt_max_fwd_emr = 1.0f;
   v.acf_fuel_intro_time_prop = 2.0f;
-  v.acf_idle_rat[0] = 1.0f;  // closed throttle still holds idle speed
+  // Closed throttle holds a 600 rpm ground idle; any less and the engine
+  // stops on the ramp.
+  v.acf_idle_rat[0] = 1.0f;
   v.acf_idle_rat[1] = 1.0f;
   v.acf_starter_rat = 1.0f;
   v.acf_throt_time_prop = 2.0f;
@@ -92,9 +94,9 @@ void engine(veh_class& v)
   // Fixed pitch: the blade angles are its twist alone.
   p.min_pitch = 0.0f;
   p.max_pitch = 0.0f;
-  // 57 in of pitch: the blade's helix at 2,400 rpm is that of 112.5 kt.
+  // 54 in of pitch: the blade's helix at 2,400 rpm is that of 106.6 kt.
   p.des_rpm_prp = 2400.0f;
-  p.des_kts_acf = 112.5f;
+  p.des_kts_acf = 106.6f;
   wing_shape blade;
   blade.z = 0.5f;
   blade.els = 10;
@@ -115,7 +117,7 @@ void airframe(veh_class& v)
   hull.nose = 0.15f;
   hull.tail = 0.55f;
   hull.tail_radius = 0.4f;
-  hull.cd = 0.25f;
+  hull.cd = 0.17f;  // most of the cabin sits in the slipstream, which counts apart
   set_body(v, fuselage, hull);
 
   // Each panel from the middle of the cabin roof to the tip, so the wing

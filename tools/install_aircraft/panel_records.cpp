@@ -38,11 +38,13 @@ bool set_panel(veh_class& v, const panel_art::panel_layout& layout)
       r.bus_src = item.bus;
       r.lighting_mode = item.lighting;
       if (r.ins_type == inst_gen_map_nav) {
-        // A heading-up map of the airports, navaids, fixes and traffic
-        // ahead, at the EFIS range, from the shared navigation-display art.
+        // A heading-up map of the airports, navaids, fixes, traffic and
+        // weather radar ahead, at the EFIS range, from the shared
+        // navigation-display art.
         set_text(r.pngfile, "nd");
         r.map_orientation = map_heading_up;
-        r.map_layer = map_layer_apt | map_layer_vor | map_layer_ndb | map_layer_fix | map_layer_tcas;
+        r.map_layer =
+            map_layer_apt | map_layer_vor | map_layer_ndb | map_layer_fix | map_layer_tcas | map_layer_wxr;
         r.offset = -panel_art::nd_aircraft_below_centre;
         r.clip = 1;  // labels near the edge stay on the screen
       }

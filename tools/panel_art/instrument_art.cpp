@@ -2,11 +2,13 @@
 
 #include "autopilot_art.h"
 #include "dial_parts.h"
+#include "engine_style_art.h"
 #include "flight_instrument_art.h"
 #include "glass_display_art.h"
 #include "gps_430_art.h"
 #include "glass_pfd_art.h"
 #include "hud_art.h"
+#include "readout_art.h"
 #include "system_instrument_art.h"
 
 namespace panel_art {
@@ -69,6 +71,7 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::flap_indicator:
       if (layer == -1) return lit ? engine_face(e, l, f) : with_case(engine_face(e, l, f));
       if (layer == 1) return engine_needles(e, l, f);
+      if (layer == 3) return label_sheet(l, f);
       return bezel(e.width, e.height);
     case art_kind::nav_com:
       if (layer == -1) return nav_com_head(e, f);
@@ -123,6 +126,16 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       return hud_tape_layer(layer, 4, f);
     case art_kind::hud_altitude:
       return hud_tape_layer(layer, 6, f);
+    case art_kind::clock_face:
+    case art_kind::hour_meter:
+    case art_kind::altitude_selector:
+      return readout_picture(e, layer, lit, f);
+    case art_kind::engine_bar:
+    case art_kind::engine_glass_bar:
+    case art_kind::engine_glass_round:
+    case art_kind::engine_sector:
+    case art_kind::speed_tape:
+      return draw_engine_style(e, layer, lit, f);
   }
   return std::nullopt;
 }

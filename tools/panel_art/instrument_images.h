@@ -43,6 +43,14 @@ enum class art_kind {
   hud_horizon,   // head-up pitch ladder, symbols and window
   hud_airspeed,  // head-up tapes: window and digits
   hud_altitude,
+  clock_face,    // panel clock: face, second, minute and hour hands
+  hour_meter,    // hour meter: plate, digit drums, window frame
+  altitude_selector,  // altitude and vertical-speed selector: plate, legends, digits
+  engine_bar,          // bar gauge: bar texture, track frame, readout and label sheets
+  engine_glass_bar,    // the same on a glass screen
+  engine_glass_round,  // glass round dial: drum strips, needle, drum window, label sheet
+  engine_sector,       // glass filled sector: sector colours, label sheet
+  speed_tape,          // airspeed or Mach tape behind a window
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
@@ -78,6 +86,7 @@ struct instrument_image {
       case art_kind::rotor_engine_rpm:
       case art_kind::fuel_twin:
       case art_kind::flap_indicator:
+      case art_kind::clock_face:
         return true;
       default:
         return false;
@@ -161,6 +170,10 @@ inline constexpr instrument_image instrument_images[] = {
     {"HUD_horizon", "HUD/HUD_horizon.png", art_kind::hud_horizon, 8, 8, layer_1 | layer_2 | layer_3, 0, ""},
     {"HUD_airspeed", "HUD/HUD_airspeed.png", art_kind::hud_airspeed, 8, 8, layer_3 | layer_4, 0, ""},
     {"HUD_altitude", "HUD/HUD_altitude.png", art_kind::hud_altitude, 8, 8, layer_3 | layer_4, 0, ""},
+    {"ins_clock_GA", "clocks/ins_clock_GA.png", art_kind::clock_face, 64, 64, layer_2, layer_2, "CLOCK"},
+    {"ins_hobbs", "supplement/ins_hobbs.png", art_kind::hour_meter, 64, 36, layer_1 | layer_3, 0, "HOURS"},
+    {"ott_altvvi_seldisp", "autopilot/autopilot select/ott_altvvi_seldisp.png", art_kind::altitude_selector, 118, 46,
+     layer_1 | layer_4, layer_1 | layer_4, "ALT SEL"},
 };
 
 // The entry of a type name, or null.

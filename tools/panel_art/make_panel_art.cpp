@@ -11,6 +11,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "engine_style_art.h"
 #include "instrument_art.h"
 #include "instrument_images.h"
 #include "panel_layouts.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv)
       }
   const fs::path cockpit = install / "Resources" / "bitmaps" / "cockpit";
   for (const instrument_image& e : instrument_images)
+    if (!write_instrument(cockpit, e, f)) return 1;
+  for (const instrument_image& e : engine_style_images())
     if (!write_instrument(cockpit, e, f)) return 1;
   for (const panel_layout& layout : install_panels)
     if (!write_panel(install, layout, f)) return 1;
