@@ -13,6 +13,7 @@
 #include "panel/inst_class.h"
 #include "panel/num_plot.h"
 #include "panel/text_plot.h"
+#include "panel/update_hsi_glass.h"
 #include "shell/alerts.h"
 #include "shell/shell_records.h"
 #include "shell/shell_globals.h"
@@ -263,12 +264,12 @@ void update_EFIS_element()
     case inst_EFIS_horizon_CDIs: update_art_horiz(); return;
     case inst_EFIS_hsi_tape:
     case inst_EFIS_hsi_semiround:
-    case inst_EFIS_hsi_fullround:
-    case inst_EFIS_asi_trend:
+    case inst_EFIS_hsi_fullround: update_glass_HSI(); return;
+    case inst_EFIS_asi_trend: update_glass_ASI_trend(); return;
     case inst_EFIS_airspeed:
     case inst_EFIS_altitude:
     case inst_EFIS_re_entry:
-      return;  // the tapes, glass HSI, trend and re-entry table are drawn elsewhere once built
+      return;  // the tapes and re-entry table are drawn elsewhere once built
     case inst_EFIS_gear: {
       static float display_timeout = 0.0f;
       float deploy[3] = {};

@@ -10,6 +10,7 @@
 #include "panel/gen_ins_update.h"
 #include "panel/gen_map.h"
 #include "panel/gen_vnav.h"
+#include "panel/glass_text.h"
 #include "panel/ins_click.h"
 #include "panel/ins_enum.h"
 #include "panel/ins_overlay.h"
@@ -122,16 +123,20 @@ void text(int index, const veh_panl_class& r)
     TEXT_plot_string(x, y, bytes, 0.0f, 1.0f, 1);
     return;
   }
-  // Runs follow one another on whole pixels; the glass font's colour
-  // swatches are not drawn here, so a style only starts a new run.
+  // Runs follow one another on whole pixels, each in the colour swatch its
+  // style names (column, then row, of the 4 x 4 sheet).
+  if (!ins_layer_visible(1)) return;
   const int f = inst.tex_draw[2] != 0 ? 2 : 1;
-  const float cell = std::round(inst.ins_size * inst.slot_w[f] / static_cast<float>(text_font_columns));
-  float at = std::round(x * inst.ins_size + r.ins_x) - r.ins_x;
-  const float ys = (std::round(y * inst.ins_size + r.ins_y) - r.ins_y) / inst.ins_size;
+  float at = std::round(x * inst.ins_size + r.ins_x) - r.ins_x + wins.org_x;
+  const float ys = std::round(y * inst.ins_size + r.ins_y) - r.ins_y + wins.org_y;
+  inst.set_color(1, 1.0f);
+  HS_plot_text_begin();
   for (const gen_text_run& run : gen_text_runs(index, bytes)) {
-    TEXT_plot_string(at / inst.ins_size, ys, run.text, 0.0f, 1.0f, 1);
-    at += cell * static_cast<float>(run.text.size());
+    const int style = std::max(run.style, 0);
+    at += HS_plot_text(run.text.c_str(), at, ys, style % glass_swatch_cells,
+                       (style / glass_swatch_cells) % glass_swatch_cells, f);
   }
+  HS_plot_text_end();
 }
 
 }  // namespace

@@ -11,5 +11,3 @@ void update_EFIS_map() {}
 void update_orb_prim() {}
 void update_orb_horz() {}
 void update_orb_vert() {}
-void update_avidyne_PFD() {}
-void update_avidyne_MFD() {}

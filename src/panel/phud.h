@@ -1,10 +1,13 @@
 #pragma once
-// The head-up display. Its elements come with the glass displays; until
-// then drawing them draws nothing.
+// The head-up display: the combiner glass and the conformal symbology of
+// the user aircraft's HUD elements, over the 2-D panel, into the panel
+// textures of the 3-D cockpit and full-screen in the forward-with-HUD view.
+// Main thread only.
 class phud_class {
  public:
-  // Draws the HUD elements of the panel (panel3d 0: the 2-D forward view).
-  void HUD_reg_plot(int /*panel3d*/) {}
+  // Draws the HUD of the panel-record set which (0 the 2-D panel, else the
+  // 3-D cockpit's), advancing the combiner's deployment.
+  void HUD_reg_plot(int which);
 };
 
 inline phud_class phud;

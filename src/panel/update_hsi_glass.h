@@ -19,3 +19,28 @@ void update_glass_HSI(int type, const hsi_frame& f);
 // A NAV frequency (10 kHz units) on a localizer channel: 108.10 to 111.95
 // MHz with hundredths of 10, 15, 30, 35, ... 95.
 bool hsi_localizer_freq(int freq);
+
+// The display HSIs of the EFIS elements and the head-up display (the
+// heading tape, the arc and the full rose) and the airspeed trend vector
+// beside a speed tape, drawn on the current instrument for its side. No
+// click areas, no state of their own. Main thread only.
+void update_glass_HSI();
+void update_glass_ASI_trend();
+
+// The markers of a display HSI as offsets from the heading h, degrees: the
+// track marker (following the heading below 1 kt of ground speed, the
+// magnetic track from 2 kt up), the heading bug and the course. Non-finite
+// inputs count as 0.
+struct glass_hsi_offsets {
+  float track, bug, course;
+};
+glass_hsi_offsets glass_hsi_offsets_of(float h, float hpath_true, float mag_var, float ground_speed_kt, float dial,
+                                       float obs);
+
+// Where an offset lands on the heading tape at k units per degree: wrapped
+// into -180..180 degrees first.
+float glass_hsi_tape_x(float offset_deg, float k);
+
+// The trend vector's length for an airspeed acceleration (kt/s) at scale s:
+// five seconds of it, one unit per knot, at most 60 either way, times s.
+float glass_asi_trend_length(float accel_kts_s, float s);

@@ -66,6 +66,16 @@ class navi_class {
   int efis_selection[navi_sides][2] = {{2, 2}, {2, 2}};
   int hsi_is_arc = 0;          // "sim/cockpit2/switches/HSI_is_arc"
   int gps_has_glideslope = 0;  // "sim/cockpit/radios/gps_has_glideslope"
+  // The glass primary flight display ("sim/cockpit/avidyne/..."): the left
+  // and right soft-key highlights, the altitude marker count, the range
+  // selection (0 to 6), the compass view (0 to 3) and the source of each
+  // of its three slots (-1 none, else a receiver 0 to 5).
+  int avidyne_lft_hil = 0;
+  int avidyne_rgt_hil = 0;
+  int avidyne_alt_hil = 0;
+  int avidyne_map_range_sel = 0;
+  int avidyne_hsi_mode = 0;
+  int avidyne_src[3] = {0, 1, 4};
   int audio_after_com2[3] = {};        // the flags after "audio_selection_com2"
   int lo_rotor_warning = 0;            // "sim/flightmodel/failures/lo_rotor_warning"
   int lo_rotor_after = 0;

@@ -6,6 +6,7 @@ namespace {
 // The view commands the least view manager tells apart, and the view
 // types they set.
 constexpr int cmnd_forward_with_panel = 276;
+constexpr int cmnd_forward_with_hud = 277;
 constexpr int cmnd_forward_with_nothing = 278;
 constexpr int cmnd_chase = 286;
 }  // namespace
@@ -17,6 +18,8 @@ void zoom_class::poke_zoom(int cmnd_index, float)
 {
   view_cmnd_index = cmnd_index;
   if (cmnd_index == cmnd_forward_with_panel) view_type = view_type_forward_panel;
+  // The panel-less forward view is the HUD's full-screen view.
+  if (cmnd_index == cmnd_forward_with_hud) view_type = view_type_forward_nothing;
   if (cmnd_index == cmnd_forward_with_nothing) view_type = view_type_forward_nothing;
   if (cmnd_index == cmnd_chase) view_type = view_type_chase;
 }

@@ -45,6 +45,9 @@ constexpr int list_x = 150, list_y = 180, list_left = 6, list_top = 294, list_w 
 // Inside the save dialog's name field, right of where the caret of an
 // empty field stands: typed text, never the field or the caret, is brighter.
 constexpr int name_x = 53, name_top = 61, name_w = 60, name_h = 16, name_brightness = 400;
+// A window point right of every dialog and below the menu bar, away from
+// the menus, which open under their titles on the left.
+constexpr int outside_margin = 40;
 
 bool is_text(const rgb& c) { return c.r + c.g + c.b > text_brightness; }
 
@@ -190,8 +193,11 @@ class dialog_click : public ::testing::Test {
 
   // Nothing repaints the window behind a closed dialog, so a dialog's
   // picture may be left from the one before: a new one is up when its
-  // Cancel button stands out from its background and, for the save dialog,
-  // its name field is empty. The pointer is not moved.
+  // Cancel button stands out from its background, the window outside the
+  // box shows that same background (a panel behind the menu may have a
+  // bright spot where the button goes, and the pointer must not move on
+  // before the menu click is taken) and, for the save dialog, its name
+  // field is empty. The pointer is not moved.
   bool dialog_up(const dialog_box& box)
   {
     return wait_until([&] {
@@ -199,8 +205,10 @@ class dialog_click : public ::testing::Test {
       const auto [gx, gy] = at(box, cancel_x - 15, button_y + 30);
       const rgb button = pixel_at(display_, window_, bx, by);
       const rgb ground = pixel_at(display_, window_, gx, gy);
+      const rgb outside = pixel_at(display_, window_, window_dx - outside_margin, outside_margin);
       const bool drawn = button.r + button.g + button.b > ground.r + ground.g + ground.b + 20;
-      return drawn && (&box != &save_box || !name_shown());
+      const bool backdrop = outside.r == ground.r && outside.g == ground.g && outside.b == ground.b;
+      return drawn && backdrop && (&box != &save_box || !name_shown());
     });
   }
 

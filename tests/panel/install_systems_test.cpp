@@ -13,6 +13,8 @@
 #include "panel/ins_enum.h"
 #include "panel/ins_fuel.h"
 #include "panel/panel_draw.h"
+#include "systems/indi.h"
+#include "systems/navi.h"
 #include "panel/panel_records.h"
 #include "support/alert_catcher.h"
 #include "ui/mbar.h"
@@ -167,6 +169,38 @@ TEST_F(InstallSystems, AirlinerGearLeverAndFlapIndicatorFollowTheAircraft)
   EXPECT_GT(changed(down, up, inst_flap_ind_rnd, 35), 40) << "the flap needle turns";
   EXPECT_TRUE(alerts.alerts().empty());
   shot(up, "airliner_gear_up_flaps_full");
+}
+
+TEST_F(InstallSystems, AirlinerPrimaryFlightDisplayFollowsPitchBankAndItsKeys)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  alert_catcher alerts;
+  load("Aircraft/Heavy Metal/B747-400 Ostrel/747-400 Ostrel.acf");
+  navi = navi_class{};
+  indi = indi_class{};
+  const veh_panl_class& pfd = rec(inst_avidyne_PFD);
+  const float U = 220.0f / 314.0f;  // the face is 220 pixels wide
+  const int cx = static_cast<int>(pfd.ins_x), cy = static_cast<int>(pfd.ins_y + 56.0f * U);
+  const auto sky = [](const std::vector<unsigned char>& px, int x, int y) {
+    const std::size_t p = (static_cast<std::size_t>(y) * 1024 + static_cast<std::size_t>(x)) * 4;
+    return px[p + 2] > 150 && px[p] < 90;
+  };
+  const auto level = draw();
+  EXPECT_TRUE(sky(level, cx + 30, cy + 5));
+  EXPECT_FALSE(sky(level, cx + 30, cy - 5));
+  indi.attitude[0][0] = 90.0f;  // heading east, nose 10 degrees up
+  indi.attitude[0][1] = 10.0f;
+  const auto climbing = draw();
+  EXPECT_TRUE(sky(climbing, cx + 30, cy - 5)) << "the horizon sinks 14 pixels";
+  EXPECT_FALSE(sky(climbing, cx + 30, cy - 20));
+  EXPECT_GT(changed(level, climbing, inst_avidyne_PFD, 100), 300) << "attitude and compass card move";
+  indi.attitude[0][2] = 30.0f;
+  const auto banked = draw();
+  EXPECT_NE(sky(banked, cx - 60, cy - 20), sky(banked, cx + 60, cy - 20)) << "the horizon tilts";
+  draw(pfd.ins_x - 180.0f * U, pfd.ins_y - 17.0f * U, true);
+  EXPECT_EQ(navi.avidyne_src[0], 1) << "the first left key steps the course source to NAV-2";
+  EXPECT_TRUE(alerts.alerts().empty());
+  shot(banked, "airliner_pfd_climbing_turn");
 }
 
 TEST(FuelGauges, PerTankGaugesWalkTheTanksWithCapacityThenTheDropTanks)

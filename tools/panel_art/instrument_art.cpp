@@ -7,6 +7,8 @@
 #include "flight_instrument_art.h"
 #include "glass_display_art.h"
 #include "gps_430_art.h"
+#include "glass_pfd_art.h"
+#include "hud_art.h"
 #include "readout_art.h"
 #include "system_instrument_art.h"
 
@@ -124,6 +126,14 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::thruster_button:
     case art_kind::weapon_console:
       return cabin_systems_picture(e, layer, lit, f);
+    case art_kind::glass_pfd:
+      return glass_pfd_layer(layer, f);
+    case art_kind::hud_horizon:
+      return hud_horizon_layer(layer, f);
+    case art_kind::hud_airspeed:
+      return hud_tape_layer(layer, 4, f);
+    case art_kind::hud_altitude:
+      return hud_tape_layer(layer, 6, f);
     case art_kind::clock_face:
     case art_kind::hour_meter:
     case art_kind::altitude_selector:

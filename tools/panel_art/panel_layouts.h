@@ -64,18 +64,17 @@ inline constexpr panel_item light_single_items[] = {
     {"but_strobe_light", "strobes", 525, 40, bus_1, mechanical},
 };
 
-// The captain's side of a four-engine airliner: airspeed, attitude and
-// altitude across the top, heading and vertical speed below, the engine
+// The captain's side of a four-engine airliner: the glass primary flight
+// display (attitude, vertical speed, compass) between the standby airspeed
+// and altimeter, the engine
 // instruments in four columns (the n-th gauge of a kind shows engine n), then
 // the gear lever, flap position and flap lever; on the right the
 // navigation display over the ECAM; the cabin pressure gauges and selector
 // and the two hydraulic pressures.
 inline constexpr panel_item airliner_items[] = {
-    {"asi_adap_HM_nodig", "airspeed", 150, 300, 0, back_lit_manual},
-    {"horiz_elec_flag", "attitude", 265, 300, bus_1, back_lit_manual},
-    {"alt_HM", "altimeter", 380, 300, 0, back_lit_manual},
-    {"ins_HSI_1_HM", "hsi", 265, 180, bus_1, back_lit_manual},
-    {"vvi6k_HM", "vertical speed", 380, 180, 0, back_lit_manual},
+    {"asi_adap_HM_nodig", "airspeed", 57, 300, 0, back_lit_manual},
+    {"avidyne_PFD", "pfd", 265, 235, bus_1, mechanical},
+    {"alt_HM", "altimeter", 467, 300, 0, back_lit_manual},
     {"eng_rnd_EPR", "epr 1", 560, 330, bus_1, back_lit_manual},
     {"eng_rnd_EPR", "epr 2", 640, 330, bus_1, back_lit_manual},
     {"eng_rnd_EPR", "epr 3", 720, 330, bus_1, back_lit_manual},

@@ -32,6 +32,10 @@ bool is_round(const instrument_image& e)
     case art_kind::cabin_selector:
     case art_kind::thruster_button:
     case art_kind::weapon_console:
+    case art_kind::glass_pfd:
+    case art_kind::hud_horizon:
+    case art_kind::hud_airspeed:
+    case art_kind::hud_altitude:
     case art_kind::hour_meter:
     case art_kind::altitude_selector:
       return false;

@@ -1,0 +1,18 @@
+#pragma once
+// The head-up display's images, in the combiner's green: the horizon's
+// 35-rung pitch ladder, its 11-frame symbol sheet and window, and the
+// tapes' window and digits. Pictures the HUD turns a quarter clockwise are
+// drawn here a quarter the other way.
+#include <optional>
+
+#include "canvas.h"
+
+namespace panel_art {
+
+inline constexpr int hud_ladder_frames = 35, hud_symbol_frames = 11;
+
+std::optional<canvas> hud_horizon_layer(int layer, const font& f);
+// rows: the digit rows of the tape's numbers.
+std::optional<canvas> hud_tape_layer(int layer, int rows, const font& f);
+
+}  // namespace panel_art
