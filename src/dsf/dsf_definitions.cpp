@@ -16,6 +16,7 @@
 #include "render/ren_terrain_state.h"
 #include "render/water_state.h"
 #include "scenery/ag_read.h"
+#include "scenery/ag_share.h"
 #include "scenery/beach_read.h"
 #include "scenery/facade_share.h"
 #include "scenery/apt_draped_poly.h"
@@ -240,6 +241,8 @@ void DSF_AcceptObjectDef(const char* raw_name, void* ref)
         DSF_NonFatalError(s->file_path, "Unable to load AG Point %s.\n", f.c_str());
         continue;
       }
+      // A definition read for another tile holds that tile's references only.
+      if (def->ref_count() > 1) AG_entity_share(*def, tile);
       tile->ag_point_defs.push_back(def);
       tile->ag_point_refs.emplace_back(def);
       def->release();  // the handle holds the tile's reference
@@ -343,6 +346,8 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
         DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
         continue;
       }
+      // A definition read for another tile holds that tile's references only.
+      if (def->ref_count() > 1) AG_entity_share(*def, tile);
       tile->ag_block_defs.push_back(def);
       tile->ag_block_refs.emplace_back(def);
       def->release();  // the handle holds the tile's reference
@@ -361,6 +366,8 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
         DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
         continue;
       }
+      // A definition read for another tile holds that tile's references only.
+      if (def->ref_count() > 1) AG_entity_share(*def, tile);
       tile->ag_string_defs.push_back(def);
       tile->ag_string_refs.emplace_back(def);
       def->release();  // the handle holds the tile's reference
