@@ -21,15 +21,20 @@ class UTL_art_asset {
  public:
   // The asset of path with one reference for the caller; read with the
   // lock held, so two tiles asking at once read the file once. An
-  // exception of the reader passes on and nothing is cached.
-  static T* load(int lon, int lat, const std::string& path, M* manager)
+  // exception of the reader passes on and nothing is cached. from_cache
+  // tells whether the asset was read for an earlier caller; decided under
+  // the lock, it stays true when that caller lets go meanwhile, which the
+  // reference count read afterwards would not.
+  static T* load(int lon, int lat, const std::string& path, M* manager, bool* from_cache = nullptr)
   {
     std::lock_guard<std::mutex> guard(lock());
     auto& map = assets();
     if (const auto it = map.find(path); it != map.end()) {
       it->second->count_.fetch_add(1, std::memory_order_relaxed);
+      if (from_cache != nullptr) *from_cache = true;
       return it->second;
     }
+    if (from_cache != nullptr) *from_cache = false;
     auto made = std::make_unique<T>(lon, lat, path, manager);
     made->path_ = path;
     T* asset = made.release();

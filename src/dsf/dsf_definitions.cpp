@@ -16,6 +16,7 @@
 #include "render/ren_terrain_state.h"
 #include "render/water_state.h"
 #include "scenery/ag_read.h"
+#include "scenery/ag_share.h"
 #include "scenery/beach_read.h"
 #include "scenery/facade_share.h"
 #include "scenery/apt_draped_poly.h"
@@ -231,8 +232,9 @@ void DSF_AcceptObjectDef(const char* raw_name, void* ref)
     if (files.empty()) DSF_NonFatalError(s->file_path, "Unable to locate .agp: %s\n", name.c_str());
     for (const std::string& f : files) {
       AG_point* def = nullptr;
+      bool shared = false;
       try {
-        def = UTL_art_asset<AG_point, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile);
+        def = UTL_art_asset<AG_point, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile, &shared);
       } catch (const std::string&) {
         // The reader reported why; the tile goes on without it.
       }
@@ -240,6 +242,8 @@ void DSF_AcceptObjectDef(const char* raw_name, void* ref)
         DSF_NonFatalError(s->file_path, "Unable to load AG Point %s.\n", f.c_str());
         continue;
       }
+      // A definition read for another tile holds that tile's references only.
+      if (shared) AG_entity_share(*def, tile);
       tile->ag_point_defs.push_back(def);
       tile->ag_point_refs.emplace_back(def);
       def->release();  // the handle holds the tile's reference
@@ -295,8 +299,9 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
     first = static_cast<int>(tile->facade_defs.size());
     for (const std::string& f : files) {
       REN_facade* def = nullptr;
+      bool shared = false;
       try {
-        def = UTL_art_asset<REN_facade, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile);
+        def = UTL_art_asset<REN_facade, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile, &shared);
       } catch (const facade_load_error&) {
         def = nullptr;
       }
@@ -305,7 +310,7 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
         continue;
       }
       // A facade read for another tile holds that tile's references only.
-      if (def->ref_count() > 1) REN_facade_share(*def, tile);
+      if (shared) REN_facade_share(*def, tile);
       tile->facade_defs.push_back(def);
       tile->facade_refs.push_back(def);
     }
@@ -334,8 +339,9 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
     first = static_cast<int>(tile->ag_block_defs.size());
     for (const std::string& f : files) {
       AG_block* def = nullptr;
+      bool shared = false;
       try {
-        def = UTL_art_asset<AG_block, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile);
+        def = UTL_art_asset<AG_block, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile, &shared);
       } catch (const std::string&) {
         // The tile goes on without it; the line below reports it.
       }
@@ -343,6 +349,8 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
         DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
         continue;
       }
+      // A definition read for another tile holds that tile's references only.
+      if (shared) AG_entity_share(*def, tile);
       tile->ag_block_defs.push_back(def);
       tile->ag_block_refs.emplace_back(def);
       def->release();  // the handle holds the tile's reference
@@ -352,8 +360,9 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
     first = static_cast<int>(tile->ag_string_defs.size());
     for (const std::string& f : files) {
       AG_string* def = nullptr;
+      bool shared = false;
       try {
-        def = UTL_art_asset<AG_string, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile);
+        def = UTL_art_asset<AG_string, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile, &shared);
       } catch (const std::string&) {
         // The tile goes on without it; the line below reports it.
       }
@@ -361,6 +370,8 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
         DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
         continue;
       }
+      // A definition read for another tile holds that tile's references only.
+      if (shared) AG_entity_share(*def, tile);
       tile->ag_string_defs.push_back(def);
       tile->ag_string_refs.emplace_back(def);
       def->release();  // the handle holds the tile's reference

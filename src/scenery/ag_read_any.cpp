@@ -151,14 +151,15 @@ bool facade(line_ctx& c)
     return true;
   }
   REN_facade* f = nullptr;
+  bool shared = false;
   try {
-    f = UTL_art_asset<REN_facade, REN_resource_mgr>::load(c.lon, c.lat, found.front(), c.mgr);
+    f = UTL_art_asset<REN_facade, REN_resource_mgr>::load(c.lon, c.lat, found.front(), c.mgr, &shared);
   } catch (const facade_load_error&) {
     return false;
   }
   // Read for another tile: this one takes its own references on the
   // facade's textures and objects.
-  if (f->ref_count() > 1) REN_facade_share(*f, c.mgr);
+  if (shared) REN_facade_share(*f, c.mgr);
   c.def.facades.emplace_back(f);
   if (f->roof_shader.base_tex != f->wall_shader.base_tex)
     xer_write("ERROR: the facade file " + name +

@@ -27,10 +27,13 @@ TEST(art_asset, tiles_share_one_asset_per_path_until_the_last_handle_goes)
 {
   mgr m;
   std::vector<safe_handle<asset>> tile_a, tile_b;
-  asset* a = asset::load(10, 45, "lib/f.fac", &m);
+  bool cached = true;
+  asset* a = asset::load(10, 45, "lib/f.fac", &m, &cached);
+  EXPECT_FALSE(cached);
   tile_a.emplace_back(a);
   a->release();
-  asset* b = asset::load(11, 46, "lib/f.fac", &m);
+  asset* b = asset::load(11, 46, "lib/f.fac", &m, &cached);
+  EXPECT_TRUE(cached) << "read for the first tile";
   tile_b.emplace_back(b);
   b->release();
   EXPECT_EQ(a, b);
