@@ -26,7 +26,6 @@ UTL_stat road_start_uv_off("road/start_uv_off", stat_control, 64.0f);
 namespace {
 
 constexpr int vertex_floats = 8;
-constexpr int bezier_steps = 8;     // footprint points along one Bezier piece
 constexpr float crease_dot = 0.7f;  // sharper bends end a run
 constexpr float min_period = 1.0f / 1024.0f;
 constexpr int patch_tag_roads = 4;
@@ -56,91 +55,7 @@ bool is_wire_layer(const RoadDef_t& defs, int layer)
   return t != nullptr && t == tman.get_known_obj(road_wire_known_texture);
 }
 
-// Cuts pull_start metres off the front and pull_end off the back of a
-// footprint, measured along its centre line, so junction pieces fill the
-// gap.
-void trim_footprint(std::vector<float>& fp, std::vector<int>& index, float pull_start, float pull_end)
-{
-  auto cut = [&](float pull) {
-    float walked = 0, a[3], b[3];
-    const int n = static_cast<int>(index.size());
-    for (int k = 0; k + 1 < n; ++k) {
-      centre(fp, k, a);
-      centre(fp, k + 1, b);
-      const float d = dist(a, b);
-      if (walked + d > pull) {
-        const float f = d > 0 ? (pull - walked) / d : 0;
-        float* p = &fp[9 * static_cast<std::size_t>(k)];
-        const float* q = p + 9;
-        for (int i = 0; i < 6; ++i) p[i] += (q[i] - p[i]) * f;
-        fp.erase(fp.begin(), fp.begin() + 9 * k);
-        index.erase(index.begin(), index.begin() + k);
-        return;
-      }
-      walked += d;
-    }
-    fp.clear();
-    index.clear();
-  };
-  auto reverse = [&] {
-    const std::size_t n = index.size();
-    for (std::size_t k = 0; k < n / 2; ++k)
-      std::swap_ranges(fp.begin() + static_cast<std::ptrdiff_t>(9 * k),
-                       fp.begin() + static_cast<std::ptrdiff_t>(9 * k + 9),
-                       fp.begin() + static_cast<std::ptrdiff_t>(9 * (n - 1 - k)));
-    std::reverse(index.begin(), index.end());
-  };
-  if (pull_start > 0) cut(pull_start);
-  if (pull_end > 0 && !index.empty()) {
-    reverse();
-    cut(pull_end);
-    reverse();
-  }
-}
-
 }  // namespace
-
-void road_chain_footprint(const road_chain& c, float half_left, float half_right, std::vector<float>& fp,
-                          std::vector<int>& index)
-{
-  fp.clear();
-  index.clear();
-  const int last = c.last();
-  if (last < 1) return;
-  auto add = [&](const float p[3], const float d_in[3], int at) {
-    float d[3] = {d_in[0], 0, d_in[2]};
-    normalise(d);
-    const float side[3] = {-d[2], 0, d[0]};
-    for (int k = 0; k < 3; ++k) fp.push_back(p[k] - side[k] * half_left);
-    for (int k = 0; k < 3; ++k) fp.push_back(p[k] + side[k] * half_right);
-    fp.insert(fp.end(), d_in, d_in + 3);
-    index.push_back(at);
-  };
-  float pd[6];
-  for (int i = 0; i >= 0 && i < last; i = c.next_n(i)) {
-    const int n = c.next_n(i);
-    const int steps = n - i >= 2 ? bezier_steps : 1;
-    for (int s = 0; s < steps; ++s) {
-      const float t = static_cast<float>(s) / static_cast<float>(steps);
-      if (i == 0 && s == 0) {
-        c.get_pt_dir_for_t(-1, 0, pd);
-      } else if (s == 0) {
-        // A corner: the mean of the arriving and leaving directions,
-        // widened so the road keeps its width through the bend.
-        float a[6], b[6];
-        c.get_pt_dir_for_t(c.prev_n(i), 1, a);
-        c.get_pt_dir_for_t(i, 0, b);
-        for (int k = 0; k < 3; ++k) pd[k] = b[k], pd[3 + k] = a[3 + k] + b[3 + k];
-        normalise(pd + 3);
-      } else {
-        c.get_pt_dir_for_t(i, t, pd);
-      }
-      add(pd, pd + 3, i);
-    }
-  }
-  c.get_pt_dir_for_t(last, 0, pd);
-  add(pd, pd + 3, last);
-}
 
 float calc_tmod(const std::vector<float>& footprint, int first, int last, float period, float length)
 {
@@ -329,10 +244,13 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
           if (j != nullptr && j->rule == -1) MatchJunction(defs, this, j, debug);
       }
       auto open = [](const road_junction* j) { return j == nullptr || j->legs.size() == 1 || j->rule == -1; };
+      const float pull_start = PullbackFor(defs, c, c->start_junction);
+      const float pull_end = PullbackFor(defs, c, c->end_junction);
       if (vt == defs.virtual_types.end()) {
         const RoadDef_t::RoadType& t = rt->second;
-        road_chain_footprint(*c, t.half_left, t.half_right, fp, index);
-        trim_footprint(fp, index, PullbackFor(defs, c, c->start_junction), PullbackFor(defs, c, c->end_junction));
+        fp.clear();
+        index.clear();
+        c->CreateChainFootprint(t.half_left, t.half_right, 0, 0, fp, index);
         const int n = static_cast<int>(index.size()) - 1;
         if (n < 1) continue;
         const float stretch = calc_tmod(fp, 0, n, t.require_even, t.length);
@@ -341,13 +259,14 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
         if (wires) {
           road_build_powerlines(t, fp, t.half_left, t.half_right, 0, n, patch);
           road_build_objects(defs, t, c, 0, index[static_cast<std::size_t>(n)], stretch, open(c->start_junction),
-                             open(c->end_junction), 0, 0, objects, tag, debug);
+                             open(c->end_junction), pull_start, pull_end, objects, tag, debug);
         }
         continue;
       }
       const RoadDef_t::RoadDrape& v = vt->second;
-      road_chain_footprint(*c, v.half_left, v.half_right, fp, index);
-      trim_footprint(fp, index, PullbackFor(defs, c, c->start_junction), PullbackFor(defs, c, c->end_junction));
+      fp.clear();
+      index.clear();
+      c->CreateChainFootprint(v.half_left, v.half_right, pull_start, pull_end, fp, index);
       const int n = static_cast<int>(index.size()) - 1;
       if (n < 1) continue;
       auto choice = [&](int f) {
@@ -385,7 +304,8 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
               // Between two runs only the later one places its cap.
               road_build_objects(defs, t, c, index[static_cast<std::size_t>(f)], index[static_cast<std::size_t>(l)],
                                  stretch, f == 0 ? open(c->start_junction) : true,
-                                 l == n ? open(c->end_junction) : false, 0, 0, objects, tag, debug);
+                                 l == n ? open(c->end_junction) : false, pull_start, pull_end, objects, tag,
+                                 debug);
             }
           }
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The builders of road chains: footprints, texture snapping, cross-section
+// The builders of road chains: texture snapping, cross-section
 // parts, wires and roadside objects. Build jobs call them through
 // road_grid::ExtrudeArea; they write only into the sinks they are given.
 #include <vector>
@@ -11,10 +11,6 @@ class REN_extrude_object;
 class REN_debug;
 struct REN_ytest_buckets;
 
-// 9 floats per footprint point (left edge, right edge, direction) and the
-// shape point under each; Bezier pieces are split into several points.
-void road_chain_footprint(const road_chain& c, float half_left, float half_right, std::vector<float>& fp,
-                          std::vector<int>& index);
 // The factor on t that fits a whole number of texture periods to the run.
 float calc_tmod(const std::vector<float>& footprint, int first, int last, float period, float length);
 void road_build_segments(const RoadDef_t& defs, const RoadDef_t::RoadType& type, const std::vector<float>& footprint,
