@@ -22,6 +22,8 @@ UTL_stat perf_kill_chains("perf/kill_chains", stat_control, 0.0f);
 UTL_stat perf_kill_junctions("perf/kill_junctions", stat_control, 0.0f);
 UTL_stat road_max_uv_distort("road/max_uv_distort", stat_control, 0.125f);
 UTL_stat road_start_uv_off("road/start_uv_off", stat_control, 64.0f);
+UTL_stat road_do_pencil("road/do_pencil", stat_control, 1.0f);
+UTL_stat road_do_slash("road/do_slash", stat_control, 1.0f);
 
 namespace {
 
@@ -29,6 +31,10 @@ constexpr int vertex_floats = 8;
 constexpr float crease_dot = 0.7f;  // sharper bends end a run
 constexpr float min_period = 1.0f / 1024.0f;
 constexpr int patch_tag_roads = 4;
+constexpr float no_cutback = -999.0f;
+constexpr float pencil_parallel_dot = 0.998f;  // two pencil planes this alike cut as one would
+constexpr float slash_opposite_dot = 0.99f;
+constexpr int cut_plane_floats = 8;
 
 void normalise(float v[3])
 {
@@ -55,7 +61,94 @@ bool is_wire_layer(const RoadDef_t& defs, int layer)
   return t != nullptr && t == tman.get_known_obj(road_wire_known_texture);
 }
 
+int leg_index(const road_junction& j, const road_leg& leg)
+{
+  for (std::size_t k = 0; k < j.legs.size(); ++k)
+    if (j.legs[k] == leg) return static_cast<int>(k);
+  return -1;
+}
+
+// Unit direction from a leg's junction-end shape point to its neighbour.
+void leg_outward(const road_leg& leg, float d[3])
+{
+  const road_chain& c = *leg.first;
+  const int n = c.last();
+  const float* p = leg.second ? c.pt(n) : c.pt(0);
+  const float* q = leg.second ? c.pt(n - 1) : c.pt(1);
+  for (int k = 0; k < 3; ++k) d[k] = q[k] - p[k];
+  normalise(d);
+}
+
+float dot3(const float* a, const float* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+void push_plane(std::vector<float>& planes, const float n[3], float d, const float* centre, float radius_sq)
+{
+  planes.insert(planes.end(), {n[0], n[1], n[2], d, centre[0], centre[1], centre[2], radius_sq});
+}
+
 }  // namespace
+
+bool can_sane_slash(const std::pair<road_chain*, bool>& leg)
+{
+  const road_junction* j = leg.second ? leg.first->end_junction : leg.first->start_junction;
+  if (j == nullptr || leg.first->last() < 1) return false;
+  const int n = static_cast<int>(j->legs.size());
+  const int k = leg_index(*j, leg);
+  if (k < 0 || n < 2) return false;
+  float a[3], b[3], c[3];
+  leg_outward(leg, a);
+  leg_outward(j->legs[static_cast<std::size_t>((k - 1 + n) % n)], b);
+  leg_outward(j->legs[static_cast<std::size_t>((k + 1) % n)], c);
+  const float side[3] = {a[2], 0.0f, -a[0]};
+  const float ab = dot3(a, b), ac = dot3(a, c);
+  return dot3(b, side) > 0 && dot3(c, side) < 0 && ab >= -slash_opposite_dot && ab <= slash_opposite_dot &&
+         ac >= -slash_opposite_dot && ac <= slash_opposite_dot;
+}
+
+void road_chain_cut_planes(const RoadDef_t& defs, road_chain* chain, std::vector<float>& planes)
+{
+  planes.clear();
+  if (chain->last() < 1) return;
+  for (const bool at_end : {false, true}) {
+    road_junction* j = at_end ? chain->end_junction : chain->start_junction;
+    if (j == nullptr) continue;
+    const road_leg leg{chain, at_end};
+    const int k = leg_index(*j, leg);
+    if (k < 0) continue;
+    const float* Q = at_end ? chain->pt(chain->last()) : chain->pt(0);
+    const int legs = static_cast<int>(j->legs.size());
+    float corners[6], dir[3], across[3];
+    auto radius_sq = [&] {
+      return std::max(dot3(corners, corners), dot3(corners + 3, corners + 3));
+    };
+    // At a composite junction the road ends in a point at the junction,
+    // its sides cut along the lines to the corners of its mouth.
+    if (road_do_pencil.value != 0 && j->rule == -3 && legs >= 2) {
+      calc_approach_pts(defs, j, k, corners, dir, across, 0.0f, false);
+      float n1[3] = {-corners[2], 0.0f, corners[0]}, n2[3] = {corners[5], 0.0f, -corners[3]};
+      normalise(n1);
+      normalise(n2);
+      if (dot3(n1, n2) < pencil_parallel_dot) {
+        const float r2 = radius_sq();
+        push_plane(planes, n1, -dot3(n1, Q), Q, r2);
+        push_plane(planes, n2, -dot3(n2, Q), Q, r2);
+      }
+    }
+    // A whole rule's cutback squares the road off along its mouth.
+    if (road_do_slash.value != 0 && j->rule >= 0 && static_cast<std::size_t>(j->rule) < defs.junctions.size() &&
+        legs > 1) {
+      const std::vector<float>& cutbacks = defs.junctions[static_cast<std::size_t>(j->rule)].cutbacks;
+      const float cutback = static_cast<std::size_t>(k) < cutbacks.size() ? cutbacks[static_cast<std::size_t>(k)]
+                                                                          : no_cutback;
+      if (cutback != no_cutback && can_sane_slash(leg)) {
+        calc_approach_pts(defs, j, k, corners, dir, across, cutback, false);
+        float n[3] = {across[2], 0.0f, -across[0]};
+        normalise(n);
+        push_plane(planes, n, -dot3(n, corners) - dot3(n, Q), Q, radius_sq());
+      }
+    }
+  }
+}
 
 float calc_tmod(const std::vector<float>& footprint, int first, int last, float period, float length)
 {
@@ -229,7 +322,7 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
   REN_debug* debug = tile != nullptr ? &tile->debug : nullptr;
   const bool wires = is_wire_layer(defs, layer);
   const int k = road_cells_per_side * x + y;
-  std::vector<float> fp;
+  std::vector<float> fp, planes;
   std::vector<int> index;
   if (perf_kill_chains.value == 0)
     for (road_chain* c = first(k); c != nullptr; c = c->next) {
@@ -264,6 +357,8 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
         continue;
       }
       const RoadDef_t::RoadDrape& v = vt->second;
+      road_chain_cut_planes(defs, c, planes);
+      const int plane_count = static_cast<int>(planes.size()) / cut_plane_floats;
       fp.clear();
       index.clear();
       c->CreateChainFootprint(v.half_left, v.half_right, pull_start, pull_end, fp, index);
@@ -298,7 +393,7 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
             const RoadDef_t::RoadType& t = real->second;
             const float stretch = calc_tmod(fp, f, l, t.require_even, t.length);
             road_build_segments(defs, t, fp, v.half_left, v.half_right, f, l, layer, seed, stretch, buckets, patch,
-                                nullptr, 0);
+                                plane_count > 0 ? planes.data() : nullptr, plane_count);
             if (wires) {
               road_build_powerlines(t, fp, v.half_left, v.half_right, f, l, patch);
               // Between two runs only the later one places its cap.
