@@ -22,14 +22,19 @@ UTL_stat perf_kill_chains("perf/kill_chains", stat_control, 0.0f);
 UTL_stat perf_kill_junctions("perf/kill_junctions", stat_control, 0.0f);
 UTL_stat road_max_uv_distort("road/max_uv_distort", stat_control, 0.125f);
 UTL_stat road_start_uv_off("road/start_uv_off", stat_control, 64.0f);
+UTL_stat road_do_pencil("road/do_pencil", stat_control, 1.0f);
+UTL_stat road_do_slash("road/do_slash", stat_control, 1.0f);
 
 namespace {
 
 constexpr int vertex_floats = 8;
-constexpr int bezier_steps = 8;     // footprint points along one Bezier piece
 constexpr float crease_dot = 0.7f;  // sharper bends end a run
 constexpr float min_period = 1.0f / 1024.0f;
 constexpr int patch_tag_roads = 4;
+constexpr float no_cutback = -999.0f;
+constexpr float pencil_parallel_dot = 0.998f;  // two pencil planes this alike cut as one would
+constexpr float slash_opposite_dot = 0.99f;
+constexpr int cut_plane_floats = 8;
 
 void normalise(float v[3])
 {
@@ -56,90 +61,93 @@ bool is_wire_layer(const RoadDef_t& defs, int layer)
   return t != nullptr && t == tman.get_known_obj(road_wire_known_texture);
 }
 
-// Cuts pull_start metres off the front and pull_end off the back of a
-// footprint, measured along its centre line, so junction pieces fill the
-// gap.
-void trim_footprint(std::vector<float>& fp, std::vector<int>& index, float pull_start, float pull_end)
+int leg_index(const road_junction& j, const road_leg& leg)
 {
-  auto cut = [&](float pull) {
-    float walked = 0, a[3], b[3];
-    const int n = static_cast<int>(index.size());
-    for (int k = 0; k + 1 < n; ++k) {
-      centre(fp, k, a);
-      centre(fp, k + 1, b);
-      const float d = dist(a, b);
-      if (walked + d > pull) {
-        const float f = d > 0 ? (pull - walked) / d : 0;
-        float* p = &fp[9 * static_cast<std::size_t>(k)];
-        const float* q = p + 9;
-        for (int i = 0; i < 6; ++i) p[i] += (q[i] - p[i]) * f;
-        fp.erase(fp.begin(), fp.begin() + 9 * k);
-        index.erase(index.begin(), index.begin() + k);
-        return;
-      }
-      walked += d;
-    }
-    fp.clear();
-    index.clear();
-  };
-  auto reverse = [&] {
-    const std::size_t n = index.size();
-    for (std::size_t k = 0; k < n / 2; ++k)
-      std::swap_ranges(fp.begin() + static_cast<std::ptrdiff_t>(9 * k),
-                       fp.begin() + static_cast<std::ptrdiff_t>(9 * k + 9),
-                       fp.begin() + static_cast<std::ptrdiff_t>(9 * (n - 1 - k)));
-    std::reverse(index.begin(), index.end());
-  };
-  if (pull_start > 0) cut(pull_start);
-  if (pull_end > 0 && !index.empty()) {
-    reverse();
-    cut(pull_end);
-    reverse();
-  }
+  for (std::size_t k = 0; k < j.legs.size(); ++k)
+    if (j.legs[k] == leg) return static_cast<int>(k);
+  return -1;
+}
+
+// Unit direction from a leg's junction-end shape point to its neighbour.
+void leg_outward(const road_leg& leg, float d[3])
+{
+  const road_chain& c = *leg.first;
+  const int n = c.last();
+  const float* p = leg.second ? c.pt(n) : c.pt(0);
+  const float* q = leg.second ? c.pt(n - 1) : c.pt(1);
+  for (int k = 0; k < 3; ++k) d[k] = q[k] - p[k];
+  normalise(d);
+}
+
+float dot3(const float* a, const float* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+void push_plane(std::vector<float>& planes, const float n[3], float d, const float* centre, float radius_sq)
+{
+  planes.insert(planes.end(), {n[0], n[1], n[2], d, centre[0], centre[1], centre[2], radius_sq});
 }
 
 }  // namespace
 
-void road_chain_footprint(const road_chain& c, float half_left, float half_right, std::vector<float>& fp,
-                          std::vector<int>& index)
+bool can_sane_slash(const std::pair<road_chain*, bool>& leg)
 {
-  fp.clear();
-  index.clear();
-  const int last = c.last();
-  if (last < 1) return;
-  auto add = [&](const float p[3], const float d_in[3], int at) {
-    float d[3] = {d_in[0], 0, d_in[2]};
-    normalise(d);
-    const float side[3] = {-d[2], 0, d[0]};
-    for (int k = 0; k < 3; ++k) fp.push_back(p[k] - side[k] * half_left);
-    for (int k = 0; k < 3; ++k) fp.push_back(p[k] + side[k] * half_right);
-    fp.insert(fp.end(), d_in, d_in + 3);
-    index.push_back(at);
-  };
-  float pd[6];
-  for (int i = 0; i >= 0 && i < last; i = c.next_n(i)) {
-    const int n = c.next_n(i);
-    const int steps = n - i >= 2 ? bezier_steps : 1;
-    for (int s = 0; s < steps; ++s) {
-      const float t = static_cast<float>(s) / static_cast<float>(steps);
-      if (i == 0 && s == 0) {
-        c.get_pt_dir_for_t(-1, 0, pd);
-      } else if (s == 0) {
-        // A corner: the mean of the arriving and leaving directions,
-        // widened so the road keeps its width through the bend.
-        float a[6], b[6];
-        c.get_pt_dir_for_t(c.prev_n(i), 1, a);
-        c.get_pt_dir_for_t(i, 0, b);
-        for (int k = 0; k < 3; ++k) pd[k] = b[k], pd[3 + k] = a[3 + k] + b[3 + k];
-        normalise(pd + 3);
-      } else {
-        c.get_pt_dir_for_t(i, t, pd);
+  const road_junction* j = leg.second ? leg.first->end_junction : leg.first->start_junction;
+  if (j == nullptr || leg.first->last() < 1) return false;
+  const int n = static_cast<int>(j->legs.size());
+  const int k = leg_index(*j, leg);
+  if (k < 0 || n < 2) return false;
+  float a[3], b[3], c[3];
+  leg_outward(leg, a);
+  leg_outward(j->legs[static_cast<std::size_t>((k - 1 + n) % n)], b);
+  leg_outward(j->legs[static_cast<std::size_t>((k + 1) % n)], c);
+  const float side[3] = {a[2], 0.0f, -a[0]};
+  const float ab = dot3(a, b), ac = dot3(a, c);
+  return dot3(b, side) > 0 && dot3(c, side) < 0 && ab >= -slash_opposite_dot && ab <= slash_opposite_dot &&
+         ac >= -slash_opposite_dot && ac <= slash_opposite_dot;
+}
+
+void road_chain_cut_planes(const RoadDef_t& defs, road_chain* chain, std::vector<float>& planes)
+{
+  planes.clear();
+  if (chain->last() < 1) return;
+  for (const bool at_end : {false, true}) {
+    road_junction* j = at_end ? chain->end_junction : chain->start_junction;
+    if (j == nullptr) continue;
+    const road_leg leg{chain, at_end};
+    const int k = leg_index(*j, leg);
+    if (k < 0) continue;
+    const float* Q = at_end ? chain->pt(chain->last()) : chain->pt(0);
+    const int legs = static_cast<int>(j->legs.size());
+    float corners[6], dir[3], across[3];
+    auto radius_sq = [&] {
+      return std::max(dot3(corners, corners), dot3(corners + 3, corners + 3));
+    };
+    // At a composite junction the road ends in a point at the junction,
+    // its sides cut along the lines to the corners of its mouth.
+    if (road_do_pencil.value != 0 && j->rule == -3 && legs >= 2) {
+      calc_approach_pts(defs, j, k, corners, dir, across, 0.0f, false);
+      float n1[3] = {-corners[2], 0.0f, corners[0]}, n2[3] = {corners[5], 0.0f, -corners[3]};
+      normalise(n1);
+      normalise(n2);
+      if (dot3(n1, n2) < pencil_parallel_dot) {
+        const float r2 = radius_sq();
+        push_plane(planes, n1, -dot3(n1, Q), Q, r2);
+        push_plane(planes, n2, -dot3(n2, Q), Q, r2);
       }
-      add(pd, pd + 3, i);
+    }
+    // A whole rule's cutback squares the road off along its mouth.
+    if (road_do_slash.value != 0 && j->rule >= 0 && static_cast<std::size_t>(j->rule) < defs.junctions.size() &&
+        legs > 1) {
+      const std::vector<float>& cutbacks = defs.junctions[static_cast<std::size_t>(j->rule)].cutbacks;
+      const float cutback = static_cast<std::size_t>(k) < cutbacks.size() ? cutbacks[static_cast<std::size_t>(k)]
+                                                                          : no_cutback;
+      if (cutback != no_cutback && can_sane_slash(leg)) {
+        calc_approach_pts(defs, j, k, corners, dir, across, cutback, false);
+        float n[3] = {across[2], 0.0f, -across[0]};
+        normalise(n);
+        push_plane(planes, n, -dot3(n, corners) - dot3(n, Q), Q, radius_sq());
+      }
     }
   }
-  c.get_pt_dir_for_t(last, 0, pd);
-  add(pd, pd + 3, last);
 }
 
 float calc_tmod(const std::vector<float>& footprint, int first, int last, float period, float length)
@@ -314,7 +322,7 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
   REN_debug* debug = tile != nullptr ? &tile->debug : nullptr;
   const bool wires = is_wire_layer(defs, layer);
   const int k = road_cells_per_side * x + y;
-  std::vector<float> fp;
+  std::vector<float> fp, planes;
   std::vector<int> index;
   if (perf_kill_chains.value == 0)
     for (road_chain* c = first(k); c != nullptr; c = c->next) {
@@ -329,10 +337,13 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
           if (j != nullptr && j->rule == -1) MatchJunction(defs, this, j, debug);
       }
       auto open = [](const road_junction* j) { return j == nullptr || j->legs.size() == 1 || j->rule == -1; };
+      const float pull_start = PullbackFor(defs, c, c->start_junction);
+      const float pull_end = PullbackFor(defs, c, c->end_junction);
       if (vt == defs.virtual_types.end()) {
         const RoadDef_t::RoadType& t = rt->second;
-        road_chain_footprint(*c, t.half_left, t.half_right, fp, index);
-        trim_footprint(fp, index, PullbackFor(defs, c, c->start_junction), PullbackFor(defs, c, c->end_junction));
+        fp.clear();
+        index.clear();
+        c->CreateChainFootprint(t.half_left, t.half_right, 0, 0, fp, index);
         const int n = static_cast<int>(index.size()) - 1;
         if (n < 1) continue;
         const float stretch = calc_tmod(fp, 0, n, t.require_even, t.length);
@@ -341,13 +352,16 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
         if (wires) {
           road_build_powerlines(t, fp, t.half_left, t.half_right, 0, n, patch);
           road_build_objects(defs, t, c, 0, index[static_cast<std::size_t>(n)], stretch, open(c->start_junction),
-                             open(c->end_junction), 0, 0, objects, tag, debug);
+                             open(c->end_junction), pull_start, pull_end, objects, tag, debug);
         }
         continue;
       }
       const RoadDef_t::RoadDrape& v = vt->second;
-      road_chain_footprint(*c, v.half_left, v.half_right, fp, index);
-      trim_footprint(fp, index, PullbackFor(defs, c, c->start_junction), PullbackFor(defs, c, c->end_junction));
+      road_chain_cut_planes(defs, c, planes);
+      const int plane_count = static_cast<int>(planes.size()) / cut_plane_floats;
+      fp.clear();
+      index.clear();
+      c->CreateChainFootprint(v.half_left, v.half_right, pull_start, pull_end, fp, index);
       const int n = static_cast<int>(index.size()) - 1;
       if (n < 1) continue;
       auto choice = [&](int f) {
@@ -379,13 +393,14 @@ void road_grid::ExtrudeArea(int layer, const RoadDef_t& defs, int x, int y, REN_
             const RoadDef_t::RoadType& t = real->second;
             const float stretch = calc_tmod(fp, f, l, t.require_even, t.length);
             road_build_segments(defs, t, fp, v.half_left, v.half_right, f, l, layer, seed, stretch, buckets, patch,
-                                nullptr, 0);
+                                plane_count > 0 ? planes.data() : nullptr, plane_count);
             if (wires) {
               road_build_powerlines(t, fp, v.half_left, v.half_right, f, l, patch);
               // Between two runs only the later one places its cap.
               road_build_objects(defs, t, c, index[static_cast<std::size_t>(f)], index[static_cast<std::size_t>(l)],
                                  stretch, f == 0 ? open(c->start_junction) : true,
-                                 l == n ? open(c->end_junction) : false, 0, 0, objects, tag, debug);
+                                 l == n ? open(c->end_junction) : false, pull_start, pull_end, objects, tag,
+                                 debug);
             }
           }
         }

@@ -1,7 +1,8 @@
 #pragma once
-// The builders of road chains: footprints, texture snapping, cross-section
+// The builders of road chains: texture snapping, cross-section
 // parts, wires and roadside objects. Build jobs call them through
 // road_grid::ExtrudeArea; they write only into the sinks they are given.
+#include <utility>
 #include <vector>
 
 #include "scenery/road_network.h"
@@ -11,10 +12,12 @@ class REN_extrude_object;
 class REN_debug;
 struct REN_ytest_buckets;
 
-// 9 floats per footprint point (left edge, right edge, direction) and the
-// shape point under each; Bezier pieces are split into several points.
-void road_chain_footprint(const road_chain& c, float half_left, float half_right, std::vector<float>& fp,
-                          std::vector<int>& index);
+// Whether the leg's end of the chain may be squared off along its mouth:
+// its neighbours lie on either side and neither runs nearly straight on.
+bool can_sane_slash(const std::pair<road_chain*, bool>& leg);
+// The cut planes (8 floats each) of a draped chain's two ends: a pencil
+// at composite junctions, a slash at a whole rule's cutback.
+void road_chain_cut_planes(const RoadDef_t& defs, road_chain* chain, std::vector<float>& planes);
 // The factor on t that fits a whole number of texture periods to the run.
 float calc_tmod(const std::vector<float>& footprint, int first, int last, float period, float length);
 void road_build_segments(const RoadDef_t& defs, const RoadDef_t::RoadType& type, const std::vector<float>& footprint,

@@ -74,7 +74,25 @@ struct road_chain {
   // at least distance from the end into ref (point, then unit direction
   // from the junction into the chain).
   void remake_curve_for_end(bool at_end, const float ref[6], float distance);
+
+  // Appends the cross-sections (left point, right point, direction: 9
+  // floats each) of the chain between the two pull-back distances, with the
+  // shape point starting each one's segment in idx; the last one gets the
+  // index of the last point.
+  void CreateChainFootprint(float left, float right, float pull_start, float pull_end, std::vector<float>& pts,
+                            std::vector<int>& idx) const;
+  // The cross-sections of the segment starting at on-curve point n (next
+  // being the one after it) between parameters t_start and t_end.
+  void CreateChainFootprintSection(float left, float right, int n, int next, float t_start, float t_end,
+                                   std::vector<float>& pts, std::vector<int>& idx) const;
 };
+
+// Appends the cross-sections of the cubic piece ctrl (4 points) from start
+// to end (points on the curve at t0 and t1), halving it while it bends more
+// than the smoothing tunables allow. prev_dir, when given, mitres the first.
+void push_bezier_recursive(const float* ctrl, const float* prev_dir, int n, std::vector<float>& pts,
+                           std::vector<int>& idx, const float* start, const float* end, float left, float right,
+                           int depth, float t0, float t1);
 
 // Where chains meet. Its position is that of the first chain to reach it.
 struct road_junction {

@@ -1,6 +1,8 @@
 #include "sim/init_sim.h"
 
 #include <algorithm>
+#include <cmath>
+#include <charconv>
 #include <cstring>
 
 #include "apt/apt_tables.h"
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr int load_kind_user_startup = 8;
+constexpr float start_speed_over_stall = 1.5f;
+const char* const start_position_option = "--start_lat_lon_ele";
 
 void show(const char* text) { MACIBM_show_init(UTL_translate_string(text, translate_STRING)); }
 
@@ -58,6 +62,45 @@ void init_sim_place_at_start_apt()
                            reset_flt.backwards, false);
 }
 
+bool init_sim_parse_start_position(const std::string& text, start_position& out)
+{
+  double v[4] = {0.0, 0.0, 0.0, 0.0};
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  int n = 0;
+  while (n < 4) {
+    // from_chars reads the C locale's numbers whatever the user's locale.
+    const auto [next, err] = std::from_chars(p, end, v[n]);
+    if (err != std::errc() || !std::isfinite(v[n])) return false;
+    ++n;
+    p = next;
+    if (p == end) break;
+    if (*p != ',') return false;
+    ++p;
+  }
+  if (p != end || n < 3) return false;
+  if (v[0] < -90.0 || v[0] > 90.0 || v[1] < -180.0 || v[1] > 180.0) return false;
+  out.lat = v[0];
+  out.lon = v[1];
+  out.ele_mtr = v[2];
+  out.psi_true = static_cast<float>(v[3]);
+  return true;
+}
+
+void init_sim_place_at_start_position()
+{
+  if (!cmdline.has_option(start_position_option)) return;
+  const std::string value = cmdline.get_option(start_position_option);
+  start_position p;
+  if (!init_sim_parse_start_position(value, p)) {
+    xer_write(std::string(start_position_option) + ": cannot read the position \"" + value +
+              "\"; wanted latitude,longitude,elevation[,heading]\n");
+    return;
+  }
+  const float speed = veh.empty() ? 0.0f : start_speed_over_stall * veh[0].acf_est_Vs;
+  reset_flt.init_flt_p_latlonele(0, p.lat, p.lon, p.ele_mtr, p.psi_true, speed, false);
+}
+
 void init_sim(int argc, char** argv)
 {
   MACIBM_init(argc, argv);
@@ -81,4 +124,5 @@ void init_sim(int argc, char** argv)
   show("Will read logbook.");
   book.log_io(0);
   init_sim_place_at_start_apt();
+  init_sim_place_at_start_position();
 }

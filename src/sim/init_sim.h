@@ -4,7 +4,8 @@
 
 // The platform start, the weather regions, world rendering, the test
 // options "--load_acf" and "--load_apt", network, ATC, the user's aircraft,
-// the logbook, and placing the aircraft at the start airport.
+// the logbook, and placing the aircraft at the start airport (or at the
+// position "--start_lat_lon_ele" gives).
 void init_sim(int argc, char** argv);
 
 // "--load_acf" replaces slot 0's aircraft path and "--load_apt" the start
@@ -18,3 +19,16 @@ int init_sim_find_apt(const std::string& id);
 // Places the user's aircraft at the start airport when the airport table
 // holds it; otherwise leaves the aircraft where loading put it.
 void init_sim_place_at_start_apt();
+
+// A start in the air: latitude and longitude (degrees), elevation (metres
+// above sea level) and true heading (degrees).
+struct start_position {
+  double lat = 0.0, lon = 0.0, ele_mtr = 0.0;
+  float psi_true = 0.0f;
+};
+// Reads "lat,lon,ele[,heading]" in the C locale; false for anything else,
+// or for a latitude or longitude off the globe.
+bool init_sim_parse_start_position(const std::string& text, start_position& out);
+// "--start_lat_lon_ele" places the user's aircraft there, flying at half
+// again its stall speed; a value that does not read is logged and ignored.
+void init_sim_place_at_start_position();

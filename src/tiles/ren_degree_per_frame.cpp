@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "scenery/ren_inflatable.h"
@@ -40,12 +41,15 @@ REN_layer* car_layer_for(REN_degree& t, REN_car_stuff& cars, obj_mod_struct* obj
 }
 
 // The tree of the layer that draws obj's cars; a spare empty tree when
-// the object has no layer yet (its cars are in no tree then).
-REN_quadtree<scene_drive_traits>& cars_tree(REN_car_stuff& cars, obj_mod_struct* obj,
+// the object has no layer yet (its cars are in no tree then). A car's
+// record carries its drape flag in the object's lowest address bit, which
+// the layers are not keyed by.
+REN_quadtree<scene_drive_traits>& cars_tree(REN_car_stuff& cars, obj_mod_struct* tagged,
                                             REN_quadtree<scene_drive_traits>& spare)
 {
-  REN_layer*& l = cars.layer_for_obj[obj];
-  return l != nullptr ? l->cars : spare;
+  auto* obj = reinterpret_cast<obj_mod_struct*>(reinterpret_cast<std::uintptr_t>(tagged) & ~std::uintptr_t{1});
+  const auto l = cars.layer_for_obj.find(obj);
+  return l != cars.layer_for_obj.end() && l->second != nullptr ? l->second->cars : spare;
 }
 
 void advance_walk(REN_car_stuff& cars)

@@ -8,16 +8,16 @@
 #include "shaders/std_shader.h"
 #include "shell/shell_globals.h"
 
-// Forests draw with the real terrain-kind state and its tree program. The
-// other terrain and object states are not built yet: until they are, these
-// states carry what decides whether two layers may be shared (the kind of
-// set-up, its textures, stream or object and its polygon offset), so the
-// queues can share layers as they will then; they set nothing up.
+// Draped roads, wires, facades, beaches and forests draw with the real
+// terrain-kind state of their shader. Object states are not built yet:
+// until they are, an object's state carries what decides whether two
+// layers may be shared (its object), so the queues can share layers as
+// they will then; it sets nothing up.
 namespace {
 
 class queue_state : public REN_graphstate {
  public:
-  enum kind_t { powerlines, multi, std_shader, object };
+  enum kind_t { object };
   queue_state(kind_t k, int type, const void* a, const void* b, const void* c, int offset)
       : kind_(k), type_(type), a_(a), b_(b), c_(c), offset_(offset)
   {
@@ -55,19 +55,23 @@ class queue_state : public REN_graphstate {
 
 std::unique_ptr<REN_graphstate> queue_state_powerlines(TEX_obj* tex)
 {
-  return std::make_unique<queue_state>(queue_state::powerlines, ren_graphstate_terrain, tex, nullptr, nullptr, 0);
+  auto s = std::make_unique<REN_graphstate_terrain>();
+  s->set_for_powerlines(tex, nullptr);
+  return s;
 }
 
-std::unique_ptr<REN_graphstate> queue_state_multi_shader(const REN_multi_shader& s, int offset)
+std::unique_ptr<REN_graphstate> queue_state_multi_shader(const REN_multi_shader& m, int offset)
 {
-  return std::make_unique<queue_state>(queue_state::multi, ren_graphstate_terrain, s.base_tex, s.lit_tex,
-                                       s.normal_tex, offset);
+  auto s = std::make_unique<REN_graphstate_terrain>();
+  s->set_for_multi_shader(m, offset);
+  return s;
 }
 
-std::unique_ptr<REN_graphstate> queue_state_std_shader(const OGL_std_shader& s, int offset)
+std::unique_ptr<REN_graphstate> queue_state_std_shader(const OGL_std_shader& m, int offset)
 {
-  return std::make_unique<queue_state>(queue_state::std_shader, ren_graphstate_terrain, s.base_tex, s.lit_tex,
-                                       s.normal_tex, offset);
+  auto s = std::make_unique<REN_graphstate_terrain>();
+  s->set_for_std_shader(m, offset);
+  return s;
 }
 
 std::unique_ptr<REN_graphstate> queue_state_forest(TEX_obj* tex, OGL_vertex_stream* stream)

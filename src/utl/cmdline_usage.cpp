@@ -125,4 +125,9 @@ FRAMERATE TEST
     and exit with status 0 when the measured rate is above n, else 1.
 
 --qa_script=<file>
-    Run time-based commands from a text file to monitor performance.)";
+    Run time-based commands from a text file to monitor performance.
+
+--start_lat_lon_ele=<lat>,<lon>,<elevation>[,<heading>]
+    Start in the air at this latitude and longitude (degrees), elevation
+    (metres above sea level) and true heading (degrees), instead of at the
+    start airport.)";

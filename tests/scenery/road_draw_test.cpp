@@ -14,6 +14,7 @@
 #include "obj/obj_registry.h"
 #include "render/release_textures.h"
 #include "scenery/ren_extrude_sinks.h"
+#include "scenery/road_junction_match.h"
 #include "scenery/road_network.h"
 #include "shell/fixed_tables.h"
 #include "support/ground_mesh.h"
@@ -92,6 +93,41 @@ std::vector<unsigned char> draw_from_above(gl_test_context& gl, GLuint tex, cons
   return gl.read_pixels(0, 0, 320, 320);
 }
 
+// The generated road sheet as a texture of the current context.
+GLuint road_sheet_texture()
+{
+  unsigned char* px = nullptr;
+  TEX_image_desc d;
+  if (TEX_load_any(road_folder + "roads.png", px, GL_RGBA, 0, png_alpha_keep, 0, d) == 0) return 0;
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  std::free(px);
+  return tex;
+}
+
+void release_objects(RoadDef_t& def)
+{
+  for (obj_mod_struct* ob : def.objects) obj_release_kill(ob);
+  for (const auto& type : def.car_types)
+    for (const auto& variant : type)
+      for (const auto& c : variant)
+        for (obj_mod_struct* ob : c.models) obj_release_kill(ob);
+  release_dynamic_textures();
+}
+
+void save_rgba(const std::vector<unsigned char>& px, const std::string& path)
+{
+  test_image img(320, 320, 3);
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 320; ++x)
+      for (int c = 0; c < 3; ++c) img.at(x, 319 - y)[c] = px[(static_cast<std::size_t>(y) * 320 + x) * 4 + c];
+  write_test_png(path, img);
+}
+
 TEST_F(road_draw, RoadsShowAsphaltAndMarkingsOnTheGround)
 {
   if (!gl) return;
@@ -106,7 +142,7 @@ TEST_F(road_draw, RoadsShowAsphaltAndMarkingsOnTheGround)
   ASSERT_EQ(def.shaders.size(), 3u);  // draped, graded, wires
   ASSERT_EQ(def.virtual_types.count(100), 1u);
   EXPECT_EQ(def.car_types.size(), 3u);
-  EXPECT_EQ(def.junctions.size(), 2u);
+  EXPECT_EQ(def.junctions.size(), 3u);  // the crossing and two centre pieces
 
   ground_mesh ground{4000, 7};
   ground.shape(0, 3);
@@ -127,19 +163,11 @@ TEST_F(road_draw, RoadsShowAsphaltAndMarkingsOnTheGround)
   for (int x = 0; x < 16; ++x)
     for (int z = 0; z < 16; ++z) g.ExtrudeArea(0, def, x, z, &sink, nullptr, &ground.tile, 0);
   ASSERT_GE(sink.meshes.size(), 4u);
-  unsigned char* px = nullptr;
-  TEX_image_desc d;
-  ASSERT_NE(TEX_load_any(road_folder + "roads.png", px, GL_RGBA, 0, png_alpha_keep, 0, d), 0);
   gl.reset();
   gl = std::make_unique<gl_test_context>(320, 320);
   ASSERT_TRUE(gl->ok());
-  GLuint tex = 0;
-  glGenTextures(1, &tex);
-  glBindTexture(GL_TEXTURE_2D, tex);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-  std::free(px);
+  const GLuint tex = road_sheet_texture();
+  ASSERT_NE(tex, 0u);
 
   glViewport(0, 0, 320, 320);
   glClearColor(0.3f, 0.55f, 0.25f, 1);  // grass
@@ -192,12 +220,7 @@ TEST_F(road_draw, RoadsShowAsphaltAndMarkingsOnTheGround)
     write_test_png(shot, img);
   }
   glDeleteTextures(1, &tex);
-  for (obj_mod_struct* ob : def.objects) obj_release_kill(ob);
-  for (const auto& type : def.car_types)
-    for (const auto& variant : type)
-      for (const auto& c : variant)
-        for (obj_mod_struct* ob : c.models) obj_release_kill(ob);
-  release_dynamic_textures();
+  release_objects(def);
 }
 
 TEST_F(road_draw, CrossingOfTwoLocalRoadsIsOneJunctionPiece)
@@ -227,19 +250,11 @@ TEST_F(road_draw, CrossingOfTwoLocalRoadsIsOneJunctionPiece)
   ASSERT_NE(j, nullptr);
   EXPECT_EQ(j->rule, 0) << "the crossing rule";
 
-  unsigned char* px = nullptr;
-  TEX_image_desc d;
-  ASSERT_NE(TEX_load_any(road_folder + "roads.png", px, GL_RGBA, 0, png_alpha_keep, 0, d), 0);
   gl.reset();
   gl = std::make_unique<gl_test_context>(320, 320);
   ASSERT_TRUE(gl->ok());
-  GLuint tex = 0;
-  glGenTextures(1, &tex);
-  glBindTexture(GL_TEXTURE_2D, tex);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-  std::free(px);
+  const GLuint tex = road_sheet_texture();
+  ASSERT_NE(tex, 0u);
 
   auto build = [&] {
     tri_sink sink;
@@ -279,12 +294,77 @@ TEST_F(road_draw, CrossingOfTwoLocalRoadsIsOneJunctionPiece)
     save(open, std::string(shot) + ".open.png");
   }
   glDeleteTextures(1, &tex);
-  for (obj_mod_struct* ob : def.objects) obj_release_kill(ob);
-  for (const auto& type : def.car_types)
-    for (const auto& variant : type)
-      for (const auto& c : variant)
-        for (obj_mod_struct* ob : c.models) obj_release_kill(ob);
-  release_dynamic_textures();
+  release_objects(def);
+}
+
+TEST_F(road_draw, CrossingOfTheLocalRoadAndTheHighwayIsPavedByACentrePiece)
+{
+  if (!gl) return;
+  if (!std::filesystem::exists(road_folder + "roads.net")) GTEST_SKIP() << "the install folder has no generated roads";
+  temp_dir dir;
+  std::filesystem::copy(road_folder, dir.path() / "roads");
+  tman.TEX_init();
+  MACIBM_fill_randrat();
+  RoadDef_t def;
+  ASSERT_TRUE(def.ReadFromDef(-123, 47, (dir.path() / "roads/roads.net").string().c_str(), nullptr));
+  ground_mesh ground{4000, 7};
+  ground.shape(0, 3);
+  road_grid g;
+  // The local road east-west over the highway running north-south.
+  const float o[3] = {0, 0, 0}, e[3] = {300, 0, 0}, w[3] = {-300, 0, 0}, n[3] = {0, 0, -300}, s[3] = {0, 0, 300};
+  g.AddSimpleSegment(100, 2, 1, w, o, false);
+  g.AddSimpleSegment(100, 1, 3, o, e, false);
+  g.AddSimpleSegment(110, 4, 1, n, o, false);
+  g.AddSimpleSegment(110, 1, 5, o, s, false);
+  g.ProcessChains(-4000, 4000, -4000, 4000);
+  g.ProcessChainsDraped(def, &ground.tile.ytest_terrain, nullptr);
+  road_junction* j = nullptr;
+  for (int k = 0; k < road_cell_count && j == nullptr; ++k)
+    for (road_junction* q = g.first_junction(k); q != nullptr; q = q->next)
+      if (q->legs.size() == 4) j = q;
+  ASSERT_NE(j, nullptr);
+  ASSERT_EQ(j->rule, -3) << "no whole rule takes the highway";
+  const int centre = MatchCenter(def, j);
+  ASSERT_GE(centre, 0);
+  EXPECT_EQ(def.junctions[static_cast<std::size_t>(centre)].degree, 4);
+
+  gl.reset();
+  gl = std::make_unique<gl_test_context>(320, 320);
+  ASSERT_TRUE(gl->ok());
+  const GLuint tex = road_sheet_texture();
+  ASSERT_NE(tex, 0u);
+  auto build = [&](tri_sink& sink) {
+    for (int x = 0; x < 16; ++x)
+      for (int z = 0; z < 16; ++z) g.ExtrudeArea(0, def, x, z, &sink, nullptr, &ground.tile, 0);
+    return draw_from_above(*gl, tex, sink);
+  };
+  perf_kill_junctions.value = 1;
+  tri_sink roads_only;
+  const std::vector<unsigned char> open = build(roads_only);
+  perf_kill_junctions.value = 0;
+  tri_sink with_piece;
+  const std::vector<unsigned char> rgba = build(with_piece);
+  EXPECT_GT(with_piece.meshes.size(), roads_only.meshes.size()) << "the centre piece adds geometry";
+  auto at = [](const std::vector<unsigned char>& px, int x, int y) {
+    return &px[(static_cast<std::size_t>(y) * 320 + x) * 4];
+  };
+  // The crossing (the highway's 18 m by the local road's 9 m, five pixels
+  // a metre) is plain asphalt: no line of either road runs through it.
+  for (int dx : {-36, -12, 0, 12, 36})
+    for (int dy : {-16, 0, 16}) {
+      const unsigned char* p = at(rgba, 160 + dx, 160 + dy);
+      EXPECT_TRUE(p[0] < 130 && p[1] < 130 && p[2] < 130 && std::abs(p[0] - p[2]) < 30)
+          << "asphalt at " << dx << " " << dy << ": " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+    }
+  // Beyond the corners lies grass.
+  for (int dx : {-80, 80})
+    for (int dy : {-60, 60}) EXPECT_TRUE(is_grass(at(rgba, 160 + dx, 160 + dy))) << dx << " " << dy;
+  if (const char* shot = std::getenv("ZV_JUNCTION_SHOT")) {
+    save_rgba(rgba, std::string(shot) + ".composite.png");
+    save_rgba(open, std::string(shot) + ".composite.open.png");
+  }
+  glDeleteTextures(1, &tex);
+  release_objects(def);
 }
 
 }  // namespace

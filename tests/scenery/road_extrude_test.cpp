@@ -3,6 +3,7 @@
 // run, and draping a virtual road's drape choices.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "obj/obj_registry.h"
@@ -12,6 +13,9 @@
 #include "shell/fixed_tables.h"
 #include "tiles/ren_ytest.h"
 #include "utl/lazy_mempool.h"
+#include "utl/stats.h"
+
+extern UTL_stat road_do_pencil;
 
 namespace {
 
@@ -259,6 +263,106 @@ TEST_F(road_extrude, WholeRuleListsAcceptLegsByDirection)
   EXPECT_TRUE(junction_list_accepts(list, {&out, false}));
   EXPECT_TRUE(junction_list_accepts({12 * 4 + 3}, {&out, false}));
   EXPECT_FALSE(junction_list_accepts({12 * 4}, {&out, false}));  // "xx" accepts no leg
+}
+
+// A crossing of four roads 8 m wide at the origin, legs towards the given
+// ends, with the given rule.
+struct cut_crossing {
+  road_grid g;
+  RoadDef_t def = graded_def();
+  road_junction* j = nullptr;
+  std::vector<road_chain*> chains;
+  cut_crossing(std::initializer_list<std::array<float, 3>> ends, int rule)
+  {
+    const float o[3] = {0, 0, 0};
+    int node = 2;
+    for (const auto& e : ends) chains.push_back(g.AddSimpleSegment(1, 1, node++, o, e.data(), false));
+    g.ProcessChains(-1000, 1000, -1000, 1000);
+    j = chains[0]->start_junction;
+    j->rule = static_cast<std::int16_t>(rule);
+  }
+};
+
+float side_of(const float* plane, const float p[3])
+{
+  return plane[0] * p[0] + plane[1] * p[1] + plane[2] * p[2] + plane[3];
+}
+
+TEST_F(road_extrude, CompositeEndsArePencilledAndWholeRuleEndsSlashed)
+{
+  {
+    cut_crossing x({{{0, 0, -100}}, {{100, 0, 0}}, {{0, 0, 100}}, {{-100, 0, 0}}}, -3);
+    ASSERT_EQ(x.j->legs.size(), 4u);
+    road_chain* north = x.chains[0];
+    std::vector<float> planes;
+    road_chain_cut_planes(x.def, north, planes);
+    ASSERT_EQ(planes.size(), 16u) << "two pencil planes at the crossing, none at the open end";
+    const float on_road[3] = {0, 0, -2}, beside_the_point[3] = {-3.5f, 0, -0.5f}, out_along[3] = {3, 0, -20};
+    for (int k = 0; k < 2; ++k) {
+      const float* p = &planes[8 * static_cast<std::size_t>(k)];
+      EXPECT_NEAR(p[3], 0.0f, 1e-5f) << "through the junction point";
+      EXPECT_FLOAT_EQ(p[7], 32.0f) << "the corners' squared distance";
+      EXPECT_GE(side_of(p, on_road), 0.0f);
+      EXPECT_GE(side_of(p, out_along), 0.0f);
+    }
+    EXPECT_LT(std::min(side_of(&planes[0], beside_the_point), side_of(&planes[8], beside_the_point)), -0.01f);
+    road_do_pencil.value = 0;
+    road_chain_cut_planes(x.def, north, planes);
+    EXPECT_TRUE(planes.empty());
+    road_do_pencil.value = 1;
+  }
+  {
+    cut_crossing x({{{0, 0, -100}}, {{100, 0, 0}}, {{0, 0, 100}}, {{-100, 0, 0}}}, 0);
+    x.def.junctions.resize(1);
+    x.def.junctions[0].cutbacks = {1, 1, -999, 1};
+    std::vector<float> planes;
+    for (int leg = 0; leg < 4; ++leg) {
+      road_chain* c = x.j->legs[static_cast<std::size_t>(leg)].first;
+      road_chain_cut_planes(x.def, c, planes);
+      if (leg == 2) {
+        EXPECT_TRUE(planes.empty()) << "no cutback";
+        continue;
+      }
+      ASSERT_EQ(planes.size(), 8u) << leg;
+      // The slash squares the road off across its mouth, the corners taken
+      // with the half-widths (4 m) less the cutback (1 m): 3 m out.
+      const bool at_end = x.j->legs[static_cast<std::size_t>(leg)].second;
+      const float* p0 = at_end ? c->pt(c->last()) : c->pt(0);
+      const float* p1 = at_end ? c->pt(c->last() - 1) : c->pt(1);
+      float d[3];
+      for (int k = 0; k < 3; ++k) d[k] = p1[k] - p0[k];
+      const float len = std::sqrt(d[0] * d[0] + d[2] * d[2]);
+      const float near_pt[3] = {d[0] / len, 0, d[2] / len}, far_pt[3] = {d[0] / len * 5, 0, d[2] / len * 5};
+      EXPECT_NEAR(side_of(planes.data(), far_pt), 2.0f, 1e-4f) << leg;
+      EXPECT_LT(side_of(planes.data(), near_pt), -0.01f) << leg;
+    }
+  }
+}
+
+TEST_F(road_extrude, SlashesNeedNeighboursOnBothSidesAndNoStraightRun)
+{
+  const struct {
+    std::vector<std::array<float, 3>> ends;
+    bool sane;
+  } cases[] = {
+      {{{0, 0, -100}, {100, 0, 0}, {0, 0, 100}, {-100, 0, 0}}, true},  // a square crossing
+      {{{0, 0, -100}, {100, 0, 0}, {-100, 0, 0}}, true},               // a tee, seen from its stem
+      {{{0, 0, -100}, {0, 0, 100}}, false},                             // two legs run straight on
+      {{{0, 0, -100}, {100, 0, 0}}, false},                             // the one neighbour on one side
+      {{{0, 0, -100}, {100, 0, -1}, {-100, 0, -1}}, true},
+  };
+  for (const auto& t : cases) {
+    road_grid g;
+    const float o[3] = {0, 0, 0};
+    int node = 2;
+    road_chain* first = nullptr;
+    for (const auto& e : t.ends) {
+      road_chain* c = g.AddSimpleSegment(1, 1, node++, o, e.data(), false);
+      if (first == nullptr) first = c;
+    }
+    g.ProcessChains(-1000, 1000, -1000, 1000);
+    EXPECT_EQ(can_sane_slash({first, false}), t.sane) << t.ends.size() << " legs";
+  }
 }
 
 }  // namespace

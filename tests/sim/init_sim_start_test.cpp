@@ -89,6 +89,45 @@ TEST_F(init_sim_test, StartOptionsReplaceAircraftAndAirport)
   EXPECT_EQ(stls.start_apt, "EGLL");
 }
 
+TEST(StartPosition, ReadsLatitudeLongitudeElevationAndHeading)
+{
+  const struct {
+    const char* text;
+    bool ok;
+    double lat, lon, ele;
+    float psi;
+  } cases[] = {
+      {"47.441,-122.27,260,15.5", true, 47.441, -122.27, 260.0, 15.5f},
+      {"47.441,-122.27,260", true, 47.441, -122.27, 260.0, 0.0f},
+      {"-90,180,0,0", true, -90.0, 180.0, 0.0, 0.0f},
+      {"47.441,-122.27", false, 0, 0, 0, 0},
+      {"47,441,-122,27,260", false, 0, 0, 0, 0},  // decimal commas
+      {"91,0,100", false, 0, 0, 0, 0},
+      {"0,-181,100", false, 0, 0, 0, 0},
+      {"47.4,-122.3,100,", false, 0, 0, 0, 0},
+      {"47.4,-122.3,nan", false, 0, 0, 0, 0},
+      {"47.4 -122.3 100", false, 0, 0, 0, 0},
+      {"", false, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    start_position p;
+    ASSERT_EQ(init_sim_parse_start_position(c.text, p), c.ok) << c.text;
+    if (!c.ok) continue;
+    EXPECT_EQ(p.lat, c.lat) << c.text;
+    EXPECT_EQ(p.lon, c.lon) << c.text;
+    EXPECT_EQ(p.ele_mtr, c.ele) << c.text;
+    EXPECT_EQ(p.psi_true, c.psi) << c.text;
+  }
+}
+
+TEST_F(init_sim_test, AnUnreadableStartPositionLeavesTheAircraftWhereItIs)
+{
+  const char* argv[] = {"Zarvex", "--start_lat_lon_ele=somewhere"};
+  cmdline.init_unix(2, argv);
+  init_sim_place_at_start_position();
+  EXPECT_EQ(reset_flt.last_latlonele.slot, -1);
+}
+
 TEST(WeatherRegionStart, DefaultsFollowThePlanet)
 {
   const struct {

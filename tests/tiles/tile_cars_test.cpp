@@ -172,6 +172,23 @@ TEST_F(car_tile, CarsFarFromTheViewerAreDropped)
   EXPECT_EQ(cars_in_trees(), 0);
 }
 
+TEST_F(car_tile, DrapedCarsLeaveTheirTreeWhenDropped)
+{
+  // A draped lane marks its cars' records; dropping them must still find
+  // the tree they are drawn from, or the tree keeps freed records.
+  t.road_defs[0].road_types[1].cars[0].draped = 1;
+  chain(8, 8, 1, 1000.0f, 10);
+  t.queue_roads();
+  frame(cx(8), cz(8));
+  frame(cx(8), cz(8));
+  ASSERT_GT(cars().instances.size(), 0u);
+  ASSERT_EQ(cars_in_trees(), static_cast<int>(cars().instances.size()));
+  xtim.total_running_time = 30.0f;
+  frame(cx(8) + 60000.0f, cz(8));
+  EXPECT_TRUE(cars().instances.empty());
+  EXPECT_EQ(cars_in_trees(), 0);
+}
+
 TEST_F(car_tile, ChoicePartsAndEmptyChoices)
 {
   // A choice of a car and a bus spawns both even when one car was asked
