@@ -9,8 +9,6 @@
 namespace {
 
 inline constexpr int fail_elec_overhead = 492;
-inline constexpr float metres_per_foot = 0.3048f;
-inline constexpr float fpm_per_m_sec = 60.0f / metres_per_foot;
 inline constexpr float flap_nudge = 0.01f;  // the request's lead over the handle
 inline constexpr float morph_rate = 0.5f;   // sweep, dihedral, incidence, retraction per second
 inline constexpr float displace_rate = 0.05f;
@@ -123,18 +121,19 @@ void register_landing_light_aim()
 
 void register_pressurization()
 {
-  // The settings are kept in metric units; the dials turn in feet.
+  // Despite their names the pressurisation settings hold feet and feet per
+  // minute, as the pressurisation system and its instruments read them.
   for (const float dir : {-1.0f, 1.0f}) {
     const bool plus = dir > 0.0f;
     on_hold_focus(plus ? "sim/pressurization/vvi_up" : "sim/pressurization/vvi_down",
                   [dir](flt_class& f, const veh_class&) {
-                    const float fpm = f.cabin_vvi_set_m_msec * fpm_per_m_sec + dir * hold_move(cabin_vvi_rate);
-                    f.cabin_vvi_set_m_msec = dial_clamp(fpm, cabin_vvi_min, cabin_vvi_max) / fpm_per_m_sec;
+                    const float fpm = f.cabin_vvi_set_m_msec + dir * hold_move(cabin_vvi_rate);
+                    f.cabin_vvi_set_m_msec = dial_clamp(fpm, cabin_vvi_min, cabin_vvi_max);
                   });
     on_hold_focus(plus ? "sim/pressurization/cabin_alt_up" : "sim/pressurization/cabin_alt_down",
                   [dir](flt_class& f, const veh_class&) {
-                    const float ft = f.cabin_altitude_set_m_msl / metres_per_foot + dir * hold_move(cabin_alt_rate);
-                    f.cabin_altitude_set_m_msl = dial_clamp(ft, 0.0f, cabin_alt_max) * metres_per_foot;
+                    const float ft = f.cabin_altitude_set_m_msl + dir * hold_move(cabin_alt_rate);
+                    f.cabin_altitude_set_m_msl = dial_clamp(ft, 0.0f, cabin_alt_max);
                   });
   }
 }

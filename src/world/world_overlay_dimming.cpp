@@ -17,7 +17,6 @@ constexpr float blackout_from_g = 7.0f, blackout_span_g = 3.0f;
 constexpr float hypoxia_from_ft = 12500.0f, hypoxia_per_ft = 0.0004f, hypoxia_rate = 0.1f;
 constexpr float pressurised_above_psi = 0.01f;
 constexpr float shown_above = 0.01f;
-constexpr float feet_per_metre = 3.2808399f;
 constexpr int first_outside_view = 16, last_outside_view = 24;
 
 float ratio(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -51,7 +50,7 @@ void OVL_dim_view(overlay_dimming& d, float W, float H)
   }
   const flt_class& f = flt[0];
   d.step(xtim.frame_period, f.g_nrml, f.veh_link->acf_max_press_diff > pressurised_above_psi,
-         f.cabin_altitude_actual_m_msl * feet_per_metre);
+         f.cabin_altitude_actual_m_msl);  // feet, despite the name
   const float total = d.total();
   if (total <= shown_above) return;
   OGL_setstate(1, 0, 1, 1, 1, 1);  // fog, texture, lighting and depth off; blending on

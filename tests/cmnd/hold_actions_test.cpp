@@ -157,17 +157,18 @@ TEST_F(HoldActions, SweepMovesEachRatioFromItsOwnValue)
 
 TEST_F(HoldActions, PressurisationDialsTurnInFeetAndKeepTheirRanges)
 {
-  const float fpm_per_m_sec = 60.0f / 0.3048f;
-  user().cabin_vvi_set_m_msec = 500.0f / fpm_per_m_sec;
+  // The settings hold feet and feet per minute, as the pressurisation
+  // system reads them.
+  user().cabin_vvi_set_m_msec = 500.0f;
   held("sim/pressurization/vvi_up");
-  EXPECT_NEAR(user().cabin_vvi_set_m_msec * fpm_per_m_sec, 505.0f, 1e-2f);
+  EXPECT_NEAR(user().cabin_vvi_set_m_msec, 505.0f, 1e-2f);
   user().cabin_vvi_set_m_msec = 0.0f;
   held("sim/pressurization/vvi_down");
-  EXPECT_NEAR(user().cabin_vvi_set_m_msec * fpm_per_m_sec, 250.0f, 1e-2f);
+  EXPECT_NEAR(user().cabin_vvi_set_m_msec, 250.0f, 1e-2f);
 
-  user().cabin_altitude_set_m_msl = 9990.0f * 0.3048f;
+  user().cabin_altitude_set_m_msl = 9990.0f;
   held("sim/pressurization/cabin_alt_up");
-  EXPECT_NEAR(user().cabin_altitude_set_m_msl / 0.3048f, 10000.0f, 1e-1f);
+  EXPECT_NEAR(user().cabin_altitude_set_m_msl, 10000.0f, 1e-1f);
 }
 
 TEST_F(HoldActions, FirewallValvesStayWhileTheOverheadPanelHasFailed)
