@@ -41,9 +41,11 @@ int crown_pixels(Display* d, Window w)
 TEST(forest_frame, trees_stand_on_the_forest_land_until_forests_are_switched_off)
 {
   temp_dir scripts;
+  // No clouds: their shadows drifting over the grass darken it to a
+  // crown's colour.
   const std::string script = scripts
                                  .write("forest.txt",
-                                        "WAIT 1\nCMND sim/view/chase\nDREF sim/private/controls/reno/draw_for_05 5\nRELOAD\nWAIT 40\n"
+                                        "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 1\nCMND sim/view/chase\nDREF sim/private/controls/reno/draw_for_05 5\nRELOAD\nWAIT 40\n"
                                         "DREF sim/private/controls/reno/draw_for_05 0\nRELOAD\nWAIT 900\n")
                                  .string();
   with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
