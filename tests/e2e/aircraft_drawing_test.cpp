@@ -31,13 +31,6 @@ bool is_airframe(const rgb& p)
   return std::max({p.r, p.g, p.b}) > 60 && p.g <= std::max(p.r, p.b);
 }
 
-// The forward view's painted panel, a dark blue-grey, which covers the lower
-// window until the chase view comes (its gauges would pass for airframe).
-bool is_panel(const rgb& p)
-{
-  return p.r + p.g + p.b < 450 && p.b >= p.r && p.b - p.r < 40 && p.g <= p.b;
-}
-
 int airframe_pixels(Display* d, Window w)
 {
   int n = 0;

@@ -92,6 +92,14 @@ inline rgb pixel_at(Display* d, Window w, int x, int y)
   return one.empty() ? rgb{-1, -1, -1} : one.front();
 }
 
+// The forward view's painted panel, a dark blue-grey, which covers the lower
+// window until an outside view replaces it (its gauges would pass for
+// much of what the outside tests look for).
+inline bool is_panel(const rgb& p)
+{
+  return p.r + p.g + p.b < 450 && p.b >= p.r && p.b - p.r < 40 && p.g <= p.b;
+}
+
 // With ZV_E2E_SHOT set, the window is written there as a binary PPM named
 // after the shot, to be looked at.
 inline void save_shot(Display* d, Window w, const char* name)

@@ -70,6 +70,17 @@ int building_pixels(const frame& f)
   return n;
 }
 
+// The lower third is nearly all panel until the chase view replaces the
+// forward view; the ground seen from the chase view is at most about half
+// panel-coloured (grey-blue lots and roads).
+bool panel_up(const frame& f)
+{
+  int n = 0, all = 0;
+  for (int y = 2 * f.height / 3; y < f.height; ++y)
+    for (int x = 0; x < f.width; ++x, ++all) n += is_panel(f.at(x, y)) ? 1 : 0;
+  return n > all * 3 / 4;
+}
+
 // Pixels below the horizon band that changed between two frames, and the
 // 32-pixel cells they fall in.
 struct change {
@@ -100,6 +111,8 @@ TEST(road_frame, low_pass_shows_roads_buildings_and_moving_cars)
   const std::string script = scripts
                                  .write("low_pass.txt",
                                         "DREF sim/private/controls/perf/kill_fm 1\n"
+                                        // No clouds: their shadows would drift over the frame.
+                                        "DREF sim/private/controls/clouds/kill_3d 1\n"
                                         "DREF sim/private/controls/reno/draw_cars_05 5\n"
                                         "WAIT 1\nCMND sim/view/chase\nWAIT 900\n")
                                  .string();
@@ -116,7 +129,7 @@ TEST(road_frame, low_pass_shows_roads_buildings_and_moving_cars)
                    [&] {
                      std::this_thread::sleep_for(std::chrono::seconds(2));  // a frame grab is dear
                      f = grab(display, window);
-                     if (f.px.empty()) return false;
+                     if (f.px.empty() || panel_up(f)) return false;
                      bands = centre_line_bands(f);
                      walls = building_pixels(f);
                      return bands >= 8 && walls >= 5000;

@@ -25,9 +25,6 @@ int brightness(const rgb& p) { return p.r + p.g + p.b; }
 // A daytime sky: bright, and at least as blue as it is red (the default
 // weather's scattered layers grey it).
 bool is_sky(const rgb& p) { return brightness(p) > 400 && p.b >= p.r; }
-// The painted panel: a dark grey, a little bluer than it is red, unlike the
-// green land around the default airport it hides.
-bool is_panel(const rgb& p) { return brightness(p) < 450 && p.b >= p.r && p.b - p.r < 40 && p.g <= p.b; }
 // Overlay text: light and grey, unlike the blue sky behind it.
 bool is_text(const rgb& p) { return brightness(p) > 500 && p.b < p.r + 25; }
 
