@@ -96,27 +96,16 @@ TEST_F(PfdRules, RightKnobQuantitiesWrapOrStopAtTheirLimits)
 
 constexpr float at_x = 128.0f, at_y = 100.0f;
 
-class PfdDraw : public panel_test {
+class PfdDraw : public flight_panel_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
+    flight_panel_test::SetUp();
     if (!gl) return;
-    flt.assign(1, flt_class{});
     navi = navi_class{};
     otto = otto_class{};
     indi = indi_class{};
     colr.slots[0][0] = colr.slots[0][1] = colr.slots[0][2] = 1.0f;
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
-  }
-  void TearDown() override
-  {
-    if (gl) {
-      flt.clear();
-      mnw = mnw_record{};
-    }
-    panel_test::TearDown();
   }
   // An attitude image, sky above ground, and a 157-texel face (half scale).
   void build()

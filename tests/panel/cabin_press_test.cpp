@@ -33,29 +33,23 @@ TEST(CabinPressNeedles, RateOfClimbRestsLeftAndPinsBeyondItsArc)
   EXPECT_FLOAT_EQ(cabin_combo_selected_angle(-100.0f), 0.0f);
 }
 
-class CabinPressPanel : public panel_test {
+class CabinPressPanel : public flight_panel_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
+    flight_panel_test::SetUp();
     if (!gl) return;
-    flt.assign(1, flt_class{});
     flt[0].wxr.barometer_sealevel_pa = 101325.0f;
     flt[0].wxr.temperature_sealevel_c = 15.0f;
     flt[0].wxr.rho_sealevel = 1.225f;
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
-    xtim = xtim_class{};
     geoid.planet = 0;
   }
   void TearDown() override
   {
     if (gl) {
-      flt.clear();
-      xtim = xtim_class{};
       geoid.planet = 0;
     }
-    panel_test::TearDown();
+    flight_panel_test::TearDown();
   }
   void build(int type)
   {

@@ -50,34 +50,22 @@ TEST(Clocks, ValuesOfEachMode)
   xtim = xtim_class{};
 }
 
-class ClockPanel : public panel_test {
+class ClockPanel : public flight_panel_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
+    flight_panel_test::SetUp();
     if (!gl) return;
-    flt.assign(1, flt_class{});
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
     indi = indi_class{};
-    xtim = xtim_class{};
   }
   void TearDown() override
   {
     if (gl) {
-      flt.clear();
-      mnw = mnw_record{};
       indi = indi_class{};
-      xtim = xtim_class{};
     }
-    panel_test::TearDown();
+    flight_panel_test::TearDown();
   }
-  void build(int type)
-  {
-    add(type, 128, 128);
-    finish();
-    acf().init_panel();
-  }
+  static void build(int type) { build_one(type, 128, 128); }
   void click(float x, float y)
   {
     mnw.mouse_x = x;

@@ -17,22 +17,13 @@
 
 namespace {
 
-const std::string install = std::string(ZV_INSTALL_DIR) + "/";
-
 class InstallCabinSystems : public panel_test {
  protected:
   void SetUp() override
   {
     panel_test::SetUp();
     if (!gl) return;
-    gl.reset();
-    open(1280, 768);
-    window_faces();
-    glExt.init_extensions();
-    OGL_state_reset_for_tests();
-    app_path = install;
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
+    open_on_install(1280, 768);
   }
   void TearDown() override
   {

@@ -31,7 +31,6 @@
 
 namespace {
 
-const std::string install = std::string(ZV_INSTALL_DIR) + "/";
 constexpr int W = 1024, H = 768;
 
 class InstallG430 : public panel_test {
@@ -40,14 +39,7 @@ class InstallG430 : public panel_test {
   {
     panel_test::SetUp();
     if (!gl) return;
-    gl.reset();
-    open(W, H);
-    window_faces();
-    glExt.init_extensions();
-    OGL_state_reset_for_tests();
-    app_path = install;
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
+    open_on_install(W, H);
     navi = navi_class{};
     for (g430_unit_state& s : g430_state) s = g430_unit_state{};
     veh.assign(1, veh_class{});

@@ -40,14 +40,7 @@ class InstallNavDisplay : public panel_test {
   {
     panel_test::SetUp();
     if (!gl) return;
-    gl.reset();
-    open(win_w, win_h);
-    window_faces();
-    glExt.init_extensions();
-    OGL_state_reset_for_tests();
-    app_path = install;
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
+    open_on_install(win_w, win_h);
     navi = navi_class{};
     saved_geoid_ = geoid;
     veh.assign(1, veh_class{});

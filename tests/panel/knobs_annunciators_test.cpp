@@ -19,30 +19,23 @@
 
 namespace {
 
-class KnobPanel : public panel_test {
+class KnobPanel : public flight_panel_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
+    flight_panel_test::SetUp();
     if (!gl) return;
-    flt.assign(1, flt_class{});
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
     navi = navi_class{};
     indi = indi_class{};
-    xtim = xtim_class{};
   }
   void TearDown() override
   {
     if (gl) {
-      flt.clear();
-      mnw = mnw_record{};
       navi = navi_class{};
       indi = indi_class{};
       warn = warn_class{};
-      xtim = xtim_class{};
     }
-    panel_test::TearDown();
+    flight_panel_test::TearDown();
   }
   void build(int type)
   {

@@ -105,17 +105,13 @@ TEST_F(OttoLamps, PowerLampNeedsServosAndNoDisconnect)
   EXPECT_EQ(otto_ann_value(inst_ott_pwr_ann), 0);
 }
 
-class OttoButtonPanel : public panel_test {
+class OttoButtonPanel : public flight_panel_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
+    flight_panel_test::SetUp();
     if (!gl) return;
-    flt.assign(1, flt_class{});
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
     otto = otto_class{};
-    xtim = xtim_class{};
   }
   void TearDown() override
   {

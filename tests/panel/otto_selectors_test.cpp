@@ -21,27 +21,20 @@ TEST(OttoSelectors, HeadingKeepsThreeSixtyAndWrapsPastIt)
   EXPECT_EQ(otto_bank_step(3, 1), 4);
 }
 
-class SelectorPanel : public panel_test {
+class SelectorPanel : public flight_panel_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
+    flight_panel_test::SetUp();
     if (!gl) return;
-    flt.assign(1, flt_class{});
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
     otto = otto_class{};
-    xtim = xtim_class{};
   }
   void TearDown() override
   {
     if (gl) {
-      flt.clear();
-      mnw = mnw_record{};
       otto = otto_class{};
-      xtim = xtim_class{};
     }
-    panel_test::TearDown();
+    flight_panel_test::TearDown();
   }
   void build(int type)
   {

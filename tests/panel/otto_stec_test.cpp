@@ -25,17 +25,13 @@ constexpr const char* commands[6] = {"sim/autopilot/heading",       "sim/autopil
                                      "sim/autopilot/approach",      "sim/autopilot/back_course",
                                      "sim/autopilot/altitude_hold", "sim/autopilot/vertical_speed"};
 
-class StecHead : public panel_test {
+class StecHead : public flight_panel_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
+    flight_panel_test::SetUp();
     if (!gl) return;
-    flt.assign(1, flt_class{});
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
     otto = otto_class{};
-    xtim = xtim_class{};
     for (const char* c : commands) {
       const std::string name = c;
       cmnd.set_press(cmnd.get_cmnd_by_name(name), [this, name] { pressed.push_back(name); });
@@ -48,12 +44,9 @@ class StecHead : public panel_test {
   {
     if (gl) {
       CMND_register_press_autopilot();
-      flt.clear();
-      mnw = mnw_record{};
       otto = otto_class{};
-      xtim = xtim_class{};
     }
-    panel_test::TearDown();
+    flight_panel_test::TearDown();
   }
   // One frame with the pointer at instrument units (x, y).
   void frame(float x, float y, bool click, bool held = false)

@@ -15,8 +15,10 @@
 #include "panel/panel_draw.h"
 #include "placement/veh_load_weights.h"
 #include "shell/shell_globals.h"
+#include "sim/xtim.h"
 #include "support/temp_dir.h"
 #include "support/test_images.h"
+#include "ui/mbar.h"
 #include "veh/veh.h"
 #include "views/zoom.h"
 
@@ -145,8 +147,53 @@ class panel_test : public gl_2d_test {
     return p.substr(0, p.size() - 4) + suffix;
   }
 
+  // The window opened afresh at a panel's size, drawing from the install
+  // folder the build assembled, with the pointer at rest and no menu open.
+  void open_on_install(int width, int height)
+  {
+    gl.reset();
+    open(width, height);
+    window_faces();
+    glExt.init_extensions();
+    OGL_state_reset_for_tests();
+    app_path = std::string(ZV_INSTALL_DIR) + "/";
+    mnw = mnw_record{};
+    mbar.open_menu = -1;
+  }
+
   temp_dir dir;
 
  private:
   OGL_extensions saved_ext_{};
+};
+
+// A panel test with one aircraft in flight, the pointer at rest, no menu
+// open and the clock at its start, all put back after the test.
+class flight_panel_test : public panel_test {
+ protected:
+  void SetUp() override
+  {
+    panel_test::SetUp();
+    if (!gl) return;
+    flt.assign(1, flt_class{});
+    mnw = mnw_record{};
+    mbar.open_menu = -1;
+    xtim = xtim_class{};
+  }
+  void TearDown() override
+  {
+    if (gl) {
+      flt.clear();
+      mnw = mnw_record{};
+      xtim = xtim_class{};
+    }
+    panel_test::TearDown();
+  }
+  // A panel of one instrument of the type, centred at (x, y).
+  static void build_one(int type, float x, float y)
+  {
+    add(type, x, y);
+    finish();
+    acf().init_panel();
+  }
 };

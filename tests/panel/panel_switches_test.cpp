@@ -234,24 +234,8 @@ TEST(KnotsMach, ConversionRoundTripsAndTheSearchIsBounded)
 
 // Switches on a small panel, each with a two-frame strip: frame 0 blue,
 // frame 1 red.
-class SwitchPanel : public panel_test {
+class SwitchPanel : public flight_panel_test {
  protected:
-  void SetUp() override
-  {
-    panel_test::SetUp();
-    if (!gl) return;
-    flt.assign(1, flt_class{});
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
-  }
-  void TearDown() override
-  {
-    if (gl) {
-      flt.clear();
-      mnw = mnw_record{};
-    }
-    panel_test::TearDown();
-  }
   void strip(int type, int frames) const
   {
     test_image img(10 * frames, 10, 4);

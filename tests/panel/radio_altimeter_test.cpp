@@ -23,27 +23,20 @@ TEST(RadioAltimeter, RoundDialScaleBendsAtFiveHundredFeet)
   EXPECT_FLOAT_EQ(radalt_dh_rate(500.0f), 500.0f);
 }
 
-class RadaltPanel : public panel_test {
+class RadaltPanel : public flight_panel_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
+    flight_panel_test::SetUp();
     if (!gl) return;
-    flt.assign(1, flt_class{});
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
     navi = navi_class{};
-    xtim = xtim_class{};
   }
   void TearDown() override
   {
     if (gl) {
-      flt.clear();
-      mnw = mnw_record{};
       navi = navi_class{};
-      xtim = xtim_class{};
     }
-    panel_test::TearDown();
+    flight_panel_test::TearDown();
   }
   void build(int type)
   {

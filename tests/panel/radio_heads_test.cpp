@@ -28,24 +28,20 @@ namespace {
 const std::string install = std::string(ZV_INSTALL_DIR) + "/";
 
 // Records at the centre of a 256-pixel window, drawn one frame per press.
-class RadioHeads : public panel_test {
+class RadioHeads : public flight_panel_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
+    flight_panel_test::SetUp();
     if (!gl) return;
-    flt.assign(1, flt_class{});
     navi = navi_class{};
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
     acf().acf_num_buses = 1;
     power(true);
   }
   void TearDown() override
   {
-    mnw = mnw_record{};
     navi = navi_class{};
-    panel_test::TearDown();
+    flight_panel_test::TearDown();
   }
   static void power(bool on)
   {

@@ -131,21 +131,8 @@ TEST_F(SquareGaugeValues, CustomDialReplacesRangeAndAnglesAndMirrorsOddIndices)
   EXPECT_NEAR(angle(inst_ins_fuel_linear_GA, 0), 0.0f, 1e-3f);
 }
 
-class SquareGaugePanel : public panel_test {
+class SquareGaugePanel : public flight_panel_test {
  protected:
-  void SetUp() override
-  {
-    panel_test::SetUp();
-    if (!gl) return;
-    flt.assign(1, flt_class{});
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
-  }
-  void TearDown() override
-  {
-    if (gl) flt.clear();
-    panel_test::TearDown();
-  }
   // A needle 4 wide from the picture's centre up to its top, red; the
   // cover a 40-unit square frame, clear inside.
   void images()

@@ -10,16 +10,12 @@
 
 namespace {
 
-class StormscopePanel : public panel_test {
+class StormscopePanel : public flight_panel_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
+    flight_panel_test::SetUp();
     if (!gl) return;
-    flt.assign(1, flt_class{});
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
-    xtim = xtim_class{};
     ligt = ligt_class{};
     png(own_image(inst_ins_stormscope, "-1.png"), 4, 4, {255, 0, 0, 255});   // the dot
     png(own_image(inst_ins_stormscope, "-3.png"), 100, 100, {0, 0, 0, 0});  // a clear cover
@@ -34,11 +30,9 @@ class StormscopePanel : public panel_test {
   void TearDown() override
   {
     if (gl) {
-      flt.clear();
-      xtim = xtim_class{};
       ligt = ligt_class{};
     }
-    panel_test::TearDown();
+    flight_panel_test::TearDown();
   }
   // One frame with or without a bolt whose root is at local (x, z).
   box frame(bool bolt, float x = 0.0f, float z = 0.0f)
