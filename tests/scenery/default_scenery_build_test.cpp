@@ -31,6 +31,7 @@
 #include "sim/xtim.h"
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
+#include "support/facade_tri_sink.h"
 #include "support/test_images.h"
 #include "tex/image_load.h"
 #include "tex/tman.h"
@@ -369,46 +370,6 @@ TEST_F(default_scenery_build, street_rows_line_the_town_blocks_with_houses)
   EXPECT_EQ(log.text().find("no good wall fitting"), std::string::npos);
 }
 
-// Triangles of the walls and roofs a facade hands over, 5 floats a corner
-// (x, y, z, s, t).
-struct terrace_sink : REN_extrude_patch {
-  std::vector<float> tris, buf;
-  std::vector<int> idx;
-  int stride = 8;
-  void extrude_patch(int type, int count, float* p, float*, float*, float* st, float*, int, float, float) override
-  {
-    auto corner = [&](int i) {
-      tris.insert(tris.end(), {p[3 * i], p[3 * i + 1], p[3 * i + 2], st ? st[2 * i] : 0, st ? st[2 * i + 1] : 0});
-    };
-    if (type == patch_tri_fan)
-      for (int i = 1; i + 1 < count; ++i) corner(0), corner(i), corner(i + 1);
-    if (type == patch_tris)
-      for (int i = 0; i < count; ++i) corner(i);
-  }
-  void extrude_patch_indexed(int vc, int ic, const float*, float** xyz, float** n, float**, float** s1, float**,
-                             int** indices, int* base, int* out_stride, float, float) override
-  {
-    flush();
-    buf.assign(static_cast<std::size_t>(vc) * 8, 0);
-    idx.assign(static_cast<std::size_t>(ic), 0);
-    *xyz = buf.data();
-    *n = buf.data() + 3;
-    if (s1 != nullptr) *s1 = buf.data() + 6;
-    *indices = idx.data();
-    *base = 0;
-    *out_stride = 8;
-  }
-  void extrude_patch_surface(int, int, const float*, const int*, int, int, int) override {}
-  void flush()
-  {
-    for (int i : idx) {
-      const float* v = &buf[static_cast<std::size_t>(i) * 8];
-      tris.insert(tris.end(), {v[0], v[1], v[2], v[6], v[7]});
-    }
-    idx.clear();
-  }
-};
-
 GLuint upload_png(const std::string& png)
 {
   unsigned char* px = nullptr;
@@ -457,22 +418,24 @@ TEST_F(default_scenery_build, street_rows_raise_brick_terraces_from_their_facade
                            tile_fraction_deg(block->coords[2 * i + 1], tile->lat), 0.0, pts[2 * i], y, pts[2 * i + 1]);
   }
   const int ends[1] = {5};
-  terrace_sink sink;
+  facade_tri_sink sink;
   house_counter houses;
   AG_extrude_string(pts.data(), 5, ends, 1, 1, row, const_cast<REN_degree*>(tile), &sink, &houses,
                     inflate_probe_slot(0), ag_mode_facades);
   sink.flush();
+  std::vector<float> tris = sink.walls;
+  tris.insert(tris.end(), sink.roofs.begin(), sink.roofs.end());
   EXPECT_EQ(houses.placed, 0) << "the facade mode places no objects";
-  ASSERT_GT(sink.tris.size(), 5u * 3 * 100) << "a hundred triangles of terraces along the block";
+  ASSERT_GT(tris.size(), 5u * 3 * 100) << "a hundred triangles of terraces along the block";
 
   // Seen from the verge of the block's south street, looking east along
   // the terraces two thirds of the way along it; the ground drawn flat at
   // their lowest foot.
   const float tx0 = pts[0] + 0.8f * (pts[2] - pts[0]), tz0 = pts[1] + 0.8f * (pts[3] - pts[1]) - 10;
   float ground = 1e30f;
-  for (std::size_t i = 1; i < sink.tris.size(); i += 5)
-    if (std::fabs(sink.tris[i - 1] - tx0) < 60 && std::fabs(sink.tris[i + 1] - tz0) < 60)
-      ground = std::min(ground, sink.tris[i]);
+  for (std::size_t i = 1; i < tris.size(); i += 5)
+    if (std::fabs(tris[i - 1] - tx0) < 60 && std::fabs(tris[i + 1] - tz0) < 60)
+      ground = std::min(ground, tris[i]);
   ASSERT_LT(ground, 1e29f) << "terraces along the south street";
   const float cx = tx0, cz = tz0;
   // The fixture's buffer is small: the picture is drawn in pieces of it,
@@ -509,9 +472,9 @@ TEST_F(default_scenery_build, street_rows_raise_brick_terraces_from_their_facade
       glEnable(GL_TEXTURE_2D);
       glBindTexture(GL_TEXTURE_2D, tex);
       glBegin(GL_TRIANGLES);
-      for (std::size_t i = 0; i + 4 < sink.tris.size(); i += 5) {
-        glTexCoord2f(sink.tris[i + 3], sink.tris[i + 4]);
-        glVertex3f(sink.tris[i], sink.tris[i + 1], sink.tris[i + 2]);
+      for (std::size_t i = 0; i + 4 < tris.size(); i += 5) {
+        glTexCoord2f(tris[i + 3], tris[i + 4]);
+        glVertex3f(tris[i], tris[i + 1], tris[i + 2]);
       }
       glEnd();
       glDisable(GL_TEXTURE_2D);

@@ -17,6 +17,7 @@
 #include "scenery/facade_floors.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "shell/fixed_tables.h"
+#include "support/facade_tri_sink.h"
 #include "support/temp_dir.h"
 #include "support/test_images.h"
 #include "tex/image_load.h"
@@ -24,43 +25,6 @@
 namespace {
 
 const std::string facade_folder = std::string(ZV_INSTALL_DIR) + "/Resources/default scenery/airport objects/facades/";
-
-// Triangles of every primitive, 5 floats a corner (x, y, z, s, t), with
-// the roofs' indexed meshes apart.
-struct tri_sink : REN_extrude_patch {
-  std::vector<float> walls, roofs;
-  std::vector<float> buf;
-  std::vector<int> idx;
-  void extrude_patch(int type, int count, float* p, float*, float*, float* st, float*, int, float, float) override
-  {
-    auto corner = [&](int i) {
-      walls.insert(walls.end(), {p[3 * i], p[3 * i + 1], p[3 * i + 2], st ? st[2 * i] : 0, st ? st[2 * i + 1] : 0});
-    };
-    if (type == patch_tri_fan)
-      for (int i = 1; i + 1 < count; ++i) corner(0), corner(i), corner(i + 1);
-    if (type == patch_tris)
-      for (int i = 0; i < count; ++i) corner(i);
-  }
-  void extrude_patch_indexed(int vc, int ic, const float*, float** xyz, float** n, float**, float** s1, float**,
-                             int** indices, int* base, int* stride, float, float) override
-  {
-    flush();
-    buf.assign(static_cast<std::size_t>(vc) * 8, 0);
-    idx.assign(static_cast<std::size_t>(ic), 0);
-    *xyz = buf.data();
-    *n = buf.data() + 3;
-    if (s1 != nullptr) *s1 = buf.data() + 6;
-    *indices = idx.data();
-    *base = 0;
-    *stride = 8;
-  }
-  void extrude_patch_surface(int, int, const float*, const int*, int, int, int) override {}
-  void flush()
-  {
-    for (int i : idx) roofs.insert(roofs.end(), &buf[static_cast<std::size_t>(i) * 8], &buf[static_cast<std::size_t>(i) * 8] + 3);
-    idx.clear();
-  }
-};
 
 std::unique_ptr<REN_facade> read_without_textures(const temp_dir& dir, const std::string& name)
 {
@@ -110,7 +74,7 @@ TEST_F(facade_draw, TownBuildingsShowWallsWindowsAndRoofs)
     std::vector<float> pts;
     float height;
     const char* sheet;
-    tri_sink sink;
+    facade_tri_sink sink;
   };
   building town[] = {{house.get(), footprint(-12, -4, 12, 9), 8, "house.png", {}},
                      {shop.get(), footprint(-34, 0, 14, 8), 4, "shop.png", {}},
@@ -166,7 +130,7 @@ TEST_F(facade_draw, TownBuildingsShowWallsWindowsAndRoofs)
     glDisable(GL_TEXTURE_2D);
     glColor3f(0.38f, 0.37f, 0.35f);
     glBegin(GL_TRIANGLES);
-    for (std::size_t i = 0; i + 2 < b.sink.roofs.size(); i += 3)
+    for (std::size_t i = 0; i + 4 < b.sink.roofs.size(); i += 5)
       glVertex3f(b.sink.roofs[i], b.sink.roofs[i + 1], b.sink.roofs[i + 2]);
     glEnd();
   }

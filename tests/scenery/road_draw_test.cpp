@@ -212,13 +212,7 @@ TEST_F(road_draw, RoadsShowAsphaltAndMarkingsOnTheGround)
   EXPECT_EQ(at(40, 40)[1], 140);
   EXPECT_LT(at(300, 160)[1], 130) << "the east arm";
 
-  if (const char* shot = std::getenv("ZV_ROAD_SHOT")) {
-    test_image img(320, 320, 3);
-    for (int y = 0; y < 320; ++y)
-      for (int x = 0; x < 320; ++x)
-        for (int c = 0; c < 3; ++c) img.at(x, 319 - y)[c] = rgba[(static_cast<std::size_t>(y) * 320 + x) * 4 + c];
-    write_test_png(shot, img);
-  }
+  if (const char* shot = std::getenv("ZV_ROAD_SHOT")) save_rgba(rgba, shot);
   glDeleteTextures(1, &tex);
   release_objects(def);
 }
@@ -283,15 +277,8 @@ TEST_F(road_draw, CrossingOfTwoLocalRoadsIsOneJunctionPiece)
   for (int dx : {-40, 40})
     for (int dy : {-40, 40}) EXPECT_TRUE(is_grass(at(rgba, 160 + dx, 160 + dy))) << dx << " " << dy;
   if (const char* shot = std::getenv("ZV_JUNCTION_SHOT")) {
-    auto save = [](const std::vector<unsigned char>& px, const std::string& path) {
-      test_image img(320, 320, 3);
-      for (int y = 0; y < 320; ++y)
-        for (int x = 0; x < 320; ++x)
-          for (int c = 0; c < 3; ++c) img.at(x, 319 - y)[c] = px[(static_cast<std::size_t>(y) * 320 + x) * 4 + c];
-      write_test_png(path, img);
-    };
-    save(rgba, shot);
-    save(open, std::string(shot) + ".open.png");
+    save_rgba(rgba, shot);
+    save_rgba(open, std::string(shot) + ".open.png");
   }
   glDeleteTextures(1, &tex);
   release_objects(def);
