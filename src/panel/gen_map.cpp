@@ -45,7 +45,6 @@ inline constexpr int radar_picture_precip = 1;
 inline constexpr int nav_type_airport = 1;
 inline constexpr int nav_type_fix = 11;
 inline constexpr int label_slot = 1;
-inline constexpr int line_slot = 3;
 inline constexpr int max_paved_surface = 2;  // asphalt or concrete
 
 float mtr_per_deg() { return geoid.mtr_per_deg > 0.0f ? geoid.mtr_per_deg : 111120.0f; }
@@ -58,29 +57,14 @@ void local_to_map(double x, double z, float* sx, float* sy)
   *sy = -dz * g_ppm_cos_psi_map - dx * g_ppm_sin_psi_map;
 }
 
-void route_line(float x1, float y1, float x2, float y2, float half_width)
-{
-  const float th = std::atan2(x2 - x1, y2 - y1);
-  const float s = half_width * std::sin(th), c = half_width * std::cos(th);
-  const float ox = wins.org_x, oy = wins.org_y;
-  const float u1 = ins_u(line_slot, 0.0f), u2 = ins_u(line_slot, 0.25f), v = ins_v(line_slot, 0.875f);
-  glTexCoord2f(u1, v);
-  glVertex2f(ox + x1 - c, oy + y1 + s);
-  glTexCoord2f(u1, v);
-  glVertex2f(ox + x2 - c, oy + y2 + s);
-  glTexCoord2f(u2, v);
-  glVertex2f(ox + x2 + c, oy + y2 - s);
-  glTexCoord2f(u2, v);
-  glVertex2f(ox + x1 + c, oy + y1 - s);
-}
 
 void draw_route_lines(const veh_panl_class& rec)
 {
-  if ((rec.map_layer & map_layer_route_lines) == 0 || inst.tex_draw[line_slot] == 0) return;
+  if ((rec.map_layer & map_layer_route_lines) == 0 || inst.tex_draw[gen_line_slot] == 0) return;
   const xfms_class& p = xfms[0];
   const double ele = flt[0].ele_mtr;
   OGL_setstate(1, 1, 1, 1, 1, 1);
-  tman.bind_ref(inst.tex_draw[line_slot], 0, 0);
+  tman.bind_ref(inst.tex_draw[gen_line_slot], 0, 0);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   glBegin(GL_QUADS);
   for (int i = 1; i < fms_entry_count; ++i) {
@@ -91,7 +75,7 @@ void draw_route_lines(const veh_panl_class& rec)
     float a = 0, b = 0, c = 0, d = 0;
     local_to_map(x1, z1, &a, &b);
     local_to_map(x2, z2, &c, &d);
-    route_line(a, b, c, d, inst.slot_w[line_slot] / 4.0f);
+    gen_line_quad(a, b, c, d, inst.slot_w[gen_line_slot] / 4.0f);
   }
   glEnd();
 }
@@ -193,6 +177,22 @@ void draw_traffic(const veh_panl_class& rec, float range)
 }
 
 }  // namespace
+
+void gen_line_quad(float x1, float y1, float x2, float y2, float half_width)
+{
+  const float th = std::atan2(x2 - x1, y2 - y1);
+  const float s = half_width * std::sin(th), c = half_width * std::cos(th);
+  const float ox = wins.org_x, oy = wins.org_y;
+  const float u1 = ins_u(gen_line_slot, 0.0f), u2 = ins_u(gen_line_slot, 0.25f), v = ins_v(gen_line_slot, 0.875f);
+  glTexCoord2f(u1, v);
+  glVertex2f(ox + x1 - c, oy + y1 + s);
+  glTexCoord2f(u1, v);
+  glVertex2f(ox + x2 - c, oy + y2 + s);
+  glTexCoord2f(u2, v);
+  glVertex2f(ox + x2 + c, oy + y2 - s);
+  glTexCoord2f(u2, v);
+  glVertex2f(ox + x1 + c, oy + y1 - s);
+}
 
 void gen_map_set_view(float W, float H, float offset, float range_nm, float psi_deg, double x_ref, double z_ref,
                       float lat_deg)

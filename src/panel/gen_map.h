@@ -21,6 +21,14 @@ enum gen_map_layer_bit : std::int32_t {
   map_layer_wxr = 1 << 8,
 };
 
+// The image whose horizontal stretch is the cross-section of the map's
+// route lines and the vertical profile's line.
+inline constexpr int gen_line_slot = 3;
+// One quad of a smooth line from (x1, y1) to (x2, y2), offsets from the
+// drawing origin, 2 half_width wide; drawn between glBegin(GL_QUADS) and
+// glEnd with that image bound.
+void gen_line_quad(float x1, float y1, float x2, float y2, float half_width);
+
 // "MAP_ORIENTATION".
 enum gen_map_orientation : std::int32_t { map_north_up = 0, map_heading_up = 1, map_course_up = 2, map_plan_view = 3 };
 

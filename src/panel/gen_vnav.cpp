@@ -8,6 +8,7 @@
 
 #include "fm/flt.h"
 #include "ogl/gl_state.h"
+#include "panel/gen_map.h"
 #include "panel/ins_overlay.h"
 #include "panel/ins_prims_common.h"
 #include "panel/inst_class.h"
@@ -26,7 +27,7 @@ namespace {
 
 inline constexpr float m_per_ft = 0.3048f;
 inline constexpr float flight_level_from_ft = 18000.0f;
-inline constexpr int line_slot = 3, dash_slot = 2, label_slot = 1;
+inline constexpr int dash_slot = 2, label_slot = 1;
 inline constexpr int last_leg_entry = fms_entry_count - 2;  // 498
 
 bool empty_entry(int j) { return xfms[0].fms_type[j] == 0; }
@@ -51,22 +52,6 @@ float leg_length(int j)
     entry_local(j - 1, &px, &pz);
   }
   return std::hypot(x - px, z - pz);
-}
-
-void nice_line(float x1, float y1, float x2, float y2, float half_width)
-{
-  const float th = std::atan2(x2 - x1, y2 - y1);
-  const float s = half_width * std::sin(th), c = half_width * std::cos(th);
-  const float ox = wins.org_x, oy = wins.org_y;
-  const float u1 = ins_u(line_slot, 0.0f), u2 = ins_u(line_slot, 0.25f), v = ins_v(line_slot, 0.875f);
-  glTexCoord2f(u1, v);
-  glVertex2f(ox + x1 - c, oy + y1 + s);
-  glTexCoord2f(u1, v);
-  glVertex2f(ox + x2 - c, oy + y2 + s);
-  glTexCoord2f(u2, v);
-  glVertex2f(ox + x2 + c, oy + y2 - s);
-  glTexCoord2f(u2, v);
-  glVertex2f(ox + x1 + c, oy + y1 - s);
 }
 
 }  // namespace
@@ -117,9 +102,9 @@ void update_gen_vnav(float)
   const auto xs = [&](float s) { return s * h + x0; };
   inst.set_lit_col(1);
 
-  if (inst.tex_draw[line_slot] != 0) {
+  if (inst.tex_draw[gen_line_slot] != 0) {
     OGL_setstate(1, 1, 1, 1, 1, 1);
-    tman.bind_ref(inst.tex_draw[line_slot], 0, 0);
+    tman.bind_ref(inst.tex_draw[gen_line_slot], 0, 0);
     glColor4f(0.4f, 1.0f, 0.4f, 1.0f);  // colour 68, green
     glBegin(GL_QUADS);
     float s = 0.0f;
@@ -128,7 +113,7 @@ void update_gen_vnav(float)
       const float s0 = s;
       s += leg_length(j);
       const float a0 = j == dest ? A : p.fms_alt[j - 1];
-      nice_line(xs(s0), ya(a0), xs(s), ya(p.fms_alt[j]), inst.slot_w[line_slot] / 4.0f);
+      gen_line_quad(xs(s0), ya(a0), xs(s), ya(p.fms_alt[j]), inst.slot_w[gen_line_slot] / 4.0f);
     }
     glEnd();
   }

@@ -195,17 +195,6 @@ float plane_height(const REN_ytest_tri* t, float x, float z)
   return v1[1] + (nx * (v1[0] - x) + nz * (v1[2] - z)) / ny;
 }
 
-bool inside_quad(float px, float pz, const float* e[4])
-{
-  for (int k = 0; k < 4; ++k) {
-    const float* a = e[k];
-    const float* b = e[(k + 1) % 4];
-    if (a[0] == b[0] && a[2] == b[2]) return false;
-    if ((px - a[0]) * (b[2] - a[2]) - (pz - a[2]) * (b[0] - a[0]) > 0.0f) return false;
-  }
-  return true;
-}
-
 struct sign_place {
   const REN_airport_t& airport;
   const vec_apt_struct& apt;
@@ -228,13 +217,11 @@ void splat_sign(const REN_runway_t& r, float across, float along, float heading,
   if (test_runways)
     for (const REN_runway_t& other : sp.airport.runways) {
       if (&other == &r) continue;
-      const float* e[4] = {other.corners[0], other.corners[2], other.corners[3], other.corners[1]};
-      if (inside_quad(px, pz, e)) return;
+      if (apt_inside_quad(other.corners, px, pz)) return;
     }
   if (test_pavement)
     for (const REN_pavement_t& piece : sp.airport.pavements) {
-      const float* e[4] = {piece.corners[0], piece.corners[2], piece.corners[3], piece.corners[1]};
-      if (inside_quad(px, pz, e)) return;
+      if (apt_inside_quad(piece.corners, px, pz)) return;
     }
   float h;
   if (!y_for_mesh(px, pz, sp.buckets, &h, &sp.cache)) return;
@@ -311,6 +298,18 @@ void taxiway_signs(const vec_apt_more& layout, const UTL_geoid* frame, sign_plac
 }
 
 }  // namespace
+
+bool apt_inside_quad(const float (&c)[4][3], float x, float z)
+{
+  const float* e[4] = {c[0], c[2], c[3], c[1]};
+  for (int k = 0; k < 4; ++k) {
+    const float* a = e[k];
+    const float* b = e[(k + 1) % 4];
+    if (a[0] == b[0] && a[2] == b[2]) return false;
+    if ((x - a[0]) * (b[2] - a[2]) - (z - a[2]) * (b[0] - a[0]) > 0.0f) return false;
+  }
+  return true;
+}
 
 bool y_for_mesh(float x, float z, const REN_ytest_buckets* buckets, float* height, const REN_ytest_tri** cache)
 {

@@ -19,6 +19,11 @@ void REN_extrude_parts(const vec_apt_more& layout, const REN_airport_t& airport,
 
 // Four corners (y replaced by the terrain height) draped as one quad, with
 // none, one or two sets of texture coordinates (four pairs each).
+// Whether (x, z) lies in the quad of corners 0, 2, 3, 1 (a runway's or a
+// pavement piece's); its boundary counts as inside, and a degenerate side
+// makes every point outside.
+bool apt_inside_quad(const float (&c)[4][3], float x, float z);
+
 void push_quad(float corners[4][3], const float* st1, const float* st2, REN_extrude_patch* sink,
                const REN_ytest_buckets* buckets, const float* elevation, int surface, int flatten_mode,
                const REN_degree* tile, const UTL_geoid* frame, int probe_tag);

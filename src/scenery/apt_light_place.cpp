@@ -4,6 +4,7 @@
 
 #include "scenery/apt_airport.h"
 #include "scenery/apt_assets.h"
+#include "scenery/apt_extrude.h"
 #include "scenery/apt_lights.h"
 #include "shell/shell_globals.h"
 #include "tiles/ren_ytest.h"
@@ -101,17 +102,6 @@ bool ground(const REN_ytest_buckets* terrain, float x, float z, const REN_ytest_
   return true;
 }
 
-bool inside_quad(const float (&c)[4][3], float x, float z)
-{
-  const float* e[4] = {c[0], c[2], c[3], c[1]};
-  for (int k = 0; k < 4; ++k) {
-    const float* a = e[k];
-    const float* b = e[(k + 1) % 4];
-    if (a[0] == b[0] && a[2] == b[2]) return false;
-    if ((x - a[0]) * (b[2] - a[2]) - (z - a[2]) * (b[0] - a[0]) > 0.0f) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -149,9 +139,9 @@ int splat_light_check_pavement(float x, float z, float heading, int slot, int in
 {
   if (own != nullptr) {
     for (auto r = airport.runways.rbegin(); r != airport.runways.rend(); ++r)
-      if (inside_quad(r->corners, x, z)) return 2;
+      if (apt_inside_quad(r->corners, x, z)) return 2;
     for (auto p = airport.pavements.rbegin(); p != airport.pavements.rend(); ++p)
-      if (&*p != own && inside_quad(p->corners, x, z)) return 2;
+      if (&*p != own && apt_inside_quad(p->corners, x, z)) return 2;
   }
   return splat_light_inset(x, apt_no_height, z, 0.0f, 0.0f, heading, slot, inset_slot, seq, sink, terrain, overlay,
                            objects, tri);

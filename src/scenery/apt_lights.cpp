@@ -30,19 +30,6 @@ constexpr float edge_spacing_mtr = 60.96f;    // 200 ft
 constexpr float edge_offset_mtr = 3.048f;     // 10 ft outside the edge
 constexpr float caution_zone_mtr = 609.6f;    // the last 2,000 ft
 
-// Boundary counts as inside; a degenerate side makes the point outside.
-bool inside_runway(const REN_runway_t& r, float x, float z)
-{
-  const float* e[4] = {r.corners[0], r.corners[2], r.corners[3], r.corners[1]};
-  for (int k = 0; k < 4; ++k) {
-    const float* a = e[k];
-    const float* b = e[(k + 1) % 4];
-    if (a[0] == b[0] && a[2] == b[2]) return false;
-    if ((x - a[0]) * (b[2] - a[2]) - (z - a[2]) * (b[0] - a[0]) > 0.0f) return false;
-  }
-  return true;
-}
-
 int place_slot(light_pass* pass, int slot, float x, float z, float heading, float seq = 0.0f, int inset = -2)
 {
   if (inset == -2) inset = slot;
@@ -95,7 +82,7 @@ void edge_lights(const REN_airport_t& airport, const REN_runway_t& r, light_pass
       }
       bool on_other = false;
       for (const REN_runway_t& o : airport.runways)
-        if (&o != &r && inside_runway(o, x, z)) on_other = true;
+        if (&o != &r && apt_inside_quad(o.corners, x, z)) on_other = true;
       if (!on_other) place_slot(sink, slot, x, z, heading, 0.0f, -1);
     }
   }
@@ -369,13 +356,10 @@ void blue_edges(const REN_airport_t& airport, light_pass* sink)
         return;
       }
       for (const REN_runway_t& r : airport.runways)
-        if (inside_runway(r, x, z)) return;
+        if (apt_inside_quad(r.corners, x, z)) return;
       for (const REN_pavement_t& o : airport.pavements) {
         if (&o == &p) continue;
-        REN_runway_t quad;
-        for (int k = 0; k < 4; ++k)
-          for (int c = 0; c < 3; ++c) quad.corners[k][c] = o.corners[k][c];
-        if (inside_runway(quad, x, z)) return;
+        if (apt_inside_quad(o.corners, x, z)) return;
       }
       place_slot(sink, light_taxi_edge, x, z, 0.0f);
     };

@@ -22,6 +22,19 @@ namespace {
 
 constexpr float rad_to_deg = 57.29578f;
 
+// Which leg of the junction the chain's end at it is (the leg count when
+// it is none).
+int leg_index(const road_chain* c, const road_junction* j)
+{
+  const bool at_end = c->end_junction == j;
+  int k = 0;
+  const int n = static_cast<int>(j->legs.size());
+  while (k < n && !(j->legs[static_cast<std::size_t>(k)].first == c &&
+                    j->legs[static_cast<std::size_t>(k)].second == at_end))
+    ++k;
+  return k;
+}
+
 void normalise(float* v, int n)
 {
   float l = 0;
@@ -75,12 +88,7 @@ void make_trans_rot(float* m, const float* from_pt, const float* from_dir, const
 float PullbackFor(const RoadDef_t& def, const road_chain* c, const road_junction* j)
 {
   if (j == nullptr || j->rule < 0 || static_cast<std::size_t>(j->rule) >= def.junctions.size()) return 0;
-  const bool at_end = c->end_junction == j;
-  int k = 0;
-  const int n = static_cast<int>(j->legs.size());
-  while (k < n && !(j->legs[static_cast<std::size_t>(k)].first == c &&
-                    j->legs[static_cast<std::size_t>(k)].second == at_end))
-    ++k;
+  const int k = leg_index(c, j);
   float best = 0;
   for (const RoadDef_t::Bone& b : def.junctions[static_cast<std::size_t>(j->rule)].bones)
     if (b.kind == bone_bezier && b.leg == k && b.dist > best) best = b.dist;
@@ -169,17 +177,6 @@ float calc_approach_pts(const RoadDef_t& def, const road_junction* j, int leg, f
 }
 
 namespace {
-
-int leg_index(const road_chain* c, const road_junction* j)
-{
-  const bool at_end = c->end_junction == j;
-  int k = 0;
-  const int n = static_cast<int>(j->legs.size());
-  while (k < n && !(j->legs[static_cast<std::size_t>(k)].first == c &&
-                    j->legs[static_cast<std::size_t>(k)].second == at_end))
-    ++k;
-  return k;
-}
 
 const RoadDef_t::Bone* anchor_bone(const RoadDef_t::Junction& r, int leg)
 {
