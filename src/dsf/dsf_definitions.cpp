@@ -31,6 +31,29 @@
 
 namespace {
 
+// Binds one autogen definition file to the tile through the shared asset
+// cache; a definition another tile read first gets this tile's own
+// references on what it uses. False when it did not load (the caller says
+// so; the tile goes on without it).
+template <class Def>
+bool bind_autogen_def(REN_degree* tile, const std::string& file, std::vector<Def*>& defs,
+                      std::vector<safe_handle<Def>>& refs)
+{
+  Def* def = nullptr;
+  bool shared = false;
+  try {
+    def = UTL_art_asset<Def, REN_resource_mgr>::load(tile->lon, tile->lat, file, tile, &shared);
+  } catch (const std::string&) {
+    return false;
+  }
+  if (def == nullptr) return false;
+  if (shared) AG_entity_share(*def, tile);
+  defs.push_back(def);
+  refs.emplace_back(def);
+  def->release();  // the handle holds the tile's reference
+  return true;
+}
+
 // Resource kinds of the look-ups.
 constexpr int res_polygon = 0;
 constexpr int res_image = 1;
@@ -230,24 +253,9 @@ void DSF_AcceptObjectDef(const char* raw_name, void* ref)
     std::vector<std::string> files;
     DSF_LocateResourcePrimaryMultiple(tile->lon, tile->lat, res_agpoint, name, s->package_path, true, files);
     if (files.empty()) DSF_NonFatalError(s->file_path, "Unable to locate .agp: %s\n", name.c_str());
-    for (const std::string& f : files) {
-      AG_point* def = nullptr;
-      bool shared = false;
-      try {
-        def = UTL_art_asset<AG_point, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile, &shared);
-      } catch (const std::string&) {
-        // The reader reported why; the tile goes on without it.
-      }
-      if (def == nullptr) {
+    for (const std::string& f : files)
+      if (!bind_autogen_def(tile, f, tile->ag_point_defs, tile->ag_point_refs))
         DSF_NonFatalError(s->file_path, "Unable to load AG Point %s.\n", f.c_str());
-        continue;
-      }
-      // A definition read for another tile holds that tile's references only.
-      if (shared) AG_entity_share(*def, tile);
-      tile->ag_point_defs.push_back(def);
-      tile->ag_point_refs.emplace_back(def);
-      def->release();  // the handle holds the tile's reference
-    }
     s->object_end.push_back(static_cast<int>(tile->ag_point_defs.size()));
     return;
   }
@@ -337,45 +345,15 @@ void DSF_AcceptPolygonDef(const char* raw_name, void* ref)
     end = static_cast<int>(tile->draped_defs.size());
   } else if (kind == dsf_kind_agblock) {
     first = static_cast<int>(tile->ag_block_defs.size());
-    for (const std::string& f : files) {
-      AG_block* def = nullptr;
-      bool shared = false;
-      try {
-        def = UTL_art_asset<AG_block, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile, &shared);
-      } catch (const std::string&) {
-        // The tile goes on without it; the line below reports it.
-      }
-      if (def == nullptr) {
+    for (const std::string& f : files)
+      if (!bind_autogen_def(tile, f, tile->ag_block_defs, tile->ag_block_refs))
         DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
-        continue;
-      }
-      // A definition read for another tile holds that tile's references only.
-      if (shared) AG_entity_share(*def, tile);
-      tile->ag_block_defs.push_back(def);
-      tile->ag_block_refs.emplace_back(def);
-      def->release();  // the handle holds the tile's reference
-    }
     end = static_cast<int>(tile->ag_block_defs.size());
   } else if (kind == dsf_kind_agstring) {
     first = static_cast<int>(tile->ag_string_defs.size());
-    for (const std::string& f : files) {
-      AG_string* def = nullptr;
-      bool shared = false;
-      try {
-        def = UTL_art_asset<AG_string, REN_resource_mgr>::load(tile->lon, tile->lat, f, tile, &shared);
-      } catch (const std::string&) {
-        // The tile goes on without it; the line below reports it.
-      }
-      if (def == nullptr) {
+    for (const std::string& f : files)
+      if (!bind_autogen_def(tile, f, tile->ag_string_defs, tile->ag_string_refs))
         DSF_NonFatalError(s->file_path, "%s %s\n", polygon_failure(kind), f.c_str());
-        continue;
-      }
-      // A definition read for another tile holds that tile's references only.
-      if (shared) AG_entity_share(*def, tile);
-      tile->ag_string_defs.push_back(def);
-      tile->ag_string_refs.emplace_back(def);
-      def->release();  // the handle holds the tile's reference
-    }
     end = static_cast<int>(tile->ag_string_defs.size());
   } else if (kind == dsf_kind_line) {
     first = static_cast<int>(tile->paint_defs.size());
