@@ -15,25 +15,14 @@
 
 namespace {
 
-class ConsolePanel : public panel_test {
+class ConsolePanel : public flight_panel_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
+    flight_panel_test::SetUp();
     if (!gl) return;
-    flt.assign(2, flt_class{});
+    flt.assign(2, flt_class{});  // the user and one other aircraft
     flt[0].wpn_sel_console = console_no_weapon;
-    mnw = mnw_record{};
-    mbar.open_menu = -1;
-    xtim = xtim_class{};
-  }
-  void TearDown() override
-  {
-    if (gl) {
-      flt.clear();
-      xtim = xtim_class{};
-    }
-    panel_test::TearDown();
   }
   void console()
   {
