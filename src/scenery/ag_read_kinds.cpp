@@ -15,6 +15,7 @@ namespace {
 
 constexpr int ag_version = 1000;
 constexpr int ag_versions[] = {ag_version, 0};
+constexpr int kLargestSpellingSet = 65535;
 constexpr float deg_to_rad = 0.017453294f;
 
 // The shared start of a reader: the header check, then every line offered
@@ -128,6 +129,14 @@ struct block_reader {
     for (int n : given) {
       if (n < 0) {
         AG_log_line(x, "WARNING: spelling set " + std::to_string(n) + " is below 0.");
+        continue;
+      }
+      // A placement picks its set with the polygon parameter, a 16-bit
+      // field, so a larger set could never be used; it would only make
+      // the lists huge.
+      if (n > kLargestSpellingSet) {
+        AG_log_line(x, "WARNING: spelling set " + std::to_string(n) + " is above " +
+                           std::to_string(kLargestSpellingSet) + ".");
         continue;
       }
       sets.push_back(n);

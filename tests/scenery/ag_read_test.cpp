@@ -256,6 +256,19 @@ TEST(AgRead, BlockCutsSlopsAndSpellings)
   EXPECT_FLOAT_EQ(f.def.edge_min[3], 20.0f);
 }
 
+// A set number no polygon parameter can reach is dropped, not allocated:
+// one line once asked for 18 GB.
+TEST(AgRead, SpellingSetsOutsideTheParameterRangeAreDropped)
+{
+  def_file<AG_block> f;
+  ASSERT_TRUE(f.read("b.agb", block_header + "CUT_H 0\nCUT_H 1\nCUT_V 0\nCUT_V 1\nEND_CUTS\n"
+                                             "SPELLING_SET -1 777777770 1\nSPELLING_S 0\n"));
+  EXPECT_TRUE(f.logged("WARNING: spelling set 777777770 is above 65535."));
+  ASSERT_EQ(f.def.spellings_s.size(), 2u);
+  EXPECT_EQ(f.def.spellings_t.size(), 2u);
+  EXPECT_EQ(f.def.spellings_s[1].size(), 1u);
+}
+
 TEST(AgRead, StringTilesStopsCornersAndSpellings)
 {
   def_file<AG_string> f;
