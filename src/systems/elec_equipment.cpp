@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iomanip>
 
 #include "failures/fail.h"
 #include "fm/flt.h"
@@ -64,6 +65,9 @@ bool flt_class::esys_unpowered(int index) const
     if (bus < 0) bus = 0;
     bus_load_amps[bus] += amps;
     if (cycle_dump_now != 0 && cyc.is_open()) {
+      // The engine and propeller reports leave the shared stream in fixed
+      // notation; the loads are written in its default format.
+      cyc << std::defaultfloat << std::setprecision(6);
       cyc << "ELECTRICAL SYSTEM MANAGEMENT: bus-code=" << mask << ", to bus=" << bus
           << ", amperage=" << static_cast<int>(amps) << " for total bus load=" << bus_load_amps[bus]
           << " of amps from " << fail_class::grab_label_ui(index) << ".\n";

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <string>
 
 #include "fm/flt.h"
@@ -128,6 +129,7 @@ void flt_class::manage_esys_per_frame_fm()
   // 13: the loads registered this frame are spent.
   const bool dump = cycle_dump_now != 0 && cyc.is_open();
   if (dump) {
+    cyc << std::defaultfloat << std::setprecision(6);
     cyc << "ELECTRICAL SYSTEM MANAGEMENT: end of cycle, bus loads are now";
     for (float a : bus_load_amps) cyc << ' ' << a;
     cyc << ".\n";

@@ -20,6 +20,7 @@
 #include "render/reno.h"
 #include "scenery/ag_place.h"
 #include "scenery/ag_place_string.h"
+#include "scenery/apt_assets.h"
 #include "scenery/apt_layers.h"
 #include "scenery/ren_forest_extrude.h"
 #include "scenery/ren_inflatable.h"
@@ -100,6 +101,9 @@ class default_scenery_build : public gl_probed_test {
       GTEST_SKIP() << "the install folder has no generated scenery";
     tman.TEX_init();
     DSF_ScanSceneryFolder();
+    // As at start-up: the airport light and line paint tables point at
+    // textures, and the texture manager was just emptied under them.
+    REN_airport_load_lights();
     load_default_airports();
     xtim = xtim_class();
     xtim.frame_period = 1.0f / 60.0f;
