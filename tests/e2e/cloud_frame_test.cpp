@@ -40,6 +40,7 @@ void with_noon_world(const std::vector<std::string>& args, const std::function<v
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
   watchdog guard("Zarvex cloud frame", std::chrono::seconds(280));
+  const saved_sim_prefs prefs;
   const noon_start noon;
   const std::set<Window> before = top_level_windows(display);
   running_program zarvex("Zarvex", args);

@@ -233,6 +233,7 @@ class dialog_click : public ::testing::Test {
   }
 
   Display* display_ = nullptr;
+  const saved_sim_prefs prefs_;  // the open click changes the saved aircraft
   temp_dir scripts_;
   std::string script_;
   std::unique_ptr<running_program> zarvex_;

@@ -21,35 +21,6 @@
 
 namespace {
 
-// The simulator's preference files in the install folder, put back as they
-// were when the test ends.
-class saved_sim_prefs {
- public:
-  saved_sim_prefs()
-  {
-    for (const char* name : names) {
-      const std::string path = folder + name;
-      kept_.emplace_back(path, std::filesystem::exists(path) ? std::optional(read_file(path)) : std::nullopt);
-    }
-  }
-  ~saved_sim_prefs()
-  {
-    for (const auto& [path, text] : kept_) {
-      if (text)
-        std::ofstream(path, std::ios::binary) << *text;
-      else
-        std::filesystem::remove(path);
-    }
-  }
-
-  static inline const std::string folder = install_dir + "Output/preferences/";
-  static constexpr const char* names[] = {"Zarvex.prf", "Zarvex Calibration.prf", "Zarvex Binary.prf",
-                                          "Zarvex Screen Res.prf"};
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
-};
-
 // The key lines of a text preference file, after its two header lines.
 std::map<std::string, std::string> pref_values(const std::string& text)
 {

@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline const std::string install_dir = std::string(ZV_INSTALL_DIR) + "/";
@@ -20,6 +22,37 @@ inline std::string read_file(const std::string& path)
   ss << in.rdbuf();
   return ss.str();
 }
+
+// The simulator's preference files and start override in the install
+// folder, put back as they were when the test ends: the program writes its
+// preferences as it quits, and a run that opened another aircraft or
+// switched a setting off would otherwise start the next test's run so.
+class saved_sim_prefs {
+ public:
+  saved_sim_prefs()
+  {
+    for (const char* name : names) {
+      const std::string path = folder + name;
+      kept_.emplace_back(path, std::filesystem::exists(path) ? std::optional(read_file(path)) : std::nullopt);
+    }
+  }
+  ~saved_sim_prefs()
+  {
+    for (const auto& [path, text] : kept_) {
+      if (text)
+        std::ofstream(path, std::ios::binary) << *text;
+      else
+        std::filesystem::remove(path);
+    }
+  }
+
+  static inline const std::string folder = install_dir + "Output/preferences/";
+  static constexpr const char* names[] = {"Zarvex.prf", "Zarvex Calibration.prf", "Zarvex Binary.prf",
+                                          "Zarvex Screen Res.prf", "Zarvex Keys.prf", "goodway.txt"};
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
+};
 
 // While it lives, the simulator starts at the default airport in the noon
 // sun (the default start is in the evening), through the start-override

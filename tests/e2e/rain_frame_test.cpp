@@ -63,6 +63,7 @@ int streaks_in_weather(int fps_test, const char* shot)
   const std::filesystem::path dir = install_dir + "Output/preferences";
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "goodway.txt") << "KSEA\n0\n0\n" << noon_zulu << "\n170\n";
+  const saved_sim_prefs prefs;
   const std::set<Window> before = top_level_windows(display);
   running_program zarvex("Zarvex", {"--num_workers=2", "--fps_test=" + std::to_string(fps_test)});
   const Window window = wait_for_program_window(display, before);

@@ -51,6 +51,7 @@ void with_sky_at(int zulu_sec, const std::function<bool(Display*, Window, const 
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
   watchdog guard("Zarvex sky frame", std::chrono::seconds(170));
+  const saved_sim_prefs prefs;
   start_at(zulu_sec);
   const std::set<Window> before = top_level_windows(display);
   running_program zarvex("Zarvex", {"--num_workers=2"});

@@ -21,6 +21,7 @@ class test_drivers : public ::testing::Test {
   // Runs Zarvex to its end; its exit status, or -2 when it had to be killed.
   int run_zarvex(const std::vector<std::string>& args, std::chrono::seconds limit)
   {
+    const saved_sim_prefs prefs;
     running_program zarvex("Zarvex", args);
     int status = -1;
     if (!wait_until([&] { return zarvex.poll_exit(status); }, limit)) return -2;

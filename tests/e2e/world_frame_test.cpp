@@ -46,6 +46,7 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
   watchdog guard("Zarvex world frame", std::chrono::seconds(170));
+  const saved_sim_prefs prefs;
   const noon_start noon;  // these checks want the noon sun
   const std::set<Window> before = top_level_windows(display);
   running_program zarvex("Zarvex", args);
