@@ -76,6 +76,10 @@ class dialog_click : public ::testing::Test {
         "Zarvex", std::vector<std::string>{"--num_workers=2", "--qa_script=" + script_});
     window_ = wait_for_program_window(display_, before);
     ASSERT_NE(window_, 0u) << "no window came up";
+    // The menus answer once the first frames are drawn: on a loaded
+    // machine the start-up's loading takes longer than the bar's wait.
+    ASSERT_TRUE(wait_until([&] { return is_panel(pixel_at(display_, window_, 300, 650)); }))
+        << "the panel never came up";
   }
 
   // The pointer goes to a window pixel. The program asks the server where

@@ -54,16 +54,19 @@ void save(const std::vector<rgb>& px, const char* name)
   write_test_png(std::filesystem::path(dir) / name, img);
 }
 
-// The most streaked view seen over a few seconds of the program running
-// with the frame-rate test's weather digit.
-int streaks_in_weather(int fps_test, const char* shot)
+// The most streaked view seen while the program runs with the frame-rate
+// test's weather digit: until `enough` streak pixels show, or over 40 views
+// when `enough` is 0. Only whole views count, and the looking is bounded in
+// time, not in views, so a slow start-up on a loaded machine still gets its
+// rain.
+int streaks_in_weather(int fps_test, const char* shot, int enough)
 {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return -1;
+  const saved_sim_prefs prefs;
   const std::filesystem::path dir = install_dir + "Output/preferences";
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "goodway.txt") << "KSEA\n0\n0\n" << noon_zulu << "\n170\n";
-  const saved_sim_prefs prefs;
   const std::set<Window> before = top_level_windows(display);
   running_program zarvex("Zarvex", {"--num_workers=2", "--fps_test=" + std::to_string(fps_test)});
   const Window window = wait_for_program_window(display, before);
@@ -79,11 +82,11 @@ int streaks_in_weather(int fps_test, const char* shot)
     int looks = 0;
     wait_until([&] {
       const std::vector<rgb> px = pixels(display, window, view_x, view_y, view_w, view_h);
-      if (px.size() == static_cast<std::size_t>(view_w * view_h)) {
-        const int n = streak_pixels(px);
-        if (n > most) most = n, best = px;
-      }
-      return ++looks >= 40;
+      if (px.size() != static_cast<std::size_t>(view_w * view_h)) return false;
+      const int n = streak_pixels(px);
+      if (n > most) most = n, best = px;
+      ++looks;
+      return enough > 0 ? most >= enough : looks >= 40;
     });
     save(best, shot);
     send_close_request(display, window);
@@ -103,8 +106,9 @@ TEST(rain_frame, rain_shows_streaks_and_drops_that_dry_air_does_not)
   else
     GTEST_SKIP() << "no X display";
   watchdog guard("Zarvex rain frame", std::chrono::seconds(340));
-  const int rain = streaks_in_weather(40, "rain.png");  // overcast with rain
-  const int dry = streaks_in_weather(30, "dry.png");    // overcast, no rain
+  // Rain draws some two thousand streak pixels in this view, dry air none.
+  const int rain = streaks_in_weather(40, "rain.png", 1000);  // overcast with rain
+  const int dry = streaks_in_weather(30, "dry.png", 0);       // overcast, no rain
   ASSERT_GE(dry, 0) << "no window came up";
   ASSERT_GE(rain, 0) << "no window came up";
   EXPECT_GT(rain, dry + 200) << "dry " << dry << " rain " << rain;
