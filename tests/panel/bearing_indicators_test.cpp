@@ -239,11 +239,7 @@ TEST_F(BallPanel, TheBallShowsSkyNoseUpEarthNoseDownAndBanks)
   EXPECT_NE(blue(px, w, 85, 100), blue(px, w, 115, 100)) << "banked 90: the horizon stands upright";
   if (const char* shot = std::getenv("ZV_SHOT")) {
     px = draw(10.0f, 30.0f);
-    test_image img(w, gl->height(), 4);
-    for (int y = 0; y < gl->height(); ++y)
-      for (int x = 0; x < w; ++x)
-        for (int c = 0; c < 4; ++c) img.at(x, gl->height() - 1 - y)[c] = c == 3 ? 255 : px[(std::size_t(y) * w + x) * 4 + c];
-    write_test_png(shot, img);
+    write_gl_pixels_png(shot, px, w, gl->height());
   }
 }
 

@@ -281,12 +281,7 @@ class GaugeFrames : public panel_test {
   {
     const char* dir_name = std::getenv("ZV_PANEL_SHOT_DIR");
     if (dir_name == nullptr) return;
-    test_image img(256, 256, 4);
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x)
-        for (int k = 0; k < 4; ++k)
-          img.at(x, 255 - y)[k] = k == 3 ? 255 : px[(static_cast<std::size_t>(y) * 256 + x) * 4 + k];
-    write_test_png(std::string(dir_name) + "/" + name + ".png", img);
+    write_gl_pixels_png(std::string(dir_name) + "/" + name + ".png", px, 256, 256);
   }
 };
 
@@ -598,12 +593,7 @@ TEST_F(GeneratedGaugeArt, NewHeadsShowTheirReadings)
   indi.airspeed_kts_pilot = 120;
   const auto high = draw_all();
   if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
-    test_image img(w, h, 4);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        for (int k = 0; k < 4; ++k)
-          img.at(x, h - 1 - y)[k] = k == 3 ? 255 : high[(static_cast<std::size_t>(y) * w + x) * 4 + k];
-    write_test_png(std::string(shots) + "/generated gauges.png", img);
+    write_gl_pixels_png(std::string(shots) + "/generated gauges.png", high, w, h);
   }
   // Bars grow up their track.
   for (const int x : {40, 100}) {

@@ -198,12 +198,7 @@ TEST_F(InstallGauges, TrainerTachometerAndOilNeedlesFollowTheEngine)
   EXPECT_GT(changed(idle, cruise, inst_eng_rnd_ENG), 80) << "tachometer";
   EXPECT_GT(changed(idle, cruise, inst_eng_rnd_oilT_oilP), 40) << "oil temperature and pressure";
   if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
-    test_image img(1024, 768, 4);
-    for (int y = 0; y < 768; ++y)
-      for (int x = 0; x < 1024; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, 767 - y)[c] = c == 3 ? 255 : cruise[(static_cast<std::size_t>(y) * 1024 + x) * 4 + c];
-    write_test_png(std::string(shots) + "/Pipit 4 engine.png", img);
+    write_gl_pixels_png(std::string(shots) + "/Pipit 4 engine.png", cruise, 1024, 768);
   }
 }
 

@@ -202,12 +202,7 @@ TEST_F(TrainerPanel, NeedlesMoveWithTheFlight)
   for (int type : {inst_asi_preset_GA_200, inst_alt_GA, inst_vvi2k_GA, inst_horiz_vac, inst_ins_DG, inst_ins_turn})
     EXPECT_GT(changed(level, climbing, type), 150) << inst_enum_to_string(type);
   if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
-    test_image img(1024, 768, 4);
-    for (int y = 0; y < 768; ++y)
-      for (int x = 0; x < 1024; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, 767 - y)[c] = c == 3 ? 255 : climbing[(static_cast<std::size_t>(y) * 1024 + x) * 4 + c];
-    write_test_png(std::string(shots) + "/trainer_climbing.png", img);
+    write_gl_pixels_png(std::string(shots) + "/trainer_climbing.png", climbing, 1024, 768);
   }
 }
 

@@ -298,12 +298,7 @@ TEST_F(GenMapDraw, EachSymbolLandsOnItsNavaidInItsOwnSwatch)
   if (!gl) GTEST_SKIP() << "no display";
   const std::vector<unsigned char> px = draw();
   if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
-    test_image img(256, 256, 4);
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, 255 - y)[c] = px[(static_cast<std::size_t>(y) * 256 + static_cast<std::size_t>(x)) * 4 + c];
-    write_test_png(std::string(shots) + "/gen map KSEA.png", img);
+    write_gl_pixels_png(std::string(shots) + "/gen map KSEA.png", px, 256, 256);
   }
   // 10 nm to the top edge, 100 px away: 10 px per nm.
   const struct {
@@ -452,12 +447,7 @@ TEST_F(GenMapWeather, TheRadarShowsItsColoursInsideItsCell)
   if (!gl) GTEST_SKIP() << "no display";
   const std::vector<unsigned char> px = draw();
   if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
-    test_image img(256, 256, 4);
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, 255 - y)[c] = px[(static_cast<std::size_t>(y) * 256 + static_cast<std::size_t>(x)) * 4 + c];
-    write_test_png(std::string(shots) + "/gen map weather.png", img);
+    write_gl_pixels_png(std::string(shots) + "/gen map weather.png", px, 256, 256);
   }
   // 10 px per nm: the cell spans 128 to 178 both ways.
   const rgba heavy = at(px, 138, 153), light = at(px, 170, 153);

@@ -243,12 +243,7 @@ class HitsScreen : public panel_test {
   {
     const char* dir = std::getenv("ZV_PANEL_SHOT_DIR");
     if (!dir) return;
-    test_image img(win, win, 4);
-    for (int y = 0; y < win; ++y)
-      for (int x = 0; x < win; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, win - 1 - y)[c] = px[(static_cast<std::size_t>(y) * win + static_cast<std::size_t>(x)) * 4 + c];
-    write_test_png(std::string(dir) + "/" + name + ".png", img);
+    write_gl_pixels_png(std::string(dir) + "/" + name + ".png", px, win, win);
   }
 
   scene_tile land_;

@@ -236,12 +236,7 @@ TEST_F(HudView, TheInstalledHudShowsItsLadderAndTapes)
     if (level[(static_cast<std::size_t>(y) * 640 + 260) * 4 + 1] > 128) row = y;
   EXPECT_NEAR(row, 240, 2);
   if (const char* dir = std::getenv("ZV_PANEL_SHOT_DIR")) {
-    test_image img(640, 480, 4);
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, 479 - y)[c] = c == 3 ? 255 : level[(static_cast<std::size_t>(y) * 640 + x) * 4 + c];
-    write_test_png(std::string(dir) + "/hud_view.png", img);
+    write_gl_pixels_png(std::string(dir) + "/hud_view.png", level, 640, 480);
   }
 }
 

@@ -80,12 +80,7 @@ class InstallCabinSystems : public panel_test {
   {
     const char* dir = std::getenv("ZV_PANEL_SHOT_DIR");
     if (dir == nullptr) return;
-    test_image img(1280, 768, 4);
-    for (int y = 0; y < 768; ++y)
-      for (int x = 0; x < 1280; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, 767 - y)[c] = c == 3 ? 255 : px[(static_cast<std::size_t>(y) * 1280 + x) * 4 + c];
-    write_test_png(std::string(dir) + "/" + name + ".png", img);
+    write_gl_pixels_png(std::string(dir) + "/" + name + ".png", px, 1280, 768);
   }
 };
 

@@ -135,12 +135,7 @@ class InstallG430 : public panel_test {
   {
     const char* dir = std::getenv("ZV_PANEL_SHOT_DIR");
     if (dir == nullptr) return;
-    test_image img(W, H, 4);
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, H - 1 - y)[c] = c == 3 ? 255 : px[(static_cast<std::size_t>(y) * W + x) * 4 + c];
-    write_test_png(std::string(dir) + "/" + name + ".png", img);
+    write_gl_pixels_png(std::string(dir) + "/" + name + ".png", px, W, H);
   }
   static void update_g430(int unit, int key, int times = 1)
   {

@@ -106,13 +106,7 @@ class InstallNavDisplay : public panel_test {
     APP_update_panel(panel_pass_panel, 0);
     std::vector<unsigned char> px = gl->read_pixels(0, 0, win_w, win_h);
     if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
-      test_image img(win_w, win_h, 4);
-      for (int y = 0; y < win_h; ++y)
-        for (int x = 0; x < win_w; ++x)
-          for (int c = 0; c < 4; ++c)
-            img.at(x, win_h - 1 - y)[c] =
-                c == 3 ? 255 : px[(static_cast<std::size_t>(y) * win_w + static_cast<std::size_t>(x)) * 4 + c];
-      write_test_png(std::string(shots) + "/" + shot + ".png", img);
+      write_gl_pixels_png(std::string(shots) + "/" + shot + ".png", px, win_w, win_h);
     }
     return px;
   }

@@ -67,14 +67,9 @@ TEST_F(InstallPanelDraw, EachAircraftPanelIsDrawnWithItsInstruments)
       }
     EXPECT_GT(lit, 1024 * 100) << "the panel picture covers the bottom of the window";
     if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
-      test_image img(1024, 768, 4);
-      for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x)
-          for (int c = 0; c < 4; ++c)
-            img.at(x, 767 - y)[c] = c == 3 ? 255 : px[(static_cast<std::size_t>(y) * 1024 + x) * 4 + c];
       std::string name = path;
       name = name.substr(name.rfind('/') + 1);
-      write_test_png(std::string(shots) + "/" + name + ".png", img);
+      write_gl_pixels_png(std::string(shots) + "/" + name + ".png", px, 1024, 768);
     }
     panel_free_views();
   }

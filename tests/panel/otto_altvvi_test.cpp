@@ -194,13 +194,8 @@ TEST_F(InstallAltVvi, WindowShowsTheAltitudeThenTheVerticalSpeed)
   EXPECT_GT(amber(-14, -5), 10) << "FPM";
   EXPECT_GT(amber(-5, 5), 20) << "the vertical speed's digits";
   if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
-    test_image img(1024, 768, 4);
     const auto px = gl->read_pixels(0, 0, 1024, 768);
-    for (int y = 0; y < 768; ++y)
-      for (int x = 0; x < 1024; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, 767 - y)[c] = c == 3 ? 255 : px[(static_cast<std::size_t>(y) * 1024 + x) * 4 + c];
-    write_test_png(std::string(shots) + "/Pipit 4 altitude selector.png", img);
+    write_gl_pixels_png(std::string(shots) + "/Pipit 4 altitude selector.png", px, 1024, 768);
   }
 }
 

@@ -197,12 +197,7 @@ TEST_F(InstallStec, TrainerHeadShowsTheReportedModes)
   EXPECT_GT(changed(off, vs_only), 20) << "VS alone";
   EXPECT_GT(changed(hdg, vs_only), 20) << "VS alone against HDG";
   if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
-    test_image img(1024, 768, 4);
-    for (int y = 0; y < 768; ++y)
-      for (int x = 0; x < 1024; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, 767 - y)[c] = c == 3 ? 255 : vs[(static_cast<std::size_t>(y) * 1024 + x) * 4 + c];
-    write_test_png(std::string(shots) + "/Pipit 4 autopilot.png", img);
+    write_gl_pixels_png(std::string(shots) + "/Pipit 4 autopilot.png", vs, 1024, 768);
   }
 }
 

@@ -476,12 +476,7 @@ TEST_F(TrainerRadios, PanelShowsFrequenciesAndSquawkOnlyWithPower)
   EXPECT_GT(green(lit, nc, 27, 87, 14), 40) << "NAV window";
   EXPECT_GT(green(lit, xp, -38, 41, 10), 30) << "squawk";
   if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
-    test_image img(1024, 768, 4);
-    for (int y = 0; y < 768; ++y)
-      for (int x = 0; x < 1024; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, 767 - y)[c] = c == 3 ? 255 : lit[(static_cast<std::size_t>(y) * 1024 + x) * 4 + c];
-    write_test_png(std::string(shots) + "/Pipit 4 radios.png", img);
+    write_gl_pixels_png(std::string(shots) + "/Pipit 4 radios.png", lit, 1024, 768);
   }
   flt[0].avionics_on = 0;
   const auto dark = draw();

@@ -102,11 +102,6 @@ class readout_panel : public panel_test {
     if (shots == nullptr) return;
     const int w = gl->width(), h = gl->height();
     const auto px = gl->read_pixels(0, 0, w, h);
-    test_image img(w, h, 4);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, h - 1 - y)[c] = c == 3 ? 255 : px[(static_cast<std::size_t>(y) * w + x) * 4 + c];
-    write_test_png(std::filesystem::path(shots) / (name + ".png"), img);
+    write_gl_pixels_png(std::filesystem::path(shots) / (name + ".png"), px, w, h);
   }
 };

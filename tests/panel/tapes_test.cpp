@@ -28,12 +28,7 @@ class Tapes : public panel_test {
     const char* shots = std::getenv("ZV_TEST_SHOTS");
     if (shots == nullptr) return;
     const int w = gl->width(), h = gl->height();
-    test_image img(w, h, 4);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, h - 1 - y)[c] = px[(static_cast<std::size_t>(y) * w + x) * 4 + c];
-    write_test_png(std::filesystem::path(shots) / "tapes_alt_GA.png", img);
+    write_gl_pixels_png(std::filesystem::path(shots) / "tapes_alt_GA.png", px, w, h);
   }
 
  protected:

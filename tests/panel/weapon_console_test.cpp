@@ -48,12 +48,7 @@ class ConsolePanel : public flight_panel_test {
     const char* shots = std::getenv("ZV_PANEL_SHOT_DIR");
     if (shots == nullptr) return;
     const auto px = gl->read_pixels(0, 0, 256, 256);
-    test_image img(256, 256, 4);
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x)
-        for (int c = 0; c < 4; ++c)
-          img.at(x, 255 - y)[c] = c == 3 ? 255 : px[static_cast<std::size_t>((y * 256 + x) * 4 + c)];
-    write_test_png(std::string(shots) + "/" + name + ".png", img);
+    write_gl_pixels_png(std::string(shots) + "/" + name + ".png", px, 256, 256);
   }
   // Pixels of the frame with the given green level (within 20).
   int green_pixels(int level) const

@@ -30,6 +30,17 @@ void write_test_png(const std::filesystem::path& file, const test_image& image)
   std::fclose(f);
 }
 
+void write_gl_pixels_png(const std::filesystem::path& file, const std::vector<unsigned char>& rgba, int width,
+                         int height)
+{
+  test_image img(width, height, 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      for (int c = 0; c < 4; ++c)
+        img.at(x, height - 1 - y)[c] = c == 3 ? 255 : rgba[(static_cast<std::size_t>(y) * width + x) * 4 + c];
+  write_test_png(file, img);
+}
+
 namespace {
 
 void put_le(std::ofstream& out, uint32_t v, int bytes)

@@ -17,5 +17,9 @@ struct test_image {
 
 // Writes a PNG of 8-bit channels.
 void write_test_png(const std::filesystem::path& file, const test_image& image);
+// Writes pixels read back from GL (RGBA, bottom row first) as an opaque
+// RGBA PNG, so a test can leave the frame it checked to be looked at.
+void write_gl_pixels_png(const std::filesystem::path& file, const std::vector<unsigned char>& rgba, int width,
+                         int height);
 // Writes an uncompressed 24-bit BMP; image must have 3 channels (R, G, B).
 void write_test_bmp(const std::filesystem::path& file, const test_image& image);
