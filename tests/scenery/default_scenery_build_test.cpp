@@ -33,6 +33,7 @@
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
 #include "support/facade_tri_sink.h"
+#include "support/png_texture.h"
 #include "support/test_images.h"
 #include "tex/image_load.h"
 #include "tex/tman.h"
@@ -374,21 +375,6 @@ TEST_F(default_scenery_build, street_rows_line_the_town_blocks_with_houses)
   EXPECT_EQ(log.text().find("no good wall fitting"), std::string::npos);
 }
 
-GLuint upload_png(const std::string& png)
-{
-  unsigned char* px = nullptr;
-  TEX_image_desc d;
-  if (TEX_load_any(png, px, GL_RGBA, 0, png_alpha_keep, 0, d) == 0) return 0;
-  GLuint tex = 0;
-  glGenTextures(1, &tex);
-  glBindTexture(GL_TEXTURE_2D, tex);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-  std::free(px);
-  return tex;
-}
-
 // A camera at eye looking at target, y up.
 void look_at(const float eye[3], const float target[3])
 {
@@ -446,7 +432,7 @@ TEST_F(default_scenery_build, street_rows_raise_brick_terraces_from_their_facade
   // each through its part of the frustum.
   const int P = gl->width();
   const int W = 6 * P, H = 4 * P;
-  const GLuint tex = upload_png(app_path + "Resources/default scenery/airport objects/facades/terrace.png");
+  const GLuint tex = upload_png_texture(app_path + "Resources/default scenery/airport objects/facades/terrace.png");
   ASSERT_NE(tex, 0u);
   std::vector<unsigned char> rgba(static_cast<std::size_t>(W) * H * 4);
   const float eye[3] = {cx - 45, ground + 14, cz + 40}, target[3] = {cx + 10, ground + 3, cz};

@@ -18,6 +18,7 @@
 #include "scenery/ren_extrude_sinks.h"
 #include "shell/fixed_tables.h"
 #include "support/facade_tri_sink.h"
+#include "support/png_texture.h"
 #include "support/temp_dir.h"
 #include "support/test_images.h"
 #include "tex/image_load.h"
@@ -34,21 +35,6 @@ std::unique_ptr<REN_facade> read_without_textures(const temp_dir& dir, const std
   for (std::string line; std::getline(in, line);)
     if (line.rfind("TEXTURE", 0) != 0) text << line << "\n";
   return std::make_unique<REN_facade>(0, 0, dir.write(name, text.str()).string(), nullptr);
-}
-
-GLuint upload(const std::string& png)
-{
-  unsigned char* px = nullptr;
-  TEX_image_desc d;
-  if (TEX_load_any(png, px, GL_RGBA, 0, png_alpha_keep, 0, d) == 0) return 0;
-  GLuint tex = 0;
-  glGenTextures(1, &tex);
-  glBindTexture(GL_TEXTURE_2D, tex);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-  std::free(px);
-  return tex;
 }
 
 // Counter-clockwise seen from above with north up: x east, z south.
@@ -116,7 +102,7 @@ TEST_F(facade_draw, TownBuildingsShowWallsWindowsAndRoofs)
   glEnd();
   std::vector<GLuint> textures;
   for (const building& b : town) {
-    const GLuint tex = upload(facade_folder + b.sheet);
+    const GLuint tex = upload_png_texture(facade_folder + b.sheet);
     ASSERT_NE(tex, 0u) << b.sheet;
     textures.push_back(tex);
     glEnable(GL_TEXTURE_2D);

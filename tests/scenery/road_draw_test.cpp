@@ -18,6 +18,7 @@
 #include "scenery/road_network.h"
 #include "shell/fixed_tables.h"
 #include "support/ground_mesh.h"
+#include "support/png_texture.h"
 #include "support/temp_dir.h"
 #include "support/test_images.h"
 #include "tex/image_load.h"
@@ -94,20 +95,7 @@ std::vector<unsigned char> draw_from_above(gl_test_context& gl, GLuint tex, cons
 }
 
 // The generated road sheet as a texture of the current context.
-GLuint road_sheet_texture()
-{
-  unsigned char* px = nullptr;
-  TEX_image_desc d;
-  if (TEX_load_any(road_folder + "roads.png", px, GL_RGBA, 0, png_alpha_keep, 0, d) == 0) return 0;
-  GLuint tex = 0;
-  glGenTextures(1, &tex);
-  glBindTexture(GL_TEXTURE_2D, tex);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, d.width, d.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-  std::free(px);
-  return tex;
-}
+GLuint road_sheet_texture() { return upload_png_texture(road_folder + "roads.png"); }
 
 void release_objects(RoadDef_t& def)
 {
