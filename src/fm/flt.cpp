@@ -28,6 +28,12 @@ flt_class::flt_class()
   // The clearance follower's own defaults are the empty clearance.
 }
 
+flt_class::flt_class(const flt_class&) = default;
+flt_class::flt_class(flt_class&&) noexcept = default;
+flt_class& flt_class::operator=(const flt_class&) = default;
+flt_class& flt_class::operator=(flt_class&&) noexcept = default;
+flt_class::~flt_class() = default;
+
 void flt_class::flt_clear(int for_slot)
 {
   const std::int32_t stamp = kind_stamp;

@@ -85,6 +85,13 @@ class flt_class : public flt_fields_driver,
                   public flt_fields_placement {
  public:
   flt_class();
+  // Defined once in the source file: the record is large, and copies made
+  // inline in every file that includes it cost most of the build.
+  flt_class(const flt_class&);
+  flt_class(flt_class&&) noexcept;
+  flt_class& operator=(const flt_class&);
+  flt_class& operator=(flt_class&&) noexcept;
+  ~flt_class();
 
   // ---- slot header ----
   veh_class* veh_link = nullptr;  // the design of the same slot

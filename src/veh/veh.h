@@ -43,6 +43,14 @@ inline constexpr int veh_paint_texes = 4;
 
 class veh_class : public veh_plain_block {
  public:
+  // Defined once in the source file: the record is large, and copies made
+  // inline in every file that includes it cost most of the build.
+  veh_class();
+  veh_class(const veh_class&);
+  veh_class(veh_class&&) noexcept;
+  veh_class& operator=(const veh_class&);
+  veh_class& operator=(veh_class&&) noexcept;
+  ~veh_class();
   // Carries the whole stored design through the property map, in the map's
   // direction: the whole-aircraft keys under "acf/", then the part lists.
   void IO_pmap(io_pmap_class& map);

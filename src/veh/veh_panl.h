@@ -11,6 +11,14 @@ inline constexpr int panl_key_frames = 10;
 
 class veh_panl_class {
  public:
+  // Defined once in the source file: the record is large, and copies made
+  // inline in every file that includes it cost most of the build.
+  veh_panl_class();
+  veh_panl_class(const veh_panl_class&);
+  veh_panl_class(veh_panl_class&&) noexcept;
+  veh_panl_class& operator=(const veh_panl_class&);
+  veh_panl_class& operator=(veh_panl_class&&) noexcept;
+  ~veh_panl_class();
   char pngfile[panl_name_len] = {};     // "IMAGE"
   char dataref_lo[panl_name_len] = {};  // "SHOW_LESS"
   char dataref_eq[panl_name_len] = {};  // "SHOW_EQUAL"

@@ -4,6 +4,13 @@
 
 #include "utl/io_pmap.h"
 
+veh_wing_class::veh_wing_class() = default;
+veh_wing_class::veh_wing_class(const veh_wing_class&) = default;
+veh_wing_class::veh_wing_class(veh_wing_class&&) noexcept = default;
+veh_wing_class& veh_wing_class::operator=(const veh_wing_class&) = default;
+veh_wing_class& veh_wing_class::operator=(veh_wing_class&&) noexcept = default;
+veh_wing_class::~veh_wing_class() = default;
+
 float veh_wing_class::get_wing_rib_x(float rib) const
 {
   const int k = static_cast<int>(rib);  // toward zero

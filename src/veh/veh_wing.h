@@ -21,6 +21,14 @@ struct wing_el_span {
 
 class veh_wing_class {
  public:
+  // Defined once in the source file: the record is large, and copies made
+  // inline in every file that includes it cost most of the build.
+  veh_wing_class();
+  veh_wing_class(const veh_wing_class&);
+  veh_wing_class(veh_wing_class&&) noexcept;
+  veh_wing_class& operator=(const veh_wing_class&);
+  veh_wing_class& operator=(veh_wing_class&&) noexcept;
+  ~veh_wing_class();
   float is_right_mult = 0.0f;  // +1 right side, -1 left side
   int rev_con = 0;
   int els = 0;  // elements the surface is divided into
