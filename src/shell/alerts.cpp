@@ -80,7 +80,13 @@ void __MACIBM_alert(int back_window, const std::string& line1, const std::string
   // Unattended runs log the message and never wait for a click.
   if (cmdline.has_option("--fps_test") || cmdline.has_option("--qa_script")) {
     write_log_entry(lines, location, false);
-    if (kind == t_exit || kind == t_crash) std::_Exit(1);
+    if (kind == t_exit || kind == t_crash) {
+      // _Exit drops what standard output still buffers; a script reading
+      // the run's output must see all of it up to the end.
+      std::cout.flush();
+      std::fflush(nullptr);
+      std::_Exit(1);
+    }
     return;
   }
 
