@@ -1,7 +1,9 @@
 #include "sim/shot_struct.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "utl/le_bytes.h"
 
@@ -66,4 +68,18 @@ void shot_from_bytes(const unsigned char in[shot_bytes], shot_struct& shot)
   std::memcpy(shot.acf_path, in + shot_layout[8].offset, sizeof shot.acf_path);
   for (auto& name : shot.wpn_name) name[shot_wpn_name_size - 1] = '\0';
   shot.acf_path[shot_path_size - 1] = '\0';
+}
+
+bool shot_bytes_finite(const unsigned char in[shot_bytes], std::size_t from)
+{
+  shot_struct scratch;
+  bool finite = true;
+  walk_numbers(scratch, [in, from, &finite](std::size_t at, auto& v) {
+    if constexpr (std::is_floating_point_v<std::remove_reference_t<decltype(v)>>) {
+      if (at < from) return;
+      get(in + at, v);
+      if (!std::isfinite(v)) finite = false;
+    }
+  });
+  return finite;
 }
