@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <type_traits>
 
 #include "utl/le_bytes.h"
 
@@ -72,14 +71,16 @@ void shot_from_bytes(const unsigned char in[shot_bytes], shot_struct& shot)
 
 bool shot_bytes_finite(const unsigned char in[shot_bytes], std::size_t from)
 {
-  shot_struct scratch;
-  bool finite = true;
-  walk_numbers(scratch, [in, from, &finite](std::size_t at, auto& v) {
-    if constexpr (std::is_floating_point_v<std::remove_reference_t<decltype(v)>>) {
-      if (at < from) return;
-      get(in + at, v);
-      if (!std::isfinite(v)) finite = false;
+  // The floating-point arrays: lead, flts (4 bytes each) and dobs (8).
+  for (const shot_field& f : {shot_layout[0], shot_layout[1], shot_layout[2]})
+    for (std::size_t i = 0; i < f.count; ++i) {
+      const std::size_t at = f.offset + i * f.width;
+      if (at < from) continue;
+      const bool finite = f.width == 4 ? std::isfinite(std::bit_cast<float>(UTL_get_le32(in + at)))
+                                       : std::isfinite(std::bit_cast<double>(
+                                             static_cast<std::uint64_t>(UTL_get_le32(in + at)) |
+                                             static_cast<std::uint64_t>(UTL_get_le32(in + at + 4)) << 32));
+      if (!finite) return false;
     }
-  });
-  return finite;
+  return true;
 }
