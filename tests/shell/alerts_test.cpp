@@ -50,8 +50,9 @@ TEST(AlertsDeathTest, AFatalEndExitsNonZero)
   EXPECT_EXIT(MACIBM_alert(0, "Fatal", "", "", "", t_exit), ::testing::ExitedWithCode(1), "");
 }
 
-// An unattended run ends at once on a fatal alert; what it had printed
-// must still reach whoever reads its standard output.
+// An unattended run prints the alert and ends at once on a fatal one;
+// what it had printed, and the alert, must still reach whoever reads its
+// standard output.
 TEST(AlertsDeathTest, AnUnattendedFatalEndKeepsStandardOutput)
 {
   GTEST_FLAG_SET(death_test_style, "fast");
@@ -67,9 +68,10 @@ TEST(AlertsDeathTest, AnUnattendedFatalEndKeepsStandardOutput)
     std::printf(", and the rest");
     MACIBM_alert(0, "Fatal", "", "", "", t_exit);
   };
+  const int alert_line = __LINE__ - 2;
   EXPECT_EXIT(print_then_fail(), ::testing::ExitedWithCode(1), "");
   std::ifstream in(out_path);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), "frame rates so far, and the rest");
+  EXPECT_EQ(text.str(), "frame rates so far, and the restFatal\n\n\n\n(alerts_test.cpp:" + std::to_string(alert_line) + ")\n");
 }
