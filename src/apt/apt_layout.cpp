@@ -4,7 +4,6 @@
 
 #include "apt/apt_codes.h"
 #include "files/scenery_errors.h"
-#include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "utl/xmap.h"
 
@@ -56,13 +55,16 @@ struct layout_reader {
     const bool taxiway = designator.empty() || designator[0] == 'x';
     if (!taxiway) {
       // The table reader held runways to a size when the file loaded, and
-      // lets taxiway pieces be shapeless.
+      // lets taxiway pieces be shapeless. A piece of a custom package that
+      // has changed since is left out.
       if (piece.width_mtr < min_size_mtr)
-        MACIBM_alert(0, "The apt data file has a runway width  of less than 1 foot!", "NOT ACCEPTABLE!",
-                     "Fix this airport!", apt.name, t_exit);
-      if (piece.length_mtr < min_size_mtr)
-        MACIBM_alert(0, "The apt data file has a runway length of less than 1 foot!", "NOT ACCEPTABLE!",
-                     "Fix this airport!", apt.name, t_exit);
+        DSF_PackageFault(apt.file_path, file.TXT_line_num(),
+                         "The apt data file has a runway width  of less than 1 foot!", "NOT ACCEPTABLE!",
+                         "Fix this airport!", apt.name);
+      else if (piece.length_mtr < min_size_mtr)
+        DSF_PackageFault(apt.file_path, file.TXT_line_num(),
+                         "The apt data file has a runway length of less than 1 foot!", "NOT ACCEPTABLE!",
+                         "Fix this airport!", apt.name);
       return;
     }
     const bool blue = lighting / 10 % 10 == 6 || lighting / 10000 % 10 == 6;
@@ -117,8 +119,9 @@ struct layout_reader {
   void node(int row)
   {
     if (out.new_taxi.empty()) {
-      MACIBM_alert(0, "You cannot have a linear section without a new taxiway header", "The bad airport is:",
-                   apt.name, apt.file_path, t_exit);
+      DSF_PackageFault(apt.file_path, file.TXT_line_num(),
+                       "You cannot have a linear section without a new taxiway header", "The bad airport is:",
+                       apt.name, apt.file_path);
       return;
     }
     vec_new_taxi_struct& c = out.new_taxi.back();

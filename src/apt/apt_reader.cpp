@@ -11,7 +11,6 @@
 #include "files/scenery_errors.h"
 #include "files/file_ops_output.h"
 #include "scenery/apt_sign_text.h"
-#include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "utl/check_len.h"
 #include "utl/xmap.h"
@@ -140,11 +139,18 @@ void default_shoulders(vec_apt_struct& apt)
 }
 
 struct apt_reader {
-  apt_reader(xmap_class& f, const std::string& p, int v) : file(f), path(p), version(v) {}
+  apt_reader(xmap_class& f, const std::string& p, int v, std::set<std::int32_t>& keys)
+      : file(f), path(p), version(v), seen_keys(keys)
+  {
+  }
   xmap_class& file;
   const std::string& path;
   int version;
+  std::set<std::int32_t>& seen_keys;
   bool skipping = true;
+  // The airport being read had a fault in a custom package: it is left out
+  // when it ends.
+  bool dropped = false;
   // A runway-less airport whose old-format rows held a taxiway piece gets
   // a runway there rather than ending the program.
   bool has_taxiway = false;
@@ -164,15 +170,37 @@ struct apt_reader {
       newer_rows = newer_rows || code >= first_1000_row;
   }
 
+  // A fault of the airport being read: it ends the program in the
+  // install's data; in a custom package the airport is left out and the
+  // file reads on.
+  void fault(const std::string& line1, const std::string& line2, const std::string& line3, const std::string& line4)
+  {
+    if (dropped) return;
+    DSF_PackageFault(path, file.TXT_line_num(), line1, line2, line3, line4);
+    dropped = true;
+    skipping = true;
+  }
+
+  // Its key is given back, so a copy in a package of lower priority can
+  // still be taken.
+  void drop_airport()
+  {
+    seen_keys.erase(apt_icao_key(current().icao));
+    vec_apt.pop_back();
+    dropped = false;
+    has_taxiway = false;
+  }
+
   void finish_airport()
   {
     flow_names.clear();
+    if (!skipping && current().runways.empty() && !has_taxiway)
+      fault("Airport found with no runways!", "Every airport must have at least one runway or helipad.",
+            current().name, path);
+    if (dropped) drop_airport();
     if (skipping) return;
     vec_apt_struct& apt = current();
     apt.file_end = position();
-    if (apt.runways.empty() && !has_taxiway)
-      MACIBM_alert(0, "Airport found with no runways!", "Every airport must have at least one runway or helipad.",
-                   apt.name, path, t_exit);
     lone_ground_controller(apt);
     default_shoulders(apt);
     duplicate_runways(apt);
@@ -215,7 +243,7 @@ struct apt_reader {
     }
   }
 
-  void header(int code, std::set<std::int32_t>& seen_keys)
+  void header(int code)
   {
     finish_airport();
     const float elevation_ft = file.TXT_flt_scan();
@@ -267,10 +295,7 @@ struct apt_reader {
     return code(file_code, table, static_cast<int>(N), fallback, what);
   }
 
-  void too_small(const char* what)
-  {
-    MACIBM_alert(0, what, "Fix this airport!", current().name, path, t_exit);
-  }
+  void too_small(const char* what) { fault(what, "Fix this airport!", current().name, path); }
 
   void old_runway()
   {
@@ -461,7 +486,7 @@ struct apt_reader {
 
   void data_alert(const std::string& what, const char* second = "The bad airport is:")
   {
-    MACIBM_alert(0, what, second, current().name, path, t_exit);
+    fault(what, second, current().name, path);
   }
 
   void frequency(int row)
@@ -505,8 +530,8 @@ struct apt_reader {
     apt.beacon_lon = lon;
     apt.beacon_type = code(file.TXT_int_scan(), apt2beacon, 0, "Invalid beacon code");
     if (far_from_airport(lat, lon))
-      MACIBM_alert(0, "Found a bad-location beacon!", apt.name, path,
-                   "Pull this bad-location beacon out of apt.dat or get it within 10 miles of the airport!", t_exit);
+      fault("Found a bad-location beacon!", apt.name, path,
+            "Pull this bad-location beacon out of apt.dat or get it within 10 miles of the airport!");
   }
 
   void windsock()
@@ -514,8 +539,8 @@ struct apt_reader {
     const double lat = file.TXT_dob_scan();
     const double lon = file.TXT_dob_scan();
     if (far_from_airport(lat, lon))
-      MACIBM_alert(0, "Found a bad-location windsock!", current().name, path,
-                   "Pull this bad-location windsock out of apt.dat or get it within 10 miles of the airport!", t_exit);
+      fault("Found a bad-location windsock!", current().name, path,
+            "Pull this bad-location windsock out of apt.dat or get it within 10 miles of the airport!");
   }
 
   void sign()
@@ -651,11 +676,11 @@ int IO_apt(const std::string& path, std::set<std::int32_t>& seen_keys)
   const int version = file.check_file(ouf_type_text, apt_versions);
   if (version == 0) return 0;
 
-  apt_reader reader{file, path, version};
+  apt_reader reader{file, path, version, seen_keys};
   while (!file.at_end()) {
     const int code = file.TXT_int_scan();
     if (is_header_row(code)) {
-      reader.header(code, seen_keys);
+      reader.header(code);
       continue;
     }
     // A copy passed over is passed over whole, its end row included.

@@ -4,6 +4,7 @@
 #include "cmnd/cmnd.h"
 #include "files/file_ops_output.h"
 #include "input/keys.h"
+#include "prefs/scan_class.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "utl/io_file.h"
@@ -77,11 +78,13 @@ void keys_class::keys_io(int mode)
     f.xmap_io_close();
     return;
   }
-  if (!f.xmap_io_open(1, path, ouf_type_text, key_file_versions)) return;
+  // Written aside and renamed over the old file when complete, so a crash
+  // mid-write never costs the user's bindings.
+  scan_class out(path, scan_write, key_file_version);
+  if (!out.is_open()) return;
   for (const key_binding& b : bindings) {
     const auto idx = static_cast<std::size_t>(b.cmnd_index);
     const std::string cmd_path = idx < cmnd.paths.size() ? cmnd.paths[idx] : std::string(none_cmnd_path);
-    f.stream << vkey_to_str(b.vkey) << ' ' << flag_to_str(b.flags) << ' ' << cmd_path << '\n';
+    out << vkey_to_str(b.vkey) << ' ' << flag_to_str(b.flags) << ' ' << cmd_path << '\n';
   }
-  f.xmap_io_close();
 }

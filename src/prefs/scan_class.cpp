@@ -37,11 +37,11 @@ std::string pref_one_line(const std::string& value)
   return line;
 }
 
-scan_class::scan_class(const std::string& path, int mode_in) : mode(mode_in), path_(path)
+scan_class::scan_class(const std::string& path, int mode_in, int version) : mode(mode_in), path_(path)
 {
   if (mode == scan_write) {
     temp_path_ = path + temp_suffix;
-    ouf_open(*this, temp_path_, ouf_type_text, pref_text_version, no_copyright_string);
+    ouf_open(*this, temp_path_, ouf_type_text, version, no_copyright_string);
   } else {
     read_file(path);
   }

@@ -15,8 +15,9 @@ class scan_class : public std::ofstream {
  public:
   // path relative to the install folder. Writing goes to a temporary file
   // beside it that replaces the file only when the scanner closes cleanly,
-  // so an interrupted save never leaves a file half written.
-  scan_class(const std::string& path, int mode);
+  // so an interrupted save never leaves a file half written. version is the
+  // one the written header carries; reading accepts pref_text_version.
+  scan_class(const std::string& path, int mode, int version = pref_text_version);
   ~scan_class() override;
   scan_class(const scan_class&) = delete;
   scan_class& operator=(const scan_class&) = delete;

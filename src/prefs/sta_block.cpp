@@ -144,6 +144,21 @@ void copy_owned(sta_block& b, bool to_block)
   i32(b.num_acf, stg.num_acf);
 }
 
+// Whether every floating-point field of the block is finite: times,
+// weather, dials and the planet's constants all reach the world unchecked.
+bool all_numbers_finite(sta_block b)
+{
+  struct {
+    bool finite = true;
+    void i32(std::int32_t&) {}
+    void f32(float& v) { finite = finite && std::isfinite(v); }
+    void f64(double& v) { finite = finite && std::isfinite(v); }
+    void bytes(void*, std::size_t) {}
+  } check;
+  sta_fields(check, b);
+  return check.finite;
+}
+
 }  // namespace
 
 sta_block sta_gather()
@@ -170,7 +185,9 @@ sta_block sta_gather()
 bool sta_block_valid(const sta_block& b)
 {
   std::string why;
-  if (b.planet != planet_earth && b.planet != planet_mars)
+  if (!all_numbers_finite(b))
+    why = "a time, weather or instrument value is not a finite number";
+  else if (b.planet != planet_earth && b.planet != planet_mars)
     why = "unknown planet " + std::to_string(b.planet);
   else if (!std::isfinite(b.radius) || b.radius <= 0.0)
     why = "planet radius not a positive number";

@@ -19,6 +19,7 @@
 #include "shell/alerts.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
+#include "sim/shot_struct.h"
 #include "sim/snap.h"
 #include "sim/xtim.h"
 #include "utl/file_header.h"
@@ -183,6 +184,14 @@ int read_file(int type, const std::string& path)
       }
       const unsigned n = count > 0 ? static_cast<unsigned>(count) : 0u;
       slots.push_back({r.block(n * shot_bytes), n});
+      // The recorder's own lanes are repaired as they are read; a number
+      // past them that is not finite cannot be placed.
+      for (unsigned k = 0; k < n; ++k)
+        if (!shot_bytes_finite(slots.back().first + k * shot_bytes, snap_float_bytes)) {
+          xer_write("Refused " + path + ": aircraft " + std::to_string(p) + ", record " + std::to_string(k) +
+                    " holds a number that is not finite.\n");
+          return 0;
+        }
     }
   }
 

@@ -10,7 +10,6 @@
 #include "files/resource_lookup.h"
 #include "files/scenery_errors.h"
 #include "ogl/ogl_vertex_stream.h"
-#include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "tex/tex_obj.h"
 #include "tex/tman.h"
@@ -109,7 +108,9 @@ struct forest_reader {
     std::string found;
     DSF_LocateResourceSecondary(resource_kind_image, folder, word, true, found);
     if (found.empty()) {
-      MACIBM_alert(0, "Error, could not locate image file for forest", "", folder, word, t_exit);
+      // A custom package's forest goes on without its sheet, as one that
+      // names none.
+      DSF_PackageFault(path, in.TXT_line_num(), "Error, could not locate image file for forest", "", folder, word);
       in.TXT_str_scan_eoln();
       return;
     }

@@ -21,13 +21,18 @@ constexpr const char* crash_reason = "MACIBM_alert (with code t_crash)";
 alert_handler_t g_alert_handler;
 int in_alert = 0;
 
+void write_entry(std::ostream& out, const std::string (&lines)[4], const std::string& location, bool leading_blank)
+{
+  if (leading_blank) out << "\n";
+  for (const std::string& l : lines) out << l << "\n";
+  out << location << "\n";
+  out.flush();
+}
+
 void write_log_entry(const std::string (&lines)[4], const std::string& location, bool leading_blank)
 {
   std::lock_guard<std::mutex> lock(g_log_stream_lock);
-  if (leading_blank) xer << "\n";
-  for (const std::string& l : lines) xer << l << "\n";
-  xer << location << "\n";
-  xer.flush();
+  write_entry(xer, lines, location, leading_blank);
 }
 
 // A fatal end exits non-zero, so scripts and users can tell it from a
@@ -77,10 +82,17 @@ void __MACIBM_alert(int back_window, const std::string& line1, const std::string
     }
   }
 
-  // Unattended runs log the message and never wait for a click.
+  // Unattended runs log the message, print it for whoever reads the run's
+  // output, and never wait for a click.
   if (cmdline.has_option("--fps_test") || cmdline.has_option("--qa_script")) {
     write_log_entry(lines, location, false);
-    if (kind == t_exit || kind == t_crash) std::_Exit(1);
+    write_entry(std::cout, lines, location, false);
+    if (kind == t_exit || kind == t_crash) {
+      // _Exit drops what the C streams still buffer; the output must hold
+      // everything up to the alert.
+      std::fflush(nullptr);
+      std::_Exit(1);
+    }
     return;
   }
 

@@ -1,6 +1,7 @@
 #include "sim/shot_struct.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "utl/le_bytes.h"
@@ -66,4 +67,20 @@ void shot_from_bytes(const unsigned char in[shot_bytes], shot_struct& shot)
   std::memcpy(shot.acf_path, in + shot_layout[8].offset, sizeof shot.acf_path);
   for (auto& name : shot.wpn_name) name[shot_wpn_name_size - 1] = '\0';
   shot.acf_path[shot_path_size - 1] = '\0';
+}
+
+bool shot_bytes_finite(const unsigned char in[shot_bytes], std::size_t from)
+{
+  // The floating-point arrays: lead, flts (4 bytes each) and dobs (8).
+  for (const shot_field& f : {shot_layout[0], shot_layout[1], shot_layout[2]})
+    for (std::size_t i = 0; i < f.count; ++i) {
+      const std::size_t at = f.offset + i * f.width;
+      if (at < from) continue;
+      const bool finite = f.width == 4 ? std::isfinite(std::bit_cast<float>(UTL_get_le32(in + at)))
+                                       : std::isfinite(std::bit_cast<double>(
+                                             static_cast<std::uint64_t>(UTL_get_le32(in + at)) |
+                                             static_cast<std::uint64_t>(UTL_get_le32(in + at + 4)) << 32));
+      if (!finite) return false;
+    }
+  return true;
 }

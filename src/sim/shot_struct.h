@@ -70,3 +70,8 @@ void shot_to_bytes(const shot_struct& shot, unsigned char out[shot_bytes]);
 // A record from its stored form. The texts are always zero-terminated
 // afterwards, whatever the bytes held.
 void shot_from_bytes(const unsigned char in[shot_bytes], shot_struct& shot);
+// Whether every floating-point number stored at or after byte from of a
+// record is finite. A record that fails cannot be placed: its position,
+// time of day and design values would reach the world, the sky and the
+// quantisers.
+bool shot_bytes_finite(const unsigned char in[shot_bytes], std::size_t from);

@@ -62,9 +62,11 @@ void flt_to_byt(float* v, shot_struct* earlier, const shot_struct* later, float 
   if (user_skip || pack_only) return;
   const float a = decode(earlier->byts[at], 255.0f, sign);
   const float c = decode(later->byts[at], 255.0f, sign);
-  const int whole = static_cast<int>(range);
-  if (whole == 360 || whole == 180)
-    *v = angle_between(a * range, c * range, frac, static_cast<float>(whole));
+  // Whole turns make an angle. The range may be a design value from a
+  // record, so it is truncated as a float: no value leaves an int's range.
+  const float whole = std::trunc(range);
+  if (whole == 360.0f || whole == 180.0f)
+    *v = angle_between(a * range, c * range, frac, whole);
   else
     *v = range * (a + (c - a) * frac);
 }

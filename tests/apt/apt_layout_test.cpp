@@ -17,6 +17,7 @@
 #include "apt/apt_tables.h"
 #include "apt/apt_taxi_routes.h"
 #include "files/install_folder_fixture.h"
+#include "files/scenery_packages.h"
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
 #include "utl/xmap.h"
@@ -203,6 +204,47 @@ TEST_F(apt_layout_test, flows_with_their_rules)
 
   EXPECT_FALSE(IO_apt_more_atc(5, flows));
   EXPECT_TRUE(flows.empty());
+}
+
+// The layout reader checks runway pieces again, for a file changed since
+// the table was read: fatal in the install's data, a scenery error that
+// leaves the piece out in a package under "Custom Scenery".
+TEST_F(apt_layout_test, a_runway_piece_under_a_foot_ends_the_program_only_in_the_installs_data)
+{
+  const std::string piece = "10 47.44 -122.31 16 90 500 0000.0000 0000.0000 75 000000 1 0 0 0.5 0\n";
+  const std::string taxiway = "10 47.44 -122.31 xxx 90 500 0000.0000 0000.0000 75 000000 1 0 0 0.5 0\n";
+  const std::string narrow = "10 47.44 -122.31 16 90 500 0000.0000 0000.0000 00 000000 1 0 0 0.5 0\n";
+  for (const bool custom : {true, false}) {
+    SCOPED_TRACE(custom ? "custom" : "install");
+    vec_apt.clear();
+    keys.clear();
+    const std::string path = custom ? "Custom Scenery/Field/Earth nav data/apt.dat" : "Resources/default apt.dat";
+    scenery_packages = {"Custom Scenery/Field/"};
+    package_is_custom = {1};
+    package_problems = {0};
+    put(path, "I\n810\n1 433 1 0 TEST Test\n" + piece + taxiway + "99\n");
+    ASSERT_EQ(IO_apt(path, keys), 1);
+    put(path, "I\n810\n1 433 1 0 TEST Test\n" + narrow + taxiway + "99\n");
+    const alert_catcher alerts;
+    const captured_log log;
+    vec_apt_more more;
+    if (custom) {
+      EXPECT_EQ(IO_apt_more(0, more), 1);
+      EXPECT_EQ(more.old_taxi.size(), 1u);
+      ASSERT_EQ(alerts.alerts().size(), 1u);
+      EXPECT_EQ(alerts.alerts()[0].kind, t_warn);
+      EXPECT_NE(log.text().find(path + ":4:The apt data file has a runway width  of less than 1 foot!"),
+                std::string::npos)
+          << log.text();
+    } else {
+      EXPECT_THROW(IO_apt_more(0, more), alert_catcher::fatal);
+      ASSERT_EQ(alerts.alerts().size(), 1u);
+      EXPECT_EQ(alerts.alerts()[0].lines[0], "The apt data file has a runway width  of less than 1 foot!");
+    }
+  }
+  scenery_packages.clear();
+  package_is_custom.clear();
+  package_problems.clear();
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "apt/apt_reader.h"
 #include "apt/apt_tables.h"
 #include "files/install_folder_fixture.h"
+#include "files/scenery_packages.h"
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
 
@@ -106,25 +108,28 @@ TEST_F(apt_table_test, beacon_is_read_and_windsocks_only_checked)
   EXPECT_TRUE(alerts.alerts().empty());
 }
 
+// Rows after runway_0909 that the table refuses, with the first line of
+// the alert they raise.
+const struct {
+  const char* rows;
+  const char* first_line;
+} structural_errors[] = {
+    {"19 10.3 20.3 1 Sock\n", "Found a bad-location windsock!"},
+    {"18 9.7 19.7 1 Beacon\n", "Found a bad-location beacon!"},
+    {"111 10.0 20.0\n", "You cannot have a linear section without a new taxiway header"},
+    {"1000 \n", "You cannot have a blank flow name!"},
+    {"1000 West\n1000 West\n", "You cannot have duplicate flow names!"},
+    {"1001 KSEA 0 360 10\n", "ATC Flow Wind rule found outside of a valid flow!"},
+    {"1004 0 2400\n", "ATC Flow Time rule found outside of a valid flow!"},
+    {"1000 West\n1001 KSEA 0 361 10\n", "ATC Flow wind direction out of range!"},
+    {"1000 West\n1001 KSEA 0 360 -1\n", "ATC Flow wind speed cannot be negative!"},
+    {"1000 West\n1002 KSEA -1\n", "ATC Flow ceiling cannot be negative!"},
+    {"1000 West\n1004 0 2401\n", "ATC Flow time out of range!"},
+};
+
 TEST_F(apt_table_test, structural_errors_name_the_airport)
 {
-  const struct {
-    const char* rows;
-    const char* first_line;
-  } cases[] = {
-      {"19 10.3 20.3 1 Sock\n", "Found a bad-location windsock!"},
-      {"18 9.7 19.7 1 Beacon\n", "Found a bad-location beacon!"},
-      {"111 10.0 20.0\n", "You cannot have a linear section without a new taxiway header"},
-      {"1000 \n", "You cannot have a blank flow name!"},
-      {"1000 West\n1000 West\n", "You cannot have duplicate flow names!"},
-      {"1001 KSEA 0 360 10\n", "ATC Flow Wind rule found outside of a valid flow!"},
-      {"1004 0 2400\n", "ATC Flow Time rule found outside of a valid flow!"},
-      {"1000 West\n1001 KSEA 0 361 10\n", "ATC Flow wind direction out of range!"},
-      {"1000 West\n1001 KSEA 0 360 -1\n", "ATC Flow wind speed cannot be negative!"},
-      {"1000 West\n1002 KSEA -1\n", "ATC Flow ceiling cannot be negative!"},
-      {"1000 West\n1004 0 2401\n", "ATC Flow time out of range!"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : structural_errors) {
     vec_apt.clear();
     keys.clear();
     const alert_catcher alerts;
@@ -135,6 +140,55 @@ TEST_F(apt_table_test, structural_errors_name_the_airport)
     EXPECT_EQ(m.lines[0], c.first_line);
     EXPECT_TRUE(m.lines[1] == "Test" || m.lines[2] == "Test") << c.rows;
   }
+}
+
+// Third-party data must not end the program: in a package under "Custom
+// Scenery" the faulty airport is a scenery error and is left out, the rest
+// of the file loads, and a copy of the airport in a package of lower
+// priority is taken instead.
+TEST_F(apt_table_test, a_custom_package_leaves_out_a_faulty_airport_and_reads_on)
+{
+  struct fault_case {
+    std::string rows;
+    std::string first_line;
+  };
+  std::vector<fault_case> cases = {
+      {"", "Airport found with no runways!"},
+      {"100 0.2 1 0 0 0 0 0 09 10.0 20.0 0 0 0 0 0 0 27 10.0 20.02 0 0 0 0 0 0\n",
+       "The apt data file has a runway width of less than 1 foot!"},
+  };
+  for (const auto& c : structural_errors) cases.push_back({runway_0909 + c.rows, c.first_line});
+
+  const std::string custom = "Custom Scenery/Field/Earth nav data/apt.dat";
+  const std::string global = "Global Scenery/Base/Earth nav data/apt.dat";
+  put(global, "I\n1000\n1 433 1 0 TEST From the base\n" + runway_0909 + "99\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first_line);
+    vec_apt.clear();
+    keys.clear();
+    scenery_packages = {"Custom Scenery/Field/", "Global Scenery/Base/"};
+    package_is_custom = {1, 0};
+    package_problems = {0, 0};
+    const alert_catcher alerts;
+    const captured_log log;
+    put(custom, "I\n1000\n1 433 1 0 TEST Test\n" + c.rows + "1 10 1 0 NEXT Next Field\n" + runway_0909 + "99\n");
+    EXPECT_EQ(IO_apt(custom, keys), 1);
+    EXPECT_EQ(IO_apt(global, keys), 1);
+
+    ASSERT_EQ(vec_apt.size(), 2u);
+    EXPECT_STREQ(vec_apt[0].icao, "NEXT");
+    EXPECT_EQ(vec_apt[0].runways.size(), 1u);
+    EXPECT_EQ(vec_apt[1].name, "From the base");
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(alerts.alerts()[0].kind, t_warn);
+    EXPECT_EQ(alerts.alerts()[0].lines[1], "Custom Scenery/Field/");
+    EXPECT_EQ(package_problems[0], 1);
+    EXPECT_NE(log.text().find(custom + ":"), std::string::npos);
+    EXPECT_NE(log.text().find(c.first_line), std::string::npos) << log.text();
+  }
+  scenery_packages.clear();
+  package_is_custom.clear();
+  package_problems.clear();
 }
 
 TEST_F(apt_table_test, a_whole_flow_passes_its_checks)

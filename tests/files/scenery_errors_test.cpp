@@ -95,8 +95,6 @@ TEST_F(scenery_errors, fatal_report_logs_and_raises_the_wording_of_its_package)
     std::string line1;
     std::string line2;
   } cases[] = {
-      {"Custom Scenery/A/a.dsf", "Custom Scenery/A/",
-       "Zarvex cannot run with this package installed - you may need to remove the custom  scenery package."},
       {"Global Scenery/G/g.dsf", "Global Scenery/G/",
        "Zarvex cannot run with this package installed - You may need to reinstall Zarvex."},
       {"Resources/x.dat", "Resources/x.dat", "Zarvex cannot run with this corrupt file."},
@@ -117,7 +115,44 @@ TEST_F(scenery_errors, fatal_report_logs_and_raises_the_wording_of_its_package)
                          std::to_string(src_line) + ".)\n  Bad point\n"),
               std::string::npos);
   }
-  EXPECT_EQ(package_problems, (std::vector<int32_t>{1, 0, 0, 1}));
+  EXPECT_EQ(package_problems, (std::vector<int32_t>{0, 0, 0, 1}));
+}
+
+// Third-party data never ends the program: in a package under "Custom
+// Scenery" a fault that would be fatal is a scenery error and the call
+// returns; the install's own data keeps the fatal alert.
+TEST_F(scenery_errors, faults_are_fatal_only_outside_custom_packages)
+{
+  const std::string lines[4] = {"Airport found with no runways!", "", "Bare Field", "x/apt.dat"};
+  auto package_fault = [&](const std::string& path) {
+    DSF_PackageFault(path, 12, lines[0], lines[1], lines[2], lines[3]);
+  };
+  auto fatal_error = [](const std::string& path) { DSF_FatalError(path.c_str(), "Bad %s", "point"); };
+
+  package_fault("Custom Scenery/A/Earth nav data/apt.dat");
+  package_fault("Custom Scenery/A/Earth nav data/apt.dat");
+  fatal_error("Custom Scenery/B/city.agp");
+  ASSERT_EQ(alerts.alerts().size(), 2u);
+  for (const alert_message& a : alerts.alerts()) {
+    EXPECT_EQ(a.kind, t_warn);
+    EXPECT_EQ(a.lines[2], "The scenery may not look correct.");
+  }
+  EXPECT_EQ(alerts.alerts()[0].lines[1], "Custom Scenery/A/");
+  EXPECT_EQ(alerts.alerts()[1].lines[1], "Custom Scenery/B/");
+  EXPECT_EQ(package_problems, (std::vector<int32_t>{1, 1, 0, 0}));
+  const std::string fault_line =
+      "Custom Scenery/A/Earth nav data/apt.dat:12:Airport found with no runways! Bare Field x/apt.dat\n";
+  EXPECT_EQ(log(), fault_line + fault_line + "Custom Scenery/B/city.agp:Bad point\n");
+
+  for (const char* path : {"Global Scenery/G/Earth nav data/apt.dat", "Resources/default scenery/apt.dat"}) {
+    SCOPED_TRACE(path);
+    const size_t before = alerts.alerts().size();
+    EXPECT_THROW(package_fault(path), alert_catcher::fatal);
+    ASSERT_EQ(alerts.alerts().size(), before + 1);
+    const alert_message& a = alerts.alerts().back();
+    EXPECT_EQ(a.kind, t_exit);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(a.lines[i], lines[i]);
+  }
 }
 
 TEST_F(scenery_errors, long_message_is_cut_to_the_limit)

@@ -11,6 +11,7 @@
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
+#include "support/alert_catcher.h"
 #include "support/temp_dir.h"
 #include "ui/wins.h"
 #include "windows/fwin.h"
@@ -266,6 +267,28 @@ TEST_F(key_file, CustomCommandsAreCapped)
   keys.keys_io(0);
   EXPECT_EQ(cmnd.count() - before, key_file_max_custom_cmnds);
   EXPECT_EQ(keys.bindings.size(), static_cast<std::size_t>(key_file_max_custom_cmnds));
+}
+
+TEST_F(key_file, SavingWritesAsideAndKeepsTheOldFileWhenItCannot)
+{
+  const std::string old_text = "I\n860 version\nF1 <none> sim/engines/throttle_down\n";
+  write(old_text);
+  const std::filesystem::path aside = file().string() + ".tmp";
+  // A folder where the temporary file goes makes the write fail before a
+  // byte of the old file is touched.
+  std::filesystem::create_directories(aside);
+  keys.set_default_bindings();
+  {
+    const alert_catcher alerts;
+    keys.keys_io(1);
+  }
+  EXPECT_EQ(read(), old_text);
+
+  std::filesystem::remove(aside);
+  keys.keys_io(1);
+  EXPECT_NE(read().find("F1 <none> sim/engines/throttle_down\n"), std::string::npos);
+  EXPECT_GT(read().size(), old_text.size());
+  EXPECT_FALSE(std::filesystem::exists(aside));
 }
 
 }  // namespace

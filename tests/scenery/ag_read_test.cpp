@@ -12,7 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "files/scenery_packages.h"
 #include "scenery/facade_beach_defs.h"
+#include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
 #include "support/temp_dir.h"
@@ -209,6 +211,45 @@ TEST(AgRead, FacadesOfOneFileMustShareOneTexture)
     }
     EXPECT_FALSE(f.def.facades.empty()) << "the facade is kept";
   }
+}
+
+// An object or facade that is not there ends the program in the install's
+// data; in a package under "Custom Scenery" it is a scenery error and the
+// rest of the file is read.
+TEST(AgRead, AMissingObjectIsFatalOnlyInTheInstallsData)
+{
+  temp_dir dir;
+  const std::string saved_app_path = app_path;
+  app_path = dir.str();
+  scenery_packages = {"Custom Scenery/Town/", "Global Scenery/Base/"};
+  package_is_custom = {1, 0};
+  package_problems = {0, 0};
+  for (const char* line : {"OBJECT missing.obj\n", "FACADE missing.fac\n"}) {
+    for (const bool custom : {true, false}) {
+      SCOPED_TRACE(std::string(line) + (custom ? "custom" : "install"));
+      package_problems = {0, 0};
+      const std::string path = custom ? "Custom Scenery/Town/town.agp" : "Global Scenery/Base/town.agp";
+      dir.write(path, point_header + "TEXTURE_SCALE 1024 512\n" + line + "TILE 0 0 512 256\nHIDE_TILES\n");
+      const alert_catcher alerts;
+      const captured_log log;
+      AG_point def;
+      if (custom) {
+        EXPECT_TRUE(AG_read_point(10, 20, path, def, nullptr));
+        EXPECT_EQ(def.show_tiles, 0);  // read past the missing object
+        ASSERT_EQ(alerts.alerts().size(), 1u);
+        EXPECT_EQ(alerts.alerts()[0].kind, t_warn);
+        EXPECT_NE(log.text().find(path + ":The required object missing."), std::string::npos) << log.text();
+      } else {
+        EXPECT_THROW(AG_read_point(10, 20, path, def, nullptr), alert_catcher::fatal);
+        ASSERT_EQ(alerts.alerts().size(), 1u);
+        EXPECT_EQ(alerts.alerts()[0].kind, t_exit);
+      }
+    }
+  }
+  scenery_packages.clear();
+  package_is_custom.clear();
+  package_problems.clear();
+  app_path = saved_app_path;
 }
 
 TEST(AgRead, BadFilesMakeNoDefinition)

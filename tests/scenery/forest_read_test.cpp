@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "files/scenery_packages.h"
+#include "shell/shell_globals.h"
+#include "support/alert_catcher.h"
 #include "support/captured_log.h"
 #include "ogl/ogl_vertex_stream.h"
 #include "support/temp_dir.h"
@@ -146,6 +149,46 @@ TEST(ForestRead, BadLinesRefusedAndLogged)
     EXPECT_EQ(f.info.layers[0].groups[0].trees.size(), 1u) << line;
     EXPECT_EQ(f.info.layers[0].groups[0].trees[0].name, "good") << line;
   }
+}
+
+// A sheet that cannot be found ends the program in the install's data; a
+// forest of a package under "Custom Scenery" is a scenery error and goes on
+// without its sheet.
+TEST(ForestRead, AMissingSheetIsFatalOnlyInTheInstallsData)
+{
+  temp_dir dir;
+  const std::string saved_app_path = app_path;
+  app_path = dir.str();
+  scenery_packages = {"Custom Scenery/Woods/", "Global Scenery/Base/"};
+  package_is_custom = {1, 0};
+  package_problems = {0, 0};
+  const std::string body = header + "TEXTURE missing.png\nTREE 0 0 1 1 0.5 100 5 10 1 3 oak\n";
+  for (const bool custom : {true, false}) {
+    SCOPED_TRACE(custom ? "custom" : "install");
+    const std::string path = custom ? "Custom Scenery/Woods/trees.for" : "Global Scenery/Base/trees.for";
+    dir.write(path, body);
+    const alert_catcher alerts;
+    const captured_log log;
+    forest_info_struct info;
+    if (custom) {
+      EXPECT_TRUE(io_read_forest(path, info, nullptr));
+      EXPECT_EQ(info.texture, nullptr);
+      ASSERT_EQ(info.layers.size(), 1u);
+      EXPECT_EQ(info.layers[0].groups[0].trees[0].name, "oak");
+      ASSERT_EQ(alerts.alerts().size(), 1u);
+      EXPECT_EQ(alerts.alerts()[0].kind, t_warn);
+      EXPECT_NE(log.text().find(path + ":5:Error, could not locate image file for forest"), std::string::npos)
+          << log.text();
+    } else {
+      EXPECT_THROW(io_read_forest(path, info, nullptr), alert_catcher::fatal);
+      ASSERT_EQ(alerts.alerts().size(), 1u);
+      EXPECT_EQ(alerts.alerts()[0].lines[0], "Error, could not locate image file for forest");
+    }
+  }
+  scenery_packages.clear();
+  package_is_custom.clear();
+  package_problems.clear();
+  app_path = saved_app_path;
 }
 
 TEST(ForestRead, FileWithPath)

@@ -4,7 +4,9 @@
 
 #include <bit>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "cmnd/cmnd.h"
@@ -12,8 +14,10 @@
 #include "sim/app_handlemenu.h"
 #include "sim/fps_test.h"
 #include "sim/load_sitmov.h"
+#include "prefs/pref_class.h"
 #include "sim/snap_io.h"
 #include "snap_fixture.h"
+#include "support/captured_log.h"
 #include "support/temp_dir.h"
 #include "utl/le_bytes.h"
 
@@ -139,4 +143,74 @@ TEST_F(LoadSitmov, LoadSmoWithAMissingFileLogsAndRunsWithoutAReplay)
   std::stringstream log;
   log << in.rdbuf();
   EXPECT_EQ(log.str(), "ERROR: I could not load the situation file: Output/replays/missing.rep\n");
+}
+
+// A saved file with a number that is not finite, in its state block or in
+// one of its records, cannot be placed: it is refused with a log line (the
+// menu that asked for it then alerts) and the flight stays as it was.
+TEST_F(LoadSitmov, AFileWithNumbersThatAreNotFiniteIsRefusedAndTheFlightStays)
+{
+  temp_dir dir;
+  app_path = dir.str();
+  std::filesystem::create_directories(dir.path() / "Output/situations");
+  stg.save_preferences = 1;
+  stg.num_acf = 1;
+  place(0, 100.0, 500.0, -200.0, 90.0f);
+  for (int k = 0; k < 2; ++k) {
+    shot_struct shot;
+    snap[0].snap_save(0, shot, snap_use_record);
+    snap[0].append(shot);
+  }
+
+  constexpr std::size_t zulu_at = 5 + 500 + 12 + 8 + 4;  // after the airport, three ints, radius and mu
+  constexpr std::size_t first_record = 973 + 4;
+  constexpr std::size_t second_record = first_record + 2476;
+  const std::uint32_t nan32 = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::quiet_NaN());
+  const std::uint32_t inf32 = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::infinity());
+  struct bad_case {
+    const char* what;
+    int type;
+    int menu;
+    std::size_t at;
+    std::uint32_t value;
+    const char* logged;
+  };
+  const bad_case cases[] = {
+      {"zulu time", pref_situation, menu_load_situation, zulu_at, nan32, "state file"},
+      {"local date", pref_situation, menu_load_situation, zulu_at + 4, inf32, "state file"},
+      {"record time of day", pref_situation, menu_load_situation, first_record + 24 + 4, nan32, "record 0"},
+      {"record latitude", pref_situation, menu_load_situation, first_record + 616 + 4, 0x7FF80000u, "record 0"},
+      {"replay design value", pref_replay, menu_load_movie, second_record + 24 + 4 * 20, nan32, "record 1"},
+  };
+  for (const bad_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = c.type == pref_replay ? "Output/situations/bad.rep" : "Output/situations/bad.sit";
+    ASSERT_EQ(pref.IO_sta(c.type, 1, path.c_str()), 1);
+    std::fstream file(dir.path() / path, std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char bytes[4];
+    UTL_put_le32(bytes, c.value);
+    file.seekp(static_cast<std::streamoff>(c.at));
+    file.write(reinterpret_cast<const char*>(bytes), 4);
+    file.close();
+
+    place(0, 7.0, 8.0, 9.0, 45.0f);
+    xtim.zulu_time_sec = 5000.0f;
+    xtim.local_date_days = 100.0f;
+    const int view_presses = presses(view);
+    const captured_log log;
+    EXPECT_EQ(load_sitmov(c.menu, c.type, path), 0);
+    EXPECT_NE(log.text().find("Refused"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
+    EXPECT_EQ(flt[0].local_x, 7.0);
+    EXPECT_EQ(flt[0].psi, 45.0f);
+    EXPECT_EQ(xtim.zulu_time_sec, 5000.0f);
+    EXPECT_EQ(xtim.local_date_days, 100.0f);
+    EXPECT_EQ(snap[0].size(), 2);
+    EXPECT_EQ(presses(view), view_presses);
+  }
+  // The same file unharmed is placed.
+  ASSERT_EQ(pref.IO_sta(pref_situation, 1, "Output/situations/good.sit"), 1);
+  EXPECT_EQ(load_sitmov(menu_load_situation, pref_situation, "Output/situations/good.sit"), 1);
+  EXPECT_NEAR(flt[0].local_x, 100.0, 0.5);
+  app_path.clear();
 }

@@ -123,3 +123,27 @@ TEST(SnapQuant, HugeAnglesWrapWithoutSpinning)
   EXPECT_FLOAT_EQ(snap_wrap_180(190.0f), -170.0f);
   EXPECT_FLOAT_EQ(snap_wrap_360(-10.0f), 350.0f);
 }
+
+// A byte slot's range may be a design value read from a record: whatever
+// it is, unpacking scales by it and only whole turns make an angle.
+TEST(SnapQuant, ByteRangesOutsideAnIntUnpackAsPlainScales)
+{
+  const float ranges[] = {nan_value, 1.0e30f, -1.0e30f, std::numeric_limits<float>::infinity()};
+  for (const float range : ranges) {
+    SCOPED_TRACE(range);
+    shot_struct a;
+    a.byts[0] = 255;
+    float v = 0.0f;
+    b_index = 0;
+    flt_to_byt(&v, &a, &a, 0.5f, 1, range, 0, 0, 0);
+    EXPECT_EQ(b_index, 1);
+    EXPECT_TRUE(std::isnan(range) ? std::isnan(v) : v == range) << v;
+  }
+  shot_struct a, b;
+  a.byts[0] = 254;
+  b.byts[0] = 1;
+  float v = 0.0f;
+  b_index = 0;
+  flt_to_byt(&v, &a, &b, 0.5f, 1, 360.5f, 0, 0, 0);  // truncates to a whole turn
+  EXPECT_TRUE(v < 2.0f || v > 358.0f) << v;
+}
