@@ -30,8 +30,6 @@ constexpr int needle_layer = 1;
 constexpr int cover_layer = 2;
 constexpr int tank_count = 9;
 
-bool is_drop_tank(const wpn_class& w) { return w.wpn_type == wpn_type_drop_tank && !w.file_path.empty(); }
-
 bool all_tanks(int type)
 {
   return type == inst_ALL_fuel_linear_GA || type == inst_ALL_fuel_round_GA || type == inst_ALL_fuel_digital_GA ||
@@ -102,7 +100,7 @@ fuel_reading fuel_gauge_value(int type, int* counter)
   }
   int d = 0;
   for (const wpn_class& w : v.wpn) {
-    if (!is_drop_tank(w)) continue;
+    if (!wpn_is_drop_tank(w)) continue;
     if (d == c - n) {
       out.capacity_kg = w.fuel_warhead_mass_max;
       out.fuel_kg = w.free_flyer != 0 && w.released != 0 ? 0.0f : w.fuel_warhead_mass_now;

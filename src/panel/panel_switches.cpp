@@ -89,7 +89,7 @@ void update_dashbool(int type, int element)
   c.index = element;
   // Without a user aircraft there is nothing to operate or show.
   if (sw_user() == nullptr || veh.empty()) return;
-  if (!switch_toggles(c) && !switch_engines(c) && !switch_gear(c) && !switch_autopilot(c)) {
+  if (!switch_toggles(c) && !switch_engines(c) && !switch_gear(c) && !switch_autopilot(c) && !switch_weapons(c)) {
     // Switches whose behaviour is not built yet show nothing; a type that
     // is no switch at all is a programming error.
     if (!panel_dispatch_is_switch(c.type)) bad_type(c.type);

@@ -49,3 +49,4 @@ bool switch_toggles(switch_call& c);
 bool switch_engines(switch_call& c);
 bool switch_gear(switch_call& c);
 bool switch_autopilot(switch_call& c);
+bool switch_weapons(switch_call& c);

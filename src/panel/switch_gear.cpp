@@ -14,6 +14,7 @@
 #include "sim/xtim.h"
 #include "sound/soun.h"
 #include "systems/navi.h"
+#include "utl/random_int.h"
 #include "veh/veh.h"
 
 namespace {
@@ -28,6 +29,15 @@ constexpr float brake_shown_at = 0.05f;
 constexpr float test_margin_sec = 0.1f;
 constexpr int chime_slot = 96;
 constexpr int bleed_air_mini_on = 5;
+constexpr int fail_gear_indicator = 89;  // "gear indicator system"
+
+// Which gear light a failed indicator system darkens: drawn once, the
+// first time any gear light is looked at, and kept for the run.
+int lite_failed()
+{
+  static const int chosen = int_rand(0, 2);
+  return chosen;
+}
 
 // A strut the all-gear lights count: one with wheels.
 bool counted(const veh_class& v, int g) { return v.gear[static_cast<std::size_t>(g)].gear_type > 1; }
@@ -54,6 +64,7 @@ bool gear_handle(switch_call& c, flt_class& f, const veh_class& v)
 bool gear_light(switch_call& c, const flt_class& f, const veh_class& v)
 {
   if (c.type < inst_gear_light_all_up || c.type > inst_gear_light_one_HM) return false;
+  lite_failed();
   const int n = static_cast<int>(std::min<std::size_t>(v.gear.size(), veh_gears));
   bool all_up = true, all_dn = true, any_transit = false;
   for (int g = 0; g < n; ++g) {
@@ -78,6 +89,9 @@ bool gear_light(switch_call& c, const flt_class& f, const veh_class& v)
       else if (r < gear_up_at) c.show(-1, 2);
       else c.show(1, 2);
   }
+  // A failed indicator system leaves one light dark, the same one for the
+  // whole run.
+  if (f.fail.broken(fail_gear_indicator) && c.index == lite_failed() && c.frame >= 0) c.frame = 0;
   // Press to test lights every lamp that is drawn.
   if (c.frame >= 0 && c.panel && c.press(light_test_box, light_test_box)) c.frame = c.top;
   return true;
@@ -163,7 +177,9 @@ bool momentary(switch_call& c, flt_class& f)
   int* cleared = nullptr;
   switch (c.type) {
     case inst_press_cabin_test: until = &f.pressure_test_timeout; break;
+    case inst_but_ann_test: until = &navi.annunciator_test_timeout; break;
     case inst_but_ospeed_test: until = &f.prop_ospeed_test_timeout; break;
+    case inst_but_fuel_ind_aux: until = &f.fuel.showing_aux_until; break;
     case inst_but_ammeter_volt: until = &sqr_volts_until[std::clamp(c.index, 0, sqr_meters - 1)]; break;
     case inst_but_gear_mute: cleared = &navi.gear_audio_working; break;
     case inst_but_beacon_mute: cleared = &navi.marker_audio_working; break;

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "render/reno.h"
 #include "utl/stats.h"
-
-int forest_detail_setting = 3;
 
 namespace {
 
-// Draw distances by detail setting 1 to 5 (rows) and band 0 to 3.
+// Draw distances by forest draw level 1 to 5 (rows) and band 0 to 3.
 struct forest_band_stats {
   UTL_stat shr, inn, mid, out;
 };
@@ -30,8 +29,11 @@ forest_band_stats forest_dist[] = {
 
 float for_distance(int band)
 {
-  if (forest_detail_setting < 1 || forest_detail_setting > 5) return 0.0f;
-  const forest_band_stats& s = forest_dist[forest_detail_setting - 1];
+  // The rendering option is read at every call, so a change takes effect
+  // at the next build.
+  const int level = reno.draw_for_05;
+  if (level < 1 || level > 5) return 0.0f;
+  const forest_band_stats& s = forest_dist[level - 1];
   switch (band) {
     case 0: return s.shr.value;
     case 1: return s.inn.value;

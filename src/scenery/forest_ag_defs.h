@@ -81,11 +81,11 @@ struct forest_placement {
   std::vector<std::uint32_t> exclusions;  // min lon, min lat, max lon, max lat per rectangle
 };
 
-// Forest draw distance (metres) of band 0 to 3 at the current forest
-// detail setting; 0 for a band the setting leaves out.
+// Forest draw distance (metres) of band 0 to 3 at the forest draw level
+// of the rendering options ("reno/draw_for_05", 0 off, 1 to 5); 0 at
+// level 0, for a level or band out of range, and for a band the level
+// leaves out.
 float for_distance(int band);
-// The forest detail setting (0 off, 1 to 5) that for_distance reads.
-extern int forest_detail_setting;
 
 // False when the exclusion rectangles cover the placement's bounding box
 // or the box is empty; otherwise trims the list to the rectangles that

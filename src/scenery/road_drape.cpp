@@ -8,9 +8,13 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "scenery/road_junction_match.h"
 #include "scenery/road_network.h"
+#include "scenery/road_poles.h"
+#include "scenery/road_samples.h"
 #include "tiles/ren_ytest.h"
 #include "utl/stats.h"
 #include "world/yter_geometry.h"
@@ -22,7 +26,6 @@ UTL_stat road_bury_draped("road/bury_draped", stat_control, 1.0f);
 
 namespace {
 
-constexpr float flat_range = 20.0f, steep_range = 100.0f;
 constexpr float point_slack = 1.5f;
 constexpr float max_sink = 100.0f;
 
@@ -145,6 +148,26 @@ void raise_choice(std::vector<std::uint8_t>& flags, std::size_t k, float rise, c
   set_choice(flags, k, c);
 }
 
+// A power line is built as its real type through poles placed along the
+// terrain, which replace its shape points. Without terrain under it, it
+// keeps its loaded points.
+void power_line_poles(road_chain& c, const RoadDef_t::RoadDrape& v, const REN_ytest_buckets* buckets)
+{
+  c.type = static_cast<std::uint16_t>(v.real_types.empty() ? 0 : v.real_types[0]);
+  std::vector<float> samples;
+  if (buckets != nullptr) road_collect_samples(c.pts, v.half_left, v.half_right, *buckets, samples);
+  if (samples.empty()) return;
+  sort_6_tuples(samples);
+  road_first_of_each_t(samples);
+  std::vector<float> poles = road_place_poles(c.pts, samples, road_powerline_interval_flat.value,
+                                              road_powerline_interval_steep.value, road_drape_extra.value);
+  // A chain runs between two points at least; a line too short for two
+  // poles keeps its own.
+  if (poles.size() < 6) return;
+  c.pts = std::move(poles);
+  c.pt_flags.clear();
+}
+
 }  // namespace
 
 void resmooth_chain_recursive(std::vector<float>& pts, std::vector<unsigned char>& flags, std::vector<float>& dist,
@@ -229,6 +252,10 @@ void road_grid::ProcessChainsDraped(const RoadDef_t& defs, REN_ytest_buckets* bu
     for (int k = 0; k < n; ++k) loaded_y[static_cast<std::size_t>(k)] = c.pts[3 * static_cast<std::size_t>(k) + 1];
     c.start_level = std::fabs(loaded_y.front()) < 1.0e6f ? static_cast<int>(loaded_y.front()) : 0;
     c.end_level = std::fabs(loaded_y.back()) < 1.0e6f ? static_cast<int>(loaded_y.back()) : 0;
+    if (defs.is_road_powerline(c.type)) {
+      power_line_poles(c, v, buckets);
+      return;
+    }
     bool any = false;
     float length = 0;
     for (int k = 0; k < n; ++k) {
@@ -241,13 +268,6 @@ void road_grid::ProcessChainsDraped(const RoadDef_t& defs, REN_ytest_buckets* bu
     if (!any) {
       c.type = static_cast<std::uint16_t>(v.real_types.empty() ? 0 : v.real_types[0]);
       for (int k = 0; k < n; ++k) c.pts[3 * static_cast<std::size_t>(k) + 1] = loaded_y[static_cast<std::size_t>(k)];
-      return;
-    }
-    if (defs.is_road_powerline(c.type)) {
-      // Poles stand on the shape points, a little above the ground.
-      c.type = static_cast<std::uint16_t>(v.real_types.empty() ? 0 : v.real_types[0]);
-      for (int k = 0; k < n; ++k) c.pts[3 * static_cast<std::size_t>(k) + 1] += road_drape_extra.value;
-      c.pt_flags.clear();
       return;
     }
     const bool sd = c.start_level == 0 && c.start_junction != nullptr && c.start_junction->draped;

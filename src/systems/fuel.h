@@ -30,6 +30,9 @@ class fuel_class {
   int fuel_tank_transfer_to = 0;     // "sim/cockpit2/fuel/fuel_tank_transfer_to": 0 off, 1 left, 2 centre, 3 right
   int fuel_tank_transfer_from = 0;   // "sim/cockpit2/fuel/fuel_tank_transfer_from"
   int dump_fuel = 0;                 // "sim/cockpit2/fuel/fuel_dump"
+  // The running time until which the gauges show the auxiliary tanks
+  // ("sim/cockpit2/fuel/showing_aux" is 1 while it lies ahead).
+  float showing_aux_until = 0.0f;
 
   // Time since fuel was last drawn; one accumulator for every engine's
   // feed, so each crossing of a second charges one engine's flow.

@@ -136,6 +136,9 @@ class navi_class {
   // annunciator tests of engines 1 to 8 show.
   float stall_test_until = 0.0f;
   float fire_test_until[8] = {};
+  // "sim/cockpit/warnings/annunciator_test_timeout": the running time
+  // until which the annunciator test lights every annunciator.
+  float annunciator_test_timeout = 0.0f;
 
   // Audio panel switches beyond the receive selections.
   int audio_dme_enabled = 0;     // "sim/cockpit2/radios/actuators/audio_dme_enabled"

@@ -15,12 +15,35 @@ inline bool wpn_is_selector(int instrument_type)
          (instrument_type >= wpn_sel_first_single && instrument_type <= wpn_sel_last_single);
 }
 
+inline constexpr int wpn_panel_switches = 20;  // switch slots of one panel; later selectors share the last
+
 class wepn_class {
  public:
+  // The weapon classes the selector switches arm
+  // ("sim/cockpit/weapons/guns_armed" ... "bombs_armed").
+  int guns_armed = 0;
+  int rockets_armed = 0;
+  int missiles_armed = 0;
+  int bombs_armed = 0;
+  // Position of each selector switch of the panel, by its slot in panel
+  // order, and the slot of the selector drawn last (-1 before the first
+  // of a panel pass).
+  int wpn_switch_pos[wpn_panel_switches] = {};
+  int wpn_switch_index = -1;
+  // Bomb release mode ("sim/cockpit2/weapons/fire_mode"): 0 single,
+  // 1 pair, 2 ripple, 3 salvo.
+  int firing_mode = 0;
+  // Ripple rate ("sim/cockpit2/weapons/fire_rate") as the fire-rate switch
+  // stores it: 1, 2, 5 or 10 for its positions 0 to 3.
+  int firing_rate = 1;
+
   // Clears the panel's choice before it is built again.
   void wpn_reset_panel();
-  // Steps the selection of the selector of instrument_type in direction
-  // (-1 or +1). out1 and out2 are reserved for the panel's caller.
+  // Gives the selector of instrument_type the next switch slot, steps it
+  // in direction (-1, 0 or +1), arms the weapon classes it names at its
+  // new position and makes the others it names safe. out1 gets the new
+  // position, out2 the number of positions (the highest frame). A type
+  // that is no selector is a program error.
   void wpn_build_panel(int instrument_type, int direction, int* out1, int* out2);
   // Releases and fires this step's weapons; nothing is fired yet.
   void fire_weapons();

@@ -53,3 +53,7 @@ class wpn_class {
   // aircraft drawer can draw a weapon body.
   void plot_wpn(int slot, int w, int lit);
 };
+
+// A drop tank carried at its station: a loaded weapon file of the drop-tank
+// kind.
+inline bool wpn_is_drop_tank(const wpn_class& w) { return w.wpn_type == wpn_type_drop_tank && !w.file_path.empty(); }

@@ -84,6 +84,9 @@ void start(wxr_region_class& r, rwx_state& st)
     static bool told = false;
     if (!told) xer_write("Real weather is not fetched: no METAR server is set (\"_rwx_server\").\n");
     told = true;
+    // Look again at the next scheduled download, so the weather window
+    // counts down to that rather than below zero.
+    r.rwx_next_time = xtim.real_elapsed_time + rwx_schedule_sec;
     return;
   }
   st.server = rwx_server;
@@ -124,7 +127,7 @@ std::vector<metar_line_struct> rwx_read_reports(std::string_view data)
     // not find the same report twice.
     pos = id;
     const auto hit = apt_icao_hash.find(apt_icao_key(data.substr(id, 4)));
-    if (hit == apt_icao_hash.end() || hit->second <= 0 || hit->second >= static_cast<int>(vec_apt.size())) continue;
+    if (hit == apt_icao_hash.end() || hit->second < 0 || hit->second >= static_cast<int>(vec_apt.size())) continue;
     const vec_apt_struct& apt = vec_apt[static_cast<std::size_t>(hit->second)];
     if (apt.runways.empty()) continue;
     std::size_t text = id;

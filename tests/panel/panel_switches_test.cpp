@@ -3,10 +3,14 @@
 // frame each switch draws.
 #include "panel_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "cmnd/builtin_actions.h"
 #include "fm/fm_fcon_failures.h"
 #include "panel/ins_enum.h"
 #include "panel/panel_draw.h"
@@ -17,6 +21,8 @@
 #include "systems/navi.h"
 #include "systems/otto.h"
 #include "ui/mbar.h"
+#include "weapons/wepn.h"
+#include "weapons/wpn.h"
 
 namespace {
 
@@ -175,6 +181,124 @@ TEST_F(SwitchCommands, GearPumpExtendsEachWorkingStrutInNineToFourteenStrokes)
   }
   EXPECT_EQ(v.acf_gear_deploy[2], 0.0f) << "a failed actuator does not move";
   EXPECT_EQ(v.acf_gear_deploy[3], 0.0f) << "no strut there";
+}
+
+TEST_F(SwitchCommands, CommandedSwitchesSetWhatTheyAreBoundTo)
+{
+  xtim.total_running_time = 100.0f;
+  navi = navi_class{};
+  struct row {
+    int type;
+    const float* value;
+  } rows[] = {
+      {inst_but_ann_test, &navi.annunciator_test_timeout},
+      {inst_but_fuel_ind_aux, &f().fuel.showing_aux_until},
+      {inst_press_cabin_test, &f().pressure_test_timeout},
+      {inst_but_ospeed_test, &f().prop_ospeed_test_timeout},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(inst_enum_to_string(r.type));
+    update_dashbool(r.type, 0);
+    EXPECT_FLOAT_EQ(*r.value, 100.1f) << "runs a tenth of a second past the last call";
+  }
+  xtim = xtim_class{};
+  navi = navi_class{};
+}
+
+TEST_F(SwitchCommands, TheDropTankButtonLetsTheTanksGoFromTheLastOne)
+{
+  veh_class& v = veh[0];
+  for (const int i : {1, 4, 7}) {
+    wpn_class& w = v.wpn[static_cast<std::size_t>(i)];
+    w.wpn_type = wpn_type_drop_tank;
+    w.file_path = "Weapons/tank.wpn";
+    w.free_flyer = 1;
+  }
+  v.wpn[9].wpn_type = 3;  // a gun stays
+  v.wpn[9].file_path = "Weapons/gun.wpn";
+  for (const int expect : {7, 4, 1}) {
+    update_dashbool(inst_but_drop_tank, 0);
+    EXPECT_EQ(v.wpn[static_cast<std::size_t>(expect)].released, 1) << expect;
+  }
+  for (const int i : {0, 2, 3, 9}) EXPECT_EQ(v.wpn[static_cast<std::size_t>(i)].released, 0) << i;
+  update_dashbool(inst_but_drop_tank, 0);  // none left: nothing more happens
+  EXPECT_EQ(v.wpn[9].released, 0);
+}
+
+TEST_F(SwitchCommands, FireRateReadsAStrayValueAsThePosition)
+{
+  f().wepn.firing_rate = 3;
+  update_dashbool(inst_wpn_fire_rate, 0);
+  EXPECT_EQ(f().wepn.firing_rate, 10);
+  f().wepn.firing_mode = 9;
+  update_dashbool(inst_wpn_fire_mode, 0);
+  EXPECT_EQ(f().wepn.firing_mode, 3) << "pulled into range, otherwise unmoved by a command";
+}
+
+TEST(WeaponSelectors, EachArmsTheClassesOfItsPositionAndLeavesTheOthers)
+{
+  // The classes armed at positions 1 to 4 as bits: guns 1, rockets 2,
+  // missiles 4, bombs 8.
+  struct row {
+    int type;
+    std::vector<int> at;
+  } rows[] = {
+      {inst_wpn_sel_all, {15}},          {inst_wpn_sel_gun_roc, {1, 2}},     {inst_wpn_sel_gun_mis, {1, 4}},
+      {inst_wpn_sel_gun_bom, {1, 8}},    {inst_wpn_sel_roc_mis, {2, 4}},     {inst_wpn_sel_roc_bom, {2, 8}},
+      {inst_wpn_sel_mis_bom, {4, 8}},    {inst_wpn_sel_gun_roc_mis, {1, 2, 4}}, {inst_wpn_sel_gun_roc_bom, {1, 2, 8}},
+      {inst_wpn_sel_gun_mis_bom, {1, 4, 8}}, {inst_wpn_sel_roc_mis_bom, {2, 4, 8}}, {inst_wpn_sel_any, {1, 2, 4, 8}},
+      {inst_wpn_sel_bom, {8}},           {inst_wpn_sel_gun, {1}},            {inst_wpn_sel_mis, {4}},
+      {inst_wpn_sel_roc, {2}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(inst_enum_to_string(r.type));
+    int named = 0;
+    for (const int k : r.at) named |= k;
+    wepn_class w;
+    w.guns_armed = w.rockets_armed = w.missiles_armed = w.bombs_armed = 7;  // what no switch wrote
+    const auto check = [&](int pos) {
+      const int want = pos == 0 ? 0 : r.at[static_cast<std::size_t>(pos - 1)];
+      const std::pair<int, int> classes[] = {
+          {1, w.guns_armed}, {2, w.rockets_armed}, {4, w.missiles_armed}, {8, w.bombs_armed}};
+      for (const auto& [bit, field] : classes)
+        EXPECT_EQ(field, (named & bit) == 0 ? 7 : (want & bit) != 0 ? 1 : 0) << "class " << bit << " at " << pos;
+    };
+    const int n = static_cast<int>(r.at.size());
+    for (int step = 1; step <= n + 1; ++step) {
+      w.wpn_reset_panel();
+      int frame = -1, top = -1;
+      w.wpn_build_panel(r.type, 1, &frame, &top);
+      EXPECT_EQ(frame, std::min(step, n)) << "stops at the last position";
+      EXPECT_EQ(top, n);
+      check(std::min(step, n));
+    }
+    for (int step = 0; step <= n; ++step) {
+      w.wpn_reset_panel();
+      int frame = -1, top = -1;
+      w.wpn_build_panel(r.type, -1, &frame, &top);
+      EXPECT_EQ(frame, std::max(n - 1 - step, 0));
+    }
+    check(0);
+  }
+}
+
+TEST(WeaponSelectors, EachSelectorOfAPanelPassKeepsItsOwnPosition)
+{
+  wepn_class w;
+  int frame = 0, top = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    w.wpn_reset_panel();
+    w.wpn_build_panel(inst_wpn_sel_any, pass == 0 ? 1 : 0, &frame, &top);
+    EXPECT_EQ(frame, 1);
+    w.wpn_build_panel(inst_wpn_sel_gun_roc_bom, pass == 0 ? -1 : 1, &frame, &top);
+    EXPECT_EQ(frame, pass == 0 ? 0 : 1);
+  }
+  for (int k = 0; k < 25; ++k) w.wpn_build_panel(inst_wpn_sel_bom, 1, &frame, &top);
+  EXPECT_EQ(w.wpn_switch_index, wpn_panel_switches - 1) << "later selectors share the last slot";
+  alert_catcher alerts;
+  EXPECT_THROW(w.wpn_build_panel(inst_but_nav_light, 1, &frame, &top), alert_catcher::fatal);
+  ASSERT_EQ(alerts.alerts().size(), 1u);
+  EXPECT_EQ(alerts.alerts()[0].lines[0], "Bad switch type for wpn_build_panel!");
 }
 
 TEST_F(SwitchCommands, ATypeThatIsNoSwitchEndsTheProgram)
@@ -350,6 +474,94 @@ TEST_F(SwitchPanel, GearLightsAndPressToTest)
   v.acf_gear_deploy[1] = 0.5f;
   draw(50, 100, true);
   EXPECT_GT(red_pixels_near(50), 50) << "pressed to test";
+}
+
+TEST_F(SwitchPanel, ArmamentKnobsStepAndDispenserButtonsPressTheirCommands)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  CMND_register_press_weapons();
+  CMND_register_press_flight_controls();
+  add(inst_wpn_sel_any, 40, 40);
+  add(inst_wpn_fire_mode, 100, 40);
+  add(inst_wpn_fire_rate, 160, 40);
+  add(inst_wpn_but_chaff, 40, 120);
+  add(inst_wpn_but_flare, 100, 120);
+  add(inst_wpn_but_paraf, 160, 120);
+  build();
+  flt_class& f = flt[0];
+  f.parachute_flares = 3;
+  const struct {
+    float x, y;
+    int guns, rockets, missiles, mode, rate;
+  } clicks[] = {
+      {45, 45, 1, 0, 0, 0, 1},    // the selector's upper half: guns
+      {45, 45, 0, 1, 0, 0, 1},    // rockets
+      {35, 35, 1, 0, 0, 0, 1},    // the lower half: back to guns
+      {105, 45, 1, 0, 0, 1, 1},   // release mode: pair
+      {165, 45, 1, 0, 0, 1, 2},   // rate position 1
+      {165, 45, 1, 0, 0, 1, 5},
+      {155, 35, 1, 0, 0, 1, 2},
+  };
+  for (const auto& c : clicks) {
+    draw(c.x, c.y, true);
+    EXPECT_EQ(f.wepn.guns_armed, c.guns) << c.x << "," << c.y;
+    EXPECT_EQ(f.wepn.rockets_armed, c.rockets);
+    EXPECT_EQ(f.wepn.missiles_armed, c.missiles);
+    EXPECT_EQ(f.wepn.firing_mode, c.mode);
+    EXPECT_EQ(f.wepn.firing_rate, c.rate);
+  }
+  draw(-100, -100, false);
+  EXPECT_EQ(f.wepn.guns_armed, 1) << "the selector keeps its position from pass to pass";
+  EXPECT_EQ(f.chaff_time_left, 0.0f);
+  draw(40, 120, true);
+  EXPECT_FLOAT_EQ(f.chaff_time_left, 3.0f);
+  EXPECT_EQ(f.flare_time_left, 0.0f);
+  draw(100, 120, true);
+  EXPECT_FLOAT_EQ(f.flare_time_left, 3.0f);
+  draw(160, 120, true);
+  EXPECT_EQ(f.parachute_flares, 2);
+  draw(160, 120, false);
+  EXPECT_EQ(f.parachute_flares, 2) << "a hover presses nothing";
+}
+
+TEST_F(SwitchPanel, AFailedGearIndicatorDarkensOneLightForTheRun)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  strip(inst_gear_light_one_dn, 2);
+  strip(inst_gear_light_all_dn, 2);
+  add(inst_gear_light_one_dn, 50, 100);
+  add(inst_gear_light_one_dn, 100, 100);
+  add(inst_gear_light_one_dn, 150, 100);
+  add(inst_gear_light_all_dn, 200, 100);
+  build();
+  veh_class& v = acf();
+  for (int g = 0; g < 3; ++g) {
+    v.gear[static_cast<std::size_t>(g)].gear_type = 2;
+    v.acf_gear_deploy[g] = 1.0f;
+  }
+  flt[0].gear_handle_down = 1;
+  const int xs[] = {50, 100, 150, 200};
+  draw(-100, -100, false);
+  for (const int x : xs) EXPECT_GT(red_pixels_near(x), 50) << "down and locked at " << x;
+  flt[0].fail.state[89] = fail_state_failed;
+  int dark = -1;
+  for (int frame = 0; frame < 3; ++frame) {
+    draw(-100, -100, false);
+    int now_dark = -1, count = 0;
+    for (int g = 0; g < 3; ++g)
+      if (red_pixels_near(xs[g]) == 0) now_dark = g, ++count;
+    EXPECT_EQ(count, 1) << "one light of the struts";
+    if (frame == 0) dark = now_dark;
+    EXPECT_EQ(now_dark, dark) << "the same light every frame";
+  }
+  ASSERT_GE(dark, 0);
+  if (const char* shot = std::getenv("ZV_SHOT")) write_gl_pixels_png(shot, gl->read_pixels(0, 0, 256, 256), 256, 256);
+  EXPECT_EQ(red_pixels_near(200) == 0, dark == 0) << "the all-gear light, index 0, only when 0 is the failed one";
+  draw(static_cast<float>(xs[dark]), 100, true);
+  EXPECT_GT(red_pixels_near(xs[dark]), 50) << "press to test still lights it";
+  flt[0].fail.state[89] = fail_state_working;
+  draw(-100, -100, false);
+  for (const int x : xs) EXPECT_GT(red_pixels_near(x), 50) << "repaired at " << x;
 }
 
 }  // namespace

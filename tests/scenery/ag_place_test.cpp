@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scenery/facade_beach_defs.h"
+#include "render/reno.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "scenery/ren_inflatable.h"
 #include "shell/fixed_tables.h"
@@ -59,7 +60,9 @@ class ag_place : public ::testing::Test {
   {
     MACIBM_fill_randrat();
     mesh.shape(0, 3);
+    reno.draw_for_05 = 3;  // trees out to 1, 2 and 5 km
   }
+  void TearDown() override { reno.draw_for_05 = 0; }
   ground_mesh mesh{2000, 6};
 };
 

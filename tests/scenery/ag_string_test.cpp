@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "render/reno.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "shell/fixed_tables.h"
 #include "shell/shell_globals.h"
@@ -90,8 +91,13 @@ class ag_string : public ::testing::Test {
     MACIBM_fill_randrat();
     mesh.shape(0, 3);
     slop_h = g_ags_slop_h.value, slop_v = g_ags_slop_v.value;
+    reno.draw_for_05 = 3;  // trees out to 1, 2 and 5 km
   }
-  void TearDown() override { g_ags_slop_h.value = slop_h, g_ags_slop_v.value = slop_v; }
+  void TearDown() override
+  {
+    g_ags_slop_h.value = slop_h, g_ags_slop_v.value = slop_v;
+    reno.draw_for_05 = 0;
+  }
   ground_mesh mesh{2000, 6};
   float slop_h = 0, slop_v = 0;
   const REN_ytest_tri* hint = nullptr;

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "render/reno.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "scenery/ren_inflatable.h"
 #include "shell/fixed_tables.h"
@@ -22,7 +24,9 @@ struct tree_sink : REN_extrude_patch {
   std::vector<std::vector<float>> quads;  // 12 positions then 8 texture values
   std::vector<std::vector<float>> instances;
   std::vector<int> controls;
-  void extrude_patch(int type, int count, float* xyz, float* n, float* c, float* st, float*, int, float, float) override
+  float far_d = -1;  // the far distance of the last quad
+  void extrude_patch(int type, int count, float* xyz, float* n, float* c, float* st, float*, int, float,
+                     float far_dist) override
   {
     if (type == patch_set_mode || type == patch_end_group) {
       controls.push_back(type * 100 + count);
@@ -32,6 +36,7 @@ struct tree_sink : REN_extrude_patch {
       std::vector<float> q(xyz, xyz + 12);
       q.insert(q.end(), st, st + 8);
       quads.push_back(q);
+      far_d = far_dist;
     }
     if (type == patch_points && count == 1) {
       std::vector<float> r(xyz, xyz + 3);
@@ -211,6 +216,39 @@ TEST_F(forest_fixture, InstanceRecordsWhenInstanced)
   EXPECT_EQ(r[8], 0.25f);
   EXPECT_EQ(r[9], 0.5f);
   EXPECT_EQ(s.controls[0], patch_set_mode * 100 + 0);
+}
+
+TEST(ForestDistance, FollowsTheForestDrawLevelOfTheRenderingOptions)
+{
+  struct row {
+    int level;
+    float shr, inn, mid, out;
+  } rows[] = {
+      {0, 0, 0, 0, 0},         {1, 0, 0, 0, 5000},          {2, 0, 0, 0, 10000},
+      {3, 1000, 2000, 5000, 10000}, {4, 3000, 5000, 9000, 12000}, {5, 5000, 10000, 13000, 18000},
+      {6, 0, 0, 0, 0},         {-1, 0, 0, 0, 0},
+  };
+  for (const row& r : rows) {
+    reno.draw_for_05 = r.level;
+    EXPECT_EQ(for_distance(0), r.shr) << "level " << r.level;
+    EXPECT_EQ(for_distance(1), r.inn) << "level " << r.level;
+    EXPECT_EQ(for_distance(2), r.mid) << "level " << r.level;
+    EXPECT_EQ(for_distance(3), r.out) << "level " << r.level;
+    EXPECT_EQ(for_distance(4), 0.0f) << "no such kind";
+  }
+  reno.draw_for_05 = 0;
+}
+
+TEST_F(forest_fixture, TreesFadeOutAtTheDistanceOfTheDrawLevel)
+{
+  const std::pair<int, float> rows[] = {{5, 0.9f * 18000}, {3, 0.9f * 10000}, {0, 0}};
+  for (const auto& [level, far_d] : rows) {
+    reno.draw_for_05 = level;
+    tree_sink s;
+    ASSERT_GT(grow(s, 3), 0) << "trees are placed at every level";
+    EXPECT_FLOAT_EQ(s.far_d, far_d) << "level " << level;
+  }
+  reno.draw_for_05 = 0;
 }
 
 }  // namespace

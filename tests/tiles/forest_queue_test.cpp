@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ogl/ogl_xdl.h"
+#include "render/reno.h"
 #include "scenery/ren_inflatable_jobs.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
@@ -27,7 +28,7 @@ class forest_tile : public ::testing::Test {
     square(x0, -20000, z0, z1, 0.0f);
     square(-20000, 20000, z0, z1, 1.0f);
     std::fill(std::begin(randrat), std::end(randrat), 0.75f);
-    forest_detail_setting = 3;
+    reno.draw_for_05 = 3;
   }
   ~forest_tile() override { std::fill(std::begin(randrat), std::end(randrat), 0.0f); }
 
@@ -148,7 +149,7 @@ TEST_F(forest_tile, BandGroupsFollowTheForestSetting)
   for (const row& r : rows) {
     REN_degree tile;
     tile.place(test_region_frame(), 10, 45, 1, 1);
-    forest_detail_setting = r.setting;
+    reno.draw_for_05 = r.setting;
     forest_info_struct f;
     AG_point p;
     if (r.with_forests) tile.forest_defs.push_back(f);

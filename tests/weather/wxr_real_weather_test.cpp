@@ -134,6 +134,21 @@ TEST(RealWeatherFile, KeepsReportsOfKnownAirportsOnly)
   EXPECT_EQ(got[2].line.substr(0, 12), "KBOS 190540Z");
 }
 
+TEST(RealWeatherFile, TheFirstAirportOfTheTableGetsItsReport)
+{
+  known_airports();
+  vec_apt[0].elevation_mtr = 25.0f;
+  vec_apt[0].runways.resize(1);
+  vec_apt[0].runways[0].ctr_lon = -0.46;
+  vec_apt[0].runways[0].ctr_lat = 51.47;
+  apt_icao_hash[apt_icao_key("EGLL")] = 0;
+  const std::vector<metar_line_struct> got = rwx_read_reports(cycle_file);
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[2].line.substr(0, 12), "EGLL 190530Z");
+  EXPECT_FLOAT_EQ(got[2].elev_mtrs, 25.0f);
+  EXPECT_FLOAT_EQ(got[2].lat, 51.47f);
+}
+
 TEST(RealWeatherFile, LineEndsDoNotChangeTheList)
 {
   known_airports();
@@ -281,6 +296,13 @@ TEST_F(RealWeatherDownload, NoServerMeansNoFetch)
   EXPECT_EQ(r().rwx_downloading, 0);
   EXPECT_TRUE(metar_lines.empty());  // and no file: no error either
   EXPECT_NE(log.text().find("no METAR server is set"), std::string::npos);
+  // The weather window's countdown stays ahead of the clock.
+  for (const float now : {10.0f, 500.0f, 3700.0f, 9000.0f}) {
+    xtim.real_elapsed_time = now;
+    tick();
+    EXPECT_GT(r().rwx_next_time - xtim.real_elapsed_time, 0.0f) << now;
+  }
+  EXPECT_EQ(r().rwx_downloading, 0);
 }
 
 TEST_F(RealWeatherDownload, AnExternalVisualTakesTheMastersWeather)
