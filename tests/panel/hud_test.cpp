@@ -238,6 +238,34 @@ TEST_F(HudView, TheInstalledHudShowsItsLadderAndTapes)
   if (const char* dir = std::getenv("ZV_PANEL_SHOT_DIR")) {
     write_gl_pixels_png(std::string(dir) + "/hud_view.png", level, 640, 480);
   }
+
+  // The readouts' drums: each digit window of the airspeed (4 drums right
+  // of its tape) and the altitude (5 left of it) shows a glyph, and a
+  // different speed shows a different picture there.
+  const auto drum_pixels = [&](const std::vector<unsigned char>& px, int type, float drum_x, int drums) {
+    const veh_panl_class& r = acf().panl[acf().panl.size() - (type == inst_HUD_airspeed ? 8 : 7)];
+    const int cx = static_cast<int>(std::lround(320.0f + r.ins_x + drum_x));
+    const int cy = static_cast<int>(std::lround(240.0f + r.ins_y));
+    std::vector<int> lit_cells;
+    for (int d = 0; d < drums; ++d) {
+      int n = 0;
+      const int x0 = cx - drums * 7 + d * 14;
+      for (int y = cy - 6; y <= cy + 6; ++y)
+        for (int x = x0 + 2; x < x0 + 12; ++x) {
+          const unsigned char* p = &px[(static_cast<std::size_t>(y) * 640 + x) * 4];
+          n += p[1] > 128 && p[0] < p[1] ? 1 : 0;
+        }
+      lit_cells.push_back(n);
+    }
+    return lit_cells;
+  };
+  for (const int n : drum_pixels(level, inst_HUD_airspeed, 30.0f, 4)) EXPECT_GT(n, 8) << "airspeed drum";
+  for (const int n : drum_pixels(level, inst_HUD_altitude, -40.0f, 5)) EXPECT_GT(n, 8) << "altitude drum";
+  indi.airspeed_kts_pilot = 250.0f;
+  glClear(GL_COLOR_BUFFER_BIT);
+  phud.HUD_reg_plot(0);
+  const auto faster = gl->read_pixels(0, 0, 640, 480);
+  EXPECT_NE(drum_pixels(faster, inst_HUD_airspeed, 30.0f, 4), drum_pixels(level, inst_HUD_airspeed, 30.0f, 4));
 }
 
 }  // namespace

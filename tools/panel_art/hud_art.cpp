@@ -124,11 +124,64 @@ canvas window(int w, int h)
   return c;
 }
 
-canvas tape_window()
+// The drums of a tape's readout: one column of 14 cells per drum, the
+// bottom cell 9, then 0 to 9, 0, 1, 2 upwards, as the drum primitive rolls
+// them. The columns and heights match the tapes' instrument specs.
+canvas tape_drums(int drums, const font& f)
 {
-  canvas c(56, 200);
-  c.line({2, 2}, {54, 2}, 1.4f, hud_green);
-  c.line({2, 198}, {54, 198}, 1.4f, hud_green);
+  canvas c(drums * hud_drum_cell, hud_drum_cells * hud_drum_cell);
+  for (int d = 0; d < drums; ++d)
+    for (int k = 0; k < hud_drum_cells; ++k) {
+      const float y = static_cast<float>((hud_drum_cells - k) * hud_drum_cell) - hud_drum_cell / 2.0f;
+      c.text(f, std::to_string((k + 9) % 10), {(static_cast<float>(d) + 0.5f) * hud_drum_cell, y}, 10.0f, hud_green);
+    }
+  return c;
+}
+
+// The tape's marker sheet, one 16-texel frame each; its height is also the
+// drum readout's window. Airspeed: 2 the selected-speed bug, 3 the limit
+// bar (drawn above the limit), 4 the stall bar (below the stall speed).
+// Altitude: 2 the selected-altitude bug, 3 the ground.
+canvas tape_markers(bool airspeed)
+{
+  const int frames = airspeed ? 5 : 6;
+  canvas c(frames * hud_marker_px, hud_marker_px);
+  const float m = hud_marker_px / 2.0f;
+  const auto at = [&](int k) { return static_cast<float>(k * hud_marker_px); };
+  // The bug: two short bars either side of the value line.
+  c.line({at(2) + 2, m - 3}, {at(2) + 14, m - 3}, 1.6f, hud_green);
+  c.line({at(2) + 2, m + 3}, {at(2) + 14, m + 3}, 1.6f, hud_green);
+  if (airspeed) {
+    for (const int k : {3, 4}) {
+      c.line({at(k) + 3, 1}, {at(k) + 3, 15}, 1.6f, hud_green);
+      for (float y = 2; y < 15; y += 4) c.line({at(k) + 3, y}, {at(k) + 9, y + 3}, 1.2f, hud_green);
+    }
+  } else {
+    c.line({at(3) + 1, m}, {at(3) + 15, m}, 1.6f, hud_green);
+    for (float x = 2; x < 15; x += 4) c.line({at(3) + x, m}, {at(3) + x + 3, m + 5}, 1.2f, hud_green);
+  }
+  return c;
+}
+
+// The tape's fixed window: its top and bottom edges, and the box of the
+// drum readout centred at drum_x beside it.
+canvas tape_window(float drum_x, int drums, const font& f, bool units_zero)
+{
+  const float half_box = drums * hud_drum_cell / 2.0f + 3.0f;
+  const int w = 2 * static_cast<int>(std::ceil(std::fabs(drum_x) + half_box + 12.0f));
+  canvas c(w, 200);
+  const float cx = w / 2.0f;
+  c.line({cx - 26, 2}, {cx + 26, 2}, 1.4f, hud_green);
+  c.line({cx - 26, 198}, {cx + 26, 198}, 1.4f, hud_green);
+  // The altitude's drums count tens of feet: its units digit stands fixed
+  // inside the box, right of the drums.
+  const float units = units_zero ? static_cast<float>(hud_drum_cell) : 0.0f;
+  const float x0 = cx + drum_x - half_box, x1 = cx + drum_x + half_box + units, y0 = 100 - 10, y1 = 100 + 10;
+  c.line({x0, y0}, {x1, y0}, 1.4f, hud_green);
+  c.line({x0, y1}, {x1, y1}, 1.4f, hud_green);
+  c.line({x0, y0}, {x0, y1}, 1.4f, hud_green);
+  c.line({x1, y0}, {x1, y1}, 1.4f, hud_green);
+  if (units_zero) c.text(f, "0", {x1 - 3 - hud_drum_cell / 2.0f, 100}, 10.0f, hud_green);
   return c;
 }
 
@@ -145,12 +198,18 @@ std::optional<canvas> hud_horizon_layer(int layer, const font& f)
   }
 }
 
-std::optional<canvas> hud_tape_layer(int layer, int rows, const font& f)
+std::optional<canvas> hud_tape_layer(int layer, bool airspeed, const font& f)
 {
+  // The readouts sit where the HUD draws their drums: the airspeed's four
+  // to the right of its tape, the altitude's five to the left.
+  const int drums = airspeed ? 4 : 5;
+  const float drum_x = airspeed ? 30.0f : -40.0f;
   switch (layer) {
     case -1: return canvas(8, 8);
-    case 2: return tape_window();
-    case 3: return digit_strip(rows, f, hud_green);
+    case 0: return tape_drums(drums, f);
+    case 1: return tape_markers(airspeed);
+    case 2: return tape_window(drum_x, drums, f, !airspeed);
+    case 3: return digit_strip(airspeed ? 4 : 6, f, hud_green);
     default: return std::nullopt;
   }
 }

@@ -10,9 +10,12 @@
 namespace panel_art {
 
 inline constexpr int hud_ladder_frames = 35, hud_symbol_frames = 11;
+// The tapes' drum cells (14 cells of 14 texels a drum) and marker frames.
+inline constexpr int hud_drum_cell = 14, hud_drum_cells = 14, hud_marker_px = 16;
 
 std::optional<canvas> hud_horizon_layer(int layer, const font& f);
-// rows: the digit rows of the tape's numbers.
-std::optional<canvas> hud_tape_layer(int layer, int rows, const font& f);
+// The airspeed tape's images, or the altitude tape's: drums, markers,
+// window and the digits of the tape's numbers.
+std::optional<canvas> hud_tape_layer(int layer, bool airspeed, const font& f);
 
 }  // namespace panel_art

@@ -224,8 +224,10 @@ inline constexpr instrument_image instrument_images[] = {
      layer_1 | layer_2 | layer_3 | layer_4, 0, "PFD"},
     // The HUD view's three elements, read from the shared folder only.
     {"HUD_horizon", "HUD/HUD_horizon.png", art_kind::hud_horizon, 8, 8, layer_1 | layer_2 | layer_3, 0, ""},
-    {"HUD_airspeed", "HUD/HUD_airspeed.png", art_kind::hud_airspeed, 8, 8, layer_3 | layer_4, 0, ""},
-    {"HUD_altitude", "HUD/HUD_altitude.png", art_kind::hud_altitude, 8, 8, layer_3 | layer_4, 0, ""},
+    {"HUD_airspeed", "HUD/HUD_airspeed.png", art_kind::hud_airspeed, 8, 8, layer_1 | layer_2 | layer_3 | layer_4, 0,
+     ""},
+    {"HUD_altitude", "HUD/HUD_altitude.png", art_kind::hud_altitude, 8, 8, layer_1 | layer_2 | layer_3 | layer_4, 0,
+     ""},
     {"ins_clock_GA", "clocks/ins_clock_GA.png", art_kind::clock_face, 64, 64, layer_2, layer_2, "CLOCK"},
     {"ins_hobbs", "supplement/ins_hobbs.png", art_kind::hour_meter, 64, 36, layer_1 | layer_3, 0, "HOURS"},
     {"ott_altvvi_seldisp", "autopilot/autopilot select/ott_altvvi_seldisp.png", art_kind::altitude_selector, 118, 46,
