@@ -102,11 +102,7 @@ float hud_centre_y_px(const veh_class& v)
 
 void set_clip_box(const veh_class& v)
 {
-  const float s = pixel_scale(), cy = hud_centre_y_px(v), cx = window_w() / 2.0f;
-  inst.clip_l = cx - v.acf_HUD_del_x * s;
-  inst.clip_r = cx + v.acf_HUD_del_x * s;
-  inst.clip_b = cy - v.acf_HUD_del_y * s;
-  inst.clip_t = cy + v.acf_HUD_del_y * s;
+  hud_glass_box_px(v, &inst.clip_l, &inst.clip_b, &inst.clip_r, &inst.clip_t);
   inst.clip_on = 1;
 }
 
@@ -232,6 +228,15 @@ void element_pass(const veh_class& v, int which)
 }
 
 }  // namespace
+
+void hud_glass_box_px(const veh_class& v, float* left, float* bottom, float* right, float* top)
+{
+  const float s = pixel_scale(), cy = hud_centre_y_px(v), cx = window_w() / 2.0f;
+  *left = cx - v.acf_HUD_del_x * s;
+  *right = cx + v.acf_HUD_del_x * s;
+  *bottom = cy - v.acf_HUD_del_y * s;
+  *top = cy + v.acf_HUD_del_y * s;
+}
 
 float hud_offset(float a_deg, float half, float tan_half_fov, float size)
 {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "apt/apt_tables.h"
 #include "fm/flt.h"
 #include "panel/hud_frame.h"
 #include "panel/ins_enum.h"
@@ -15,12 +16,14 @@
 #include "panel/phud.h"
 #include "shell/shared_constants.h"
 #include "sim/xtim.h"
+#include "ogl/ogl_camera.h"
 #include "sky/sky_colors.h"
 #include "support/alert_catcher.h"
 #include "support/test_images.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "ui/wins.h"
+#include "utl/geoid.h"
 
 namespace {
 
@@ -192,6 +195,67 @@ TEST_F(HudView, TheSpeedTrendElementDrawsThroughTheDisplayRoutine)
   indi.airspeed_acceleration_kts_sec_pilot = 0.0f;
   EXPECT_EQ(blue(), 0);
   EXPECT_TRUE(alerts.alerts().empty());
+}
+
+// A 3000 m runway running north, seen from 2 nm short of its south end on
+// the hoops' own 1-in-20 slope: the outline and the hoops show in the
+// HUD's green; from 25 nm nothing is drawn.
+TEST_F(HudView, TheApproachHoopsShowAheadOnTheCentreLine)
+{
+  if (!gl) GTEST_SKIP();
+  build();
+  geoid.radius = 6378145.0;
+  geoid.set_center(-122.31, 47.45);
+  skyc.light_attenuation = 1.0f;
+  vec_apt.assign(1, vec_apt_struct{});
+  vec_apt[0].apt_type = 1;
+  vec_apt[0].elevation_mtr = 100.0f;
+  vec_rwy_struct r;
+  r.end1_lat = 47.45 - 1500.0 / 111194.9;
+  r.end2_lat = 47.45 + 1500.0 / 111194.9;
+  r.end1_lon = r.end2_lon = -122.31;
+  r.build_cache();
+  r.width_mtr = 45.0f;
+  vec_apt[0].runways.push_back(r);
+  apt_lcl_to_wrl = {0};
+  const auto look_from = [&](float south_of_end_m) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.5, 0.5, -0.5, 0.5, 1.0, 100000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(3.0f, 1.0f, 0.0f, 0.0f);
+    glTranslatef(0.0f, -(100.0f + 0.05f * south_of_end_m), -(1500.0f + south_of_end_m));
+    xcam.modelview_stale = true;
+    phud.HUD_HOOPS_plot();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    return frame();
+  };
+  const auto green = [&](const std::vector<unsigned char>& px) {
+    int n = 0;
+    for (std::size_t k = 0; k < px.size(); k += 4) n += px[k + 1] > 40 && px[k] < 20 && px[k + 2] < 20 ? 1 : 0;
+    return n;
+  };
+  const auto near = look_from(3704.0f);
+  EXPECT_GT(green(near), 300) << "hoops and outline";
+  // The first hoops frame the centre of the view, so green lies left and
+  // right of the centre line at the view's centre height.
+  int left = 0, right = 0;
+  for (int y = 100; y < 156; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const unsigned char* p = &near[(static_cast<std::size_t>(y) * 256 + x) * 4];
+      if (p[1] > 40) (x < 128 ? left : right) += 1;
+    }
+  EXPECT_GT(left, 10);
+  EXPECT_GT(right, 10);
+  if (const char* dir = std::getenv("ZV_PANEL_SHOT_DIR")) write_gl_pixels_png(std::string(dir) + "/hud_hoops.png", near, 256, 256);
+  EXPECT_EQ(green(look_from(25.0f * 1852.0f)), 0) << "25 nm out: nothing";
+  vec_apt.clear();
+  apt_lcl_to_wrl.clear();
 }
 
 // The install's HUD art in the HUD view of a 640 x 480 window: the ladder
