@@ -9,6 +9,7 @@
 #include "fm/flt.h"
 #include "ogl/gl_state.h"
 #include "ogl/ogl_scissors.h"
+#include "panel/hud_radar.h"
 #include "panel/ins_enum.h"
 #include "panel/ins_families.h"
 #include "panel/ins_overlay.h"
@@ -146,17 +147,14 @@ void glass_pass(const veh_class& v, int which, float rat)
   }
 }
 
-// The elements drawn by the frames of other instrument families, or not
-// drawn yet.
-bool other_element(int type)
+// The combat elements; false for any other type.
+bool combat_element(int type)
 {
   switch (type) {
-    case inst_HUD_radar_nav:
-    case inst_HUD_radar_traffic:
-    case inst_HUD_wpn_sel:
-      return true;
-    default:
-      return false;
+    case inst_HUD_radar_nav: hud_radar(true); return true;
+    case inst_HUD_radar_traffic: hud_radar(false); return true;
+    case inst_HUD_wpn_sel: hud_wpn_sel(); return true;
+    default: return false;
   }
 }
 
@@ -174,7 +172,7 @@ void dispatch(const veh_class& v, int type)
     update_glass_ASI_trend();
     return;
   }
-  if (hud_readout(type) || other_element(type)) return;
+  if (hud_readout(type) || combat_element(type)) return;
   const std::string path = type >= 0 && type < ins_enum_count ? ins_path[static_cast<std::size_t>(type)] : "";
   __MACIBM_alert(0, "Bad HUD element type!", path, v.acf_path_rel, "", t_warn, "OOPS_cpp/pHUD", __LINE__);
 }

@@ -11,10 +11,12 @@
 #include "apt/apt_tables.h"
 #include "fm/flt.h"
 #include "panel/hud_frame.h"
+#include "panel/hud_radar.h"
 #include "panel/ins_enum.h"
 #include "panel/panel_fixture.h"
 #include "panel/phud.h"
 #include "shell/shared_constants.h"
+#include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "ogl/ogl_camera.h"
 #include "sky/sky_colors.h"
@@ -330,6 +332,73 @@ TEST_F(HudView, TheInstalledHudShowsItsLadderAndTapes)
   phud.HUD_reg_plot(0);
   const auto faster = gl->read_pixels(0, 0, 640, 480);
   EXPECT_NE(drum_pixels(faster, inst_HUD_airspeed, 30.0f, 4), drum_pixels(level, inst_HUD_airspeed, 30.0f, 4));
+}
+
+
+// The install's radar and weapon readout in the HUD view: the selected
+// target 2 nm ahead shows boxed on the scope with its data block below
+// (another aircraft, beyond the range, stays off the scope), and the
+// readout lists the gun rounds and the selected missiles.
+TEST_F(HudView, TheInstalledRadarAndWeaponReadoutShowTheTargetAndStores)
+{
+  if (!gl) GTEST_SKIP();
+  gl.reset();
+  open(640, 480);
+  window_faces();
+  glExt.init_extensions();
+  OGL_state_reset_for_tests();
+  app_path = std::string(ZV_INSTALL_DIR) + "/";
+  wins.draw_dx = 640;
+  wins.draw_dy = 480;
+  finish();
+  const std::size_t n = acf().panl.size();
+  acf().panl[n - 8].ins_type = inst_HUD_radar_nav;  // placed 200 left of the centre
+  acf().panl[n - 7].ins_type = inst_HUD_wpn_sel;     // and 200 right
+  acf().init_panel();
+  inst.pass = panel_pass_panel;
+  inst.draw_base = 0;
+  inst.draw_lit = 1;
+  navi.HUD_brightness_ratio = 1.0f;
+  navi.map_range_nm = 10.0f;
+  stg.num_acf = 3;
+  flt.assign(3, flt_class{});
+  for (int k = 1; k < 3; ++k) flt[static_cast<std::size_t>(k)].update_type = 2;
+  flt[1].local_z = -2.0 * 1852.0;  // 2 nm straight ahead (north)
+  flt[1].ele_mtr = 304.8f;
+  flt[1].groundspeed = 100.0f;
+  std::snprintf(flt[1].short_label, sizeof(flt[1].short_label), "%s", "N123");
+  flt[2].local_x = 30.0 * 1852.0;  // beyond the 10 nm scope
+  flt[0].plane_target_index = 1;
+  acf().wpn[0].loaded = 1;
+  acf().wpn[0].wpn_type = 3;
+  acf().wpn[0].bul_rounds = 200;
+  for (int k = 1; k <= 2; ++k) {
+    acf().wpn[static_cast<std::size_t>(k)].loaded = 1;
+    acf().wpn[static_cast<std::size_t>(k)].wpn_type = 9;
+    acf().wpna[static_cast<std::size_t>(k)].v10_att_file_stl = "AIM9.wpn";
+  }
+  flt[0].wpn_sel_console = 1;
+  alert_catcher alerts;
+  glClear(GL_COLOR_BUFFER_BIT);
+  phud.HUD_reg_plot(0);
+  const auto px = gl->read_pixels(0, 0, 640, 480);
+  EXPECT_TRUE(alerts.alerts().empty());
+  if (const char* dir = std::getenv("ZV_PANEL_SHOT_DIR")) write_gl_pixels_png(std::string(dir) + "/hud_radar.png", px, 640, 480);
+  const auto green = [&](int x0, int y0, int x1, int y1) {
+    int c = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const unsigned char* p = &px[(static_cast<std::size_t>(y) * 640 + x) * 4];
+        c += p[1] > 128 && p[0] < p[1] ? 1 : 0;
+      }
+    return c;
+  };
+  // The scope is 140 wide at (120, 240): the target 14 units above its
+  // centre sits in its box.
+  EXPECT_GT(green(110, 246, 130, 264), 40) << "the boxed target";
+  EXPECT_GT(green(50, 120, 190, 170), 60) << "the data block under the scope";
+  EXPECT_GT(green(470, 246, 570, 262), 30) << "GUN 200";
+  EXPECT_GT(green(470, 218, 570, 234), 30) << "AIM9 2";
 }
 
 }  // namespace

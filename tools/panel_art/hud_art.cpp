@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "glass_display_art.h"
 #include "system_instrument_art.h"
 
 namespace panel_art {
@@ -185,7 +186,82 @@ canvas tape_window(float drum_x, int drums, const font& f, bool units_zero)
   return c;
 }
 
+constexpr int radar_px = 140, radar_symbol_px = 20, radar_frames = 6;
+
+// The scope: its edge, a half-range ring, and a tick ahead.
+canvas radar_scope()
+{
+  canvas c(radar_px, radar_px);
+  const point o{radar_px / 2.0f, radar_px / 2.0f};
+  c.ring(o, radar_px / 2.0f - 2.0f, radar_px / 2.0f - 0.6f, hud_green);
+  for (int k = 0; k < 24; ++k) {
+    const float a = static_cast<float>(k) * 15.0f * 0.017453292f;
+    const float r = radar_px / 4.0f;
+    c.disc({o.x + r * std::sin(a), o.y - r * std::cos(a)}, 0.8f, hud_green);
+  }
+  c.line({o.x, 2}, {o.x, 10}, 1.4f, hud_green);
+  return c;
+}
+
+// Own aircraft: a small plan view; others: a chevron pointing along their
+// track; a marked one: the chevron in a box.
+canvas radar_symbols()
+{
+  canvas c(radar_frames * radar_symbol_px, radar_symbol_px);
+  const float m = radar_symbol_px / 2.0f;
+  const auto chevron = [&](float x0) {
+    c.line({x0 + m - 5, m + 5}, {x0 + m, m - 5}, 1.4f, hud_green);
+    c.line({x0 + m, m - 5}, {x0 + m + 5, m + 5}, 1.4f, hud_green);
+  };
+  c.line({m, m - 6}, {m, m + 6}, 1.6f, hud_green);
+  c.line({m - 6, m - 1}, {m + 6, m - 1}, 1.6f, hud_green);
+  c.line({m - 3, m + 5}, {m + 3, m + 5}, 1.4f, hud_green);
+  chevron(3 * radar_symbol_px);
+  const float x4 = 4.0f * radar_symbol_px;
+  chevron(x4);
+  c.rect(x4 + 1, 1, x4 + radar_symbol_px - 1, 2.4f, hud_green);
+  c.rect(x4 + 1, radar_symbol_px - 2.4f, x4 + radar_symbol_px - 1, radar_symbol_px - 1, hud_green);
+  c.rect(x4 + 1, 1, x4 + 2.4f, radar_symbol_px - 1, hud_green);
+  c.rect(x4 + radar_symbol_px - 2.4f, 1, x4 + radar_symbol_px - 1, radar_symbol_px - 1, hud_green);
+  return c;
+}
+
+canvas hud_font(const font& f)
+{
+  const colour rows[3] = {hud_green, hud_green, hud_green};
+  return glass_font(f, rows, 3);
+}
+
 }  // namespace
+
+std::optional<canvas> hud_radar_layer(int layer, const font& f)
+{
+  switch (layer) {
+    case -1: return canvas(8, 8);
+    case 0: return radar_scope();
+    case 1: return radar_symbols();
+    case 3: return hud_font(f);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<canvas> hud_weapons_layer(int layer, const font& f)
+{
+  switch (layer) {
+    case -1: return canvas(8, 8);
+    case 0: {
+      // A frame round the two lines of the readout.
+      canvas c(120, 48);
+      c.line({2, 2}, {118, 2}, 1.4f, hud_green);
+      c.line({2, 46}, {118, 46}, 1.4f, hud_green);
+      c.line({2, 2}, {2, 46}, 1.4f, hud_green);
+      c.line({118, 2}, {118, 46}, 1.4f, hud_green);
+      return c;
+    }
+    case 3: return hud_font(f);
+    default: return std::nullopt;
+  }
+}
 
 std::optional<canvas> hud_horizon_layer(int layer, const font& f)
 {

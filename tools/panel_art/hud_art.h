@@ -17,5 +17,9 @@ std::optional<canvas> hud_horizon_layer(int layer, const font& f);
 // The airspeed tape's images, or the altitude tape's: drums, markers,
 // window and the digits of the tape's numbers.
 std::optional<canvas> hud_tape_layer(int layer, bool airspeed, const font& f);
+// The radar's scope, its 6-frame aircraft strip (0 own aircraft, 3 another,
+// 4 a marked one) and its 3-row font; the weapon readout's frame and font.
+std::optional<canvas> hud_radar_layer(int layer, const font& f);
+std::optional<canvas> hud_weapons_layer(int layer, const font& f);
 
 }  // namespace panel_art

@@ -49,6 +49,8 @@ enum class art_kind {
   hud_horizon,   // head-up pitch ladder, symbols and window
   hud_airspeed,  // head-up tapes: window and digits
   hud_altitude,
+  hud_radar,     // head-up radar: scope, aircraft symbols, font
+  hud_weapons,   // head-up weapon readout: frame, font
   clock_face,    // panel clock: face, second, minute and hour hands
   hour_meter,    // hour meter: plate, digit drums, window frame
   altitude_selector,  // altitude and vertical-speed selector: plate, legends, digits
@@ -228,6 +230,10 @@ inline constexpr instrument_image instrument_images[] = {
      ""},
     {"HUD_altitude", "HUD/HUD_altitude.png", art_kind::hud_altitude, 8, 8, layer_1 | layer_2 | layer_3 | layer_4, 0,
      ""},
+    // The combat elements an aircraft may place on its HUD.
+    {"HUD_radar_nav", "HUD/HUD_radar_nav.png", art_kind::hud_radar, 8, 8, layer_1 | layer_2 | layer_4, 0, ""},
+    {"HUD_radar_traffic", "HUD/HUD_radar_traffic.png", art_kind::hud_radar, 8, 8, layer_1 | layer_2 | layer_4, 0, ""},
+    {"HUD_wpn_sel", "HUD/HUD_wpn_sel.png", art_kind::hud_weapons, 8, 8, layer_1 | layer_4, 0, ""},
     {"ins_clock_GA", "clocks/ins_clock_GA.png", art_kind::clock_face, 64, 64, layer_2, layer_2, "CLOCK"},
     {"ins_hobbs", "supplement/ins_hobbs.png", art_kind::hour_meter, 64, 36, layer_1 | layer_3, 0, "HOURS"},
     {"ott_altvvi_seldisp", "autopilot/autopilot select/ott_altvvi_seldisp.png", art_kind::altitude_selector, 118, 46,
