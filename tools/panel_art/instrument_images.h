@@ -11,6 +11,8 @@
 // One table serves the generator, the panel records and the tests.
 #include <cstring>
 
+#include "glass_pfd_art.h"
+
 namespace panel_art {
 
 enum class art_kind {
@@ -222,7 +224,7 @@ inline constexpr instrument_image instrument_images[] = {
     {"roc_pos_vrt", "buttons/rockets/roc_pos_vrt.png", art_kind::thruster_button, 30, 30, layer_1, 0, "UP"},
     {"roc_neg_vrt", "buttons/rockets/roc_neg_vrt.png", art_kind::thruster_button, 30, 30, layer_1, 0, "DN"},
     {"console_wpn", "IOS/console_wpn.png", art_kind::weapon_console, 250, 100, 0, 0, "WEAPON STATIONS"},
-    {"avidyne_PFD", "EFIS/Avidyne/avidyne_PFD.png", art_kind::glass_pfd, 294, 256,
+    {"avidyne_PFD", "EFIS/Avidyne/avidyne_PFD.png", art_kind::glass_pfd, pfd_width, pfd_height,
      layer_1 | layer_2 | layer_3 | layer_4, 0, "PFD"},
     // The HUD view's three elements, read from the shared folder only.
     {"HUD_horizon", "HUD/HUD_horizon.png", art_kind::hud_horizon, 8, 8, layer_1 | layer_2 | layer_3, 0, ""},
