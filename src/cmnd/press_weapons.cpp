@@ -27,9 +27,6 @@ int list_name_index = 0;
 
 bool listed_type(int type) { return std::find(std::begin(listed_types), std::end(listed_types), type) != std::end(listed_types); }
 
-// Loaded, and not gone: a released weapon that is not flying still counts.
-bool on_aircraft(const wpn_class& w) { return w.loaded != 0 && (w.released == 0 || w.in_flight == 0); }
-
 const veh_class* focused_veh()
 {
   return fp >= 0 && static_cast<std::size_t>(fp) < veh.size() ? &veh[static_cast<std::size_t>(fp)] : nullptr;
@@ -65,7 +62,7 @@ void select_weapon(int direction)
   std::vector<std::string> names;
   for (std::size_t s = 0; s < slots; ++s) {
     const wpn_class& w = v->wpn[s];
-    if (!on_aircraft(w) || !listed_type(w.wpn_type)) continue;
+    if (!w.on_board() || !listed_type(w.wpn_type)) continue;
     const std::string& name = v->wpna[s].v10_att_file_stl;
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
@@ -75,7 +72,7 @@ void select_weapon(int direction)
   list_name_index = wrap(list_name_index + direction, 0, static_cast<int>(names.size()) - 1);
   const std::string& wanted = names[static_cast<std::size_t>(list_name_index)];
   for (std::size_t s = 0; s < slots; ++s)
-    if (on_aircraft(v->wpn[s]) && v->wpna[s].v10_att_file_stl == wanted) {
+    if (v->wpn[s].on_board() && v->wpna[s].v10_att_file_stl == wanted) {
       f->wpn_sel_console = static_cast<int>(s);
       return;
     }

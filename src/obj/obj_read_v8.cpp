@@ -8,6 +8,7 @@
 #include "cmnd/cmnd.h"
 #include "files/paths.h"
 #include "obj/obj_command_builder.h"
+#include "obj/obj_conditionals.h"
 #include "obj/obj_light_table.h"
 #include "obj/obj_registry.h"
 #include "plugins/zvpm_bridge.h"
@@ -473,9 +474,10 @@ line_end light_custom(v8_reader& r)
   return line_end::next;
 }
 
-// Spill lights of the table are kept: the drawing drops them where it
-// cannot draw them.
-constexpr bool spill_ok = true;
+// Spill lights are taken only for the HDR renderer, which the rendering
+// set-up installs with the conditions; the registry lock the reader runs
+// under keeps the flag steady for the whole file.
+bool spill_ok() { return obs_conditionals_hdr(); }
 
 // The one list every LIGHT_NAMED and LIGHT_PARAM line refills.
 void place_table_lights(v8_reader& r, std::vector<OBJ_lightinfo>& list, float x, float y, float z)
@@ -489,9 +491,9 @@ void place_table_lights(v8_reader& r, std::vector<OBJ_lightinfo>& list, float x,
 line_end light_named(v8_reader& r)
 {
   const std::string name = r.word();
-  OBJ_lights_get_light_def_by_name(name, r.table_lights, spill_ok);
+  OBJ_lights_get_light_def_by_name(name, r.table_lights, spill_ok());
   const float x = r.num(), y = r.num(), z = r.num();
-  if (r.table_lights.empty() && spill_ok) xer_write("ERROR: object " + r.obj.path + " has a bad light name: " + name + "\n");
+  if (r.table_lights.empty() && spill_ok()) xer_write("ERROR: object " + r.obj.path + " has a bad light name: " + name + "\n");
   place_table_lights(r, r.table_lights, x, y, z);
   return line_end::next;
 }
@@ -505,7 +507,7 @@ line_end light_param(v8_reader& r)
   const float x = r.num(), y = r.num(), z = r.num();
   std::vector<float> values(static_cast<size_t>(std::max(n, 0)));
   for (float& v : values) v = r.num();
-  if (!OBJ_lights_get_light_def_by_param(name, values, r.table_lights, spill_ok)) xer_write(bad);
+  if (!OBJ_lights_get_light_def_by_param(name, values, r.table_lights, spill_ok())) xer_write(bad);
   place_table_lights(r, r.table_lights, x, y, z);
   return line_end::next;
 }

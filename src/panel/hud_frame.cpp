@@ -9,6 +9,7 @@
 #include "fm/flt.h"
 #include "ogl/gl_state.h"
 #include "ogl/ogl_scissors.h"
+#include "panel/hud_radar.h"
 #include "panel/ins_enum.h"
 #include "panel/ins_families.h"
 #include "panel/ins_overlay.h"
@@ -102,11 +103,7 @@ float hud_centre_y_px(const veh_class& v)
 
 void set_clip_box(const veh_class& v)
 {
-  const float s = pixel_scale(), cy = hud_centre_y_px(v), cx = window_w() / 2.0f;
-  inst.clip_l = cx - v.acf_HUD_del_x * s;
-  inst.clip_r = cx + v.acf_HUD_del_x * s;
-  inst.clip_b = cy - v.acf_HUD_del_y * s;
-  inst.clip_t = cy + v.acf_HUD_del_y * s;
+  hud_glass_box_px(v, &inst.clip_l, &inst.clip_b, &inst.clip_r, &inst.clip_t);
   inst.clip_on = 1;
 }
 
@@ -150,17 +147,14 @@ void glass_pass(const veh_class& v, int which, float rat)
   }
 }
 
-// The elements drawn by the frames of other instrument families, or not
-// drawn yet.
-bool other_element(int type)
+// The combat elements; false for any other type.
+bool combat_element(int type)
 {
   switch (type) {
-    case inst_HUD_radar_nav:
-    case inst_HUD_radar_traffic:
-    case inst_HUD_wpn_sel:
-      return true;
-    default:
-      return false;
+    case inst_HUD_radar_nav: hud_radar(true); return true;
+    case inst_HUD_radar_traffic: hud_radar(false); return true;
+    case inst_HUD_wpn_sel: hud_wpn_sel(); return true;
+    default: return false;
   }
 }
 
@@ -178,7 +172,7 @@ void dispatch(const veh_class& v, int type)
     update_glass_ASI_trend();
     return;
   }
-  if (hud_readout(type) || other_element(type)) return;
+  if (hud_readout(type) || combat_element(type)) return;
   const std::string path = type >= 0 && type < ins_enum_count ? ins_path[static_cast<std::size_t>(type)] : "";
   __MACIBM_alert(0, "Bad HUD element type!", path, v.acf_path_rel, "", t_warn, "OOPS_cpp/pHUD", __LINE__);
 }
@@ -232,6 +226,15 @@ void element_pass(const veh_class& v, int which)
 }
 
 }  // namespace
+
+void hud_glass_box_px(const veh_class& v, float* left, float* bottom, float* right, float* top)
+{
+  const float s = pixel_scale(), cy = hud_centre_y_px(v), cx = window_w() / 2.0f;
+  *left = cx - v.acf_HUD_del_x * s;
+  *right = cx + v.acf_HUD_del_x * s;
+  *bottom = cy - v.acf_HUD_del_y * s;
+  *top = cy + v.acf_HUD_del_y * s;
+}
 
 float hud_offset(float a_deg, float half, float tan_half_fov, float size)
 {

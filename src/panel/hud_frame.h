@@ -36,6 +36,12 @@ float hud_deploy_step(float rat, bool on, float frame_period);
 bool hud_symbology_drawn(int view_type, float rat, bool on, bool failed, bool lit_pass);
 
 class flt_class;
+class veh_class;
+// The HUD glass in window pixels: centred across the window and on the
+// HUD's height in the view, reaching the design's half-width and
+// half-height either way.
+void hud_glass_box_px(const veh_class& v, float* left, float* bottom, float* right, float* top);
+
 // The angle of attack the HUD shows: faded in between 1 and 2 m/s of true
 // airspeed.
 float hud_shown_alpha(const flt_class& f);

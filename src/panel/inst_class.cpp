@@ -313,6 +313,11 @@ float inst_lit_brightness()
   return b;
 }
 
+float inst_hud_brightness()
+{
+  return in_force(1, fail_lites_HUD) ? 0.0f : exposed(navi.HUD_brightness_ratio, inst.lit_absolute);
+}
+
 void inst_class::set_lit_col(int col_type)
 {
   const float b = inst_lit_brightness();
@@ -325,8 +330,7 @@ void inst_class::set_lit_col(int col_type)
       colr.col_assign(inst_lit_col_slot, b, b, b);
       break;
     case 2: {
-      float h = exposed(navi.HUD_brightness_ratio, lit_absolute);
-      if (in_force(1, fail_lites_HUD)) h = 0.0f;
+      const float h = inst_hud_brightness();
       colr.col_assign(inst_lit_col_slot, h, h, h);
       break;
     }

@@ -95,6 +95,10 @@ extern inst_class inst;
 // The current instrument's light brightness, 0 to 1: its rheostat scaled
 // for the sky (1 without a rheostat), 0 while the instrument lights fail.
 float inst_lit_brightness();
+// The HUD's grey level: its brightness knob, scaled for the sky unless the
+// instrument is lit absolutely, 0 below the dim floor or with the HUD's
+// lights failed.
+float inst_hud_brightness();
 
 // Normal and additive ("glow") blending, each aware of a render target
 // with four colour attachments.

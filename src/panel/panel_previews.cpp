@@ -35,20 +35,9 @@ bool folder_ready(const std::string& path)
   return false;
 }
 
-}  // namespace
-
-void save_panel_textures()
+// Slot 350's lower left part, the size of panel view u, as dir's preview.
+void write_preview(const std::string& dir, int u)
 {
-  if (veh.empty() || !veh[0].cockpit_obj_inn) return;
-  std::string folder;
-  get_path_with_path(folder, veh[0].acf_path_rel);
-  const bool has_3d_panel = cockpit_array[panel_view_3d] != nullptr;
-  const int u = has_3d_panel ? panel_view_3d : panel_view_front;
-  const std::string sub = has_3d_panel ? "cockpit_3d/" : "cockpit/";
-  const std::string dir = folder + sub + "-panels-/";
-  if (!folder_ready(folder + sub) || !folder_ready(dir)) return;
-
-  grab_panel_textures(1, 0, 1);
   if (!tman.tex_loaded(panel_tex_first)) {
     report_failure("no panel texture was made for", dir + "Panel_Preview.png");
     return;
@@ -77,4 +66,25 @@ void save_panel_textures()
   }
   const std::string file = dir + "Panel_Preview.png";
   if (TEX_save_png(file, desc, scratch_array) == 0) report_failure("cannot write", file);
+}
+
+}  // namespace
+
+void save_panel_textures()
+{
+  if (veh.empty() || !veh[0].cockpit_obj_inn) return;
+  std::string folder;
+  get_path_with_path(folder, veh[0].acf_path_rel);
+  const bool has_3d_panel = cockpit_array[panel_view_3d] != nullptr;
+  const int u = has_3d_panel ? panel_view_3d : panel_view_front;
+  const std::string sub = has_3d_panel ? "cockpit_3d/" : "cockpit/";
+  const std::string dir = folder + sub + "-panels-/";
+  if (!folder_ready(folder + sub) || !folder_ready(dir)) return;
+
+  // The whole panel, whatever part of it the cockpit object maps: slot 350
+  // may otherwise hold only the first region. Then the cockpit's own
+  // textures again, the regions' in their slots.
+  grab_whole_panel_texture();
+  write_preview(dir, u);
+  grab_panel_textures(1, 0, 1);
 }

@@ -180,6 +180,36 @@ void grab_one_panel_texture(OGL_framebuffer* target, int tex, int left, int bott
     }
 }
 
+namespace {
+
+// Runs draw with the cockpit's lighting and the panel scroll of the
+// textures, then puts back the scroll, the lighting and the projection.
+template <class Draw>
+void with_cockpit_set_up(Draw draw)
+{
+  float saved_light[3];
+  std::copy(colr.cockpit_light_level, colr.cockpit_light_level + 3, saved_light);
+  colr.set_lites_for_cockpit();
+  const float saved_x = zoom.panel_scroll_x;
+  const float saved_y = zoom.panel_scroll_y;
+  make_targets();
+  draw(cockpit_array[panel_view_3d] != nullptr ? 1 : 0);
+  zoom.panel_scroll_x = saved_x;
+  zoom.panel_scroll_y = saved_y;
+  panel_click_3d.went_down = 0;
+  std::copy(saved_light, saved_light + 3, colr.cockpit_light_level);
+  if (glExt.framebuf_avail != 0) whole_surface_projection();
+}
+
+void grab_whole_panel(int panel3d)
+{
+  const int u = panel3d != 0 ? panel_view_3d : panel_view_front;
+  grab_one_panel_texture(panel_texture_target(panel_tex_first), panel_tex_first, 0, 0, mnw.cockpit_dx[u],
+                         mnw.cockpit_dy[u], panel_pass_panel, 0, panel3d);
+}
+
+}  // namespace
+
 void grab_panel_textures(int force_inside, int use_outside, int day_as_panel)
 {
   if (veh.empty() || flt.empty()) return;
@@ -188,33 +218,24 @@ void grab_panel_textures(int force_inside, int use_outside, int day_as_panel)
   if (obj == nullptr) return;
   if (tman.tex_loaded(panel_tex_first) && camera_too_far(v, flt[0], *obj)) return;
 
-  float saved_light[3];
-  std::copy(colr.cockpit_light_level, colr.cockpit_light_level + 3, saved_light);
-  colr.set_lites_for_cockpit();
-  const float saved_x = zoom.panel_scroll_x;
-  const float saved_y = zoom.panel_scroll_y;
-  make_targets();
-  const int panel3d = cockpit_array[panel_view_3d] != nullptr ? 1 : 0;
+  with_cockpit_set_up([&](int panel3d) {
+    if ((obj->flags & obj_mod_struct::full_panel) != 0) grab_whole_panel(panel3d);
+    const int regions = std::min(static_cast<int>(obj->panel_regions.size()), panel_tex_regions);
+    for (int r = 0; r < regions; ++r) {
+      const obj_panel_region_struct& reg = obj->panel_regions[static_cast<std::size_t>(r)];
+      if (reg.utilized == 0) continue;
+      const int* b = reg.bounds;
+      grab_one_panel_texture(panel_texture_target(panel_tex_first + r), panel_tex_first + r, b[0], b[1], b[2], b[3],
+                             day_as_panel != 0 ? panel_pass_panel : panel_pass_day_tex, 0, panel3d);
+      grab_one_panel_texture(panel_texture_target(panel_tex_lit_first + r), panel_tex_lit_first + r, b[0], b[1],
+                             b[2], b[3], panel_pass_lit_tex, 0, panel3d);
+    }
+  });
+}
 
-  if ((obj->flags & obj_mod_struct::full_panel) != 0) {
-    const int u = panel3d != 0 ? panel_view_3d : panel_view_front;
-    grab_one_panel_texture(panel_texture_target(panel_tex_first), panel_tex_first, 0, 0, mnw.cockpit_dx[u],
-                           mnw.cockpit_dy[u], panel_pass_panel, 0, panel3d);
-  }
-  const int regions = std::min(static_cast<int>(obj->panel_regions.size()), panel_tex_regions);
-  for (int r = 0; r < regions; ++r) {
-    const obj_panel_region_struct& reg = obj->panel_regions[static_cast<std::size_t>(r)];
-    if (reg.utilized == 0) continue;
-    const int* b = reg.bounds;
-    grab_one_panel_texture(panel_texture_target(panel_tex_first + r), panel_tex_first + r, b[0], b[1], b[2], b[3],
-                           day_as_panel != 0 ? panel_pass_panel : panel_pass_day_tex, 0, panel3d);
-    grab_one_panel_texture(panel_texture_target(panel_tex_lit_first + r), panel_tex_lit_first + r, b[0], b[1], b[2],
-                           b[3], panel_pass_lit_tex, 0, panel3d);
-  }
-
-  zoom.panel_scroll_x = saved_x;
-  zoom.panel_scroll_y = saved_y;
-  panel_click_3d.went_down = 0;
-  std::copy(saved_light, saved_light + 3, colr.cockpit_light_level);
-  if (glExt.framebuf_avail != 0) whole_surface_projection();
+bool grab_whole_panel_texture()
+{
+  if (veh.empty() || flt.empty() || !veh[0].cockpit_obj_inn) return false;
+  with_cockpit_set_up(grab_whole_panel);
+  return true;
 }

@@ -29,6 +29,10 @@ void grab_one_panel_texture(OGL_framebuffer* target, int tex, int left, int bott
 // textures in the panel pass.
 void grab_panel_textures(int force_inside, int use_outside, int day_as_panel);
 
+// Renders the whole panel of the inside cockpit object into slot 350,
+// whatever the object maps; false without such an object.
+bool grab_whole_panel_texture();
+
 // The eight render targets, made by the first grab that needs them; null
 // before.
 OGL_framebuffer* panel_texture_target(int slot);

@@ -8,6 +8,9 @@ class phud_class {
   // Draws the HUD of the panel-record set which (0 the 2-D panel, else the
   // 3-D cockpit's), advancing the combiner's deployment.
   void HUD_reg_plot(int which);
+  // Draws the approach hoops and runway outlines of the airports near the
+  // camera into the 3-D world, clipped to the HUD glass in the panel view.
+  void HUD_HOOPS_plot();
 };
 
 inline phud_class phud;

@@ -162,9 +162,12 @@ void update_XPNDR(int key)
     case entry::two_dual_knobs: two_dual_knobs(f); break;
   }
   if (!lit) return;
+  // Each window shows its digit whatever it is: the number primitive would
+  // blank a lone zero as a leading one, and squawk 1200 would read "1 2".
   constexpr int places[4] = {1000, 100, 10, 1};
-  for (int k = 0; k < 4; ++k)
-    NUM_plot_number(l->digit_x[k], l->digit_y, static_cast<float>(digit_of(f.transponder_code, places[k])), 1, 0, 0,
-                    l->digit_rows, 1, 0.0f);
+  for (int k = 0; k < 4; ++k) {
+    const char digit[2] = {static_cast<char>('0' + digit_of(f.transponder_code, places[k])), '\0'};
+    NUM_plot_string(l->digit_x[k], l->digit_y, digit, l->digit_rows, 1);
+  }
   if (l->kind == entry::dual_knob) NUM_plot_string(l->digit_x[knob_digit_to_change], 15, "_", 4, 1);
 }

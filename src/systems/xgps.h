@@ -12,9 +12,14 @@ class xgps_class {
   float from_lat = 0.0f, from_lon = 0.0f, from_elev = 0.0f;
   float to_lat = 0.0f, to_lon = 0.0f, to_elev = 0.0f;
   float dist_to_displayed = 0.0f;  // along the plan to the displayed entry, nautical miles
+  // A destination has been found since the program started: until then
+  // FROM and TO are no places, and the receiver is left without a course.
+  bool has_leg = false;
 
   // One frame of flight plan fms shown in receiver slot (4 or 5) of navi:
   // sequencing, course, distance, cross-track and vertical-path deviations.
+  // An entry without an identifier (the airport entry a plan reset leaves
+  // for the editors to fill) names no place and is not flown to.
   void calc_per_frame(int fms, int slot);
 };
 

@@ -61,7 +61,7 @@ void xgps_class::calc_per_frame(int fms, int slot)
   const float gs_kt = f.groundspeed * kt_per_ms;
 
   for (int k = D; k <= last_leg_entry; ++k) {
-    if (P.fms_type[k] == 0) continue;
+    if (P.fms_type[k] == 0 || P.fms_id[k][0] == '\0') continue;
     const navi_course in = mag_course(P.fms_lat[k - 1], P.fms_lon[k - 1], P.fms_lat[k], P.fms_lon[k]);
     const navi_course out = mag_course(P.fms_lat[k], P.fms_lon[k], P.fms_lat[k + 1], P.fms_lon[k + 1]);
     const navi_course to_k = mag_course(f.lat_deg, f.lon_deg, P.fms_lat[k], P.fms_lon[k]);
@@ -92,6 +92,7 @@ void xgps_class::calc_per_frame(int fms, int slot)
       to_lat = P.fms_lat[k];
       to_lon = P.fms_lon[k];
       to_elev = P.fms_ele[k];
+      has_leg = true;
     }
     const float A = P.fms_alt[k];
     if (otto.fms_on != 0 && A > 0.0f && std::fabs(A - otto.altitude) > 1.0f) {
@@ -103,6 +104,7 @@ void xgps_class::calc_per_frame(int fms, int slot)
   }
   if (P.dest_entry != old_fms_next_index) P.disp_entry = P.dest_entry;
   old_fms_next_index = P.dest_entry;
+  if (!has_leg) return;
 
   navi_local_xyz(from_lat, from_lon, from_elev, &from_x, &from_y, &from_z);
   navi_local_xyz(to_lat, to_lon, to_elev, &to_x, &to_y, &to_z);

@@ -29,6 +29,8 @@ class wpn_class {
   // The weapon's own centre of gravity from its attachment point, m.
   float cg_x = 0.0f, cg_y = 0.0f, cg_z = 0.0f;
 
+  // Still carried: loaded and not both released and flying away.
+  bool on_board() const { return loaded != 0 && (released == 0 || in_flight == 0); }
   // With write 0, reads the weapon file at path into this station.
   void IO_wpn(int write, int slot, int station, const std::string& path, int flags);
   // Loads the weapon's drawing object again.

@@ -4,6 +4,7 @@
 
 #include "fm/flt.h"
 #include "ogl/ogl_camera.h"
+#include "panel/hud_hoops.h"
 #include "render/reno.h"
 #include "render/ren_switches.h"
 #include "sim/xtim.h"
@@ -159,4 +160,6 @@ void OGL_scenery_per_dome_3d_blend(xcam_class* cam, float g1, float g2, float g3
   if (effects_shown)
     scene_calls.plot_2d_glares(pass, g1, g2, g3, g4, g5, g6);
   mark("lites");
+  if (hud_hoops_shown(pass))
+    scene_calls.HUD_HOOPS_plot();
 }

@@ -4,6 +4,7 @@
 #include "net/net_plot_objects.h"
 #include "obj/obj_cockpit_click.h"
 #include "obj/obj_datarefs.h"
+#include "panel/phud.h"
 #include "plugins/zvpm_draw_hook.h"
 #include "sim/snap.h"
 #include "sky/dome.h"
@@ -42,6 +43,7 @@ scene_content_calls scene_content_default_calls()
   c.puff_per_render = [](xcam_class* cam) { puff.puff_per_render(cam); };
   c.ligt_plot = [] { ligt.ligt_plot(); };
   c.plot_2d_glares = dome_class::plot_2d_glares;
+  c.HUD_HOOPS_plot = [] { phud.HUD_HOOPS_plot(); };
   c.path_plot = [](int slot) {
     if (slot < snap_slots)
       snap[slot].path_plot();

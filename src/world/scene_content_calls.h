@@ -23,6 +23,7 @@ struct scene_content_calls {
   void (*puff_per_render)(xcam_class* cam);
   void (*ligt_plot)();
   void (*plot_2d_glares)(rendering_pass pass, float g1, float g2, float g3, float g4, float g5, float g6);
+  void (*HUD_HOOPS_plot)();
   void (*path_plot)(int slot);
   bool (*obj_cockpit_click)(const obj_ref& obj, float x, float y, float z, float psi, float the, float phi,
                             float mouse_x, float mouse_y, float* u, float* v, int* region, int rect[4]);

@@ -341,6 +341,22 @@ TEST_F(obj_read_v8, conditions_textures_once_and_level_warnings)
   obs_set_conditionals(nullptr, false);
 }
 
+// A light the table does not know is an error only where spill lights are
+// taken (the HDR renderer); elsewhere the lookup drops such lights quietly.
+TEST_F(obj_read_v8, a_bad_light_name_is_reported_only_when_spill_lights_are_taken)
+{
+  for (const bool hdr : {false, true}) {
+    const std::string path = hdr ? "objects/hdr.obj" : "objects/ldr.obj";
+    const std::string error = "ERROR: object " + path + " has a bad light name: no_such_light\n";
+    obs_set_conditionals(nullptr, hdr);
+    put(path, obj_header() + "LIGHT_NAMED no_such_light 0 4.2 2\n");
+    obj_mod_struct* o = load(path);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(log().find(error) != std::string::npos, hdr) << hdr << "\n" << log();
+    obj_release_kill(o);
+  }
+}
+
 TEST_F(obj_read_v8, a_debug_line_dumps_the_object)
 {
   put("objects/d.obj", obj_header() +

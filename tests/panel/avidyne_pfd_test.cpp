@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "panel/panel_fixture.h"
 #include "shell/shell_globals.h"
 #include "sky/sky_colors.h"
+#include "support/test_images.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
@@ -211,6 +214,45 @@ TEST_F(PfdDraw, APassLeavesNoClipBoxNorSecondTextureUnitBehind)
   const auto px = frame();
   for (const std::size_t corner : {std::size_t{0}, px.size() - 4})
     EXPECT_EQ(px[corner], 255) << "a full-window rectangle reaches every corner";
+}
+
+
+// The installed display's font advances no more than the layout's five
+// units a character, so a text and the number laid out after it keep the
+// blank cell between them: "TAS 140 KTS", never "TAS140KTS".
+TEST_F(PfdDraw, TheInstalledFontKeepsABlankCellBetweenALabelAndItsNumber)
+{
+  if (!gl) GTEST_SKIP();
+  open_on_install(512, 512);
+  add(inst_avidyne_PFD, 256, 256);
+  finish();
+  acf().init_panel();
+  inst.pass = panel_pass_panel;
+  inst.draw_base = 1;
+  inst.draw_lit = 1;
+  wins.org_x = 256;
+  wins.org_y = 256;
+  flt[0].true_airspeed = 140.0f / 1.9438444f;
+  draw();
+  const auto px = frame();
+  inst.set_ins(0);
+  const float U = inst.slot_w[2] / 314.0f;
+  EXPECT_LE(inst.slot_w[3] / 53.0f, 5.0f * U + 0.01f) << "a character's advance";
+  // Text pixels (white or cyan) in the columns just before the number.
+  const auto text_in = [&](float x0, float x1) {
+    int n = 0;
+    for (int y = static_cast<int>(256.0f + 5.0f * U) - 8; y < static_cast<int>(256.0f + 5.0f * U) + 9; ++y)
+      for (int x = static_cast<int>(std::floor(256.0f + x0)); x < static_cast<int>(std::ceil(256.0f + x1)); ++x) {
+        const unsigned char* p = &px[(static_cast<std::size_t>(y) * 512 + x) * 4];
+        n += p[1] > 150 && p[2] > 150 ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_GT(text_in(-145.0f * U, -135.0f * U), 4) << "TAS";
+  EXPECT_GT(text_in(-125.0f * U, -110.0f * U), 4) << "the speed";
+  EXPECT_EQ(text_in(-125.0f * U - 2.5f, -125.0f * U - 0.5f), 0) << "the blank cell after TAS";
+  EXPECT_EQ(text_in(-105.0f * U - 2.5f, -105.0f * U - 0.5f), 0) << "the blank cell before KTS";
+  if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) write_gl_pixels_png(std::string(shots) + "/pfd_font.png", px, 512, 512);
 }
 
 }  // namespace

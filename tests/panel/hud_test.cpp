@@ -8,19 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "apt/apt_tables.h"
 #include "fm/flt.h"
 #include "panel/hud_frame.h"
+#include "panel/hud_radar.h"
 #include "panel/ins_enum.h"
 #include "panel/panel_fixture.h"
 #include "panel/phud.h"
 #include "shell/shared_constants.h"
+#include "shell/shell_globals.h"
 #include "sim/xtim.h"
+#include "ogl/ogl_camera.h"
 #include "sky/sky_colors.h"
 #include "support/alert_catcher.h"
 #include "support/test_images.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "ui/wins.h"
+#include "utl/geoid.h"
 
 namespace {
 
@@ -194,6 +199,67 @@ TEST_F(HudView, TheSpeedTrendElementDrawsThroughTheDisplayRoutine)
   EXPECT_TRUE(alerts.alerts().empty());
 }
 
+// A 3000 m runway running north, seen from 2 nm short of its south end on
+// the hoops' own 1-in-20 slope: the outline and the hoops show in the
+// HUD's green; from 25 nm nothing is drawn.
+TEST_F(HudView, TheApproachHoopsShowAheadOnTheCentreLine)
+{
+  if (!gl) GTEST_SKIP();
+  build();
+  geoid.radius = 6378145.0;
+  geoid.set_center(-122.31, 47.45);
+  skyc.light_attenuation = 1.0f;
+  vec_apt.assign(1, vec_apt_struct{});
+  vec_apt[0].apt_type = 1;
+  vec_apt[0].elevation_mtr = 100.0f;
+  vec_rwy_struct r;
+  r.end1_lat = 47.45 - 1500.0 / 111194.9;
+  r.end2_lat = 47.45 + 1500.0 / 111194.9;
+  r.end1_lon = r.end2_lon = -122.31;
+  r.build_cache();
+  r.width_mtr = 45.0f;
+  vec_apt[0].runways.push_back(r);
+  apt_lcl_to_wrl = {0};
+  const auto look_from = [&](float south_of_end_m) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.5, 0.5, -0.5, 0.5, 1.0, 100000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(3.0f, 1.0f, 0.0f, 0.0f);
+    glTranslatef(0.0f, -(100.0f + 0.05f * south_of_end_m), -(1500.0f + south_of_end_m));
+    xcam.modelview_stale = true;
+    phud.HUD_HOOPS_plot();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    return frame();
+  };
+  const auto green = [&](const std::vector<unsigned char>& px) {
+    int n = 0;
+    for (std::size_t k = 0; k < px.size(); k += 4) n += px[k + 1] > 40 && px[k] < 20 && px[k + 2] < 20 ? 1 : 0;
+    return n;
+  };
+  const auto near = look_from(3704.0f);
+  EXPECT_GT(green(near), 300) << "hoops and outline";
+  // The first hoops frame the centre of the view, so green lies left and
+  // right of the centre line at the view's centre height.
+  int left = 0, right = 0;
+  for (int y = 100; y < 156; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const unsigned char* p = &near[(static_cast<std::size_t>(y) * 256 + x) * 4];
+      if (p[1] > 40) (x < 128 ? left : right) += 1;
+    }
+  EXPECT_GT(left, 10);
+  EXPECT_GT(right, 10);
+  if (const char* dir = std::getenv("ZV_PANEL_SHOT_DIR")) write_gl_pixels_png(std::string(dir) + "/hud_hoops.png", near, 256, 256);
+  EXPECT_EQ(green(look_from(25.0f * 1852.0f)), 0) << "25 nm out: nothing";
+  vec_apt.clear();
+  apt_lcl_to_wrl.clear();
+}
+
 // The install's HUD art in the HUD view of a 640 x 480 window: the ladder
 // and the tapes' ticks show in the combiner's green around the centre, and
 // the horizon follows the pitch.
@@ -238,6 +304,101 @@ TEST_F(HudView, TheInstalledHudShowsItsLadderAndTapes)
   if (const char* dir = std::getenv("ZV_PANEL_SHOT_DIR")) {
     write_gl_pixels_png(std::string(dir) + "/hud_view.png", level, 640, 480);
   }
+
+  // The readouts' drums: each digit window of the airspeed (4 drums right
+  // of its tape) and the altitude (5 left of it) shows a glyph, and a
+  // different speed shows a different picture there.
+  const auto drum_pixels = [&](const std::vector<unsigned char>& px, int type, float drum_x, int drums) {
+    const veh_panl_class& r = acf().panl[acf().panl.size() - (type == inst_HUD_airspeed ? 8 : 7)];
+    const int cx = static_cast<int>(std::lround(320.0f + r.ins_x + drum_x));
+    const int cy = static_cast<int>(std::lround(240.0f + r.ins_y));
+    std::vector<int> lit_cells;
+    for (int d = 0; d < drums; ++d) {
+      int n = 0;
+      const int x0 = cx - drums * 7 + d * 14;
+      for (int y = cy - 6; y <= cy + 6; ++y)
+        for (int x = x0 + 2; x < x0 + 12; ++x) {
+          const unsigned char* p = &px[(static_cast<std::size_t>(y) * 640 + x) * 4];
+          n += p[1] > 128 && p[0] < p[1] ? 1 : 0;
+        }
+      lit_cells.push_back(n);
+    }
+    return lit_cells;
+  };
+  for (const int n : drum_pixels(level, inst_HUD_airspeed, 30.0f, 4)) EXPECT_GT(n, 8) << "airspeed drum";
+  for (const int n : drum_pixels(level, inst_HUD_altitude, -40.0f, 5)) EXPECT_GT(n, 8) << "altitude drum";
+  indi.airspeed_kts_pilot = 250.0f;
+  glClear(GL_COLOR_BUFFER_BIT);
+  phud.HUD_reg_plot(0);
+  const auto faster = gl->read_pixels(0, 0, 640, 480);
+  EXPECT_NE(drum_pixels(faster, inst_HUD_airspeed, 30.0f, 4), drum_pixels(level, inst_HUD_airspeed, 30.0f, 4));
+}
+
+
+// The install's radar and weapon readout in the HUD view: the selected
+// target 2 nm ahead shows boxed on the scope with its data block below
+// (another aircraft, beyond the range, stays off the scope), and the
+// readout lists the gun rounds and the selected missiles.
+TEST_F(HudView, TheInstalledRadarAndWeaponReadoutShowTheTargetAndStores)
+{
+  if (!gl) GTEST_SKIP();
+  gl.reset();
+  open(640, 480);
+  window_faces();
+  glExt.init_extensions();
+  OGL_state_reset_for_tests();
+  app_path = std::string(ZV_INSTALL_DIR) + "/";
+  wins.draw_dx = 640;
+  wins.draw_dy = 480;
+  finish();
+  const std::size_t n = acf().panl.size();
+  acf().panl[n - 8].ins_type = inst_HUD_radar_nav;  // placed 200 left of the centre
+  acf().panl[n - 7].ins_type = inst_HUD_wpn_sel;     // and 200 right
+  acf().init_panel();
+  inst.pass = panel_pass_panel;
+  inst.draw_base = 0;
+  inst.draw_lit = 1;
+  navi.HUD_brightness_ratio = 1.0f;
+  navi.map_range_nm = 10.0f;
+  stg.num_acf = 3;
+  flt.assign(3, flt_class{});
+  for (int k = 1; k < 3; ++k) flt[static_cast<std::size_t>(k)].update_type = 2;
+  flt[1].local_z = -2.0 * 1852.0;  // 2 nm straight ahead (north)
+  flt[1].ele_mtr = 304.8f;
+  flt[1].groundspeed = 100.0f;
+  std::snprintf(flt[1].short_label, sizeof(flt[1].short_label), "%s", "N123");
+  flt[2].local_x = 30.0 * 1852.0;  // beyond the 10 nm scope
+  flt[0].plane_target_index = 1;
+  acf().wpn[0].loaded = 1;
+  acf().wpn[0].wpn_type = 3;
+  acf().wpn[0].bul_rounds = 200;
+  for (int k = 1; k <= 2; ++k) {
+    acf().wpn[static_cast<std::size_t>(k)].loaded = 1;
+    acf().wpn[static_cast<std::size_t>(k)].wpn_type = 9;
+    acf().wpna[static_cast<std::size_t>(k)].v10_att_file_stl = "AIM9.wpn";
+  }
+  flt[0].wpn_sel_console = 1;
+  alert_catcher alerts;
+  glClear(GL_COLOR_BUFFER_BIT);
+  phud.HUD_reg_plot(0);
+  const auto px = gl->read_pixels(0, 0, 640, 480);
+  EXPECT_TRUE(alerts.alerts().empty());
+  if (const char* dir = std::getenv("ZV_PANEL_SHOT_DIR")) write_gl_pixels_png(std::string(dir) + "/hud_radar.png", px, 640, 480);
+  const auto green = [&](int x0, int y0, int x1, int y1) {
+    int c = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const unsigned char* p = &px[(static_cast<std::size_t>(y) * 640 + x) * 4];
+        c += p[1] > 128 && p[0] < p[1] ? 1 : 0;
+      }
+    return c;
+  };
+  // The scope is 140 wide at (120, 240): the target 14 units above its
+  // centre sits in its box.
+  EXPECT_GT(green(110, 246, 130, 264), 40) << "the boxed target";
+  EXPECT_GT(green(50, 120, 190, 170), 60) << "the data block under the scope";
+  EXPECT_GT(green(470, 246, 570, 262), 30) << "GUN 200";
+  EXPECT_GT(green(470, 218, 570, 234), 30) << "AIM9 2";
 }
 
 }  // namespace

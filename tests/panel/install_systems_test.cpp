@@ -165,7 +165,7 @@ TEST_F(InstallSystems, AirlinerPrimaryFlightDisplayFollowsPitchBankAndItsKeys)
   navi = navi_class{};
   indi = indi_class{};
   const veh_panl_class& pfd = rec(inst_avidyne_PFD);
-  const float U = 220.0f / 314.0f;  // the face is 220 pixels wide
+  const float U = 251.0f / 314.0f;  // the face is 251 pixels wide
   const int cx = static_cast<int>(pfd.ins_x), cy = static_cast<int>(pfd.ins_y + 56.0f * U);
   const auto sky = [](const std::vector<unsigned char>& px, int x, int y) {
     const std::size_t p = (static_cast<std::size_t>(y) * 1024 + static_cast<std::size_t>(x)) * 4;
@@ -177,7 +177,7 @@ TEST_F(InstallSystems, AirlinerPrimaryFlightDisplayFollowsPitchBankAndItsKeys)
   indi.attitude[0][0] = 90.0f;  // heading east, nose 10 degrees up
   indi.attitude[0][1] = 10.0f;
   const auto climbing = draw();
-  EXPECT_TRUE(sky(climbing, cx + 30, cy - 5)) << "the horizon sinks 14 pixels";
+  EXPECT_TRUE(sky(climbing, cx + 30, cy - 5)) << "the horizon sinks 16 pixels";
   EXPECT_FALSE(sky(climbing, cx + 30, cy - 20));
   EXPECT_GT(changed(level, climbing, inst_avidyne_PFD, 100), 300) << "attitude and compass card move";
   indi.attitude[0][2] = 30.0f;

@@ -147,6 +147,35 @@ TEST_F(PanelTextures, PreviewIsWrittenBesideTheAircraftAtThePanelsSize)
   std::free(px);
 }
 
+// A cockpit object that maps only a corner of the panel still previews the
+// whole panel: the wiper beyond the region shows, and the region keeps its
+// own texture afterwards.
+TEST_F(PanelTextures, ThePreviewShowsTheWholePanelBeyondTheFirstRegion)
+{
+  cockpit(true, {{0, 0, 600, 300}, 1});
+  acf().init_panel();
+  OGL_make_back_tex();
+  save_panel_textures();
+  const std::string file = dir.str() + "Aircraft/T/cockpit/-panels-/Panel_Preview.png";
+  unsigned char* px = nullptr;
+  TEX_image_desc desc;
+  ASSERT_TRUE(TEX_load_any(file, px, GL_RGBA, 0, png_alpha_keep, 0, desc));
+  EXPECT_EQ(desc.width, 1024);
+  EXPECT_EQ(desc.height, 768);
+  if (desc.width == 1024 && desc.height == 768) {
+    const unsigned char* wiper = px + (static_cast<std::size_t>(500) * 1024 + 690) * 4;
+    EXPECT_LT(wiper[0], 50) << "the right wiper lies behind the panel picture, outside the region";
+    EXPECT_GT(wiper[2], 200);
+    const unsigned char* top = px + (static_cast<std::size_t>(700) * 1024 + 900) * 4;
+    EXPECT_GT(top[2], 200) << "the panel picture reaches the top right corner";
+  }
+  std::free(px);
+  int w = 0;
+  const auto day = texels(350, w);
+  EXPECT_EQ(w, 1024);
+  EXPECT_EQ(tman.tex_dy_tot(350), 512.0f) << "the region's texture is its own again";
+}
+
 TEST_F(PanelTextures, APreviewThatCannotBeWrittenIsReported)
 {
   cockpit(true);

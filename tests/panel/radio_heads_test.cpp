@@ -485,4 +485,20 @@ TEST_F(TrainerRadios, PanelShowsFrequenciesAndSquawkOnlyWithPower)
   EXPECT_EQ(green(dark, xp, -38, 41, 10), 0);
 }
 
+
+// Squawk 1200: the zero digits show as zeros, each in its own window cell.
+TEST_F(TrainerRadios, SquawkZerosAreDrawnAsZeros)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  flt[0].transponder_code = 1200;
+  mnw.mouse_x = mnw.mouse_y = -500;
+  const auto px = draw();
+  const veh_panl_class& xp = rec(inst_rad_transponder_GA);
+  constexpr float digit_x[4] = {-38, -15, 8, 31};
+  for (const float x : digit_x) EXPECT_GT(green(px, xp, x, x + 12, 10), 12) << "digit at " << x;
+  if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR")) {
+    write_gl_pixels_png(std::string(shots) + "/squawk 1200.png", px, 1024, 768);
+  }
+}
+
 }  // namespace

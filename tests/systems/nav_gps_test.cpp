@@ -65,7 +65,9 @@ class nav_gps : public nav_rig {
       P.fms_ele[k] = 0.0f;
       P.fms_alt[k] = 0.0f;
     }
+    std::strcpy(P.fms_id[0], "WPT0");
     std::strcpy(P.fms_id[1], "WPT1");
+    std::strcpy(P.fms_id[2], "WPT2");
     P.dest_entry = 1;
     P.disp_entry = 1;
   }
@@ -161,6 +163,27 @@ TEST_F(nav_gps, the_receivers_run_the_gps_unless_failed)
   fail(60);
   frames(1);
   EXPECT_EQ(navi.nav_type[navi_gps1], 0);
+}
+
+
+// After start-up the plans hold only the airport entry a reset leaves for
+// the editors, with no identifier: the GPS flies nowhere rather than to
+// 0 degrees north 0 east, and takes up the first real destination.
+TEST_F(nav_gps, a_reset_plan_gives_no_course_until_it_names_a_destination)
+{
+  xgps[0] = xgps_class{};
+  plan(90.0f);
+  short_of_waypoint(3.0f);
+  xfms[0].reset_plan();
+  frames(1);
+  EXPECT_FALSE(xgps[0].has_leg);
+  EXPECT_EQ(navi.nav_type[navi_gps1], 0);
+  EXPECT_FLOAT_EQ(navi.nav1_dme_dist_m[navi_gps1], 0.0f);
+  plan(90.0f);
+  frames(1);
+  EXPECT_TRUE(xgps[0].has_leg);
+  EXPECT_EQ(navi.nav_type[navi_gps1], navi_type_gps_course);
+  EXPECT_NEAR(navi.nav1_dme_dist_m[navi_gps1], 3.0f, 0.05f);
 }
 
 }  // namespace

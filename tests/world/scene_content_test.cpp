@@ -170,6 +170,33 @@ TEST_F(scene_content, SlotsWithoutADriverAreNotConsidered)
                              "hook 11", "path 0", "path 1", "glares"}));
 }
 
+// The approach hoops come last, after the glares, for a design that has
+// them: always in the forward-with-HUD view, in the forward panel view only
+// while the HUD is on, never in the shadow pass.
+TEST_F(scene_content, HoopsFollowTheGlaresWhereTheHudShowsThem)
+{
+  if (!gl) return;
+  flt[1].update_type = 0;
+  struct hoop_case {
+    const char* name;
+    int design, view, hud_on, pass;
+    bool drawn;
+  };
+  const hoop_case cases[] = {
+      {"HUD view, HUD off", 1, 12, 0, 0, true}, {"panel view, HUD on", 1, 0, 1, 0, true},
+      {"panel view, HUD off", 1, 0, 0, 0, false}, {"outside view", 1, 5, 1, 0, false},
+      {"no hoops in the design", 0, 12, 1, 0, false}, {"shadow pass", 1, 12, 1, 3, false},
+  };
+  for (const hoop_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    veh[0].acf_hoops_hud_EQ = c.design;
+    zoom.view_type = c.view;
+    flt[0].HUD_on = c.hud_on;
+    const lines drawn = blend(c.pass);
+    EXPECT_EQ(!drawn.empty() && drawn.back() == "hoops", c.drawn);
+  }
+}
+
 // The slung load is drawn in every pass whose object group runs, the
 // shadow pass included; here unlit, so it shows in its colour.
 TEST_F(scene_content, SlungLoadIsACubeAtTheLoadPoint)

@@ -57,6 +57,7 @@ struct scene_recorder {
     c.puff_per_render = [](xcam_class*) { log("puffs"); };
     c.ligt_plot = [] { log("lightning"); };
     c.plot_2d_glares = [](rendering_pass, float, float, float, float, float, float) { log("glares"); };
+    c.HUD_HOOPS_plot = [] { log("hoops"); };
     c.path_plot = [](int slot) { log("path " + std::to_string(slot)); };
     scene_calls = c;
 

@@ -14,7 +14,7 @@ constexpr int sheet_frames = 32;
 // Every symbol turns about its frame's centre, so a frame reaches 32 pixels
 // (45 units) from it; the sheet stays within the largest picture, 2048 wide.
 constexpr int frame_px = 64;
-constexpr int font_cells = 53, font_rows = 6, cell_w = 5, cell_h = 7;
+constexpr int font_cells = 53, font_rows = 6, cell_w = 4, cell_h = 6;
 constexpr colour white = rgb(0xf4f4f4), cyan = rgb(0x30e0f0), green = rgb(0x40e060), grey = rgb(0x9a9a9a);
 constexpr colour screen = rgb(0x050608);
 
@@ -30,7 +30,7 @@ canvas bezel(const font& f)
   for (const float side : {-1.0f, 1.0f})
     for (const float y : keys) {
       const point k = at(side * 180 * U, y * U);
-      c.rounded_rect(k.x - 8, k.y - 5, k.x + 8, k.y + 5, 2, case_rim);
+      c.rounded_rect(k.x - 6, k.y - 5, k.x + 6, k.y + 5, 2, case_rim);
     }
   for (const float side : {-1.0f, 1.0f}) {
     c.disc(at(side * 140 * U, -142 * U), 11, case_rim);
@@ -142,23 +142,46 @@ canvas symbol_sheet()
 
 canvas face()
 {
-  canvas c(pfd_face_width, 170);
+  const int h = static_cast<int>(243.0f * U);
+  canvas c(pfd_face_width, h);
   c.rect(0, 0, pfd_face_width, 1, grey);
-  c.rect(0, 169, pfd_face_width, 170, grey);
+  c.rect(0, static_cast<float>(h - 1), pfd_face_width, static_cast<float>(h), grey);
   return c;
 }
 
+// The display's pixel font: 3 x 5 glyphs, one string per glyph of five
+// rows of three columns, "#" lit, in the order of the font's cells (blank,
+// digits, letters, then % ( ) - _ + = | : < . > , / and the degree sign
+// and star).
+constexpr const char* pixel_glyphs[font_cells] = {
+    "...............", "####.##.##.####", ".#.##..#..#.###", "###..#####..###", "###..#.##..####",
+    "#.##.####..#..#", "####..###..####", "####..####.####", "###..#..#.#..#.", "####.#####.####",
+    "####.####..####", ".#.#.#####.##.#", "##.#.###.#.###.", ".###..#..#...##", "##.#.##.##.###.",
+    "####..##.#..###", "####..##.#..#..", ".###..#.##.#.##", "#.##.#####.##.#", "###.#..#..#.###",
+    "..#..#..##.#.#.", "#.##.###.#.##.#", "#..#..#..#..###", "#.########.##.#", "##.#.##.##.##.#",
+    ".#.#.##.##.#.#.", "##.#.###.#..#..", ".#.#.##.###..##", "##.#.###.#.##.#", ".###...#...###.",
+    "###.#..#..#..#.", "#.##.##.##.####", "#.##.##.##.#.#.", "#.##.########.#", "#.##.#.#.#.##.#",
+    "#.##.#.#..#..#.", "###..#.#.#..###", "#.#..#.#.#..#.#", "..#.#..#..#...#", "#...#..#..#.#..",
+    "......###......", "............###", "....#.###.#....", "...###...###...", ".#..#..#..#..#.",
+    "....#.....#....", "..#.#.#...#...#", ".............#.", "#...#...#.#.#..", "..........#.#..",
+    "..#..#.#.#..#..", ".#.#.#.#.......", "...#.#.#.#.#...",
+};
+
 // Row 0 white, 1 magenta, 2 cyan, 3 white, 4 cyan, 5 green; the file's top
-// row is the font's last.
-canvas glyphs(const font& f)
+// row is the font's last. Each glyph sits at its cell's top left, a column
+// and a row of the cell left blank between neighbours.
+canvas glyphs()
 {
   constexpr colour rows[font_rows] = {white, magenta, cyan, white, cyan, green};
-  const std::string cells = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
   canvas c(font_cells * cell_w, font_rows * cell_h);
   for (int r = 0; r < font_rows; ++r)
     for (int k = 1; k < font_cells; ++k) {
-      const point p{k * cell_w + cell_w / 2.0f, (font_rows - 1 - r) * cell_h + cell_h / 2.0f};
-      c.text(f, std::string(1, cells[static_cast<std::size_t>(k)]), p, 5, rows[r]);
+      const std::string g = pixel_glyphs[k];
+      const float x0 = static_cast<float>(k * cell_w), y0 = static_cast<float>((font_rows - 1 - r) * cell_h);
+      for (int i = 0; i < static_cast<int>(g.size()); ++i)
+        if (g[static_cast<std::size_t>(i)] == '#')
+          c.rect(x0 + static_cast<float>(i % 3), y0 + static_cast<float>(i / 3), x0 + static_cast<float>(i % 3) + 1,
+                 y0 + static_cast<float>(i / 3) + 1, rows[r]);
     }
   return c;
 }
@@ -172,7 +195,7 @@ std::optional<canvas> glass_pfd_layer(int layer, const font& f)
     case 0: return attitude_picture(f);
     case 1: return symbol_sheet();
     case 2: return face();
-    case 3: return glyphs(f);
+    case 3: return glyphs();
     default: return std::nullopt;
   }
 }

@@ -8,8 +8,10 @@
 
 namespace panel_art {
 
-inline constexpr int pfd_face_width = 220;  // a layout unit of 0.7 pixels
-inline constexpr int pfd_width = 294, pfd_height = 256;
+// A layout unit of 0.8 pixels: the layout gives a character five units,
+// so the font's cells are 4 pixels wide.
+inline constexpr int pfd_face_width = 251;
+inline constexpr int pfd_width = 304, pfd_height = 256;
 
 std::optional<canvas> glass_pfd_layer(int layer, const font& f);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "glass_display_art.h"
 #include "system_instrument_art.h"
 
 namespace panel_art {
@@ -124,15 +125,143 @@ canvas window(int w, int h)
   return c;
 }
 
-canvas tape_window()
+// The drums of a tape's readout: one column of 14 cells per drum, the
+// bottom cell 9, then 0 to 9, 0, 1, 2 upwards, as the drum primitive rolls
+// them. The columns and heights match the tapes' instrument specs.
+canvas tape_drums(int drums, const font& f)
 {
-  canvas c(56, 200);
-  c.line({2, 2}, {54, 2}, 1.4f, hud_green);
-  c.line({2, 198}, {54, 198}, 1.4f, hud_green);
+  canvas c(drums * hud_drum_cell, hud_drum_cells * hud_drum_cell);
+  for (int d = 0; d < drums; ++d)
+    for (int k = 0; k < hud_drum_cells; ++k) {
+      const float y = static_cast<float>((hud_drum_cells - k) * hud_drum_cell) - hud_drum_cell / 2.0f;
+      c.text(f, std::to_string((k + 9) % 10), {(static_cast<float>(d) + 0.5f) * hud_drum_cell, y}, 10.0f, hud_green);
+    }
   return c;
 }
 
+// The tape's marker sheet, one 16-texel frame each; its height is also the
+// drum readout's window. Airspeed: 2 the selected-speed bug, 3 the limit
+// bar (drawn above the limit), 4 the stall bar (below the stall speed).
+// Altitude: 2 the selected-altitude bug, 3 the ground.
+canvas tape_markers(bool airspeed)
+{
+  const int frames = airspeed ? 5 : 6;
+  canvas c(frames * hud_marker_px, hud_marker_px);
+  const float m = hud_marker_px / 2.0f;
+  const auto at = [&](int k) { return static_cast<float>(k * hud_marker_px); };
+  // The bug: two short bars either side of the value line.
+  c.line({at(2) + 2, m - 3}, {at(2) + 14, m - 3}, 1.6f, hud_green);
+  c.line({at(2) + 2, m + 3}, {at(2) + 14, m + 3}, 1.6f, hud_green);
+  if (airspeed) {
+    for (const int k : {3, 4}) {
+      c.line({at(k) + 3, 1}, {at(k) + 3, 15}, 1.6f, hud_green);
+      for (float y = 2; y < 15; y += 4) c.line({at(k) + 3, y}, {at(k) + 9, y + 3}, 1.2f, hud_green);
+    }
+  } else {
+    c.line({at(3) + 1, m}, {at(3) + 15, m}, 1.6f, hud_green);
+    for (float x = 2; x < 15; x += 4) c.line({at(3) + x, m}, {at(3) + x + 3, m + 5}, 1.2f, hud_green);
+  }
+  return c;
+}
+
+// The tape's fixed window: its top and bottom edges, and the box of the
+// drum readout centred at drum_x beside it.
+canvas tape_window(float drum_x, int drums, const font& f, bool units_zero)
+{
+  const float half_box = drums * hud_drum_cell / 2.0f + 3.0f;
+  const int w = 2 * static_cast<int>(std::ceil(std::fabs(drum_x) + half_box + 12.0f));
+  canvas c(w, 200);
+  const float cx = w / 2.0f;
+  c.line({cx - 26, 2}, {cx + 26, 2}, 1.4f, hud_green);
+  c.line({cx - 26, 198}, {cx + 26, 198}, 1.4f, hud_green);
+  // The altitude's drums count tens of feet: its units digit stands fixed
+  // inside the box, right of the drums.
+  const float units = units_zero ? static_cast<float>(hud_drum_cell) : 0.0f;
+  const float x0 = cx + drum_x - half_box, x1 = cx + drum_x + half_box + units, y0 = 100 - 10, y1 = 100 + 10;
+  c.line({x0, y0}, {x1, y0}, 1.4f, hud_green);
+  c.line({x0, y1}, {x1, y1}, 1.4f, hud_green);
+  c.line({x0, y0}, {x0, y1}, 1.4f, hud_green);
+  c.line({x1, y0}, {x1, y1}, 1.4f, hud_green);
+  if (units_zero) c.text(f, "0", {x1 - 3 - hud_drum_cell / 2.0f, 100}, 10.0f, hud_green);
+  return c;
+}
+
+constexpr int radar_px = 140, radar_symbol_px = 20, radar_frames = 6;
+
+// The scope: its edge, a half-range ring, and a tick ahead.
+canvas radar_scope()
+{
+  canvas c(radar_px, radar_px);
+  const point o{radar_px / 2.0f, radar_px / 2.0f};
+  c.ring(o, radar_px / 2.0f - 2.0f, radar_px / 2.0f - 0.6f, hud_green);
+  for (int k = 0; k < 24; ++k) {
+    const float a = static_cast<float>(k) * 15.0f * 0.017453292f;
+    const float r = radar_px / 4.0f;
+    c.disc({o.x + r * std::sin(a), o.y - r * std::cos(a)}, 0.8f, hud_green);
+  }
+  c.line({o.x, 2}, {o.x, 10}, 1.4f, hud_green);
+  return c;
+}
+
+// Own aircraft: a small plan view; others: a chevron pointing along their
+// track; a marked one: the chevron in a box.
+canvas radar_symbols()
+{
+  canvas c(radar_frames * radar_symbol_px, radar_symbol_px);
+  const float m = radar_symbol_px / 2.0f;
+  const auto chevron = [&](float x0) {
+    c.line({x0 + m - 5, m + 5}, {x0 + m, m - 5}, 1.4f, hud_green);
+    c.line({x0 + m, m - 5}, {x0 + m + 5, m + 5}, 1.4f, hud_green);
+  };
+  c.line({m, m - 6}, {m, m + 6}, 1.6f, hud_green);
+  c.line({m - 6, m - 1}, {m + 6, m - 1}, 1.6f, hud_green);
+  c.line({m - 3, m + 5}, {m + 3, m + 5}, 1.4f, hud_green);
+  chevron(3 * radar_symbol_px);
+  const float x4 = 4.0f * radar_symbol_px;
+  chevron(x4);
+  c.rect(x4 + 1, 1, x4 + radar_symbol_px - 1, 2.4f, hud_green);
+  c.rect(x4 + 1, radar_symbol_px - 2.4f, x4 + radar_symbol_px - 1, radar_symbol_px - 1, hud_green);
+  c.rect(x4 + 1, 1, x4 + 2.4f, radar_symbol_px - 1, hud_green);
+  c.rect(x4 + radar_symbol_px - 2.4f, 1, x4 + radar_symbol_px - 1, radar_symbol_px - 1, hud_green);
+  return c;
+}
+
+canvas hud_font(const font& f)
+{
+  const colour rows[3] = {hud_green, hud_green, hud_green};
+  return glass_font(f, rows, 3);
+}
+
 }  // namespace
+
+std::optional<canvas> hud_radar_layer(int layer, const font& f)
+{
+  switch (layer) {
+    case -1: return canvas(8, 8);
+    case 0: return radar_scope();
+    case 1: return radar_symbols();
+    case 3: return hud_font(f);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<canvas> hud_weapons_layer(int layer, const font& f)
+{
+  switch (layer) {
+    case -1: return canvas(8, 8);
+    case 0: {
+      // A frame round the two lines of the readout.
+      canvas c(120, 48);
+      c.line({2, 2}, {118, 2}, 1.4f, hud_green);
+      c.line({2, 46}, {118, 46}, 1.4f, hud_green);
+      c.line({2, 2}, {2, 46}, 1.4f, hud_green);
+      c.line({118, 2}, {118, 46}, 1.4f, hud_green);
+      return c;
+    }
+    case 3: return hud_font(f);
+    default: return std::nullopt;
+  }
+}
 
 std::optional<canvas> hud_horizon_layer(int layer, const font& f)
 {
@@ -145,12 +274,18 @@ std::optional<canvas> hud_horizon_layer(int layer, const font& f)
   }
 }
 
-std::optional<canvas> hud_tape_layer(int layer, int rows, const font& f)
+std::optional<canvas> hud_tape_layer(int layer, bool airspeed, const font& f)
 {
+  // The readouts sit where the HUD draws their drums: the airspeed's four
+  // to the right of its tape, the altitude's five to the left.
+  const int drums = airspeed ? 4 : 5;
+  const float drum_x = airspeed ? 30.0f : -40.0f;
   switch (layer) {
     case -1: return canvas(8, 8);
-    case 2: return tape_window();
-    case 3: return digit_strip(rows, f, hud_green);
+    case 0: return tape_drums(drums, f);
+    case 1: return tape_markers(airspeed);
+    case 2: return tape_window(drum_x, drums, f, !airspeed);
+    case 3: return digit_strip(airspeed ? 4 : 6, f, hud_green);
     default: return std::nullopt;
   }
 }

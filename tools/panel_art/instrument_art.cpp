@@ -131,9 +131,13 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::hud_horizon:
       return hud_horizon_layer(layer, f);
     case art_kind::hud_airspeed:
-      return hud_tape_layer(layer, 4, f);
+      return hud_tape_layer(layer, true, f);
     case art_kind::hud_altitude:
-      return hud_tape_layer(layer, 6, f);
+      return hud_tape_layer(layer, false, f);
+    case art_kind::hud_radar:
+      return hud_radar_layer(layer, f);
+    case art_kind::hud_weapons:
+      return hud_weapons_layer(layer, f);
     case art_kind::clock_face:
     case art_kind::hour_meter:
     case art_kind::altitude_selector:

@@ -11,6 +11,8 @@
 // One table serves the generator, the panel records and the tests.
 #include <cstring>
 
+#include "glass_pfd_art.h"
+
 namespace panel_art {
 
 enum class art_kind {
@@ -49,6 +51,8 @@ enum class art_kind {
   hud_horizon,   // head-up pitch ladder, symbols and window
   hud_airspeed,  // head-up tapes: window and digits
   hud_altitude,
+  hud_radar,     // head-up radar: scope, aircraft symbols, font
+  hud_weapons,   // head-up weapon readout: frame, font
   clock_face,    // panel clock: face, second, minute and hour hands
   hour_meter,    // hour meter: plate, digit drums, window frame
   altitude_selector,  // altitude and vertical-speed selector: plate, legends, digits
@@ -220,12 +224,18 @@ inline constexpr instrument_image instrument_images[] = {
     {"roc_pos_vrt", "buttons/rockets/roc_pos_vrt.png", art_kind::thruster_button, 30, 30, layer_1, 0, "UP"},
     {"roc_neg_vrt", "buttons/rockets/roc_neg_vrt.png", art_kind::thruster_button, 30, 30, layer_1, 0, "DN"},
     {"console_wpn", "IOS/console_wpn.png", art_kind::weapon_console, 250, 100, 0, 0, "WEAPON STATIONS"},
-    {"avidyne_PFD", "EFIS/Avidyne/avidyne_PFD.png", art_kind::glass_pfd, 294, 256,
+    {"avidyne_PFD", "EFIS/Avidyne/avidyne_PFD.png", art_kind::glass_pfd, pfd_width, pfd_height,
      layer_1 | layer_2 | layer_3 | layer_4, 0, "PFD"},
     // The HUD view's three elements, read from the shared folder only.
     {"HUD_horizon", "HUD/HUD_horizon.png", art_kind::hud_horizon, 8, 8, layer_1 | layer_2 | layer_3, 0, ""},
-    {"HUD_airspeed", "HUD/HUD_airspeed.png", art_kind::hud_airspeed, 8, 8, layer_3 | layer_4, 0, ""},
-    {"HUD_altitude", "HUD/HUD_altitude.png", art_kind::hud_altitude, 8, 8, layer_3 | layer_4, 0, ""},
+    {"HUD_airspeed", "HUD/HUD_airspeed.png", art_kind::hud_airspeed, 8, 8, layer_1 | layer_2 | layer_3 | layer_4, 0,
+     ""},
+    {"HUD_altitude", "HUD/HUD_altitude.png", art_kind::hud_altitude, 8, 8, layer_1 | layer_2 | layer_3 | layer_4, 0,
+     ""},
+    // The combat elements an aircraft may place on its HUD.
+    {"HUD_radar_nav", "HUD/HUD_radar_nav.png", art_kind::hud_radar, 8, 8, layer_1 | layer_2 | layer_4, 0, ""},
+    {"HUD_radar_traffic", "HUD/HUD_radar_traffic.png", art_kind::hud_radar, 8, 8, layer_1 | layer_2 | layer_4, 0, ""},
+    {"HUD_wpn_sel", "HUD/HUD_wpn_sel.png", art_kind::hud_weapons, 8, 8, layer_1 | layer_4, 0, ""},
     {"ins_clock_GA", "clocks/ins_clock_GA.png", art_kind::clock_face, 64, 64, layer_2, layer_2, "CLOCK"},
     {"ins_hobbs", "supplement/ins_hobbs.png", art_kind::hour_meter, 64, 36, layer_1 | layer_3, 0, "HOURS"},
     {"ott_altvvi_seldisp", "autopilot/autopilot select/ott_altvvi_seldisp.png", art_kind::altitude_selector, 118, 46,

@@ -73,9 +73,9 @@ inline constexpr panel_item light_single_items[] = {
 // altimeter, their selector under the standby airspeed, and the two
 // hydraulic pressures.
 inline constexpr panel_item airliner_items[] = {
-    {"asi_adap_HM_nodig", "airspeed", 57, 300, 0, back_lit_manual},
-    {"avidyne_PFD", "pfd", 265, 235, bus_1, mechanical},
-    {"alt_HM", "altimeter", 467, 300, 0, back_lit_manual},
+    {"asi_adap_HM_nodig", "airspeed", 55, 300, 0, back_lit_manual},
+    {"avidyne_PFD", "pfd", 262, 235, bus_1, mechanical},
+    {"alt_HM", "altimeter", 469, 300, 0, back_lit_manual},
     {"eng_rnd_EPR", "epr 1", 560, 330, bus_1, back_lit_manual},
     {"eng_rnd_EPR", "epr 2", 640, 330, bus_1, back_lit_manual},
     {"eng_rnd_EPR", "epr 3", 720, 330, bus_1, back_lit_manual},

@@ -36,6 +36,8 @@ bool is_round(const instrument_image& e)
     case art_kind::hud_horizon:
     case art_kind::hud_airspeed:
     case art_kind::hud_altitude:
+    case art_kind::hud_radar:
+    case art_kind::hud_weapons:
     case art_kind::hour_meter:
     case art_kind::altitude_selector:
       return false;
