@@ -4,6 +4,7 @@
 // is let go afterwards.
 #include "fuzz_art_package.h"
 #include "fuzz_input.h"
+#include "fuzz_strict_ub.h"
 #include "render/ren_decal_params.h"
 #include "render/ren_terrain_def.h"
 
