@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the binary scenery tile reader.
 #include "dsf_fuzz_input.h"
+#include "fuzz_strict_ub.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

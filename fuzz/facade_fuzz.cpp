@@ -3,6 +3,7 @@
 // texture it cannot find ends the program by design, which the fuzz alert
 // handler turns into an exception.
 #include "fuzz_input.h"
+#include "fuzz_strict_ub.h"
 #include "fuzz_install.h"
 #include "scenery/facade_beach_defs.h"
 

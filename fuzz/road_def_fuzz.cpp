@@ -2,6 +2,7 @@
 // problem it meets is a logged scenery error or a refused definition; an
 // alert that would end the program is turned into an exception.
 #include "fuzz_input.h"
+#include "fuzz_strict_ub.h"
 #include "fuzz_install.h"
 #include "scenery/road_def.h"
 

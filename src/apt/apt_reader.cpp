@@ -297,6 +297,24 @@ struct apt_reader {
 
   void too_small(const char* what) { fault(what, "Fix this airport!", current().name, path); }
 
+  // A runway end that is no place on the globe would stretch the airport's
+  // bounds, and the scenery region placed on them, to nowhere: the row is
+  // left out with a scenery error.
+  bool ends_on_globe(const vec_rwy_struct& rwy)
+  {
+    const double ends[2][2] = {{rwy.end1_lat, rwy.end1_lon}, {rwy.end2_lat, rwy.end2_lon}};
+    for (const auto& [lat, lon] : ends) {
+      if (std::isfinite(lat) && std::isfinite(lon) && std::fabs(lat) <= 90.0) continue;
+      DSF_NonFatalError(path.c_str(),
+                        "A runway of airport %s has an end at latitude %f, longitude %f, which is no place on the "
+                        "globe.  The runway is left out.",
+                        current().icao, lat, lon);
+      file.TXT_xer_line();
+      return false;
+    }
+    return true;
+  }
+
   void old_runway()
   {
     const double lat = file.TXT_dob_scan();
@@ -326,6 +344,7 @@ struct apt_reader {
       piece.width_mtr = width;
       piece.encode(rwy_surface_type(surface), shoulder_none, smoothness, edge_none, 0, 0, 0, 0, 0, gls_none,
                    gls_none, 0.0f, 0.0f, app_none, app_none, mark_none, mark_none, 0, 0, reil_none, reil_none);
+      if (!ends_on_globe(piece)) return;
       add_ends(piece);
       if (!has_taxiway) first_taxiway = piece;
       has_taxiway = true;
@@ -365,6 +384,7 @@ struct apt_reader {
                angle1, angle2, lgt_app_type(a1), lgt_app_type(a2), rwy_markings_type(markings),
                rwy_markings_type(markings), d2 > 4, d5 > 4, d2 >= 3 ? reil_uni : reil_none,
                d5 >= 3 ? reil_uni : reil_none);
+    if (!ends_on_globe(rwy)) return;
     add_ends(rwy);
     current().runways.push_back(rwy);
   }
@@ -428,6 +448,7 @@ struct apt_reader {
                signs, 0, 0, 0, gls_none, gls_none, 0.0f, 0.0f, lgt_app_type(e1.app), lgt_app_type(e2.app),
                rwy_markings_type(e1.markings), rwy_markings_type(e2.markings), e1.tdzl, e2.tdzl,
                lgt_reil_type(e1.reil), lgt_reil_type(e2.reil));
+    if (!ends_on_globe(rwy)) return;
     add_ends(rwy);
     current().runways.push_back(rwy);
   }
@@ -447,6 +468,7 @@ struct apt_reader {
     set_ends(rwy, e1, e2);
     rwy.encode(surf_water, shoulder_none, 0.0f, edge_none, buoys, 0, 0, 1, 0, gls_none, gls_none, 0.0f, 0.0f,
                app_none, app_none, mark_none, mark_none, 0, 0, reil_none, reil_none);
+    if (!ends_on_globe(rwy)) return;
     add_ends(rwy);
     current().runways.push_back(rwy);
   }
@@ -474,6 +496,7 @@ struct apt_reader {
     rwy.encode(rwy_surface_type(surface), rwy_shoulder_type(shoulder), smoothness, lgt_edge_type(edge), 0, 0, 0,
                0, 1, gls_none, gls_none, 0.0f, 0.0f, app_none, app_none, rwy_markings_type(markings),
                rwy_markings_type(markings), 0, 0, reil_none, reil_none);
+    if (!ends_on_globe(rwy)) return;
     add_ends(rwy);
     current().runways.push_back(rwy);
   }

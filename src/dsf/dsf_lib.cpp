@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -163,6 +164,15 @@ int decode_pools(const std::vector<XAtom>& atoms, const std::vector<std::vector<
       std::printf("DSF ERROR: The %s pool %d lacks a scaling for each of its %d planes.\n", kind,
                   static_cast<int>(n), planes);
       return dsf_ErrMisformattedScalingAtom;
+    }
+    // A scale or offset that is not a finite number makes every point of
+    // the pool one, and no position can be made of that.
+    for (int p = 0; p < planes; ++p) {
+      if (!std::isfinite(scales[n][p]) || !std::isfinite(offsets[n][p])) {
+        std::printf("DSF ERROR: The scaling of plane %d of the %s pool %d is not a finite number.\n", p, kind,
+                    static_cast<int>(n));
+        return dsf_ErrMisformattedScalingAtom;
+      }
     }
     // Each stored byte stands for at most one run of 127 values, so a table
     // that claims more is refused before anything is allocated for it.

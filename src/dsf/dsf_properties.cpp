@@ -1,10 +1,12 @@
 #include "dsf/dsf_properties.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "dsf/dsf_load_state.h"
+#include "files/scenery_errors.h"
 #include "tiles/ren_degree.h"
 
 namespace {
@@ -23,6 +25,18 @@ void add_requirement(int (&levels)[dsf_density_levels], const char* value)
   if (std::sscanf(value, "%d/%d", &level, &index) != 2 || level < 0 || level >= dsf_density_levels) return;
   for (int l = level; l < dsf_density_levels; ++l)
     if (levels[l] == -1 || levels[l] > index) levels[l] = index;
+}
+
+// Every position of the tile is a fraction of its bounds, so a bound that
+// is no finite number is left as it was.
+void set_bound(const DSF_LoadState& s, double& bound, const char* key, const char* value)
+{
+  const double v = std::atof(value);
+  if (std::isfinite(v)) {
+    bound = v;
+    return;
+  }
+  DSF_NonFatalError(s.file_path, "The tile bound %s of %s is not a finite number and is ignored.\n", key, value);
 }
 
 }  // namespace
@@ -44,10 +58,10 @@ void DSF_AcceptProperty(const char* key, const char* value, void* ref)
   auto is = [key](const char* k) { return std::strcmp(key, k) == 0; };
 
   if (is("sim/lod_mesh")) s->lod_mesh = std::atoi(value);
-  if (is("sim/east")) s->east = std::atof(value);
-  if (is("sim/west")) s->west = std::atof(value);
-  if (is("sim/south")) s->south = std::atof(value);
-  if (is("sim/north")) s->north = std::atof(value);
+  if (is("sim/east")) set_bound(*s, s->east, key, value);
+  if (is("sim/west")) set_bound(*s, s->west, key, value);
+  if (is("sim/south")) set_bound(*s, s->south, key, value);
+  if (is("sim/north")) set_bound(*s, s->north, key, value);
   for (const zone_key& z : zones)
     if (is(z.key)) add_zone(s->*z.list, value);
   if (is("tessaly/internal_revision") && std::strcmp(value, "0") != 0) s->internal_revision = true;
@@ -59,7 +73,8 @@ void DSF_AcceptProperty(const char* key, const char* value, void* ref)
 
 std::uint32_t DSF_tile_fraction(double f)
 {
-  if (f < 0.0) return 0;
+  // A NaN (a span of nothing gives 0 / 0) counts as below.
+  if (!(f >= 0.0)) return 0;
   if (f > 1.0) return 0xFFFFFFFFu;
   return static_cast<std::uint32_t>(f * 4294967295.0);
 }

@@ -13,7 +13,7 @@ void DSF_AcceptProperty(const char* key, const char* value, void* ref);
 // one-degree span, 0 to 4294967295: four values per zone.
 void convert_exclude(const REN_degree* tile, const std::vector<float>& zones, std::vector<std::uint32_t>& out);
 
-// A tile fraction: 0 below 0, 4294967295 above 1, else truncated.
+// A tile fraction: 0 below 0 (or NaN), 4294967295 above 1, else truncated.
 std::uint32_t DSF_tile_fraction(double f);
 
 // Whether (lon, lat) lies in one of the zones; borders count as inside.

@@ -14,6 +14,7 @@
 #include "dsf/dsf_properties.h"
 #include "dsf/dsf_segments.h"
 #include "files/archive_7z.h"
+#include "files/scenery_errors.h"
 #include "files/tile_path.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
@@ -92,6 +93,9 @@ int read_DSF_file(int lat, int lon, REN_degree* tile, const std::string& package
     return state.overlay != 0 ? 3 : 2;
   }
   xer << "DSF load failed, file=" << path << ", err=" << err << " (" << error_name(err) << ").\n";
+  // A file the reader refused is damaged, not absent: its package hears of it.
+  if (err != dsf_ErrCouldNotOpenFile)
+    DSF_NonFatalError(path, "The tile is damaged (%s) and is not loaded.\n", error_name(err));
   DSF_CleanLoadStateFromError(&state);
   state.package_path.clear();
   return err == dsf_ErrCouldNotOpenFile ? 0 : 1;

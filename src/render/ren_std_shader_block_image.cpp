@@ -19,6 +19,12 @@ bool REN_is_install_resource(const std::string& path)
 TEX_obj* REN_load_art_image(std::string name, const REN_art_image& req)
 {
   set_path_to_right_dirchars(name);
+  if (xmap_holds_install_folder(name)) {
+    DSF_NonFatalError(req.def_path, "The image '%s' names the install folder; images are named from their "
+                      "definition's folder.  Will skip.", name.c_str());
+    if (req.missing == ren_missing_silent) return nullptr;
+    return tman.load_texture_obj(tex_fail_quiet, req.flags, req.when, req.folder + "(no image)");
+  }
   std::string found;
   DSF_LocateResourceSecondary(resource_kind_image, req.folder, name, true, found);
   if (found.empty()) {

@@ -3,7 +3,8 @@
 // the definition, as ".dds", ".png" or ".bmp". A missing image in the
 // install's own Resources folder is a broken install and ends the program;
 // in a scenery package it is reported once per package and drawn with the
-// placeholder, so one bad package never stops the simulator.
+// placeholder, so one bad package never stops the simulator. A name that
+// holds the install folder's own path is reported and drawn the same way.
 #include <string>
 
 #include "tex/tex_load_modes.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "files/scenery_errors.h"
 #include "scenery/road_def_reader.h"
@@ -21,6 +22,9 @@ constexpr int max_degree = 127;
 const char* const junc_drape_names[] = {"DRAPED", "EMBANKED", "GRADED", "BRIDGE"};
 const char* const junc_flag_names[] = {"xx", "in", "out", "io"};
 enum { flag_xx = 0, flag_in = 1, flag_out = 2, flag_io = 3 };
+// A MATCH entry is stored as type * 4 + flag in an int.
+constexpr int match_type_min = std::numeric_limits<int>::min() / 4;
+constexpr int match_type_max = (std::numeric_limits<int>::max() - flag_io) / 4;
 
 bool kw(xmap_class& in, const char* word) { return in.TXT_str_scan_match(word) != 0; }
 
@@ -178,6 +182,10 @@ bool road_def_reader::junction_line()
         if (!more_on_line(in)) break;
         const int type = in.TXT_int_scan();
         if (in.cur == before) break;  // a word that is no number
+        if (type < match_type_min || type > match_type_max) {
+          DSF_NonFatalError(in, "MATCH road type %d is out of range; the entry is ignored.\n", type);
+          continue;
+        }
         list.push_back(type * 4 + flag);
       }
       break;

@@ -74,7 +74,11 @@ int TEX_load_bmp(const std::string& path, xmap_class& scanner, unsigned char*& p
   const int64_t file_size = scanner.end - scanner.begin;
   const int64_t data_at = field(scanner, bmp_data_offset_at, 4);
   const int64_t file_row = (3 * static_cast<int64_t>(got.width) + 3) / 4 * 4;
-  if (got.height > 0 && data_at + (static_cast<int64_t>(got.height) - 1) * file_row >= file_size) {
+  // In double: a claimed width and height can each be near 2^31, and their
+  // product of rows overflows 64-bit integers; any file is far below 2^53.
+  const double last_row_at = static_cast<double>(data_at) +
+                             (static_cast<double>(got.height) - 1.0) * static_cast<double>(file_row);
+  if (got.height > 0 && last_row_at >= static_cast<double>(file_size)) {
     log_refusal("Bitmap is cut short!", path);
     return 0;
   }

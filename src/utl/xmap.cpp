@@ -34,7 +34,7 @@ void log_line(const Parts&... parts)
 // Colons are ordinary characters in names here.
 bool check_relative_path(const std::string& path)
 {
-  if (!app_path.empty() && path.find(app_path) != std::string::npos)
+  if (xmap_holds_install_folder(path))
     MACIBM_alert(0, "retry: We are getting a file string that is not Velmora relative!",
                  "This is illegal! All paths must be Velmora relative!", "The path in question is:", path,
                  t_crash);
@@ -44,6 +44,11 @@ bool check_relative_path(const std::string& path)
 }
 
 }  // namespace
+
+bool xmap_holds_install_folder(const std::string& path)
+{
+  return !app_path.empty() && path.find(app_path) != std::string::npos;
+}
 
 xmap_class::xmap_class(const std::string& p, int offset, int length)
 {

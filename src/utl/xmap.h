@@ -68,3 +68,8 @@ class xmap_class {
   void skip_to_line_end();  // up to a NUL, CR or LF
   double scan_decimal(bool stop_at_exponent);
 };
+
+// Whether an install-relative path holds the install folder's own path, which
+// the scanner refuses with the fatal alert: a name read from a file is
+// checked with this first and refused with that file's own error.
+bool xmap_holds_install_folder(const std::string& path);

@@ -12,6 +12,7 @@
 #include "apt/apt_tables.h"
 #include "files/install_folder_fixture.h"
 #include "support/alert_catcher.h"
+#include "support/captured_log.h"
 #include "utl/geoid.h"
 
 namespace {
@@ -125,6 +126,38 @@ TEST_F(apt_rows_test, old_runway_row_gets_the_reciprocal_end_and_its_length)
 
 // A length with more digits than an int holds is pinned, not wrapped into
 // a small or negative distance.
+TEST_F(apt_rows_test, a_runway_row_with_an_end_off_the_globe_is_left_out_with_a_scenery_error)
+{
+  // One bad row of each runway kind between two good runways: the airport
+  // keeps its bounds around the good ones.
+  const alert_catcher alerts;
+  const captured_log log;
+  const std::string good = "102 H1 47.60 -122.30 0 10 10 1 0 0 0.25 0\n";
+  // The scanner reads any word as digits: thousands of them overflow to
+  // infinity, and a long fraction over them gives infinity over infinity.
+  const std::string inf(5000, '9');
+  const std::string nan = inf + "." + std::string(40, '9');
+  const std::string bad[] = {
+      "100 45 1 0 0.25 1 2 1 16L " + nan + " -122.31 0 0 3 2 1 0 34R 47.44 -122.31 0 0 3 2 1 0\n",
+      "100 45 1 0 0.25 1 2 1 16L 47.46 -122.31 0 0 3 2 1 0 34R 47.44 -" + inf + " 0 0 3 2 1 0\n",
+      "101 49 1 06 147.50 -122.22 24 47.52 -122.20\n",
+      "102 H2 " + nan + " -122.30 0 10 10 1 0 0 0.25 0\n",
+      "10  " + nan + " -121.10 09 90 3000 0000.0000 0000.0000 100 111111 1 0 0 0.25 0\n",
+      "10  47.10 -121.10 xxx " + nan + " 100 0000.0000 0000.0000 100 0 0 0 0 0.25 0\n",
+  };
+  for (const std::string& row : bad) {
+    vec_apt.clear();
+    keys.clear();
+    const vec_apt_struct& a = read_one(good + row + good);
+    EXPECT_EQ(a.runways.size(), 2u) << row.substr(0, 30);
+    EXPECT_NEAR(a.lat_min, 47.60, 1e-3) << row.substr(0, 30);
+    EXPECT_NEAR(a.lat_max, 47.60, 1e-3);
+    EXPECT_NEAR(a.lon_min, -122.30, 1e-3);
+  }
+  EXPECT_EQ(alerts.alerts().size(), std::size(bad));
+  EXPECT_NE(log.text().find("A runway of airport TEST has an end at latitude"), std::string::npos);
+}
+
 TEST_F(apt_rows_test, an_overlong_displaced_threshold_is_pinned)
 {
   const vec_apt_struct& a = read_one(

@@ -2,8 +2,13 @@
 // and zones as tile fractions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "dsf/dsf_load_state.h"
+#include "dsf/dsf_patch_vertices.h"
 #include "dsf/dsf_properties.h"
+#include "support/alert_catcher.h"
+#include "support/captured_log.h"
 #include "tiles/placed_tiles.h"
 
 namespace {
@@ -39,6 +44,32 @@ TEST_F(property_test, values_land_in_the_state_in_pass_0_only)
   s.pass = 1;
   prop("sim/overlay", "0");
   EXPECT_EQ(s.overlay, 1);
+}
+
+TEST_F(property_test, a_bound_that_is_no_finite_number_is_ignored_with_a_scenery_error)
+{
+  const alert_catcher alerts;
+  const captured_log log;
+  s.file_path = "t.dsf";
+  const double north = s.north;
+  prop("sim/west", "10.5");
+  prop("sim/west", "nan");
+  prop("sim/north", "-inf");
+  EXPECT_EQ(s.west, 10.5);
+  EXPECT_EQ(s.north, north);
+  EXPECT_EQ(alerts.alerts().size(), 2u);
+  EXPECT_NE(log.text().find("t.dsf:The tile bound sim/west of nan is not a finite number and is ignored."),
+            std::string::npos);
+}
+
+TEST(tile_fraction, clamps_and_takes_nan_as_below)
+{
+  EXPECT_EQ(DSF_tile_fraction(-0.5), 0u);
+  EXPECT_EQ(DSF_tile_fraction(0.5), 2147483647u);
+  EXPECT_EQ(DSF_tile_fraction(2.0), 0xFFFFFFFFu);
+  EXPECT_EQ(DSF_tile_fraction(std::nan("")), 0u);
+  // A file whose east bound is its west one: 0 / 0.
+  EXPECT_EQ(DSF_position_key(10.0, 45.5, 10.0, 45.0, 10.0, 46.0), 2147483647u);
 }
 
 TEST_F(property_test, requirements_keep_the_smallest_index_from_their_level_up)

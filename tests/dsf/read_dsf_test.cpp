@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "dsf/dsf_lib.h"
+#include "dsf/dsf_tile_fixture.h"
 #include "dsf/tile_read_fixture.h"
 #include "files/archive_7z.h"
 #include "support/archive_builders.h"
@@ -141,6 +142,25 @@ TEST_F(read_dsf_test, a_failed_read_takes_away_only_its_own_layers_and_zones)
   EXPECT_EQ(tile.layers, kept);
   EXPECT_EQ(patch_count(kept), 1);
   EXPECT_TRUE(tile.exclusion_zones[exclude_objects].empty());
+}
+
+TEST_F(read_dsf_test, a_pool_scaled_by_a_value_that_is_not_a_number_refuses_the_tile_with_a_scenery_error)
+{
+  // Scale then offset of each plane: NaN in the first plane's scale, an
+  // infinite offset in the second's.
+  for (const auto& [at, bits] : {std::pair{8, 0x7FC00000u}, std::pair{20, 0x7F800000u}}) {
+    std::vector<char> f = DSF_write_mem(water_quad_tile(10.25, 45.25, 10.5, 45.5));
+    put_u32(f, atom_offset(f, dsf_SCAL) + at, bits);
+    write_bytes(std::string(f.begin(), f.end()));
+    package_problems = {0};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(read(), 1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("is not a finite number"), std::string::npos);
+    EXPECT_EQ(layer_count(), 0);
+    EXPECT_TRUE(logged(tile_path() + ":The tile is damaged (dsf_ErrMisformattedScalingAtom) and is not loaded.\n"));
+    ASSERT_EQ(alerts.alerts().size(), at == 8 ? 1u : 2u);
+    EXPECT_EQ(alerts.alerts().back().kind, t_warn);
+  }
 }
 
 TEST_F(read_dsf_test, a_good_files_zones_join_the_tile)

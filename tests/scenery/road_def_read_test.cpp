@@ -246,6 +246,18 @@ TEST_F(road_def_test, JunctionRules)
   EXPECT_TRUE(logged("ERROR: virtual road type 100 already has phantom type 20."));
 }
 
+TEST_F(road_def_test, MatchTypesBeyondTheStoredRangeAreIgnoredWithAnError)
+{
+  // type * 4 + flag must fit an int: the two outer entries would overflow.
+  ASSERT_TRUE(read(header + "TEXTURE 0 road.png\nROAD_TYPE 12 8 10 0 0 0 0\n"
+                            "JUNCTION_COMPOSITE_APPROACH GRADED\nMATCH out 600000000 in 12 -600000000 io 536870911\n"));
+  ASSERT_EQ(def.junctions.size(), 1u);
+  ASSERT_EQ(def.junctions[0].matches.size(), 1u);
+  EXPECT_EQ(def.junctions[0].matches[0], (std::vector<int>{49, 2147483647}));
+  EXPECT_TRUE(logged("MATCH road type 600000000 is out of range; the entry is ignored."));
+  EXPECT_TRUE(logged("MATCH road type -600000000 is out of range; the entry is ignored."));
+}
+
 TEST_F(road_def_test, LinesWithNoTargetAreRefused)
 {
   ASSERT_TRUE(read(header + "VARIANTS 3\nTRAIN_VARIANT\nTRAIN_CAR 1 1 car.obj\nSEGMENT_NORMALS 1 1 1 1\n"

@@ -161,7 +161,8 @@ TEST(bmp_read, a_format_it_cannot_deliver_is_a_quit_alert)
 
 TEST(bmp_read, impossible_sizes_are_refused)
 {
-  for (auto [w, h] : {std::pair{3, -2}, {-3, 2}, {0, 2}, {0x7FFFFFFF, 1}, {30000, 30000}}) {
+  for (auto [w, h] : {std::pair{3, -2}, {-3, 2}, {0, 2}, {0x7FFFFFFF, 1}, {30000, 30000}, {0x7FFFFFFF, 0x7FFFFFFF},
+                      {-0x7FFFFFFF, 0x7FFFFFFF}}) {
     const read_bmp b(bitmap(w, h, {}), GL_RGBA);
     EXPECT_EQ(b.ok, 0) << w << " x " << h;
     EXPECT_EQ(b.pixels, nullptr);
