@@ -63,14 +63,18 @@ void flt_class::get_el_force(int slot, int b, int c, float sweep_deg, float dcl,
 
   float cl_sub, cd_sub, cm_sub, cdi_sub;
   get_co_subsonic(slot, b, c, sweep_deg, mach, dcl, dcd, dcm, &cl_sub, &cd_sub, &cm_sub, &cdi_sub);
-  float cl_sup, cd_sup, cm_sup, cdi_sup;
-  get_co_supersonic(slot, b, fw.alpha_el[b][c], mach, dcl, dcd, dcm, &cl_sup, &cd_sup, &cm_sup, &cdi_sup);
-
+  // Below the band the blend gives the subsonic values exactly, so the
+  // supersonic ones are only worked out where they can count.
   const float t = (mach - blend_lo_mach) / blend_width;
-  const float cl = blend(cl_sub, cl_sup, t);
-  const float cd = blend(cd_sub, cd_sup, t);
-  const float cm = blend(cm_sub, cm_sup, t);
-  const float cdi = blend(cdi_sub, cdi_sup, t);
+  float cl = cl_sub, cd = cd_sub, cm = cm_sub, cdi = cdi_sub;
+  if (!(t <= 0.0f)) {
+    float cl_sup, cd_sup, cm_sup, cdi_sup;
+    get_co_supersonic(slot, b, fw.alpha_el[b][c], mach, dcl, dcd, dcm, &cl_sup, &cd_sup, &cm_sup, &cdi_sup);
+    cl = blend(cl_sub, cl_sup, t);
+    cd = blend(cd_sub, cd_sup, t);
+    cm = blend(cm_sub, cm_sup, t);
+    cdi = blend(cdi_sub, cdi_sup, t);
+  }
   fw.cd_el_profile[b] = cd - cdi;
   fw.cl_el_raw[b][c] = cl;
 

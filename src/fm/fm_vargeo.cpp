@@ -201,7 +201,7 @@ void flt_class::fcon_flex_and_geometry()
         w.cos_dihed_el[j] = std::cos(w.dihed_el[j] * fm_deg_to_rad);
       }
     }
-    v.part[static_cast<std::size_t>(i)].build_part_geo(&v, i, 0);
+    v.part[static_cast<std::size_t>(i)].update_part_geo(&v, i);
   }
 
   for (veh_att_class& a : v.wpna) a.update_ref_to_now_per_frame(slot);

@@ -3,31 +3,15 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "utl/cpu_relax.h"
 
 namespace {
 
 constexpr long nanos_per_second = 1000000000L;
-// How long a taker that would have to sleep first watches the count: a unit
-// given within a few microseconds is then taken without either side making
-// a system call. Pool workers between the tasks of one frame, and a thread
-// waiting for a swarm of short tasks, nearly always catch it this way.
-constexpr int spin_tries = 4000;
-
 int try_take(UTL_semaphore* sem)
 {
   int32_t seen = sem->count.load();
   while (seen > 0)
     if (sem->count.compare_exchange_weak(seen, seen - 1)) return 1;
-  return 0;
-}
-
-int spin_take(UTL_semaphore* sem)
-{
-  for (int i = 0; i < spin_tries; ++i) {
-    if (sem->count.load(std::memory_order_relaxed) > 0 && try_take(sem)) return 1;
-    UTL_cpu_relax();
-  }
   return 0;
 }
 
@@ -92,8 +76,9 @@ void UTL_semaphore_inc(UTL_semaphore* sem)
 int UTL_semaphore_dec(UTL_semaphore* sem, int timeout_ms)
 {
   if (timeout_ms == 0) return try_take(sem);
-  if (spin_take(sem)) return 1;
-
+  // A taker that finds nothing sleeps at once rather than watching the
+  // count: on a busy machine a spinning worker takes the processor from the
+  // threads that still have work of the same batch to do.
   if (sem->count.fetch_sub(1) - 1 >= 0) return 1;
 
   // The unit was taken on credit: sleep until a giver hands it over.

@@ -1,11 +1,30 @@
 #pragma once
 // A shaped part of the airframe ("_part"), one per part index 0 to 94; its
 // shape is a grid of cross-sections of points.
+#include <array>
+
+class aifl_one_class;
 class io_pmap_class;
 class veh_class;
 
 inline constexpr int part_sections = 20;  // cross-sections of a shape
 inline constexpr int part_points = 18;    // points per cross-section
+
+// What a wing-like part's skin was last lofted from: the ribs, angles and
+// chords the flight model moves or could change during a flight. The
+// control-surface layout and the airfoils' shapes change only where the
+// whole aircraft's geometry is built again. It belongs to the skin, not to
+// the design's value: parts compare equal whatever their skins were built
+// from.
+struct part_loft_key {
+  static constexpr int numbers_count = 75;
+  const aifl_one_class* root_foil = nullptr;
+  const aifl_one_class* tip_foil = nullptr;
+  std::array<float, numbers_count> numbers{};
+  bool valid = false;
+  bool same_as(const part_loft_key& o) const;
+  bool operator==(const part_loft_key&) const { return true; }
+};
 
 class veh_part_class {
  public:
@@ -47,6 +66,7 @@ class veh_part_class {
   float nrm_xyz[part_sections][part_points][3] = {};
   float st[part_sections][part_points][2] = {};
   unsigned char locked[part_sections][part_points] = {};
+  part_loft_key loft_key;  // set by build_part_geo for a wing-like part
 
   void io(io_pmap_class& map);
   bool operator==(const veh_part_class&) const = default;
@@ -71,4 +91,8 @@ class veh_part_class {
   // record, then the unit normals of every part, and with textures set the
   // texture coordinates.
   void build_part_geo(veh_class* design, int part, int textures);
+  // The same without textures, skipped when the skin is already lofted from
+  // what the wing record holds now: the flight model asks for it every step
+  // while a wing's geometry seldom changes.
+  void update_part_geo(veh_class* design, int part);
 };

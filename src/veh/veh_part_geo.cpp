@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "fm/fm_quat.h"
 #include "shell/alerts.h"
@@ -284,7 +285,60 @@ void wing_texture(veh_part_class& p, const veh_wing_class& w)
     }
 }
 
+// Everything loft_wing and wing_hinges read from the records but the
+// control layout and the airfoils' shapes.
+part_loft_key loft_key_of(const veh_part_class& p, const veh_class& d, int part)
+{
+  const veh_wing_class& w = d.wing[static_cast<std::size_t>(part)];
+  part_loft_key k;
+  k.root_foil = w.afl_R0;
+  k.tip_foil = w.afl_T0;
+  k.valid = true;
+  std::size_t n = 0;
+  const auto put = [&](float x) { k.numbers[n++] = x; };
+  for (int r = 0; r < wing_ribs; ++r) {
+    put(w.crib_x_arm[r]);
+    put(w.crib_y_arm[r]);
+    put(w.crib_z_arm[r]);
+    put(w.c_rat_for_RIB[r]);
+  }
+  for (int e = 0; e < wing_els; ++e) {
+    put(w.incidence[e]);
+    put(w.dihed_el[e]);
+  }
+  put(w.Croot);
+  put(w.Ctip);
+  put(w.semilen_SEG);
+  put(w.sweep_root_inc);
+  put(w.is_right_mult);
+  put(part <= last_prop_blade && static_cast<std::size_t>(part) < d.prop.size() ? d.prop[static_cast<std::size_t>(part)].prop_dir
+                                                                                  : 1.0f);
+  put(static_cast<float>(w.els));
+  put(static_cast<float>(p.r_dim));
+  put(static_cast<float>(p.s_dim));
+  put(static_cast<float>(d.acf_flap1_type));
+  put(static_cast<float>(d.acf_flap2_type));
+  return k;
+}
+
 }  // namespace
+
+// Bit for bit, so a skin is reused only where lofting it again would give
+// the very same numbers.
+bool part_loft_key::same_as(const part_loft_key& o) const
+{
+  return valid && o.valid && root_foil == o.root_foil && tip_foil == o.tip_foil &&
+         std::memcmp(numbers.data(), o.numbers.data(), sizeof(float) * numbers.size()) == 0;
+}
+
+void veh_part_class::update_part_geo(veh_class* design, int part)
+{
+  const bool wing_like = design != nullptr && part >= 0 && part <= last_wing_like &&
+                         static_cast<std::size_t>(part) < design->part.size() &&
+                         static_cast<std::size_t>(part) < design->wing.size();
+  if (wing_like && loft_key.same_as(loft_key_of(*this, *design, part))) return;
+  build_part_geo(design, part, 0);
+}
 
 void veh_part_class::build_part_geo(veh_class* design, int part, int textures)
 {
@@ -310,6 +364,9 @@ void veh_part_class::build_part_geo(veh_class* design, int part, int textures)
     }
     loft_wing(*this, *design, part);
     wing_hinges(*this, *design, part);
+    loft_key = loft_key_of(*this, *design, part);
+  } else {
+    loft_key = {};
   }
   normals(*this, wing_like, sign);
   if (textures == 0) return;

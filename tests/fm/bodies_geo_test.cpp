@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "support/alert_catcher.h"
@@ -163,4 +164,41 @@ TEST(bodies_geo, missing_airfoil_ends_the_program)
   ASSERT_EQ(catcher.alerts().size(), 1u);
   EXPECT_EQ(catcher.alerts()[0].lines[0], "Airfoil not yet loaded!");
   EXPECT_EQ(catcher.alerts()[0].line, 182);
+}
+
+// The flight model's per-step update reuses a skin only while every rib,
+// angle and chord it was lofted from is unchanged: each kind of change it
+// sees in flight lofts the skin again, exactly as a fresh build would.
+TEST(bodies_geo, wing_skin_update_follows_what_moves_in_flight)
+{
+  struct change_case {
+    const char* what;
+    void (*apply)(veh_class&, int);
+  };
+  const change_case cases[] = {
+      {"rib bent up", [](veh_class& v, int n) { v.wing[n].crib_y_arm[1] = 0.3f; }},
+      {"incidence", [](veh_class& v, int n) { v.wing[n].incidence[0] = 4.0f; }},
+      {"dihedral of the element", [](veh_class& v, int n) { v.wing[n].dihed_el[0] = 6.0f; }},
+      {"sweep at the root", [](veh_class& v, int n) { v.wing[n].sweep_root_inc = 20.0f; }},
+      {"chord", [](veh_class& v, int n) { v.wing[n].Ctip = 1.0f; }},
+  };
+  for (const change_case& c : cases) {
+    wing_rig r;
+    r.build();
+    // Unchanged: nothing is lofted, so a mark left on the skin stays.
+    r.p().geo_xyz[0][0][1] = 99.0f;
+    r.p().update_part_geo(r.v.get(), wing_rig::part);
+    EXPECT_EQ(r.p().geo_xyz[0][0][1], 99.0f) << c.what;
+
+    c.apply(*r.v, wing_rig::part);
+    r.p().update_part_geo(r.v.get(), wing_rig::part);
+    wing_rig fresh;
+    c.apply(*fresh.v, wing_rig::part);
+    fresh.build();
+    EXPECT_EQ(0, std::memcmp(r.p().geo_xyz, fresh.p().geo_xyz, sizeof r.p().geo_xyz)) << c.what;
+    EXPECT_EQ(0, std::memcmp(r.p().nrm_xyz, fresh.p().nrm_xyz, sizeof r.p().nrm_xyz)) << c.what;
+    EXPECT_EQ(0, std::memcmp(r.v->wing[wing_rig::part].co_xyz, fresh.v->wing[wing_rig::part].co_xyz,
+                             sizeof r.v->wing[wing_rig::part].co_xyz))
+        << c.what;
+  }
 }

@@ -36,6 +36,10 @@ TEST(LightSingleFlightTest, ClimbsBestNearSeventyFiveKnots)
   flight_test_report(name, "best rate-of-climb speed", best.kias, 75.0, "KIAS");
   flight_test_expect_within(best.climb_fpm, 700.0, 700.0);
   flight_test_expect_within(best.kias, 74.0, 76.0);
+  // The handbook's own condition: 74 KIAS held at full power.
+  const flight_test_point at_74 = r.hold_speed_at(near_sea_level_m, 74.0f, 1.0f);
+  flight_test_report(name, "rate of climb at 74 KIAS", at_74.climb_fpm, 700.0, "fpm");
+  EXPECT_GE(at_74.climb_fpm, 700.0f * 0.9f);
   EXPECT_TRUE(alerts.alerts().empty());
 }
 

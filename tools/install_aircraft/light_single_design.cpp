@@ -117,7 +117,10 @@ void airframe(veh_class& v)
   hull.nose = 0.15f;
   hull.tail = 0.55f;
   hull.tail_radius = 0.4f;
-  hull.cd = 0.17f;  // most of the cabin sits in the slipstream, which counts apart
+  // Most of the cabin sits in the slipstream, which counts apart: at full
+  // power in the climb the wash raises the cabin's dynamic pressure by a
+  // third or more, so its own coefficient is that of a clean cabin.
+  hull.cd = 0.16f;
   set_body(v, fuselage, hull);
 
   // Each panel from the middle of the cabin roof to the tip, so the wing
@@ -237,7 +240,9 @@ void electrics(veh_class& v)
 void gear(veh_class& v)
 {
   v.acf_gear_EQ = 1;
-  v.acf_roll_co = 0.04f;  // tires on dry pavement
+  // Small low-pressure tires on dry pavement roll at the top of the 0.03-0.05
+  // range of that surface.
+  v.acf_roll_co = 0.05f;
   v.acf_brake_co = 0.5f;
   const float x[3] = {0.0f, -4.2f, 4.2f};
   const float z[3] = {3.0f, 10.5f, 10.5f};
