@@ -165,7 +165,8 @@ TEST_F(DefaultPanelOverWorld, ClippedWorldLeavesThePictureUnchanged)
 
   const std::vector<unsigned char> full = frame(false, b);
   const std::vector<unsigned char> clipped = frame(true, b);
-  write_gl_pixels_png(::testing::TempDir() + "default_panel_over_clipped_world.png", clipped, 1024, 768);
+  if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR"))
+    write_gl_pixels_png(std::string(shots) + "/default_panel_over_clipped_world.png", clipped, 1024, 768);
   int differing = 0;
   for (std::size_t i = 0; i < full.size(); ++i) differing += full[i] != clipped[i] ? 1 : 0;
   EXPECT_EQ(differing, 0);
