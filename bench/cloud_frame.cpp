@@ -160,6 +160,27 @@ void BM_SortHundredBuckets(benchmark::State& state)
 }
 BENCHMARK(BM_SortHundredBuckets)->Unit(benchmark::kMillisecond);
 
+// The same while the camera turns a fifth of a degree a frame, as in a
+// gentle turn: every frame's order differs a little from the last.
+void BM_SortHundredBucketsTurning(benchmark::State& state)
+{
+  if (!open_bench_window()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  std::vector<std::unique_ptr<wxr_bucket_3d_class>> buckets;
+  for (int i = 0; i < bucket_count; ++i)
+    buckets.push_back(filled_bucket(static_cast<float>(i) * 100.0f, 0.0f, static_cast<unsigned>(i)));
+  constexpr float step_rad = 0.2f * 3.14159265f / 180.0f;
+  float heading = 0.0f;
+  for (auto _ : state) {
+    heading += step_rad;
+    const float back[3] = {0.96f * std::sin(heading), 0.2f, 0.96f * std::cos(heading)};
+    for (auto& b : buckets) b->bucket_sort_per_frame(back);
+  }
+}
+BENCHMARK(BM_SortHundredBucketsTurning)->Unit(benchmark::kMillisecond);
+
 void BM_WeatherForTwentyAircraft(benchmark::State& state)
 {
   MACIBM_fill_randrat();

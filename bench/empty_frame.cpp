@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "fm/flt.h"
 #include "shell/event_proc.h"
 #include "support/bench_window.h"
 
@@ -19,6 +20,9 @@ void BM_empty_frame(benchmark::State& state)
     state.SkipWithError("no X display with OpenGL");
     return;
   }
+  // No aircraft: the frame skips the world's step, which would advance
+  // and draw a world that was never loaded.
+  flt.clear();
   for (int i = 0; i < 10; ++i) MACIBM_event_proc();
   std::vector<double> frames_us;
   for (auto _ : state) {

@@ -6,6 +6,8 @@
 #include <GL/gl.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -15,15 +17,19 @@
 #include "panel/panel_draw.h"
 #include "placement/veh_load_weights.h"
 #include "shell/shell_globals.h"
+#include "tex/tman.h"
 #include "support/bench_window.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
 #include "views/zoom.h"
+#include "world/cockpit_pass.h"
 
 namespace {
 
 constexpr int instruments = 300;
 constexpr int columns = 20;
+constexpr int icon_side = 64;
+constexpr int icon_flags = 0x202;
 
 bool set_up(std::string* folder)
 {
@@ -56,6 +62,11 @@ bool set_up(std::string* folder)
   v.panel_inst_3d = instruments;
   add_reserved_panel_records(v);
   v.init_panel();
+  // Loading an aircraft renders its plan-view icon, which the globe
+  // instruments draw; this one is a plain white square of the same size.
+  auto* icon = static_cast<unsigned char*>(std::malloc(icon_side * icon_side * 4));
+  std::memset(icon, 255, icon_side * icon_side * 4);
+  tman.load_texture_mem_idx(acf_icon_plan_tex, icon_flags, icon, icon_side, icon_side, "icon top");
   wins.log_l = wins.log_b = 0.0f;
   wins.log_r = 1024.0f;
   wins.log_t = 768.0f;

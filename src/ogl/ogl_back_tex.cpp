@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ogl/gl_state.h"
+#include "ogl/ogl_back_tex_cover.h"
 #include "ogl/ogl_colors.h"
 #include "ogl/ogl_draw.h"
 #include "ogl/ogl_draw_origin.h"
@@ -42,6 +43,9 @@ namespace {
 // Serialises the rebuild and the drawing: a worker may rebuild the panel
 // tiles while the main thread draws between tile uploads.
 pthread_mutex_t bt_cs = PTHREAD_MUTEX_INITIALIZER;
+
+// The opaque blocks of the tiles as uploaded; guarded by bt_cs.
+back_tex_cover uploaded_cover;
 
 constexpr int plain_background_col = 43;
 constexpr int start_up_win = -1;
@@ -133,6 +137,7 @@ void upload_tiles(const back_sources& src, const back_tex_lighting& lite, bool u
       if (release) UTL_critical_section_lock(&bt_cs);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, back_tile_px, back_tile_px, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
+      uploaded_cover.mark_tile(r, c, buffer.data());
     }
 }
 
@@ -317,4 +322,17 @@ void OGL_plot_back_tex(int depth_only)
     glDepthRange(0.0, 1.0);
     glAlphaFunc(GL_GREATER, 0.0f);
   }
+}
+
+ogl_scissor_box OGL_back_tex_see_through(const ogl_pix_layout& l)
+{
+  UTL_critical_section_guard lock(&bt_cs);
+  const back_tex_rect rc = OGL_back_tex_rect(wins.cur_win, l.width, l.height, l.x_center_off, zoom.panel_scroll_x,
+                                             zoom.panel_scroll_y, back_dx, back_dy);
+  back_tex_cover cover = uploaded_cover;
+  // A tile that is not there draws nothing.
+  for (int r = 0; r < back_tiles_across; ++r)
+    for (int c = 0; c < back_tiles_across; ++c)
+      if (!tman.tex_loaded(tile_slot(r, c))) cover.clear_tile(r, c);
+  return OGL_back_tex_see_through_box(cover, rc, l.width, l.height, l.scale);
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "ogl/ogl_scissors.h"
+#include "ogl/ogl_viewport.h"
+
 // The picture behind the 2-D screens: the start-up picture while the window
 // id is -1, afterwards the 2-D panel picture of the cockpit slot in use.
 // It is held as sixteen 512 x 512 tile textures (slots 1027 to 1042) that
@@ -67,3 +70,9 @@ struct back_tex_rect {
 // x0: the panel's centring offset; pan_x, pan_y: the 2-D panel's scroll.
 back_tex_rect OGL_back_tex_rect(int win_id, float screen_w, float screen_h, float x0, float pan_x, float pan_y,
                                 int dx, int dy);
+
+// The window pixels in which the world drawn before the picture can still
+// show once the picture is drawn as the 2-D screens would draw it now, in
+// the layout l (OGL_back_tex_see_through_box of the uploaded tiles). Main
+// thread.
+ogl_scissor_box OGL_back_tex_see_through(const ogl_pix_layout& l);

@@ -42,3 +42,20 @@ void OGL_scissors(float left, float bottom, float width, float height)
 }
 
 void OGL_scissors_end() { glDisable(GL_SCISSOR_TEST); }
+
+ogl_scissor_state OGL_scissor_suspend()
+{
+  ogl_scissor_state was;
+  was.on = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  if (!was.on) return was;
+  glGetIntegerv(GL_SCISSOR_BOX, was.box);
+  glDisable(GL_SCISSOR_TEST);
+  return was;
+}
+
+void OGL_scissor_resume(const ogl_scissor_state& was)
+{
+  if (!was.on) return;
+  glScissor(was.box[0], was.box[1], was.box[2], was.box[3]);
+  glEnable(GL_SCISSOR_TEST);
+}

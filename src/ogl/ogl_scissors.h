@@ -18,6 +18,16 @@ ogl_scissor_box OGL_scissor_pixels(float left, float bottom, float width, float 
 void OGL_scissors(float left, float bottom, float width, float height);
 void OGL_scissors_end();
 
+// The scissor test as it stood when suspended: a render target or an
+// invisible probe draws in full whatever scissor the window's drawing has
+// on, and the window's scissor comes back afterwards.
+struct ogl_scissor_state {
+  bool on = false;
+  int box[4] = {};
+};
+ogl_scissor_state OGL_scissor_suspend();
+void OGL_scissor_resume(const ogl_scissor_state& was);
+
 // The clip box (left, bottom, right, top, points) of the instrument being
 // drawn; false when there is none or it is off. Differs per program: the
 // editors never clip to an instrument.

@@ -43,32 +43,64 @@ float OGL_sim_ui_scale(int width, int height, int triple_head, int panel_dx, int
   return std::min(fit, need);
 }
 
+ogl_pix_layout OGL_pix_layout_for(float applied, int panel_dx, int draw_dx, int draw_dy, int cur_win)
+{
+  ogl_pix_layout l{};
+  l.scale = applied;
+  l.width = static_cast<float>(draw_dx) / applied;
+  l.height = static_cast<float>(draw_dy) / applied;
+  l.x_center_off = cur_win == -1 ? 0.0f : std::max((l.width - layout_dx) * 0.5f, 0.0f);
+  if (cur_win == 0) {
+    const float area = std::max(layout_dx, static_cast<float>(panel_dx));
+    l.x_center_off = std::max((l.width - area) * 0.5f, 0.0f);
+  }
+  return l;
+}
+
 void OGL_set_pix_layout(float computed, float applied, int panel_dx)
 {
+  const ogl_pix_layout l = OGL_pix_layout_for(applied, panel_dx, wins.draw_dx, wins.draw_dy, wins.cur_win);
   wins.ui_scale_computed = computed;
   wins.ui_scale = applied;
   wins.log_l = 0.0f;
   wins.log_b = 0.0f;
-  wins.log_r = static_cast<float>(wins.draw_dx) / applied;
-  wins.log_t = static_cast<float>(wins.draw_dy) / applied;
+  wins.log_r = l.width;
+  wins.log_t = l.height;
   wins.y_above_768 = std::max(wins.log_t - layout_dy, 0.0f);
-  wins.x_center_off = wins.cur_win == -1 ? 0.0f : std::max((wins.log_r - layout_dx) * 0.5f, 0.0f);
-  if (wins.cur_win == 0) {
-    const float area = std::max(layout_dx, static_cast<float>(panel_dx));
-    wins.x_center_off = std::max((wins.log_r - area) * 0.5f, 0.0f);
-  }
+  wins.x_center_off = l.x_center_off;
   wins.pix_center_x = static_cast<float>(wins.draw_dx) * 0.5f;
   wins.fixed_384 = 384.0f;
   if (wins.cur_win >= 0) OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f, 0, 1);
 }
 
-void OGL_pix_specs_sim(int apply)
+namespace {
+
+struct sim_scales {
+  float computed;
+  int panel_dx;
+};
+
+sim_scales sim_scale_now()
 {
   const int in_use = zoom.return_cockpit_array();
   const int for_scale = in_use == panel_3d_array ? 0 : in_use;
-  const float computed = OGL_sim_ui_scale(wins.draw_dx, wins.draw_dy, hard.eq_matrox_TH, mnw.cockpit_dx[for_scale],
-                                          mnw.cockpit_dy[for_scale]);
-  OGL_set_pix_layout(computed, apply ? computed : 1.0f, mnw.cockpit_dx[in_use]);
+  return {OGL_sim_ui_scale(wins.draw_dx, wins.draw_dy, hard.eq_matrox_TH, mnw.cockpit_dx[for_scale],
+                           mnw.cockpit_dy[for_scale]),
+          mnw.cockpit_dx[in_use]};
+}
+
+}  // namespace
+
+void OGL_pix_specs_sim(int apply)
+{
+  const sim_scales s = sim_scale_now();
+  OGL_set_pix_layout(s.computed, apply ? s.computed : 1.0f, s.panel_dx);
+}
+
+ogl_pix_layout OGL_sim_pix_layout(int apply)
+{
+  const sim_scales s = sim_scale_now();
+  return OGL_pix_layout_for(apply ? s.computed : 1.0f, s.panel_dx, wins.draw_dx, wins.draw_dy, wins.cur_win);
 }
 
 void OGL_pix_specs_editor() { OGL_set_pix_layout(1.0f, 1.0f, 0); }

@@ -17,6 +17,17 @@ void OGL_pix_specs_editor();
 // The simulator's computed scale for a window of width by height pixels.
 float OGL_sim_ui_scale(int width, int height, int triple_head, int panel_dx, int panel_dy);
 
+// The window in points at an interface scale, and the centring offset of
+// the 2-D screens (cur_win: the window identifier, -1 at start-up); a
+// panel wider than 1024 points (panel_dx) widens the centred area while no
+// window is open.
+struct ogl_pix_layout {
+  float scale, width, height, x_center_off;
+};
+ogl_pix_layout OGL_pix_layout_for(float applied, int panel_dx, int draw_dx, int draw_dy, int cur_win);
+// What OGL_pix_specs_sim (apply) would put in force, leaving wins alone.
+ogl_pix_layout OGL_sim_pix_layout(int apply);
+
 // Stores both scales and the window in points in wins; a panel wider than
 // 1024 points (panel_dx) widens the centred area while no window is open. Then sets
 // the whole-window 2-D projection unless the window identifier is negative.

@@ -112,7 +112,7 @@ void background(const veh_class& v, int panel3d)
   OGL_setstate(1, 1, 1, 1, 1, 1);
   wipers(v, panel3d, org_x, org_y);
   set_origin(org_x, org_y);
-  if (wins.cur_win == 0 && tman.tex_loaded(back_tile_first_slot)) OGL_plot_back_tex(0);
+  if (panel_draws_background_picture()) OGL_plot_back_tex(0);
 }
 
 // The 3-D cockpit takes the pointer in this view kind: the outside views
@@ -252,6 +252,11 @@ void instrument_phase(veh_class& v, panel_draw_type draw, int panel3d)
 }
 
 }  // namespace
+
+bool panel_draws_background_picture()
+{
+  return !veh.empty() && g_kill_panel.value == 0.0f && wins.cur_win == 0 && tman.tex_loaded(back_tile_first_slot);
+}
 
 float panel_map_range(int zoom_type, int step)
 {

@@ -15,4 +15,8 @@ void APP_update_panel(panel_draw_type draw, int panel3d);
 
 // The map range (nautical miles) of a map-zoom button type at a zoom step;
 // -1 for a type that is not a map-zoom button.
+// The screen pass of the panel covers the window with the lit background
+// picture (unless a plug-in draws a background of its own instead).
+bool panel_draws_background_picture();
+
 float panel_map_range(int zoom_type, int step);

@@ -171,6 +171,7 @@ void OGL_framebuffer::begin_render(int use_fbo)
   mTypeNow = mGBuffer ? 2 : (mTexFlags & tex_float_bit) ? 1 : 0;
   mObjNow = this;
   mUseFBO = use_fbo;
+  mSavedScissor = OGL_scissor_suspend();
   mRenderWidth = mWidth;
   mRenderHeight = mHeight;
 
@@ -240,6 +241,7 @@ void OGL_framebuffer::end_render()
       glExt.glGenerateMipmapEXT(GL_TEXTURE_2D);
     }
   }
+  OGL_scissor_resume(mSavedScissor);
 }
 
 int OGL_framebuffer::copy_kind() const { return mGBuffer ? 2 : (mTexFlags & tex_float_bit) ? 1 : 0; }

@@ -5,9 +5,12 @@
 // attached to one; without them, or on request, the scene is drawn into the
 // window's back buffer and copied into the texture at end_render. While a
 // target is active the window record describes it, so viewport and 2-D
-// code draws into it unchanged. Main thread only.
+// code draws into it unchanged, and a scissor the window's drawing has on
+// is put aside. Main thread only.
 #include <cstdint>
 #include <string>
+
+#include "ogl/ogl_scissors.h"
 
 class OGL_framebuffer {
  public:
@@ -79,4 +82,6 @@ class OGL_framebuffer {
   int mPrevType = 0;
   OGL_framebuffer* mPrevObj = nullptr;
   saved_window mSavedWindow;
+  // The window's scissor, off while the target draws its whole picture.
+  ogl_scissor_state mSavedScissor;
 };

@@ -10,6 +10,7 @@
 
 #include "ogl/gl_state.h"
 #include "ogl/ogl_pixel_counter.h"
+#include "ogl/ogl_scissors.h"
 #include "shaders/ogl_shader.h"
 #include "sky/dome.h"
 #include "sky/sky_tables.h"
@@ -203,6 +204,9 @@ void draw_body(int body, int pass, int mode, float D, float E, float lat, float 
   if (pass == main_pass && mode == 2) {
     OGL_setstate(1, 0, 1, 1, 0, 1);
     glColor4f(0, 0, 0, 0);
+    // The disc is counted wherever it is in the window, also where the
+    // panel hides it and the world is not drawn; the probe leaves no mark.
+    const ogl_scissor_state scissor = OGL_scissor_suspend();
     const float seen = counters[body].start_counting();
     skyc.disc_vis_rat[body] = E > 0.0f ? std::clamp(seen / E - 1.0f, 0.0f, 1.0f) : 0.0f;
     const float q = static_cast<float>(tan_075) * D;
@@ -213,6 +217,7 @@ void draw_body(int body, int pass, int mode, float D, float E, float lat, float 
     glVertex2f(q, -q);
     glEnd();
     counters[body].stop_counting();
+    OGL_scissor_resume(scissor);
   }
   glPopMatrix();
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "shell/alerts.h"
@@ -156,9 +157,20 @@ void wxr_bucket_3d_class::build(const wxr_bucket_3d_descrip& d, int worker, cons
       frame.xyz_to_lle(px, ty, pz, glon, glat, g);
       float cloud_rat, type_rat, precip_rat, heights[6];
       int t = 0;
-      const int k = region.num_pufs_from_region(wxr_puf_layers, static_cast<float>(lon), static_cast<float>(lat),
-                                                static_cast<float>(ele), static_cast<float>(g), &cloud_rat, &type_rat,
-                                                &precip_rat, &t, heights, 6);
+      // Every candidate of the column probes the same places around it (the
+      // upward and downward probes stand over the column itself).
+      wxr_puf_place column(region, static_cast<float>(lon), static_cast<float>(lat));
+      std::optional<wxr_puf_place> around[6][openness_steps];
+      auto probe_place = [&](int dir, int s) -> wxr_puf_place& {
+        if (dirs[dir][0] == 0.0f && dirs[dir][2] == 0.0f) return column;
+        std::optional<wxr_puf_place>& p = around[dir][s - 1];
+        const float fs = static_cast<float>(s);
+        if (!p)
+          p.emplace(region, static_cast<float>(lon) + dirs[dir][0] * fs, static_cast<float>(lat) + dirs[dir][2] * fs);
+        return *p;
+      };
+      const int k = column.num_pufs(wxr_puf_layers, static_cast<float>(ele), static_cast<float>(g), &cloud_rat,
+                                    &type_rat, &precip_rat, &t, heights, 6);
       for (int i = 0; i < k && added < maxp; ++i) {
         float x, y, z;
         frame.lle_to_xyz(lon, lat, heights[i], x, y, z);
@@ -169,10 +181,8 @@ void wxr_bucket_3d_class::build(const wxr_bucket_3d_descrip& d, int worker, cons
         for (int dir = 0; dir < 6; ++dir)
           for (int s = 1; s <= openness_steps && open[dir] > 0.0f; ++s) {
             const float fs = static_cast<float>(s);
-            region.num_pufs_from_region(wxr_puf_point, static_cast<float>(lon) + dirs[dir][0] * fs,
-                                        static_cast<float>(lat) + dirs[dir][2] * fs, heights[i] + dirs[dir][1] * fs,
-                                        static_cast<float>(g), &cloud_rat, &type_rat, &precip_rat, nullptr, nullptr,
-                                        0);
+            probe_place(dir, s).num_pufs(wxr_puf_point, heights[i] + dirs[dir][1] * fs, static_cast<float>(g),
+                                         &cloud_rat, &type_rat, &precip_rat, nullptr, nullptr, 0);
             if (cloud_rat > 0.01f) open[dir] -= openness_drop;
           }
         const float size = (draw() * 1.5f + 0.5f) * size0;

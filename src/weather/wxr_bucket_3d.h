@@ -53,7 +53,7 @@ class wxr_bucket_3d_class {
   void add_a_puff(float x, float y, float z, float size, float type, float variant, bool shader_sized,
                   const float* openness, float shade, float rnd);
   // Rewrites the index buffer back to front for the direction back (from
-  // the scene towards the viewer).
+  // the scene towards the viewer), unless the order it holds still serves.
   void bucket_sort_per_frame(const float* back);
   // Draws the sorted puffs (inside the cloud render set-up).
   void bucket_plot_per_frame(int level, float cell_height);
@@ -66,6 +66,9 @@ class wxr_bucket_3d_class {
   float z_min = 0.0f, z_max = 0.0f;
   std::int32_t puff_count = 0;
   std::int32_t sorted_count = 0;  // the build order until the first sort
+  // The back vector of the last sort, once there was one.
+  bool sorted_once = false;
+  float sorted_back[3] = {};
   float centre[3] = {};
   float radius = 0.0f;
   UTL_geoid frame;
@@ -86,6 +89,10 @@ class wxr_bucket_3d_class {
 
 // Makes the modelview fit bucket b's frame; null pops what it pushed.
 void wxr_bucket_set_coordinates(wxr_bucket_3d_class* b);
+
+// The back-to-front order sorted for back vector sorted_for still serves
+// for back: the two are within a quarter of a degree.
+bool wxr_puff_order_holds(const float* sorted_for, const float* back);
 
 // The precipitation colour index of a ratio (0: none, 1..4 green to red)
 // and the cloud-map texel of a type ratio.

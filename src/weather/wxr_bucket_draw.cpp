@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -26,6 +27,12 @@ constexpr int index_bytes_per_puff = 8;
 constexpr int vertex_stride = wxr_puff_vertex_floats * 4;
 
 wxr_bucket_3d_class* cur_coords = nullptr;
+
+// The puffs are blended sprites: an order made for a view direction a
+// quarter of a degree away misplaces only puffs whose depths differ by
+// less than 1/230 of their distance apart, which no one can see, so the
+// sort waits until the camera has turned that far.
+const float resort_cos = std::cos(0.25f * 3.14159265f / 180.0f);
 
 bool same_frame(const UTL_geoid& a, const UTL_geoid& b)
 {
@@ -86,9 +93,18 @@ wxr_bucket_3d_class::~wxr_bucket_3d_class()
   if (vbo || ibo) OGL_delete_vbos(2, names);
 }
 
+bool wxr_puff_order_holds(const float* sorted_for, const float* back)
+{
+  const float dot = sorted_for[0] * back[0] + sorted_for[1] * back[1] + sorted_for[2] * back[2];
+  const float len2 = (sorted_for[0] * sorted_for[0] + sorted_for[1] * sorted_for[1] + sorted_for[2] * sorted_for[2]) *
+                     (back[0] * back[0] + back[1] * back[1] + back[2] * back[2]);
+  return len2 > 0.0f && dot > 0.0f && dot * dot >= resort_cos * resort_cos * len2;
+}
+
 void wxr_bucket_3d_class::bucket_sort_per_frame(const float* back)
 {
   if (!ibo) return;
+  if (sorted_once && wxr_puff_order_holds(sorted_back, back)) return;
   float lo = 1.0e30f, hi = -1.0e30f;
   for (int k = 0; k < 8; ++k) {
     const float d = back[0] * ((k & 1) ? x_max : x_min) + back[1] * ((k & 2) ? y_max : y_min) +
@@ -114,6 +130,8 @@ void wxr_bucket_3d_class::bucket_sort_per_frame(const float* back)
   OGL_bind_vbo_ind(ibo);
   write_indices(order.data(), puff_count);
   sorted_count = puff_count;
+  sorted_once = true;
+  std::copy(back, back + 3, sorted_back);
 }
 
 void wxr_bucket_3d_class::bucket_plot_per_frame(int, float)

@@ -99,6 +99,30 @@ class wxr_region_class {
   void fill_all(const wxr_envelope_class& env);
 };
 
+// One place of a region asked about again and again, as a cloud build asks
+// at several heights over the same spot: the grid weights are found once,
+// and a layer's noise, which depends on the place and the layer's middle
+// height only, is worked out once per middle. Each answer is the one
+// num_pufs_from_region gives.
+class wxr_puf_place {
+ public:
+  wxr_puf_place(const wxr_region_class& region, float lon, float lat);
+  int num_pufs(int kind, float alt_msl, float ground_msl, float* cloud_rat, float* type_rat, float* precip_rat,
+               int* cloud_class, float* heights, int max_heights);
+
+ private:
+  float layer_noise(int layer, float middle);
+
+  const wxr_region_class* region_;
+  float lon_, lat_;
+  float fx_, fz_;
+  int i0_, j0_;
+  struct noise_memo {
+    bool set = false;
+    float middle = 0.0f, noise = 0.0f;
+  } memo_[wxr_layers];
+};
+
 // The region the main thread reads and writes all frame long.
 inline wxr_region_class wxr_region_master_reference;
 // The region as it stood at the last publication, for worker threads; it

@@ -21,7 +21,7 @@ struct layer_sums {
 float table(std::uint32_t k) { return randrat[k % static_cast<std::uint32_t>(randrat_size)]; }
 
 // Six octaves of value noise over longitude, altitude and latitude.
-float layer_noise(const wxr_region_class& r, float lon, float alt, float lat)
+float octave_noise(const wxr_region_class& r, float lon, float alt, float lat)
 {
   float n = 0.0f;
   for (int k = 0; k < wxr_octaves; ++k) {
@@ -58,18 +58,41 @@ int wxr_region_class::num_pufs_from_region(int kind, float lon, float lat, float
                                            float* cloud_rat, float* type_rat, float* precip_rat, int* cloud_class,
                                            float* heights, int max_heights) const
 {
+  return wxr_puf_place(*this, lon, lat)
+      .num_pufs(kind, alt_msl, ground_msl, cloud_rat, type_rat, precip_rat, cloud_class, heights, max_heights);
+}
+
+wxr_puf_place::wxr_puf_place(const wxr_region_class& region, float lon, float lat)
+    : region_(&region), lon_(lon), lat_(lat)
+{
+  region.grid_coords(lon, lat, fx_, i0_, fz_, j0_);
+}
+
+float wxr_puf_place::layer_noise(int layer, float middle)
+{
+  noise_memo& m = memo_[layer];
+  if (!m.set || m.middle != middle) {
+    m.noise = octave_noise(*region_, lon_, middle, lat_);
+    m.middle = middle;
+    m.set = true;
+  }
+  return m.noise;
+}
+
+int wxr_puf_place::num_pufs(int kind, float alt_msl, float ground_msl, float* cloud_rat, float* type_rat,
+                            float* precip_rat, int* cloud_class, float* heights, int max_heights)
+{
   const bool ratios = cloud_rat && type_rat && precip_rat;
   if (ratios) *cloud_rat = *type_rat = *precip_rat = 0.0f;
   if (cloud_class) *cloud_class = 0;
 
-  float fx, fz;
-  int i0, j0;
-  grid_coords(lon, lat, fx, i0, fz, j0);
+  const float fx = fx_, fz = fz_;
+  const int i0 = i0_, j0 = j0_;
   layer_sums L[wxr_layers];
   for (int i = i0; i <= i0 + 1; ++i)
     for (int j = j0; j <= j0 + 1; ++j) {
       const float w = (1.0f - std::fabs(fx - static_cast<float>(i))) * (1.0f - std::fabs(fz - static_cast<float>(j)));
-      const wxr_envelope_class& e = wxr_grid[i][j];
+      const wxr_envelope_class& e = region_->wxr_grid[i][j];
       for (int l = 0; l < wxr_layers; ++l) {
         if (!(e.cloud_type[l] > 0.01f)) continue;
         if (kind == wxr_puf_point && !(e.cloud_base_msl_m[l] < alt_msl && alt_msl < e.cloud_tops_msl_m[l])) continue;
@@ -105,10 +128,11 @@ int wxr_region_class::num_pufs_from_region(int kind, float lon, float lat, float
     }
     heights[count++] = v;
   };
-  for (const layer_sums& s : L) {
+  for (int l = 0; l < wxr_layers; ++l) {
+    const layer_sums& s = L[l];
     if (!s.present) continue;
     const float T = s.type, B = s.base, P = s.top, R = s.rain, S = s.storm;
-    const float n = layer_noise(*this, lon, (B + P) / 2.0f, lat);
+    const float n = layer_noise(l, (B + P) / 2.0f);
     const float q = (n / 2.0f - 0.5f) + (T - 1.0f) / 5.0f + 0.25f * S + 0.25f * R;
     const float d = signed_pow(q, S + 0.5f);
     const float m = (B + P) / 2.0f;

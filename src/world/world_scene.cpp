@@ -7,6 +7,7 @@
 
 #include "ogl/gl_state.h"
 #include "ogl/ogl_back_tex.h"
+#include "ogl/ogl_scissors.h"
 #include "ogl/ogl_draw.h"
 #include "ogl/ogl_render_switches.h"
 #include "ogl/ogl_viewport.h"
@@ -83,12 +84,6 @@ void refresh_panel_lighting()
   panel_need_refresh = 0;
 }
 
-void world_views()
-{
-  const int views = std::min(reno.dome_number_of_passes, reno_class::max_views);
-  for (int i = 0; i < views; ++i) WORLD_scene_per_render(0, reno.dome_offset_heading[i], reno.dome_offset_pitch[i]);
-}
-
 // The current view shows the user aircraft's 3-D cockpit object.
 bool view_shows_cockpit_object()
 {
@@ -97,6 +92,31 @@ bool view_shows_cockpit_object()
   const int kind = veh_view_type(zoom.view_type);
   if (kind < 0 || kind >= veh_view_kinds || v.acf_new_plot_ZV3D_cock[kind] == 0) return false;
   return kind == 4 ? v.cockpit_obj_out.get() != nullptr : v.cockpit_obj_inn.get() != nullptr;
+}
+
+// The 2-D cockpit of this frame draws the panel's picture over the world.
+bool panel_picture_over_world()
+{
+  const int view = zoom.view_type;
+  if (external_view(view) || view_shows_cockpit_object()) return false;
+  if (view == 0) return panel_draws_background_picture();
+  return view >= 1 && view <= last_glance_view;
+}
+
+// The world is drawn only where the panel's picture will leave it to be
+// seen: most of a panel is opaque, and software renderers pay for every
+// pixel drawn beneath it.
+void world_views()
+{
+  const bool clipped = panel_picture_over_world();
+  if (clipped) {
+    const ogl_scissor_box b = OGL_back_tex_see_through(OGL_sim_pix_layout(1));
+    glScissor(b.left, b.bottom, b.width, b.height);
+    glEnable(GL_SCISSOR_TEST);
+  }
+  const int views = std::min(reno.dome_number_of_passes, reno_class::max_views);
+  for (int i = 0; i < views; ++i) WORLD_scene_per_render(0, reno.dome_offset_heading[i], reno.dome_offset_pitch[i]);
+  if (clipped) glDisable(GL_SCISSOR_TEST);
 }
 
 // The 2-D panel in panel pixels, with the pointer in the same units.

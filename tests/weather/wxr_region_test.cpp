@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "shell/fixed_tables.h"
 #include "weather/wxr_real_weather.h"
@@ -221,3 +223,56 @@ TEST_F(WeatherRegion, RainAndSnowShareTheBandAroundFreezing)
 }
 
 }  // namespace
+
+namespace {
+
+// Two cloud layers whose bases and tops differ from corner to corner, so a
+// point query passes a different set of corners at different heights.
+void uneven_layers(wxr_region_class& region)
+{
+  for (int i = 0; i < wxr_grid_size; ++i)
+    for (int j = 0; j < wxr_grid_size; ++j) {
+      wxr_envelope_class& e = region.wxr_grid[i][j];
+      e.cloud_type[0] = 4.0f;
+      e.cloud_base_msl_m[0] = 900.0f + 60.0f * static_cast<float>((i * 7 + j * 3) % 5);
+      e.cloud_tops_msl_m[0] = 1800.0f + 90.0f * static_cast<float>((i + j) % 3);
+      e.cloud_type[1] = 2.0f;
+      e.cloud_base_msl_m[1] = 3000.0f + 40.0f * static_cast<float>(i % 4);
+      e.cloud_tops_msl_m[1] = 3400.0f;
+      e.rain_percent = 0.1f * static_cast<float>(j % 4);
+    }
+  for (int k = 0; k < wxr_octaves; ++k) {
+    region.octave_lon_freq[k] = region.octave_lat_freq[k] = static_cast<float>(1 << k) * 4.0f;
+    region.octave_alt_freq[k] = static_cast<float>(1 << k) * 0.0001f;
+    region.octave_amp[k] = std::pow(0.75f, static_cast<float>(k));
+  }
+}
+
+}  // namespace
+
+TEST_F(WeatherRegion, APlaceAskedAgainAnswersAsAFreshQuery)
+{
+  uneven_layers(r());
+  const float lon = 1.37f, lat = 0.93f, ground = 120.0f;
+  wxr_puf_place place(r(), lon, lat);
+  // The column first, as a cloud build asks, then points up and down
+  // through both layers and back again, and the column once more.
+  std::vector<std::pair<int, float>> asks = {{wxr_puf_layers, 500.0f}};
+  for (float alt = 700.0f; alt < 3700.0f; alt += 37.0f) asks.push_back({wxr_puf_point, alt});
+  for (float alt = 3650.0f; alt > 800.0f; alt -= 113.0f) asks.push_back({wxr_puf_point, alt});
+  asks.push_back({wxr_puf_column, 0.0f});
+  asks.push_back({wxr_puf_layers, 500.0f});
+  for (const auto& [kind, alt] : asks) {
+    float c1, t1, p1, c2, t2, p2, h1[6] = {}, h2[6] = {};
+    int k1 = 0, k2 = 0;
+    const int max = kind == wxr_puf_point ? 0 : 6;
+    const int n1 = place.num_pufs(kind, alt, ground, &c1, &t1, &p1, &k1, max ? h1 : nullptr, max);
+    const int n2 = r().num_pufs_from_region(kind, lon, lat, alt, ground, &c2, &t2, &p2, &k2, max ? h2 : nullptr, max);
+    ASSERT_EQ(n1, n2) << kind << " at " << alt;
+    EXPECT_EQ(c1, c2) << kind << " at " << alt;
+    EXPECT_EQ(t1, t2) << kind << " at " << alt;
+    EXPECT_EQ(p1, p2) << kind << " at " << alt;
+    EXPECT_EQ(k1, k2) << kind << " at " << alt;
+    for (int i = 0; i < n1; ++i) EXPECT_EQ(h1[i], h2[i]) << kind << " at " << alt;
+  }
+}
