@@ -14,6 +14,7 @@
 #include "fm/flt.h"
 #include "fuzz_input.h"
 #include "fuzz_install.h"
+#include "fuzz_strict_ub.h"
 #include "sim/snap.h"
 #include "sim/snap_io.h"
 #include "utl/geoid.h"
