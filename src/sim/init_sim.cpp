@@ -68,6 +68,18 @@ int init_sim_start_apt_index()
 
 int init_sim_load_kind_for(int apt_index)
 {
+  start_position p;
+  if (cmdline.has_option(start_position_option) &&
+      init_sim_parse_start_position(cmdline.get_option(start_position_option), p)) {
+    // The speed follows from the design, which is not loaded yet: the
+    // placement after the load sets it.
+    reset_flt.lat = static_cast<float>(p.lat);
+    reset_flt.lon = static_cast<float>(p.lon);
+    reset_flt.ele = static_cast<float>(p.ele_mtr);
+    reset_flt.psi = p.psi_true;
+    reset_flt.spd = 0.0f;
+    return start_lat_lon_ele;
+  }
   if (apt_index < 0) return load_kind_user_startup;
   reset_flt.apt = apt_index;
   return stg.start_onramp ? start_kind_ramp : start_kind_runway;

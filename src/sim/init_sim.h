@@ -24,8 +24,9 @@ int init_sim_start_apt_index();
 // The start kind of the user aircraft's load, which places it as a new
 // flight: at start-up the aircraft has no position yet, so a nearest-airport
 // start would measure from 0°N 0°E and load that airport's region before
-// the start's own. With a start airport the load starts on its runway (or
-// ramp) and the record holds the airport; without one, the nearest airport.
+// the start's own. A readable "--start_lat_lon_ele" puts the record there;
+// else with a start airport the load starts on its runway (or ramp) and the
+// record holds the airport; without one, the nearest airport.
 int init_sim_load_kind_for(int apt_index);
 
 // Places the user's aircraft at the start airport (an index of the airport

@@ -104,7 +104,8 @@ TEST_F(init_sim_test, AnUnknownStartAirportIsLoggedAndTheDefaultTaken)
 // at the start airport. A nearest-airport start then measured from 0°N 0°E,
 // the position of an aircraft that has none yet, and loaded the far desert
 // base's region before the start's own: the load starts at the start
-// airport instead, on the runway or ramp the start chose.
+// airport instead, on the runway or ramp the start chose, or at the start
+// position in the air.
 TEST_F(init_sim_test, TheAircraftsLoadStartsAtTheStartAirport)
 {
   const struct {
@@ -126,6 +127,20 @@ TEST_F(init_sim_test, TheAircraftsLoadStartsAtTheStartAirport)
     EXPECT_EQ(reset_flt.backwards, 1);
   }
   stg.start_onramp = 0;
+
+  // A start in the air starts there, wherever the start airport is; one
+  // that does not read leaves the airport start.
+  const char* air[] = {"Zarvex", "--start_lat_lon_ele=34.9,-117.8,1500,90"};
+  cmdline.init_unix(2, air);
+  reset_flt = reset_flt_class();
+  EXPECT_EQ(init_sim_load_kind_for(2), start_lat_lon_ele);
+  EXPECT_FLOAT_EQ(reset_flt.lat, 34.9f);
+  EXPECT_FLOAT_EQ(reset_flt.lon, -117.8f);
+  EXPECT_FLOAT_EQ(reset_flt.ele, 1500.0f);
+  EXPECT_FLOAT_EQ(reset_flt.psi, 90.0f);
+  const char* unreadable[] = {"Zarvex", "--start_lat_lon_ele=somewhere"};
+  cmdline.init_unix(2, unreadable);
+  EXPECT_EQ(init_sim_load_kind_for(2), start_takeoff);
 }
 
 TEST_F(init_sim_test, StartOptionsReplaceAircraftAndAirport)
