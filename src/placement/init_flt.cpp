@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "files/nearest_apt.h"
 #include "fm/flt.h"
 #include "fm/fm_quat.h"
 #include "input/joys.h"
@@ -16,6 +17,7 @@
 #include "sky/ligt.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
+#include "tiles/ren_region.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
 #include "veh/veh_part_enums.h"
@@ -175,6 +177,13 @@ void flt_class::init_flt(int start_kind)
   local_x = x + 2.0f * rand_ratio() - 1.0f;
   local_y = y;
   local_z = z + 2.0f * rand_ratio() - 1.0f;
+  if (user) {
+    // Everything around the new place is built before the flight's first
+    // frame, so it starts on its runway's pavement rather than on bare
+    // ground that the background builders fill in over many frames.
+    find_apt_lcl(1);
+    master_region.reg_preload_all(static_cast<float>(local_x), static_cast<float>(local_z), 0);
+  }
 
   y_ground = yter.ret_ter_y_full(local_x, local_y, local_z, yter_checker_acf + for_slot);
   if (on_ground)

@@ -1,6 +1,7 @@
 #include "render/reno.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ogl/gl_ext.h"
 #include "utl/stats.h"
@@ -33,6 +34,14 @@ UTL_stat s_use_detail_textures(&reno.use_detail_textures, "reno/use_detail_textu
 
 }  // namespace
 
+bool reno_software_renderer(const char* renderer)
+{
+  if (!renderer) return false;
+  for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+    if (std::strstr(renderer, name)) return true;
+  return false;
+}
+
 void reno_class::reno_init()
 {
   // Airport detail, volume fog and per-pixel lighting need full shaders.
@@ -46,7 +55,9 @@ void reno_class::reno_init()
   draw_planet = 1;
   draw_view_ind = 1;
   draw_gload = 1;
-  aniso_filter = std::clamp(static_cast<int>(max_aniso), 1, 4);  // 1 when the probe found none
+  // A software rasteriser samples anisotropically at a small fraction of a
+  // frame per second over the ground, for a picture that hardly differs.
+  aniso_filter = reno_software_renderer(gl_renderer) ? 1 : std::clamp(static_cast<int>(max_aniso), 1, 4);
   comp_texes = 1;
   sloped_runways = 1;
   draw_reflect_water05 = 0;

@@ -76,12 +76,17 @@ class reno_class {
   float dome_offset_heading[max_views] = {};
   float dome_offset_pitch[max_views] = {};
 
-  // The start-up values of the switches, from what the OpenGL probe found.
-  // Once, after the probe and before the texture manager starts; the main
-  // preference file later overwrites the saved ones.
+  // The start-up values of the switches, from what the OpenGL probe found
+  // (anisotropy 1 on a software renderer). Once, after the probe and before
+  // the texture manager starts; the main preference file and its
+  // "--pref:" overrides later overwrite the saved ones.
   void reno_init();
   // The rendering-options window, one frame of it (ren_options_window.cpp).
   void reno_wind();
 };
 
 inline reno_class reno;
+
+// Whether the OpenGL renderer string names one of Mesa's software
+// rasterisers (llvmpipe, softpipe, swrast).
+bool reno_software_renderer(const char* renderer);

@@ -52,9 +52,41 @@ int init_sim_find_apt(const std::string& id)
   return -1;
 }
 
-void init_sim_place_at_start_apt()
+int init_sim_start_apt_index()
 {
   const int i = init_sim_find_apt(stls.start_apt);
+  if (i >= 0) return i;
+  const int fallback = init_sim_find_apt(apt_path_def);
+  if (fallback >= 0)
+    xer_write("The start airport \"" + stls.start_apt + "\" is not in the airport table; starting at the default "
+              "airport " + apt_path_def + ".\n");
+  else
+    xer_write("Neither the start airport \"" + stls.start_apt + "\" nor the default airport " + apt_path_def +
+              " is in the airport table.\n");
+  return fallback;
+}
+
+int init_sim_load_kind_for(int apt_index)
+{
+  start_position p;
+  if (cmdline.has_option(start_position_option) &&
+      init_sim_parse_start_position(cmdline.get_option(start_position_option), p)) {
+    // The speed follows from the design, which is not loaded yet: the
+    // placement after the load sets it.
+    reset_flt.lat = static_cast<float>(p.lat);
+    reset_flt.lon = static_cast<float>(p.lon);
+    reset_flt.ele = static_cast<float>(p.ele_mtr);
+    reset_flt.psi = p.psi_true;
+    reset_flt.spd = 0.0f;
+    return start_lat_lon_ele;
+  }
+  if (apt_index < 0) return load_kind_user_startup;
+  reset_flt.apt = apt_index;
+  return stg.start_onramp ? start_kind_ramp : start_kind_runway;
+}
+
+void init_sim_place_at_start_apt(int i)
+{
   if (i < 0) return;
   stg.current_apt = i;
   reset_flt.apt = i;
@@ -108,6 +140,7 @@ void init_sim(int argc, char** argv)
   show("Will init world rendering.");
   init_world_rendering();
   init_sim_apply_start_options();
+  const int start_apt = init_sim_start_apt_index();
   show("Will init net.");
   inet.inet_init();
   show("Will init ATC.");
@@ -117,12 +150,12 @@ void init_sim(int argc, char** argv)
     // No aircraft chosen yet (a first start): the default one, not an
     // alert about an empty path.
     if (veh[0].acf_path_rel.empty()) veh[0].acf_path_rel = acf_path_def;
-    veh[0].load_veh(load_kind_user_startup, 0);
+    veh[0].load_veh(init_sim_load_kind_for(start_apt), 0);
   }
   // Flight variables are set up when the aircraft is placed below.
   show("Will init flight vars.");
   show("Will read logbook.");
   book.log_io(0);
-  init_sim_place_at_start_apt();
+  init_sim_place_at_start_apt(start_apt);
   init_sim_place_at_start_position();
 }

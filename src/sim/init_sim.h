@@ -16,9 +16,22 @@ void init_sim_apply_start_options();
 // characters of id (a shorter id padded with NULs); -1 when none does.
 int init_sim_find_apt(const std::string& id);
 
-// Places the user's aircraft at the start airport when the airport table
-// holds it; otherwise leaves the aircraft where loading put it.
-void init_sim_place_at_start_apt();
+// The start airport's index in the airport table; an airport the table
+// does not hold is logged and the default airport taken instead. -1 when
+// the table holds neither.
+int init_sim_start_apt_index();
+
+// The start kind of the user aircraft's load, which places it as a new
+// flight: at start-up the aircraft has no position yet, so a nearest-airport
+// start would measure from 0°N 0°E and load that airport's region before
+// the start's own. A readable "--start_lat_lon_ele" puts the record there;
+// else with a start airport the load starts on its runway (or ramp) and the
+// record holds the airport; without one, the nearest airport.
+int init_sim_load_kind_for(int apt_index);
+
+// Places the user's aircraft at the start airport (an index of the airport
+// table); -1 leaves the aircraft where loading put it.
+void init_sim_place_at_start_apt(int apt_index);
 
 // A start in the air: latitude and longitude (degrees), elevation (metres
 // above sea level) and true heading (degrees).

@@ -1,9 +1,11 @@
 // The generated default scenery under a flight, read through the region as
 // the simulator reads it: an aircraft started on the default airport's runway
 // rests on the tile's mesh at the airport's elevation, and a path across a
-// tile edge brings the tiles ahead in and drops those behind.
+// tile edge brings the tiles ahead in and drops those behind; the airport is
+// built as the flight starts.
 #include "support/gl_test_context.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "net/inet.h"
 #include "placement/reset_flt.h"
 #include "plugins/zvpm_host_calls.h"
+#include "scenery/ren_inflatable_jobs.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
@@ -24,6 +27,7 @@
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
 #include "tex/tman.h"
+#include "tiles/ren_degree.h"
 #include "tiles/ren_region.h"
 #include "ui/wins.h"
 #include "utl/geoid.h"
@@ -160,6 +164,36 @@ TEST_F(default_scenery_flight, an_aircraft_started_on_the_runway_rests_on_the_me
   EXPECT_NEAR(f.y_agl, 0.0f, 0.2f);
   EXPECT_LT(f.groundspeed, 0.5f);
   EXPECT_TRUE(alerts.alerts().empty());
+}
+
+// The airport's build job (its runways and pavement) has run when the flight
+// is placed, before its first frame: left to the background jobs, it came in
+// only after many frames, and a start showed grass under the aircraft
+// meanwhile. (This test's texture manager holds no airport art, so the job
+// makes no geometry here; the end-to-end runs look at the pavement.)
+TEST_F(default_scenery_flight, a_runway_start_has_its_airport_built_before_the_first_frame)
+{
+  const int sea = apt_index("KSEA");
+  ASSERT_GE(sea, 0);
+  reset_flt.apt = sea;
+  reset_flt.rwy = 0;
+  veh[0].acf_path_rel = acf_path_def;
+  ASSERT_EQ(veh[0].load_veh(start_takeoff, 0), 1) << log.text();
+
+  const REN_degree* tile = master_region.find_lon_lat(-123, 47);
+  ASSERT_NE(tile, nullptr);
+  const REN_inflatable_airports* job = nullptr;
+  for (const auto& group : tile->groups)
+    if (group->name == "airports")
+      for (const auto& cell : group->cells) {
+        const auto* airports = dynamic_cast<const REN_inflatable_airports*>(cell.get());
+        if (airports && std::count(airports->airport_indices.begin(), airports->airport_indices.end(), sea))
+          job = airports;
+      }
+  ASSERT_NE(job, nullptr) << "no airport job holds KSEA";
+  // Built, not merely queued behind the frames to come.
+  EXPECT_EQ(job->inflated, 1);
+  EXPECT_EQ(job->queued, 0);
 }
 
 TEST_F(default_scenery_flight, a_path_across_a_tile_edge_loads_the_tiles_ahead_and_drops_those_behind)

@@ -237,6 +237,33 @@ TEST_F(pref_files, OverrideWinsAndIsSavedBack)
   EXPECT_EQ(value_of(pref_main, "_joy_BUTN_use3"), "sim/operation/quit");
 }
 
+// The software renderer's start-up anisotropy of 1 is only a default: a
+// level saved in the main file, or given with "--pref:", still wins.
+TEST_F(pref_files, SavedAnisotropyWinsOverTheSoftwareRendererDefault)
+{
+  const struct {
+    const char* file;
+    std::vector<const char*> options;
+    int aniso;
+  } cases[] = {
+      {"", {}, 1},
+      {"_aniso_filter 4\n", {}, 4},
+      {"_aniso_filter 4\n", {"--pref:_aniso_filter=2"}, 2},
+      {"", {"--pref:_aniso_filter=8"}, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    reno.max_aniso = 16.0f;
+    reno.gl_renderer = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    reno.reno_init();
+    write_file(pref_main, c.file);
+    set_command_line(c.options);
+    pref.IO_set(pref_main, 0);
+    EXPECT_EQ(reno.aniso_filter, c.aniso);
+  }
+  reno = reno_class{};
+}
+
 TEST_F(pref_files, SavePreferencesOffWritesNothing)
 {
   write_file(pref_main, "_sound_on 1\n");

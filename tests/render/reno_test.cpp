@@ -43,3 +43,30 @@ TEST(reno, StartUpValuesFollowTheShadersAndAnisotropyFound)
   glExt = saved;
   reno = reno_class{};
 }
+
+// Mesa's software rasterisers spend whole seconds a frame sampling
+// anisotropically, so they start with level 1; a GPU keeps the level from
+// its maximum.
+TEST(reno, SoftwareRenderersStartWithoutAnisotropy)
+{
+  const struct {
+    const char* renderer;
+    int aniso;
+  } rows[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", 1},
+      {"softpipe", 1},
+      {"Mesa DRI swrast", 1},
+      {"AMD Radeon RX 6800 (radeonsi, navi21, LLVM 15.0.6, DRM 3.49)", 4},
+      {"NVIDIA GeForce RTX 3070/PCIe/SSE2", 4},
+      {nullptr, 4},  // before the probe: the hardware rule
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.renderer ? r.renderer : "(none)");
+    reno = reno_class{};
+    reno.max_aniso = 16.0f;
+    reno.gl_renderer = r.renderer;
+    reno.reno_init();
+    EXPECT_EQ(reno.aniso_filter, r.aniso);
+  }
+  reno = reno_class{};
+}

@@ -10,6 +10,7 @@
 #include "prefs/stls.h"
 #include "shell/shell_globals.h"
 #include "sim/init_sim.h"
+#include "support/captured_log.h"
 #include "utl/cmdline.h"
 #include "veh/veh.h"
 #include "weather/wxr_region.h"
@@ -56,21 +57,90 @@ TEST_F(init_sim_test, StartAirportMatchesOnTheFirstFourCharacters)
   for (const auto& c : cases) EXPECT_EQ(init_sim_find_apt(c.id), c.index) << c.id;
 }
 
-TEST_F(init_sim_test, AircraftIsPlacedOnlyAtAKnownAirport)
+TEST_F(init_sim_test, AircraftIsPlacedOnlyAtAnAirport)
 {
   reset_flt.rwy = 3;
-  stls.start_apt = "EGLL";
-  init_sim_place_at_start_apt();
+  init_sim_place_at_start_apt(2);
   EXPECT_EQ(stg.current_apt, 2);
   EXPECT_EQ(reset_flt.apt, 2);
   EXPECT_EQ(reset_flt.rwy, 3);
 
   reset_flt = reset_flt_class();
   stg.current_apt = 77;
-  stls.start_apt = "NOPE";
-  init_sim_place_at_start_apt();
+  init_sim_place_at_start_apt(-1);
   EXPECT_EQ(stg.current_apt, 77);
   EXPECT_EQ(reset_flt.apt, 0);
+}
+
+// A start airport the table does not hold used to leave the airliner where
+// its load had put it, silently: it is logged and the default airport taken.
+TEST_F(init_sim_test, AnUnknownStartAirportIsLoggedAndTheDefaultTaken)
+{
+  const struct {
+    const char* start;
+    bool default_listed;
+    int index;
+    const char* logged;  // nullptr: nothing
+  } cases[] = {
+      {"EGLL", true, 2, nullptr},
+      {"NOPE", true, 0, "The start airport \"NOPE\" is not in the airport table; starting at the default airport KSEA."},
+      {"NOPE", false, -1, "Neither the start airport \"NOPE\" nor the default airport KSEA is in the airport table."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    if (!c.default_listed) std::memcpy(vec_apt[0].icao, "KXXX", 4);
+    const captured_log log;
+    stls.start_apt = c.start;
+    EXPECT_EQ(init_sim_start_apt_index(), c.index);
+    if (c.logged)
+      EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
+    else
+      EXPECT_EQ(log.text(), "");
+  }
+  stls.start_apt = "KSEA";
+}
+
+// The aircraft's load places it as a new flight before start-up places it
+// at the start airport. A nearest-airport start then measured from 0°N 0°E,
+// the position of an aircraft that has none yet, and loaded the far desert
+// base's region before the start's own: the load starts at the start
+// airport instead, on the runway or ramp the start chose, or at the start
+// position in the air.
+TEST_F(init_sim_test, TheAircraftsLoadStartsAtTheStartAirport)
+{
+  const struct {
+    int apt, onramp, kind, record_apt;
+  } cases[] = {
+      {2, 0, start_takeoff, 2},
+      {1, 1, start_ramp, 1},
+      {-1, 0, start_nearest_apt, 0},  // no airport at all: the nearest one, as before
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.apt);
+    reset_flt = reset_flt_class();
+    reset_flt.rwy = 3;
+    reset_flt.backwards = 1;
+    stg.start_onramp = c.onramp;
+    EXPECT_EQ(init_sim_load_kind_for(c.apt), c.kind);
+    EXPECT_EQ(reset_flt.apt, c.record_apt);
+    EXPECT_EQ(reset_flt.rwy, 3);
+    EXPECT_EQ(reset_flt.backwards, 1);
+  }
+  stg.start_onramp = 0;
+
+  // A start in the air starts there, wherever the start airport is; one
+  // that does not read leaves the airport start.
+  const char* air[] = {"Zarvex", "--start_lat_lon_ele=34.9,-117.8,1500,90"};
+  cmdline.init_unix(2, air);
+  reset_flt = reset_flt_class();
+  EXPECT_EQ(init_sim_load_kind_for(2), start_lat_lon_ele);
+  EXPECT_FLOAT_EQ(reset_flt.lat, 34.9f);
+  EXPECT_FLOAT_EQ(reset_flt.lon, -117.8f);
+  EXPECT_FLOAT_EQ(reset_flt.ele, 1500.0f);
+  EXPECT_FLOAT_EQ(reset_flt.psi, 90.0f);
+  const char* unreadable[] = {"Zarvex", "--start_lat_lon_ele=somewhere"};
+  cmdline.init_unix(2, unreadable);
+  EXPECT_EQ(init_sim_load_kind_for(2), start_takeoff);
 }
 
 TEST_F(init_sim_test, StartOptionsReplaceAircraftAndAirport)
