@@ -65,6 +65,14 @@ void add_spread_items()
 int set_up()
 {
   if (!open_bench_window()) return -1;
+  // Each repetition starts from the same tables.
+  vec_nav.clear();
+  nav_freq_hash.clear();
+  vec_fix.clear();
+  vec_apt.clear();
+  nav_lcl_to_wrl.clear();
+  fix_lcl_to_wrl.clear();
+  apt_lcl_to_wrl.clear();
   app_path = install;
   veh.assign(1, veh_class{});
   veh[0].veh_clear(0);

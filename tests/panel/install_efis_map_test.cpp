@@ -5,6 +5,7 @@
 // frames are written there as pictures.
 #include "panel_fixture.h"
 
+#include <array>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -26,6 +27,7 @@
 #include "systems/otto.h"
 #include "ui/mbar.h"
 #include "utl/geoid.h"
+#include "weapons/boat.h"
 
 namespace {
 
@@ -73,6 +75,9 @@ class InstallEfisMap : public panel_test {
     navi.map_zoom_type = inst_but_map_zoom;
     navi.efis_map_range = 1;
     navi.map_range_nm = 20.0f;
+    // The ships stay out of sight.
+    saved_boats_ = boat;
+    for (boat_class& b : boat) b.x = b.z = 1.0e7f;
   }
   void TearDown() override
   {
@@ -90,6 +95,7 @@ class InstallEfisMap : public panel_test {
       indi = indi_class{};
       mnw = mnw_record{};
       geoid = saved_geoid_;
+      boat = saved_boats_;
     }
     panel_test::TearDown();
   }
@@ -156,6 +162,7 @@ class InstallEfisMap : public panel_test {
     return n > 0 ? static_cast<float>(sum / n) : -1.0f;
   }
   UTL_geoid saved_geoid_;
+  std::array<boat_class, boat_count> saved_boats_{};
 };
 
 bool cyan(int r, int g, int b) { return r < 120 && g > 160 && b > 200; }
@@ -249,6 +256,14 @@ TEST_F(InstallEfisMap, TheLayerButtonsSwitchTheLayers)
   EXPECT_EQ(navi.efis_fix_on, 0);
   const std::vector<unsigned char> none = draw("airliner efis airports and fixes off");
   EXPECT_LT(count(none, cyan), count(all, cyan) / 4);
+  EXPECT_EQ(navi.efis_vor_on, 1);
+  // With a menu open, a click on the VOR button does nothing.
+  mbar.open_menu = 0;
+  mnw.mouse_x = x + 30.0f;
+  mnw.mouse_went_down = mnw.mouse_is_down = 1;
+  draw("airliner efis menu open");
+  mnw.mouse_went_down = mnw.mouse_is_down = 0;
+  mbar.open_menu = -1;
   EXPECT_EQ(navi.efis_vor_on, 1);
 }
 
