@@ -310,7 +310,7 @@ void update_EFIS_map()
   const xfms_class& plan = xfms[0];
   if (m.lay == layout::plan && plan.disp_entry >= 0 && plan.disp_entry < fms_entry_count &&
       plan.fms_type[plan.disp_entry] != 0) {
-    geoid.lle_to_xyz(plan.fms_lon[plan.disp_entry], plan.fms_lat[plan.disp_entry], plan.fms_alt[plan.disp_entry],
+    geoid.lle_to_xyz(plan.fms_lon[plan.disp_entry], plan.fms_lat[plan.disp_entry], plan.fms_ele[plan.disp_entry],
                      x_ref, y_ref, z_ref);
   }
   ppm_cos_psi_map = std::cos(-theta * deg_to_rad) * ppm;

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "apt/apt_reader.h"
+#include "failures/failure_states.h"
 #include "apt/apt_tables.h"
 #include "files/fix_file.h"
 #include "files/nav_data.h"
 #include "files/navaid_file.h"
+#include "fm/fm_slots.h"
 #include "ogl/ogl_back_tex.h"
 #include "panel/ins_enum.h"
 #include "panel/panel_draw.h"
@@ -265,6 +267,53 @@ TEST_F(InstallEfisMap, TheLayerButtonsSwitchTheLayers)
   mnw.mouse_went_down = mnw.mouse_is_down = 0;
   mbar.open_menu = -1;
   EXPECT_EQ(navi.efis_vor_on, 1);
+}
+
+}  // namespace
+
+namespace {
+
+bool route_red(int r, int g, int b) { return r > 150 && g < 40 && b < 40; }
+bool amber(int r, int g, int b) { return r > 200 && g > 120 && g < 200 && b < 90; }
+
+TEST_F(InstallEfisMap, TheRouteJoinsConsecutiveEntriesOnly)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  xfms_class& p = xfms[0];
+  const float lat[3] = {47.449f, 47.60f, 47.75f};
+  for (int i = 0; i < 3; ++i) {
+    p.fms_type[i] = 11;
+    p.fms_lat[i] = lat[i];
+    p.fms_lon[i] = -122.309f;
+  }
+  const std::vector<unsigned char> two = draw("airliner efis route");
+  EXPECT_GT(count(two, route_red), 35) << "a one-pixel line over 18 nm";
+  p.fms_type[1] = 0;  // an empty entry breaks the route
+  const std::vector<unsigned char> none = draw("airliner efis route broken");
+  EXPECT_LT(count(none, route_red), 5);
+  xfms[0].clear_plan();
+}
+
+TEST_F(InstallEfisMap, NearTrafficIsAnAlertAndTheFailedDisplayIsDark)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  flt.resize(2);
+  flt[1].veh_link = &acf();
+  flt[1].update_type = flt_kind_network;
+  flt[1].local_x = flt[0].local_x + 1500.0;
+  flt[1].local_z = flt[0].local_z - 2000.0;
+  flt[1].ele_mtr = flt[0].ele_mtr + 100.0f;
+  navi.tcas_dist[1] = 2500.0f;
+  navi.tcas_alt[1] = 100.0f;
+  ASSERT_TRUE(fm_slot_handled(1));
+  const std::vector<unsigned char> tfc = draw("airliner efis traffic");
+  EXPECT_GT(count(tfc, amber), 20) << "proximate traffic in amber, with its height";
+  flt.resize(1);
+
+  flt[0].fail.state[52] = fail_state_failed;
+  const std::vector<unsigned char> dark = draw("airliner efis failed");
+  EXPECT_LT(count(dark, white), 5);
+  EXPECT_LT(count(dark, cyan), 5);
 }
 
 }  // namespace
