@@ -174,6 +174,7 @@ void HS_plot_ico(int kind, int index, float x, float z, float left, float bottom
   float sx = 0.0f, sy = 0.0f;
   efis_map_offset(x, z, &sx, &sy);
   if (sx < left || sx > right || sy < bottom || sy > top) return;
+  if (veh.empty() || inst.ins_num < 0 || static_cast<std::size_t>(inst.ins_num) >= veh[0].panl.size()) return;
   const veh_panl_class& rec = veh[0].panl[static_cast<std::size_t>(inst.ins_num)];
   const float X = wins.org_x + round_away(sx + rec.ins_x) - rec.ins_x;
   const float Y = wins.org_y + round_away(sy + rec.ins_y) - rec.ins_y;
