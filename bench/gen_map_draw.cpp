@@ -1,12 +1,13 @@
 // One draw of the airliner's navigation-display map layer over the install
 // data around KSEA (every airport, navaid and fix in the nearby lists), at
-// the 20 nm range: projection, the route and nearby walks and the symbol
+// the 20 nm range, on a map record like the one the airliner had: projection, the route and nearby walks and the symbol
 // and label batch.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -41,6 +42,22 @@ int set_up()
   veh[0].veh_clear(0);
   veh[0].acf_path_rel = "Aircraft/Heavy Metal/B747-400 Ostrel/747-400 Ostrel.acf";
   if (veh[0].IO_veh(0) != 1) return -1;
+  // The heading-up map of the airports, navaids, fixes, traffic and weather
+  // ahead that the airliner's navigation display once was.
+  veh_panl_class nd;
+  nd.ins_type = inst_gen_map_nav;
+  nd.ins_x = 1175.0f;
+  nd.ins_y = 290.0f;
+  nd.ins_size = 1.0f;
+  nd.bus_src = 1;
+  nd.lighting_mode = 2;
+  std::snprintf(nd.pngfile, sizeof nd.pngfile, "nd");
+  nd.map_orientation = map_heading_up;
+  nd.map_layer = map_layer_apt | map_layer_vor | map_layer_ndb | map_layer_fix | map_layer_tcas | map_layer_wxr;
+  nd.offset = -55.0f;
+  nd.clip = 1;
+  veh[0].panl.insert(veh[0].panl.begin(), nd);
+  ++veh[0].panel_inst_3d;
   add_reserved_panel_records(veh[0]);
   veh[0].init_panel();
   flt.assign(1, flt_class{});

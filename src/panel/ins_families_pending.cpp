@@ -6,8 +6,6 @@
 void update_needle() {}
 void update_slip() {}
 void update_VOR() {}
-void update_EFIS_mode() {}
-void update_EFIS_map() {}
 void update_orb_prim() {}
 void update_orb_horz() {}
 void update_orb_vert() {}

@@ -60,7 +60,9 @@ class navi_class {
   // "sim/cockpit2/gauges/actuators/radio_altimeter_bug_ft_pilot".
   float radio_altimeter_minimum = 0.0f;
   float radio_altimeter_bug_ft_copilot = 0.0f;
-  int efis_map_mode = 0;               // "sim/cockpit2/EFIS/map_mode"
+  int efis_map_mode = 2;               // "sim/cockpit2/EFIS/map_mode", 0 to 4
+  int efis_map_mode_is_hsi = 0;        // "sim/cockpit2/EFIS/map_mode_is_HSI": the centred rose
+  int efis_argus_mode = 8;             // "sim/cockpit2/EFIS/argus_mode", 7 to 9
   // Bearing pointers 1 and 2 of the glass HSIs, per side: 0 ADF, 1 off, 2 VOR
   // ("sim/cockpit2/EFIS/EFIS_1_selection_pilot", "EFIS_2_selection_pilot", ...).
   int efis_selection[navi_sides][2] = {{2, 2}, {2, 2}};

@@ -1,4 +1,4 @@
-// The airliner's navigation display and ECAM on the install data: the map
+// The airliner's navigation display (the EFIS map) and ECAM on the install data: the map
 // around KSEA shows the install's airports, VORs, NDBs and fixes in their
 // colours and the weather radar's rain, and the ECAM shows the page its
 // keys choose. With
@@ -135,15 +135,15 @@ TEST_F(InstallNavDisplay, TheMapAroundKseaShowsTheInstallsAirportsNavaidsAndFixe
   if (!gl) GTEST_SKIP() << "no display";
   alert_catcher alerts;
   const std::vector<unsigned char> px = draw("airliner nav display KSEA");
-  EXPECT_GT(count(px, inst_gen_map_nav, cyan), 150) << "airports and fixes";
-  EXPECT_GT(count(px, inst_gen_map_nav, green), 40) << "the SEA VORTAC";
-  EXPECT_GT(count(px, inst_gen_map_nav, red), 20) << "the NDBs north of the field";
+  EXPECT_GT(count(px, inst_EFIS_map_t_HM, cyan), 150) << "airports and fixes";
+  EXPECT_GT(count(px, inst_EFIS_map_t_HM, green), 40) << "the SEA VORTAC";
+  EXPECT_GT(count(px, inst_EFIS_map_t_HM, red), 20) << "the NDBs north of the field";
   EXPECT_TRUE(alerts.alerts().empty());
 
   navi.efis_map_range = 6;
   navi.map_range_nm = 640.0f;
   const std::vector<unsigned char> wide = draw("airliner nav display 640 nm");
-  EXPECT_LT(count(wide, inst_gen_map_nav, cyan), count(px, inst_gen_map_nav, cyan))
+  EXPECT_LT(count(wide, inst_EFIS_map_t_HM, cyan), count(px, inst_EFIS_map_t_HM, cyan))
       << "on a wide range the symbols bunch up and the navaid labels drop out";
 }
 
@@ -173,8 +173,8 @@ TEST_F(InstallNavDisplay, TheWeatherRadarShowsRainAhead)
   slot = &cell;
   const std::vector<unsigned char> rain = draw("airliner nav display rain");
   slot = nullptr;
-  EXPECT_LT(count(clear, inst_gen_map_nav, yellow), 20);
-  EXPECT_GT(count(rain, inst_gen_map_nav, yellow), 600) << "moderate rain in yellow, 5 nm by 6";
+  EXPECT_LT(count(clear, inst_EFIS_map_t_HM, yellow), 20);
+  EXPECT_GT(count(rain, inst_EFIS_map_t_HM, yellow), 600) << "moderate rain in yellow, 5 nm by 6";
 }
 
 TEST_F(InstallNavDisplay, TheEcamShowsThePageItsKeysChoose)

@@ -3,6 +3,7 @@
 #include "autopilot_art.h"
 #include "cabin_systems_art.h"
 #include "dial_parts.h"
+#include "efis_map_art.h"
 #include "engine_style_art.h"
 #include "flight_instrument_art.h"
 #include "glass_display_art.h"
@@ -148,6 +149,9 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::engine_sector:
     case art_kind::speed_tape:
       return draw_engine_style(e, layer, lit, f);
+    case art_kind::efis_map:
+    case art_kind::efis_layer_buttons:
+      return efis_map_layer(e, layer, f);
   }
   return std::nullopt;
 }

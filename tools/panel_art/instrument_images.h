@@ -61,6 +61,8 @@ enum class art_kind {
   engine_glass_round,  // glass round dial: drum strips, needle, drum window, label sheet
   engine_sector,       // glass filled sector: sector colours, label sheet
   speed_tape,          // airspeed or Mach tape behind a window
+  efis_map,            // EFIS moving map: screen, surrounds, rose, symbol sheet, bezel
+  efis_layer_buttons,  // the map's layer-button strip: plate and key
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
@@ -175,6 +177,9 @@ inline constexpr instrument_image instrument_images[] = {
     {"gear_handle_HM", "buttons/landing gear/gear_handle_HM.png", art_kind::gear_lever, 70, 140, layer_1, 0,
      "GEAR"},
     {"gen_map_nav", "generic/gen_map_nav.png", art_kind::map_display, 170, 170, layer_1 | layer_2 | layer_4, 0, "ND"},
+    {"EFIS_map_t_HM", "EFIS/EFIS maps/EFIS_map_t_HM.png", art_kind::efis_map, 180, 180,
+     layer_1 | layer_2 | layer_3 | layer_4, 0, "ND"},
+    {"EFIS_map_mode", "EFIS/EFIS maps/EFIS_map_mode.png", art_kind::efis_layer_buttons, 124, 30, layer_1, 0, "MAP"},
     {"ECAM_mode", "ECAM/ECAM_mode.png", art_kind::ecam_display, 170, 196, layer_1 | layer_2 | layer_4, 0, "ECAM"},
     {"sqr_EGT", "engine/engine supplement/sqr_EGT.png", art_kind::square_gauge, 44, 44,
      layer_2 | layer_3, layer_2, "EGT"},

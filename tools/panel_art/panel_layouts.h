@@ -69,9 +69,9 @@ inline constexpr panel_item light_single_items[] = {
 // and altimeter, the engine
 // instruments in four columns (the n-th gauge of a kind shows engine n), then
 // the gear lever, flap position and flap lever; on the right the
-// navigation display over the ECAM; the cabin pressure gauges under the
-// altimeter, their selector under the standby airspeed, and the two
-// hydraulic pressures.
+// navigation display over the ECAM, its layer buttons under the gear
+// lever; the cabin pressure gauges under the altimeter, their selector
+// under the standby airspeed, and the two hydraulic pressures.
 inline constexpr panel_item airliner_items[] = {
     {"asi_adap_HM_nodig", "airspeed", 55, 300, 0, back_lit_manual},
     {"avidyne_PFD", "pfd", 262, 235, bus_1, mechanical},
@@ -95,7 +95,8 @@ inline constexpr panel_item airliner_items[] = {
     {"gear_handle_HM", "gear", 920, 200, bus_1, mechanical},
     {"flap_ind_rnd", "flap position", 1020, 300, bus_1, back_lit_manual},
     {"han_flap_act_HM", "flaps", 1020, 170, bus_1, mechanical},
-    {"gen_map_nav", "nav display", 1175, 290, bus_1, glass_auto},
+    {"EFIS_map_t_HM", "nav display", 1175, 290, bus_1, glass_auto},
+    {"EFIS_map_mode", "map layer buttons", 917, 60, bus_1, glass_auto},
     {"ECAM_mode", "ecam", 1175, 100, bus_1, back_lit_manual},
     {"press_cabin_alt", "cabin altitude", 467, 180, bus_1, back_lit_manual},
     {"press_cabin_vvi", "cabin climb", 467, 95, bus_1, back_lit_manual},

@@ -40,6 +40,8 @@ bool is_round(const instrument_image& e)
     case art_kind::hud_weapons:
     case art_kind::hour_meter:
     case art_kind::altitude_selector:
+    case art_kind::efis_map:
+    case art_kind::efis_layer_buttons:
       return false;
     default:
       return true;
