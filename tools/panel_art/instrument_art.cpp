@@ -10,6 +10,7 @@
 #include "glass_pfd_art.h"
 #include "hud_art.h"
 #include "readout_art.h"
+#include "small_dial_art.h"
 #include "system_instrument_art.h"
 
 namespace panel_art {
@@ -62,9 +63,16 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       return vsi_needles(size, l);
     case art_kind::vor_obs:
       if (layer == -1) return dark_case(e.width, e.height);
-      if (layer == 0) return compass_card(size, l, f, 0.98f);
+      if (layer == 0) return vor_card(size, l, f);
       if (layer == 1) return vor_symbols(size, l, f);
-      return vor_cover(size, l);
+      return vor_cover(size, l, f);
+    case art_kind::turn_needle:
+      if (layer == -1) return lit ? needle_face(e, l, f) : with_case(needle_face(e, l, f));
+      return needle_symbols(size, l);
+    case art_kind::slip_tube:
+      if (layer == -1) return slip_plate(e, l);
+      if (layer == 1) return slip_ball(l);
+      return slip_cover(e, l);
     case art_kind::engine_round:
     case art_kind::engine_dual:
     case art_kind::rotor_engine_rpm:
