@@ -5,6 +5,5 @@
 
 void update_EFIS_mode() {}
 void update_EFIS_map() {}
-void update_orb_prim() {}
 void update_orb_horz() {}
 void update_orb_vert() {}

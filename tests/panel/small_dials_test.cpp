@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -224,17 +223,9 @@ class TurnAndSlip : public SmallDials {
   {
     SmallDials::SetUp();
     if (!gl) return;
-    namespace fs = std::filesystem;
-    const fs::path from = fs::path(ZV_INSTALL_DIR) / "Resources/bitmaps/cockpit";
-    const fs::path to = dir.path() / "Resources/bitmaps/cockpit";
-    for (const char* folder : {"standard six/turn slip", "supplement"}) {
-      fs::create_directories(to / folder);
-      for (const fs::directory_entry& e : fs::directory_iterator(from / folder)) {
-        const std::string name = e.path().filename().string();
-        if (name.starts_with("ins_needle") || name.starts_with("ins_slip") || name == "needle.txt")
-          fs::copy_file(e.path(), to / folder / name);
-      }
-    }
+    copy_install_art("standard six/turn slip", "ins_slip");
+    copy_install_art("standard six/turn slip", "needle.txt");
+    copy_install_art("supplement", "ins_needle");
     app_path = dir.str();
     png("Aircraft/T/cockpit/-panels-/panel.png", window_w, window_h, {110, 116, 122, 255});
     add(inst_ins_needle, 200, 300);

@@ -9,6 +9,7 @@
 #include "gps_430_art.h"
 #include "glass_pfd_art.h"
 #include "hud_art.h"
+#include "orbiter_art.h"
 #include "readout_art.h"
 #include "small_dial_art.h"
 #include "system_instrument_art.h"
@@ -156,6 +157,10 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::engine_sector:
     case art_kind::speed_tape:
       return draw_engine_style(e, layer, lit, f);
+    case art_kind::orbiter_prim:
+    case art_kind::orbiter_horz:
+    case art_kind::orbiter_vert:
+      return orbiter_picture(e, layer, f);
   }
   return std::nullopt;
 }

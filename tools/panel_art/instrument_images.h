@@ -63,6 +63,9 @@ enum class art_kind {
   engine_glass_round,  // glass round dial: drum strips, needle, drum window, label sheet
   engine_sector,       // glass filled sector: sector colours, label sheet
   speed_tape,          // airspeed or Mach tape behind a window
+  orbiter_prim,        // orbiter tapes: screen, font, tape digits
+  orbiter_horz,        // orbiter plan view: screen, symbols, font
+  orbiter_vert,        // orbiter profile view: screen, symbols, font
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
@@ -140,6 +143,12 @@ inline constexpr instrument_image instrument_images[] = {
     {"ins_slip_GA", "standard six/turn slip/ins_slip_GA.png", art_kind::slip_tube, 100, 30, layer_2 | layer_3,
      layer_2 | layer_3,
      "SLIP"},
+    {"EFIS_orbiter_prim", "EFIS/orbiter/EFIS_orbiter_prim.png", art_kind::orbiter_prim, 250, 300, layer_3 | layer_4,
+     0, "PFD"},
+    {"EFIS_orbiter_horz", "EFIS/orbiter/EFIS_orbiter_horz.png", art_kind::orbiter_horz, 250, 300, layer_1 | layer_4,
+     0, "HSD"},
+    {"EFIS_orbiter_vert", "EFIS/orbiter/EFIS_orbiter_vert.png", art_kind::orbiter_vert, 250, 300, layer_1 | layer_4,
+     0, "VSD"},
     // The trainer's tachometer: 0 to 1.2 times its 2700 rpm red line, green
     // from 2100 to 2700 (the light-single design).
     {"eng_rnd_ENG", "engine/engine round/engine_RPM_engine.png", art_kind::engine_round, 90, 90, layer_2,
