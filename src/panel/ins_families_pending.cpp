@@ -5,5 +5,4 @@
 
 void update_EFIS_mode() {}
 void update_EFIS_map() {}
-void update_orb_horz() {}
 void update_orb_vert() {}

@@ -4,6 +4,7 @@
 // written there as pictures.
 #include "panel_fixture.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,8 +12,13 @@
 #include "ogl/ogl_back_tex.h"
 #include "panel/ins_enum.h"
 #include "panel/panel_draw.h"
+#include "panel/orbiter_nav.h"
+#include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
 #include "systems/indi.h"
+#include "systems/navi.h"
+#include "systems/otto.h"
+#include "utl/geoid.h"
 
 namespace {
 
@@ -145,6 +151,138 @@ TEST_F(OrbiterDisplays, PrimaryFailureBlanksTheDisplay)
   EXPECT_GT(bright(working, 0, -125, -150, 125, 150), 200);
   flt[0].fail.state[fail_efis_pfd] = fail_state_failed;
   EXPECT_EQ(bright(frame(), 0, -125, -150, 125, 150), 0);
+}
+
+// The horizontal situation display near its landing site: the local frame
+// centred on the site's region, the aircraft placed by its offset from the
+// site in metres (x east, z south).
+class OrbiterPlanView : public OrbiterDisplays {
+ protected:
+  void SetUp() override
+  {
+    OrbiterDisplays::SetUp();
+    if (!gl) return;
+    geoid.radius = 6378145.0;
+    geoid.set_center(-117.5f, 35.0f);
+    const double lat = 34.91442 * deg, lon = -117.86575 * deg, dlon = lon - geoid.lon_rad;
+    site = {geoid.radius * std::sin(dlon) * std::cos(lat),
+            geoid.radius * (geoid.sin_lat * std::cos(lat) * std::cos(dlon) - geoid.cos_lat * std::sin(lat))};
+    navi = navi_class{};
+    otto = otto_class{};
+    magv.value = 10.0f;
+    xtim.first_frame = 0;
+    build({inst_EFIS_orbiter_horz});
+  }
+  void TearDown() override
+  {
+    navi = navi_class{};
+    otto = otto_class{};
+    magv.value = 0.0f;
+    OrbiterDisplays::TearDown();
+  }
+  void place(double east, double south, float heading_deg)
+  {
+    flt[0].local_x = site.x + east;
+    flt[0].local_z = site.z + south;
+    flt[0].psi = heading_deg;
+    flt[0].sh = std::sin(heading_deg * static_cast<float>(deg));
+    flt[0].ch = std::cos(heading_deg * static_cast<float>(deg));
+  }
+  // The approach points from the site, by their definition: the final
+  // approach point 7 nm back along the 238.3-degree final course, the
+  // circle's centre one radius to the left of it, fix 1 one radius further
+  // and fix 2 one radius back along the course from the centre.
+  struct xz {
+    double x, z;
+  };
+  static xz along(xz p, double bearing, double metres)
+  {
+    return {p.x + metres * std::sin(bearing), p.z - metres * std::cos(bearing)};
+  }
+  static constexpr double course = 4.159120082855225, radius = 4259.6, final_leg = 12964.0;
+  static constexpr double deg = 0.017453292519943295, nm = 1852.0;
+  static xz final_point() { return along({0, 0}, course + M_PI, final_leg); }
+  static xz centre() { return along(final_point(), course - M_PI / 2, radius); }
+  static xz fix1() { return along(centre(), course - M_PI / 2, radius); }
+  static xz fix2() { return along(centre(), course + M_PI, radius); }
+  // Distance (nm) and magnetic bearing (degrees) from the aircraft to p.
+  double nm_to(xz p) const
+  {
+    return std::hypot(site.x + p.x - flt[0].local_x, site.z + p.z - flt[0].local_z) / nm;
+  }
+  double bearing_to(xz p) const
+  {
+    return std::atan2(site.x + p.x - flt[0].local_x, -(site.z + p.z - flt[0].local_z)) / deg + magv.value;
+  }
+  xz site{};
+};
+
+TEST_F(OrbiterPlanView, FarOutTheDisplaySteersAtFixOne)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  alert_catcher alerts;
+  const double d = 40 * nm / std::sqrt(2.0);
+  place(d, -d, 225);  // 40 nm north-east, heading for the site
+  flt[0].g_nrml = 1.3f;
+  const auto f = frame();
+  EXPECT_NEAR(dis_nm, nm_to(fix1()) + 3.2527 + 3.2527 + 7.0, 0.01);
+  EXPECT_NEAR(otto.heading_mag, bearing_to(fix1()), 0.01);
+  EXPECT_FLOAT_EQ(navi.obs_course[0][0], otto.heading_mag);
+  EXPECT_FLOAT_EQ(otto.heading_mag2, 0.0f) << "only the instrument's side";
+  shot(f, "orbiter_plan_far");
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(OrbiterPlanView, PassedPointsOnlyGrowUntilANewFlight)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  // Near fix 2 first: both fixes count as passed, the next point is P.
+  place(fix2().x + 500, fix2().z, 150);
+  frame();
+  EXPECT_NEAR(dis_nm, nm_to(final_point()) + 7.0, 0.01);
+  EXPECT_NEAR(otto.heading_mag, bearing_to(final_point()), 0.01);
+  const auto at_fix2 = frame();
+  shot(at_fix2, "orbiter_plan_fix2");
+  // Far out again: still flying to P.
+  place(60000, -60000, 225);
+  frame();
+  EXPECT_NEAR(dis_nm, nm_to(final_point()) + 7.0, 0.01);
+  // Within a mile of P: straight to the site from then on.
+  place(final_point().x, final_point().z - 1000, 238);
+  frame();
+  place(-20000, 5000, 90);
+  frame();
+  EXPECT_NEAR(dis_nm, nm_to({0, 0}), 0.01);
+  EXPECT_NEAR(otto.heading_mag, bearing_to({0, 0}), 0.01);
+  // A new flight starts over at fix 1.
+  xtim.first_frame = 1;
+  frame();
+  EXPECT_NEAR(otto.heading_mag, bearing_to(fix1()), 0.01);
+}
+
+TEST_F(OrbiterPlanView, FailureFreezesTheOutputs)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  place(30000, -30000, 225);
+  frame();
+  const float distance = dis_nm, heading = otto.heading_mag;
+  flt[0].fail.state[52] = fail_state_failed;
+  place(-30000, 30000, 45);
+  const auto blank = frame();
+  EXPECT_FLOAT_EQ(dis_nm, distance);
+  EXPECT_FLOAT_EQ(otto.heading_mag, heading);
+  EXPECT_EQ(bright(blank, 0, -125, -150, 125, 150), 0);
+}
+
+TEST_F(OrbiterPlanView, TheCopilotsSideSteersTheCopilotsDial)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  acf().panl[0].ins_specs = 2;
+  place(30000, -30000, 225);
+  frame();
+  EXPECT_NEAR(otto.heading_mag2, bearing_to(fix1()), 0.01);
+  EXPECT_FLOAT_EQ(navi.obs_course[1][0], otto.heading_mag2);
+  EXPECT_FLOAT_EQ(otto.heading_mag, 0.0f);
 }
 
 }  // namespace
