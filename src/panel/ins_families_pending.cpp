@@ -5,4 +5,3 @@
 
 void update_EFIS_mode() {}
 void update_EFIS_map() {}
-void update_orb_vert() {}

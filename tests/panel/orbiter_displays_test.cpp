@@ -285,4 +285,106 @@ TEST_F(OrbiterPlanView, TheCopilotsSideSteersTheCopilotsDial)
   EXPECT_FLOAT_EQ(otto.heading_mag, 0.0f);
 }
 
+TEST(EntryPlotScales, RangeToGoFollowsTheSignedPowerLaw)
+{
+  EFIS_mode = 0;
+  EXPECT_NEAR(TAEM_disX(1100), -47.0f, 1e-3f);
+  EXPECT_NEAR(TAEM_disX(5053), 91.0f, 1e-3f);
+  EXPECT_NEAR(TAEM_disX(3076.5f), 138 * std::sqrt(0.5f) - 47, 1e-3f);
+  EXPECT_LT(TAEM_disX(500), -47.0f) << "below the last boundary the root keeps going";
+  for (int m : {7, -1}) {
+    EFIS_mode = m;
+    EXPECT_EQ(TAEM_disX(100), 0.0f);
+  }
+  EFIS_mode = 0;
+}
+
+TEST(EntryPlotScales, NominalEnergyHeights)
+{
+  // Page 4's axis reads 684 kft at the bottom and 1868 kft at the top.
+  EXPECT_EQ(static_cast<int>(nomin_enr[4] * 0.001f), 684);
+  EXPECT_EQ(static_cast<int>(nomin_enr[3] * 0.001f), 1868);
+  EXPECT_NEAR(nomin_enr[0], 25725.0f * 25725.0f / 64.23f + 400000.0f, 1.0f);
+}
+
+class OrbiterProfileView : public OrbiterDisplays {
+ protected:
+  void SetUp() override
+  {
+    OrbiterDisplays::SetUp();
+    if (!gl) return;
+    build({inst_EFIS_orbiter_vert});
+    dis_nm = 0;
+  }
+  void TearDown() override
+  {
+    dis_nm = 0;
+    EFIS_mode = 0;
+    OrbiterDisplays::TearDown();
+  }
+  // Bright green pixels of the page tab k.
+  int tab_green(const std::vector<unsigned char>& f, int k) const
+  {
+    const veh_panl_class& r = acf().panl[0];
+    int n = 0;
+    for (int y = -111; y <= -104; ++y)
+      for (int x = -99 + 30 * k; x <= -81 + 30 * k; ++x) {
+        const unsigned char* p = &f[(static_cast<std::size_t>(r.ins_y + y) * window_w + static_cast<std::size_t>(r.ins_x + x)) * 4];
+        n += p[1] > 200 && p[0] < 120 ? 1 : 0;
+      }
+    return n;
+  }
+};
+
+TEST_F(OrbiterProfileView, ThePageFollowsTheDistanceToGo)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  alert_catcher alerts;
+  struct row {
+    float nm;
+    int page;
+  } rows[] = {{0, 6}, {16, 5}, {15.9f, 6}, {60, 4}, {400, 2}, {1100, 0}, {2000, 0}, {590, 2}};
+  for (const row& r : rows) {
+    dis_nm = r.nm;
+    const auto f = frame();
+    EXPECT_EQ(EFIS_mode, r.page) << r.nm;
+    EXPECT_GT(tab_green(f, r.page), 100) << r.nm;
+    EXPECT_LT(tab_green(f, (r.page + 1) % 7), 50) << r.nm << " (its label only)";
+  }
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(OrbiterProfileView, EntryPageShowsTheAircraftOnTheProfile)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  dis_nm = 800;  // page 1, between 1100 and 591 nm
+  flt[0].groundspeed = 16000 / 3.28084f;
+  flt[0].ele_mtr = (180000 + 2302) / 3.28084f;
+  flt[0].alpha = 38;
+  flt[0].theta = 10;
+  xtim.total_running_time = 100;
+  const auto on_profile = frame();
+  EXPECT_EQ(EFIS_mode, 1);
+  EXPECT_NEAR(vel_fs, 16000, 1);
+  EXPECT_NEAR(alt_ft, 180000, 1);
+  flt[0].groundspeed = 18500 / 3.28084f;  // faster than the profile
+  xtim.total_running_time = 140;
+  const auto fast = frame();
+  EXPECT_GT(changed(on_profile, fast, 0, -67, -98, 111, 98), 20) << "the marker rises";
+  shot(fast, "orbiter_entry_page");
+}
+
+TEST_F(OrbiterProfileView, FailureFreezesThePage)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  dis_nm = 100;
+  frame();
+  EXPECT_EQ(EFIS_mode, 4);
+  flt[0].fail.state[52] = fail_state_failed;
+  dis_nm = 10;
+  const auto blank = frame();
+  EXPECT_EQ(EFIS_mode, 4);
+  EXPECT_EQ(bright(blank, 0, -125, -150, 125, 150), 0);
+}
+
 }  // namespace

@@ -147,7 +147,7 @@ inline constexpr instrument_image instrument_images[] = {
      0, "PFD"},
     {"EFIS_orbiter_horz", "EFIS/orbiter/EFIS_orbiter_horz.png", art_kind::orbiter_horz, 250, 300, layer_1 | layer_4,
      0, "HSD"},
-    {"EFIS_orbiter_vert", "EFIS/orbiter/EFIS_orbiter_vert.png", art_kind::orbiter_vert, 250, 300, layer_1 | layer_4,
+    {"EFIS_orbiter_vert", "EFIS/orbiter/EFIS_orbiter_vert.png", art_kind::orbiter_vert, 276, 300, layer_1 | layer_4,
      0, "VSD"},
     // The trainer's tachometer: 0 to 1.2 times its 2700 rpm red line, green
     // from 2100 to 2700 (the light-single design).
