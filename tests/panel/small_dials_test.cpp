@@ -16,6 +16,7 @@
 #include "support/alert_catcher.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
+#include "systems/otto.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ class SmallDials : public flight_panel_test {
   {
     indi = indi_class{};
     navi = navi_class{};
+    otto = otto_class{};
     flight_panel_test::TearDown();
   }
   void load_trainer()
@@ -213,6 +215,19 @@ TEST_F(SmallDials, ObsKnobTurnsTheCourse)
   navi.obs_course[0][0] = 359.5f;
   draw(vor.ins_x - 47 + 5, vor.ins_y - 55 + 5, true);
   EXPECT_NEAR(navi.obs_course[0][0], 0.5f, 1e-4f) << "one degree up, wrapping past north";
+}
+
+TEST_F(SmallDials, HeadingBugFollowsTheAutopilotHeading)
+{
+  if (!gl) GTEST_SKIP() << "no display";
+  load_trainer();
+  const veh_panl_class& dg = rec(inst_ins_DG);
+  otto.heading_mag = 0;
+  const auto north = frame();
+  otto.heading_mag = 90;
+  const auto east = frame();
+  EXPECT_GT(changed(north, east, dg, 44), 40);
+  shot(east, "dg_bug_east");
 }
 
 // A test panel of a turn needle and slip indicators on a grey panel, with

@@ -55,7 +55,7 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::hsi:
       if (layer == -1) return dark_case(e.width, e.height);
       if (layer == 0) return compass_card(size, l, f, e.kind == art_kind::hsi ? 0.98f : 0.96f);
-      if (layer == 1) return hsi_symbols(size, l, f);
+      if (layer == 1) return e.kind == art_kind::hsi ? hsi_symbols(size, l, f) : heading_bug(size, l);
       return compass_cover(size, l);
     case art_kind::vertical_speed_2k:
     case art_kind::vertical_speed_6k:

@@ -115,6 +115,19 @@ canvas vor_cover(int size, const look& l, const font& f)
   return c;
 }
 
+canvas heading_bug(int size, const look& l)
+{
+  canvas c(size, size);
+  const point o = centre_of(c);
+  const float r = face_radius(c) * 0.96f;
+  // A notched block straddling the card's rim.
+  const colour col = l.lit ? l.mark() : orange;
+  c.polygon({polar(o, -7, r * 1.0f), polar(o, -7, r * 0.84f), polar(o, -2.5f, r * 0.84f), polar(o, 0, r * 0.9f),
+             polar(o, 2.5f, r * 0.84f), polar(o, 7, r * 0.84f), polar(o, 7, r * 1.0f)},
+            col);
+  return c;
+}
+
 canvas needle_face(const instrument_image& e, const look& l, const font& f)
 {
   return dial_face(e.width, e.height, l, f, "", [&](canvas& c, point o, float r) {

@@ -21,6 +21,10 @@ canvas vor_symbols(int size, const look& l, const font& f);
 // course index.
 canvas vor_cover(int size, const look& l, const font& f);
 
+// The directional gyro's heading bug at the top of its card, which the
+// panel turns to the autopilot's heading.
+canvas heading_bug(int size, const look& l);
+
 // The turn needle's face: the standard-rate marks and the inclinometer
 // tube the ball rolls in.
 canvas needle_face(const instrument_image& e, const look& l, const font& f);
