@@ -3,9 +3,3 @@
 // Families whose drawing is not built yet draw nothing; each definition
 // moves to its family's own file when that family is built.
 
-void update_needle() {}
-void update_slip() {}
-void update_VOR() {}
-void update_orb_prim() {}
-void update_orb_horz() {}
-void update_orb_vert() {}

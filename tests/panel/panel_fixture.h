@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "acdraw/panel_paths.h"
@@ -159,6 +160,18 @@ class panel_test : public gl_2d_test {
     app_path = std::string(ZV_INSTALL_DIR) + "/";
     mnw = mnw_record{};
     mbar.open_menu = -1;
+  }
+
+  // Copies the install folder's images (and spec files) under
+  // "Resources/bitmaps/cockpit/<folder>" whose names start with prefix into
+  // the test's folder, for a test panel drawn on the generated art.
+  void copy_install_art(const std::string& folder, const std::string& prefix) const
+  {
+    const std::filesystem::path from = std::filesystem::path(ZV_INSTALL_DIR) / "Resources/bitmaps/cockpit" / folder;
+    const std::filesystem::path to = dir.path() / "Resources/bitmaps/cockpit" / folder;
+    std::filesystem::create_directories(to);
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(from))
+      if (e.path().filename().string().starts_with(prefix)) std::filesystem::copy_file(e.path(), to / e.path().filename());
   }
 
   temp_dir dir;

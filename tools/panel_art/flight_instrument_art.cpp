@@ -332,35 +332,6 @@ canvas hsi_symbols(int size, const look& l, const font& f)
   return c;
 }
 
-// CDI needle, TO and FROM flags and the NAV flag of the course indicator.
-canvas vor_symbols(int size, const look& l, const font& f)
-{
-  const float r = static_cast<float>(size) * 0.44f;
-  return strip(4, size, [&](canvas& c, point o, int k) {
-    const colour col = l.lit ? l.mark() : needle_white;
-    if (k == 0) c.line({o.x, o.y - r * 0.62f}, {o.x, o.y + r * 0.62f}, r * 0.05f, col);
-    if (k == 1) c.text(f, "TO", {o.x + r * 0.35f, o.y - r * 0.25f}, r * 0.13f, col);
-    if (k == 2) c.text(f, "FR", {o.x + r * 0.35f, o.y - r * 0.25f}, r * 0.13f, col);
-    if (k == 3) {
-      c.rect(o.x - r * 0.55f, o.y - r * 0.33f, o.x - r * 0.2f, o.y - r * 0.17f, red_mark);
-      c.text(f, "NAV", {o.x - r * 0.375f, o.y - r * 0.25f}, r * 0.1f, needle_white);
-    }
-  });
-}
-
-// The course indicator's cover: the case, the deviation dots and the lubber.
-canvas vor_cover(int size, const look& l)
-{
-  canvas c = l.lit ? canvas(size, size) : bezel(size, size);
-  const point o = centre_of(c);
-  const float r = face_radius(c);
-  for (int i = -5; i <= 5; ++i)
-    if (i != 0) c.ring({o.x + static_cast<float>(i) * r * 0.12f, o.y + r * 0.1f}, r * 0.02f, r * 0.04f, l.mark());
-  c.ring({o.x, o.y + r * 0.1f}, r * 0.08f, r * 0.11f, l.mark());
-  c.polygon({polar(o, -5, r * 1.02f), polar(o, 5, r * 1.02f), polar(o, 0, r * 0.86f)}, l.lit ? l.mark() : orange);
-  return c;
-}
-
 canvas vsi_face(const instrument_image& e, const look& l, const font& f)
 {
   const bool big = e.kind == art_kind::vertical_speed_6k;

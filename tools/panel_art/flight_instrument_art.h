@@ -58,12 +58,6 @@ canvas turn_cover(int size, const look& l);
 // the first two frames.
 canvas hsi_symbols(int size, const look& l, const font& f);
 
-// CDI needle, TO and FROM flags and the NAV flag of the course indicator.
-canvas vor_symbols(int size, const look& l, const font& f);
-
-// The course indicator's cover: the case, the deviation dots and the lubber.
-canvas vor_cover(int size, const look& l);
-
 // The vertical speed face, with the needle travel of its type.
 canvas vsi_face(const instrument_image& e, const look& l, const font& f);
 

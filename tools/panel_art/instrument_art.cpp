@@ -10,7 +10,9 @@
 #include "gps_430_art.h"
 #include "glass_pfd_art.h"
 #include "hud_art.h"
+#include "orbiter_art.h"
 #include "readout_art.h"
+#include "small_dial_art.h"
 #include "system_instrument_art.h"
 
 namespace panel_art {
@@ -54,7 +56,7 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::hsi:
       if (layer == -1) return dark_case(e.width, e.height);
       if (layer == 0) return compass_card(size, l, f, e.kind == art_kind::hsi ? 0.98f : 0.96f);
-      if (layer == 1) return hsi_symbols(size, l, f);
+      if (layer == 1) return e.kind == art_kind::hsi ? hsi_symbols(size, l, f) : heading_bug(size, l);
       return compass_cover(size, l);
     case art_kind::vertical_speed_2k:
     case art_kind::vertical_speed_6k:
@@ -63,9 +65,16 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
       return vsi_needles(size, l);
     case art_kind::vor_obs:
       if (layer == -1) return dark_case(e.width, e.height);
-      if (layer == 0) return compass_card(size, l, f, 0.98f);
+      if (layer == 0) return vor_card(size, l, f);
       if (layer == 1) return vor_symbols(size, l, f);
-      return vor_cover(size, l);
+      return vor_cover(size, l, f);
+    case art_kind::turn_needle:
+      if (layer == -1) return lit ? needle_face(e, l, f) : with_case(needle_face(e, l, f));
+      return needle_symbols(size, l);
+    case art_kind::slip_tube:
+      if (layer == -1) return slip_plate(e, l);
+      if (layer == 1) return slip_ball(l);
+      return slip_cover(e, l);
     case art_kind::engine_round:
     case art_kind::engine_dual:
     case art_kind::rotor_engine_rpm:
@@ -152,6 +161,10 @@ std::optional<canvas> draw_instrument(const instrument_image& e, int layer, bool
     case art_kind::efis_map:
     case art_kind::efis_layer_buttons:
       return efis_map_layer(e, layer, f);
+    case art_kind::orbiter_prim:
+    case art_kind::orbiter_horz:
+    case art_kind::orbiter_vert:
+      return orbiter_picture(e, layer, f);
   }
   return std::nullopt;
 }

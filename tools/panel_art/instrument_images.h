@@ -27,6 +27,8 @@ enum class art_kind {
   vertical_speed_2k,
   vertical_speed_6k,
   vor_obs,
+  turn_needle,        // turn-and-slip: needle over a face with the ball's tube
+  slip_tube,          // stand-alone inclinometer: plate, ball, lubber lines
   engine_round,       // one needle; scale drawn live
   engine_dual,        // two needles on one face (oil temperature and pressure)
   rotor_engine_rpm,   // rotor and engine speed on one face
@@ -63,6 +65,9 @@ enum class art_kind {
   speed_tape,          // airspeed or Mach tape behind a window
   efis_map,            // EFIS moving map: screen, surrounds, rose, symbol sheet, bezel
   efis_layer_buttons,  // the map's layer-button strip: plate and key
+  orbiter_prim,        // orbiter tapes: screen, font, tape digits
+  orbiter_horz,        // orbiter plan view: screen, symbols, font
+  orbiter_vert,        // orbiter profile view: screen, symbols, font
 };
 
 // Layer bits: bit n stands for layer image "-(n+1).png".
@@ -91,6 +96,7 @@ struct instrument_image {
       case art_kind::altimeter_drums:
       case art_kind::altimeter_windows:
       case art_kind::turn_coordinator:
+      case art_kind::turn_needle:
       case art_kind::vertical_speed_2k:
       case art_kind::vertical_speed_6k:
       case art_kind::engine_round:
@@ -125,7 +131,8 @@ inline constexpr instrument_image instrument_images[] = {
      layer_2, "ALT"},
     {"ins_turn", "standard six/turn slip/turn.png", art_kind::turn_coordinator, 100, 100, layer_2 | layer_3,
      layer_2, "TURN COORDINATOR"},
-    {"ins_DG", "standard six/DGs/DG.png", art_kind::heading_card, 100, 100, layer_1 | layer_3, layer_1 | layer_3,
+    {"ins_DG", "standard six/DGs/DG.png", art_kind::heading_card, 100, 100, layer_1 | layer_2 | layer_3,
+     layer_1 | layer_2 | layer_3,
      "HDG"},
     {"ins_HSI_1_HM", "standard six/HSIs/HSI_1_HM.png", art_kind::hsi, 110, 110, layer_1 | layer_2 | layer_3,
      layer_1 | layer_2 | layer_3, "HSI"},
@@ -134,7 +141,17 @@ inline constexpr instrument_image instrument_images[] = {
     {"vvi6k_HM", "standard six/vertical speed/VVI_6000_HM.png", art_kind::vertical_speed_6k, 110, 110,
      layer_1 | layer_2, layer_1 | layer_2, "VERT SPEED"},
     {"ins_VOR1_OBS", "nav displays/VORs/VOR_1_OBS.png", art_kind::vor_obs, 100, 100, layer_1 | layer_2 | layer_3,
-     layer_1 | layer_2, "NAV 1"},
+     layer_1 | layer_2 | layer_3, "NAV 1"},
+    {"ins_needle", "supplement/ins_needle.png", art_kind::turn_needle, 100, 100, layer_2, layer_2, "TURN"},
+    {"ins_slip_GA", "standard six/turn slip/ins_slip_GA.png", art_kind::slip_tube, 100, 30, layer_2 | layer_3,
+     layer_2 | layer_3,
+     "SLIP"},
+    {"EFIS_orbiter_prim", "EFIS/orbiter/EFIS_orbiter_prim.png", art_kind::orbiter_prim, 250, 300, layer_3 | layer_4,
+     0, "PFD"},
+    {"EFIS_orbiter_horz", "EFIS/orbiter/EFIS_orbiter_horz.png", art_kind::orbiter_horz, 250, 300, layer_1 | layer_4,
+     0, "HSD"},
+    {"EFIS_orbiter_vert", "EFIS/orbiter/EFIS_orbiter_vert.png", art_kind::orbiter_vert, 276, 300, layer_1 | layer_4,
+     0, "VSD"},
     // The trainer's tachometer: 0 to 1.2 times its 2700 rpm red line, green
     // from 2100 to 2700 (the light-single design).
     {"eng_rnd_ENG", "engine/engine round/engine_RPM_engine.png", art_kind::engine_round, 90, 90, layer_2,

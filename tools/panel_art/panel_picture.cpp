@@ -1,4 +1,5 @@
 #include "panel_picture.h"
+#include "small_dial_art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +128,8 @@ canvas draw_panel(const panel_layout& p, const font& f)
       c.rounded_rect(o.x - hw - 2, o.y - hh - 2, o.x + hw + 2, o.y + hh + 2, 4,
                      e->kind == art_kind::toggle_switch ? panel_grey : recess);
     }
+    // The course knob sits below the indicator's lower-left corner, where the panel turns it.
+    if (e->kind == art_kind::vor_obs) obs_knob(c, {o.x - 47, o.y + 55}, f);
   }
   switch_group_labels(c, p, f, placard);
   return c;
