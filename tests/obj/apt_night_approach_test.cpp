@@ -18,10 +18,13 @@
 #include "obj_gl_fixture.h"
 #include "scenery/apt_assets.h"
 #include "scenery/apt_lights.h"
+#include "scenery/ren_extrude_lights.h"
 #include "scenery/ren_extrude_sinks.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "sky/sky_colors.h"
+#include "tiles/ren_degree.h"
+#include "tiles/ren_layer.h"
 #include "support/repo_install.h"
 
 namespace {
@@ -81,17 +84,18 @@ class apt_night_approach : public obj_gl_test {
     }
     return true;
   }
+  void look_down_the_approach_at_night();
+  void expect_a_lit_runway(const char* shot_name);
   obj_mod_struct* saved_slow[airport_light_slots] = {};
   obj_mod_struct* saved_fast[airport_light_slots] = {};
   std::vector<obj_mod_struct*> lights;
 };
 
-TEST_F(apt_night_approach, approach_threshold_and_papi_lights_glow_at_night)
+// A 150 ft by 3,000 m precision runway, end 1 south at z = +1500, with
+// ALSF-2, touchdown zone, centre line and a PAPI on the left: its fixtures
+// as the airport light pass places them.
+record_sink runway_fixtures()
 {
-  if (!gl) return;
-  if (!load_lights()) GTEST_SKIP() << "the install folder has no generated airport lights";
-  // A 150 ft by 3,000 m precision runway, end 1 south at z = +1500, with
-  // ALSF-2, touchdown zone, centre line and a PAPI on the left.
   vec_rwy_struct rwy;
   rwy.encode(surf_asphalt, static_cast<rwy_shoulder_type>(0), 0.25f, edge_runway, 1, 0, 0, 0, 0, gls_papi, gls_none,
              3.0f, 3.0f, app_alsf_2, app_none, mark_precision, mark_precision, 1, 0, reil_none, reil_none);
@@ -107,10 +111,13 @@ TEST_F(apt_night_approach, approach_threshold_and_papi_lights_glow_at_night)
   vec_apt_more more;
   record_sink sink;
   REN_extrude_airport_lights(more, airport, &sink, nullptr, nullptr, nullptr, flatten_default, nullptr, nullptr, 0);
-  ASSERT_GT(sink.out.size(), 300u);
+  return sink;
+}
 
-  // 3 nm out is too far for this small frame; 850 m short of the
-  // threshold on the glide path, looking at the touchdown zone.
+// 3 nm out is too far for this small frame; 850 m short of the threshold
+// on the glide path, looking at the touchdown zone, at night.
+void apt_night_approach::look_down_the_approach_at_night()
+{
   cam = xcam_class();
   cam.SetupPerspective(30.0f, static_cast<float>(width) / height, 1.0f, 20000.0f);
   cam.LookAtPtFromPt(0.0f, 45.0f, 1500.0f + 850.0f, 0.0f, 0.0f, 1100.0f, 0.0f, 1.0f, 0.0f);
@@ -123,23 +130,19 @@ TEST_F(apt_night_approach, approach_threshold_and_papi_lights_glow_at_night)
   xtim.zulu_time_sec = 22.0f * 3600.0f;
   skyc.lights_on = skyc.light_billboard_level = 1.0f;
   skyc.airport_lights_on = 1;
-
   clear();
-  OBJ_lights_begin_spill();
-  OBJ_lights_begin_billboards();
-  for (const placed_light& p : sink.out) plot_obj(p.model, nullptr, p.x, 0, p.z, p.heading, 0, 0, 0.0f, p.seq, &cam);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadMatrixf(cam.modelview);
-  OBJ_lights_draw_billboards(1, 1.0f);
-  OBJ_lights_kill_billboards();
-  OBJ_lights_kill_spill();
-  if (const char* shot = std::getenv("ZV_OBJ_SHOT")) {
+}
+
+// The lit runway out of the dark: approach bar, threshold, grass beside it.
+void apt_night_approach::expect_a_lit_runway(const char* shot_name)
+{
+  if (const char* dir = std::getenv("ZV_OBJ_SHOT")) {
     const auto px = gl->read_pixels(0, 0, width, height);
     test_image img(width, height, 3);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
         for (int k = 0; k < 3; ++k) img.at(x, height - 1 - y)[k] = px[(static_cast<size_t>(y) * width + x) * 4 + k];
-    write_test_png(shot, img);
+    write_test_png(std::string(dir) + "/" + shot_name + ".png", img);
   }
 
   const auto px = gl->read_pixels(0, 0, width, height);
@@ -156,6 +159,61 @@ TEST_F(apt_night_approach, approach_threshold_and_papi_lights_glow_at_night)
   // Beside the runway, away from any fixture, it stays dark.
   const rgb grass = seen_at(-150.0f, 0.0f, 1400.0f);
   EXPECT_LT(grass[0] + grass[1] + grass[2], 60);
+}
+
+TEST_F(apt_night_approach, approach_threshold_and_papi_lights_glow_at_night)
+{
+  if (!gl) return;
+  if (!load_lights()) GTEST_SKIP() << "the install folder has no generated airport lights";
+  const record_sink sink = runway_fixtures();
+  ASSERT_GT(sink.out.size(), 300u);
+
+  look_down_the_approach_at_night();
+  OBJ_lights_begin_spill();
+  OBJ_lights_begin_billboards();
+  for (const placed_light& p : sink.out) plot_obj(p.model, nullptr, p.x, 0, p.z, p.heading, 0, 0, 0.0f, p.seq, &cam);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixf(cam.modelview);
+  OBJ_lights_draw_billboards(1, 1.0f);
+  OBJ_lights_kill_billboards();
+  OBJ_lights_kill_spill();
+  expect_a_lit_runway("apt_night_approach");
+}
+
+// As a scenery tile holds them: the fixtures go through the light-baking
+// extruder of the airport's build job into the tile's airport light
+// layers, which follow the airport lighting switch, not into the layers of
+// ordinary scenery lights.
+TEST_F(apt_night_approach, runway_fixtures_bake_into_the_airport_light_layers)
+{
+  if (!gl) return;
+  if (!load_lights()) GTEST_SKIP() << "the install folder has no generated airport lights";
+  const record_sink fixtures = runway_fixtures();
+  REN_degree tile;
+  const float extent[6] = {-5000, 5000, 0, 0, -5000, 5000};
+  std::copy(std::begin(extent), std::end(extent), tile.extent);
+  for (REN_degree*& n : tile.neighbors) n = &tile;
+  {
+    REN_extrude_lights baker(4, 4, -5000, -5000, 5000, 5000, nullptr, 0, 0, &tile);
+    for (const placed_light& p : fixtures.out) {
+      obj_mod_struct* m = p.model;
+      baker.extrude_obj(p.x, 0.0f, p.z, p.heading, false, p.seq, &m, 1, nullptr, nullptr, 0, 0);
+    }
+    baker.ogl_extrusion(0);
+    std::vector<extrude_result_t> objects, patches, clusters;
+    baker.sink_objects(&objects, &patches, &clusters);
+    ASSERT_FALSE(baker.sink_pending());
+  }
+  int airport_patches = 0, other_patches = 0;
+  for (const REN_layer* l = tile.layers; l != nullptr; l = l->next) {
+    REN_quadtree_stats<4> s;
+    if (l->patches.root) REN_quadtree<scene_patch_traits>::check_stats_node(l->patches.root, 1, s);
+    (l->layer_num == layer_airport_lights || l->layer_num == layer_airport_ground_lights ? airport_patches
+                                                                                           : other_patches) +=
+        s.num_items;
+  }
+  EXPECT_GT(airport_patches, 0) << "airport fixtures bake into the airport light layers";
+  EXPECT_EQ(other_patches, 0);
 }
 
 }  // namespace

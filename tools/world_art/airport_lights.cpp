@@ -113,7 +113,9 @@ const string_file strings[6] = {
 bool write_object(const std::string& path, const std::vector<lamp>& lamps, float lift)
 {
   std::ofstream out(path);
-  out << "I\n800\nOBJ\n\nTEXTURE\nPOINT_COUNTS 0 0 0 0\n\n";
+  // The light-object layer group makes the scenery bake these lamps with
+  // the airport's lights, which follow the airport lighting switch.
+  out << "I\n800\nOBJ\n\nTEXTURE\nPOINT_COUNTS 0 0 0 0\n\nATTR_layer_group light_objects 0\n\n";
   char line[160];
   for (const lamp& l : lamps) {
     std::snprintf(line, sizeof line, "LIGHT_NAMED %s %.3f %.3f %.3f\n", l.name, l.x, l.y * lift, l.z);
