@@ -159,7 +159,9 @@ void apt_night_approach::expect_a_lit_runway(const char* shot_name)
   int lit = 0, green = 0;
   for (std::size_t i = 0; i < px.size(); i += 4) {
     lit += px[i] + px[i + 1] + px[i + 2] > 300;
-    green += px[i + 1] > 120 && px[i + 1] > px[i] + 40;
+    // The threshold's green sides face this way; at 850 m a lamp lights
+    // only part of a pixel.
+    green += px[i + 1] > 60 && px[i + 1] > 2 * px[i];
   }
   EXPECT_GT(lit, 40) << "a lit runway out of the dark";
   EXPECT_GT(green, 0) << "the green threshold bar";
@@ -268,6 +270,13 @@ TEST_F(apt_night_approach, baked_airport_light_layers_light_the_runway_at_night)
     const rgb c = seen_at(p.x, 0.3f, p.z);
     return c[0] + c[1] + c[2] > least;
   };
+  // The threshold's two-sided fixtures show only their green side to the
+  // approach; the red side faces down the runway. Each lamp covers about a
+  // pixel 400 m off, so the light of the pixels round it counts.
+  auto green = [&](const placed_light& p) {
+    const rgb c = light_near(p.x, 0.3f, p.z, 1);
+    return c[1] > 150 && c[1] > 2 * c[0];
+  };
   int left_edge = 0, right_edge = 0, edges = 0, threshold = 0, thresholds = 0, approach = 0, approaches = 0;
   for (const placed_light& p : fixtures.out) {
     if (named(p, "MIRL") && p.z > 1100.0f && p.z < 1490.0f) {
@@ -275,7 +284,7 @@ TEST_F(apt_night_approach, baked_airport_light_layers_light_the_runway_at_night)
       (p.x < 0.0f ? left_edge : right_edge) += lit(p, 80);
     } else if (named(p, "thr_") && std::abs(p.z - 1500.0f) < 5.0f) {
       ++thresholds;
-      threshold += lit(p, 150);
+      threshold += green(p);
     } else if (named(p, "FAA_") && p.z > 1500.0f && p.z < 1720.0f) {
       ++approaches;
       approach += lit(p, 300);
@@ -285,7 +294,7 @@ TEST_F(apt_night_approach, baked_airport_light_layers_light_the_runway_at_night)
   EXPECT_GE(left_edge, edges / 2 - 1) << "the left row of edge lights";
   EXPECT_GE(right_edge, edges / 2 - 1) << "the right row of edge lights";
   ASSERT_GT(thresholds, 10);
-  EXPECT_GE(threshold, thresholds - 2) << "the threshold bar";
+  EXPECT_GE(threshold, thresholds - 2) << "the green threshold bar";
   ASSERT_GT(approaches, 5);
   EXPECT_EQ(approach, approaches) << "the approach lights";
   // On the grass either side of the runway, clear of the PAPI on the left,
