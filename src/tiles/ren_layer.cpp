@@ -1,12 +1,13 @@
 #include "tiles/ren_layer.h"
 
 #include "ogl/ogl_xdl.h"
+#include "sky/sky_colors.h"
 
 UTL_stat cars_lod_min("cars/lod_min", stat_control, 20000.0f);
 
-// The sky does not yet say when the sun is low enough for night-lit
-// textures, so scenery stays unlit.
-int lit_for_scenery() { return 0; }
+// The sky's night-texture switch is 1.0 while the sun is below the
+// texture angle, else 0.0.
+int lit_for_scenery() { return static_cast<int>(skyc.night_tex_on); }
 
 REN_layer::REN_layer(UTL_lazy_mempool* pool) : draw_func(xdl_draw)
 {

@@ -102,8 +102,8 @@ class obj_gl_test : public terrain_test {
     reset_caches();
   }
 
-  // The pixel a point of the local frame lands on.
-  rgb seen_at(float x, float y, float z) const
+  // The window pixel a point of the local frame projects to.
+  void pixel_of(float x, float y, float z, int& px, int& py) const
   {
     float mv[4], clip[4];
     const float p[4] = {x, y, z, 1.0f};
@@ -113,10 +113,32 @@ class obj_gl_test : public terrain_test {
     for (int r = 0; r < 4; ++r)
       clip[r] = cam.projection[r] * mv[0] + cam.projection[4 + r] * mv[1] + cam.projection[8 + r] * mv[2] +
                 cam.projection[12 + r] * mv[3];
-    const int px = static_cast<int>((clip[0] / clip[3] * 0.5f + 0.5f) * width);
-    const int py = static_cast<int>((clip[1] / clip[3] * 0.5f + 0.5f) * height);
+    px = static_cast<int>((clip[0] / clip[3] * 0.5f + 0.5f) * width);
+    py = static_cast<int>((clip[1] / clip[3] * 0.5f + 0.5f) * height);
+  }
+
+  // The pixel a point of the local frame lands on.
+  rgb seen_at(float x, float y, float z) const
+  {
+    int px, py;
+    pixel_of(x, y, z, px, py);
     const auto c = gl->pixel(px, py);
     return {c[0], c[1], c[2]};
+  }
+  // The light of the pixels within reach pixels of where a point is seen,
+  // summed per channel: a lamp far off covers about a pixel, and which
+  // pixels it lights depends on where its centre falls.
+  rgb light_near(float x, float y, float z, int reach) const
+  {
+    int px, py;
+    pixel_of(x, y, z, px, py);
+    rgb sum{};
+    for (int qy = std::max(py - reach, 0); qy <= std::min(py + reach, height - 1); ++qy)
+      for (int qx = std::max(px - reach, 0); qx <= std::min(px + reach, width - 1); ++qx) {
+        const auto c = gl->pixel(qx, qy);
+        for (int k = 0; k < 3; ++k) sum[k] += c[k];
+      }
+    return sum;
   }
 
   // The texture loader and the shader's output curve brighten the bands

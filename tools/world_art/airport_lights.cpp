@@ -13,6 +13,9 @@ namespace {
 struct lamp {
   const char* name;  // a named light of the light table
   float x, y, z;
+  // 0 shines all round; +1 or -1 shines one way along the fixture's z
+  // axis through the light's one-way form, name + "_dir".
+  float facing = 0.0f;
 };
 
 struct fixture {
@@ -31,6 +34,15 @@ std::vector<lamp> bar(const char* name, int n, float spacing)
 std::vector<lamp> two(const char* front, const char* back)
 {
   return {{front, 0, 0.3f, -0.05f}, {back, 0, 0.3f, 0.05f}};
+}
+
+// A two-coloured fixture whose sides each shine one way: a fixture's
+// heading is the way a pilot it faces travels, so the front shines back
+// along +z at the pilot coming toward it and the back along -z at one
+// coming the other way.
+std::vector<lamp> one_way(const char* front, const char* back)
+{
+  return {{front, 0, 0.3f, -0.05f, 1.0f}, {back, 0, 0.3f, 0.05f, -1.0f}};
 }
 
 // The fixtures by light slot, 0 to 62.
@@ -65,7 +77,7 @@ std::vector<fixture> fixtures()
   const char* thr[8] = {"thr_g", "thr_gr", "thr_r", "thr_rr", "thr_g_hi", "thr_gr_hi", "thr_r_hi", "thr_rr_hi"};
   for (int k = 0; k < 8; ++k) {
     const bool green = (k % 4) < 2, red_back = (k % 4) == 1 || (k % 4) == 3;
-    f.push_back({thr[k], two(green ? g : "airport_runway_end_red", red_back ? "airport_runway_end_red" : g)});
+    f.push_back({thr[k], one_way(green ? g : "airport_runway_end_red", red_back ? "airport_runway_end_red" : g)});
   }
   for (const char* s : {"thr_g_inset", "thr_gr_inset", "thr_r_inset", "thr_rr_inset"}) {
     const bool green = std::strstr(s, "_g") != nullptr;
@@ -113,10 +125,16 @@ const string_file strings[6] = {
 bool write_object(const std::string& path, const std::vector<lamp>& lamps, float lift)
 {
   std::ofstream out(path);
-  out << "I\n800\nOBJ\n\nTEXTURE\nPOINT_COUNTS 0 0 0 0\n\n";
+  // The light-object layer group makes the scenery bake these lamps with
+  // the airport's lights, which follow the airport lighting switch.
+  out << "I\n800\nOBJ\n\nTEXTURE\nPOINT_COUNTS 0 0 0 0\n\nATTR_layer_group light_objects 0\n\n";
   char line[160];
   for (const lamp& l : lamps) {
-    std::snprintf(line, sizeof line, "LIGHT_NAMED %s %.3f %.3f %.3f\n", l.name, l.x, l.y * lift, l.z);
+    if (l.facing != 0.0f)
+      std::snprintf(line, sizeof line, "LIGHT_PARAM %s_dir %.3f %.3f %.3f 0 0 %.0f\n", l.name, l.x, l.y * lift, l.z,
+                    l.facing);
+    else
+      std::snprintf(line, sizeof line, "LIGHT_NAMED %s %.3f %.3f %.3f\n", l.name, l.x, l.y * lift, l.z);
     out << line;
   }
   if (!out) std::fprintf(stderr, "make_world_art: cannot write %s\n", path.c_str());

@@ -1,5 +1,8 @@
-// Billboard lights: each vertex is one corner of a light's quad, already in
-// eye coordinates. The vertex carries
+// Billboard lights: each vertex is one corner of a light's quad. Lights
+// queued while objects draw come in eye coordinates under an identity
+// model-view matrix; lights baked into scenery come in their tile's frame
+// under the camera's, so both go through the model-view matrix. The vertex
+// carries
 //   gl_Vertex          the light's position
 //   gl_Normal          its colour
 //   gl_Color           its direction (xyz) and the direction's offset w
@@ -21,12 +24,12 @@ varying vec2 v_st;
 
 void main()
 {
-	vec3 eye = gl_Vertex.xyz;
+	vec3 eye = (gl_ModelViewMatrix * gl_Vertex).xyz;
 	float dist = length(eye);
 	vec3 to_viewer = dist > 0.0 ? -eye / dist : vec3(0.0, 0.0, 1.0);
 
 	float size = gl_MultiTexCoord1.x;
-	float facing = min(dot(to_viewer, gl_Color.xyz) + gl_Color.w, 1.0);
+	float facing = min(dot(to_viewer, (gl_ModelViewMatrix * vec4(gl_Color.xyz, 0.0)).xyz) + gl_Color.w, 1.0);
 	if (size < 0.0) facing = pow(max(facing, 0.0), 4.0);
 
 	float phase_value = gl_MultiTexCoord0.y;
