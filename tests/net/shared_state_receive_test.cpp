@@ -155,10 +155,10 @@ TEST_F(SharedStateReceive, ZoomOnlyFromThisMachinesMaster)
   std::set<std::string> refused_senders;
   for (const receive_case& c : cases) {
     SCOPED_TRACE(c.name);
-    zoom.cmd_dist = 0.0;
+    zoom.orb_dis = 0.0;
     std::vector<unsigned char> bytes = c.bytes;
     inet.inet_receive(c.from, bytes.data(), bytes.size());
-    EXPECT_EQ(zoom.cmd_dist, c.taken ? 250.0 : 0.0);
+    EXPECT_EQ(zoom.orb_dis, c.taken ? 250.0 : 0.0);
     if (!c.taken) refused_senders.insert(c.from);
   }
   EXPECT_EQ(log_lines(), static_cast<int>(refused_senders.size()));
