@@ -106,7 +106,8 @@ TEST_F(fps_test_run, HundredsDigitPicksTheVariant)
     float zulu;
   } cases[] = {
       {10, 0.0, 0.0, 0.0, 1000.0f},
-      {100, -5990.0, 3020.0, -5970.0, 1000.0f},
+      // The still spot starts ahead of the aircraft, which sits at the origin.
+      {100, -6000.0, 3000.0, -6000.0, 1000.0f},
       {1200, 10.0, 20.0, 30.0, 1000.0f + 43200.0f},
   };
   for (const auto& c : cases) {
