@@ -66,8 +66,8 @@ line_end run_look(float)
   zoom.cam_x = zoom.spot_x = x;
   zoom.cam_y = zoom.spot_y = y;
   zoom.cam_z = zoom.spot_z = z;
-  zoom.cam_psi = zoom.head_psi_now = heading;
-  zoom.cam_the = zoom.head_the_now = pitch;
+  zoom.cam_psi = zoom.head_psi = zoom.head_psi_now = heading;
+  zoom.cam_the = zoom.head_the = zoom.head_the_now = pitch;
   return line_end::go_on;
 }
 

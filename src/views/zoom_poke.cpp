@@ -207,7 +207,7 @@ void place_runway_spot()
   double best = 9.9e9;
   const int n = static_cast<int>(vec_apt[static_cast<std::size_t>(a)].runways.size());
   for (int r = 0; r < n; ++r)
-    for (int end = 1; end <= 2; ++end) {
+    for (int end = 0; end <= 1; ++end) {
       float x = 0.0f, z = 0.0f;
       get_rwy_end(a, r, end, &x, nullptr, &z, &geoid);
       const double d = std::hypot(x - f->local_x, z - f->local_z);

@@ -116,7 +116,7 @@ void place_tower(double k)
   } else if (!apt.runways.empty()) {
     h = tower_runway_height;
     float x = 0.0f, z = 0.0f;
-    get_rwy_end(a, 0, 1, &x, nullptr, &z, &geoid);
+    get_rwy_end(a, 0, 0, &x, nullptr, &z, &geoid);
     t = {x, 0.0, z};
   } else {
     return;
