@@ -9,19 +9,27 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "apt/apt_layout.h"
 #include "apt/apt_reader.h"
 #include "apt/apt_tables.h"
 #include "files/library.h"
 #include "files/scenery_packages.h"
+#include "obj/obj_datarefs.h"
+#include "obj/obj_light_table.h"
+#include "ogl/ogl_xdl.h"
 #include "render/reno.h"
 #include "scenery/ag_place.h"
 #include "scenery/ag_place_string.h"
 #include "scenery/apt_assets.h"
+#include "scenery/apt_airport.h"
 #include "scenery/apt_layers.h"
+#include "scenery/ren_extrude_lights.h"
 #include "scenery/ren_forest_extrude.h"
 #include "scenery/ren_inflatable.h"
 #include "scenery/ren_inflatable_jobs.h"
@@ -102,6 +110,10 @@ class default_scenery_build : public gl_probed_test {
       GTEST_SKIP() << "the install folder has no generated scenery";
     tman.TEX_init();
     DSF_ScanSceneryFolder();
+    // The light table first, as at start-up: the airport light objects
+    // resolve their named lamps through it.
+    OBJ_register_datarefs();
+    OBJ_lights_init_from_disk(app_path + "Resources/bitmaps/world/lites/lights.txt");
     // As at start-up: the airport light and line paint tables point at
     // textures, and the texture manager was just emptied under them.
     REN_airport_load_lights();
@@ -514,6 +526,70 @@ TEST_F(default_scenery_build, town_buildings_and_beaches_are_built_near_the_airp
   EXPECT_GT(patches_in(tile->beach_layers), 0);
   EXPECT_EQ(log.text().find("no good wall fitting"), std::string::npos);
   EXPECT_TRUE(alerts.alerts().empty());
+}
+
+// The lamp positions of every airport light patch of the tile.
+std::vector<std::array<float, 3>> airport_lamps(const REN_degree* tile)
+{
+  std::vector<std::array<float, 3>> out;
+  for (const REN_layer* l = tile->layers; l != nullptr; l = l->next) {
+    if (l->layer_num != layer_airport_lights || !l->patches.root) continue;
+    REN_quadtree<scene_patch_traits>::iterate_cull_node(
+        l->patches.root, REN_quadtree<scene_patch_traits>::always, [&](scene_patch_struct* p) {
+          auto take = [](float* f, int n, int stride, int kind, void* ref) {
+            if (kind != 0) return;
+            auto* v = static_cast<std::vector<std::array<float, 3>>*>(ref);
+            for (int i = 0; i < n; ++i) v->push_back({f[i * stride], f[i * stride + 1], f[i * stride + 2]});
+          };
+          xdl_process(nullptr, p->list, take, &out);
+          xdl_process(p->list, nullptr, take, &out);
+        });
+  }
+  return out;
+}
+
+// At night a pilot lined up on 16L sees its two rows of edge lights along
+// the pavement: the baked lamps of the airport light layer lie just outside
+// both edges of the runway, in the same tile frame as its pavement, from one
+// end to the other.
+TEST_F(default_scenery_build, the_runway_edge_lights_line_the_pavement_of_16L)
+{
+  reno.draw_detail_apt_03 = 1;  // the baked light set
+  for (int i = 0; i < 2000 && (i < 2 || !pool->empty()); ++i) frame(ksea_lon, ksea_lat);
+  const REN_degree* tile = master_region.find_lon_lat(-123, 47);
+  ASSERT_NE(tile, nullptr);
+  const REN_runway_t* rwy = nullptr;
+  REN_airport_t ksea;
+  vec_apt_more layout;
+  for (int i = 0; i < static_cast<int>(vec_apt.size()); ++i)
+    if (std::string(vec_apt[static_cast<std::size_t>(i)].icao) == "KSEA")
+      REN_build_airport(i, layout, ksea, flatten_default, &tile->frame);
+  for (const REN_runway_t& r : ksea.runways)
+    if (std::string(r.rwy->end1_id) == "16L") rwy = &r;
+  ASSERT_NE(rwy, nullptr);
+  // The centre line from the middle of end 1 along the runway, in the tile
+  // frame the pavement is built in.
+  const float mx = (rwy->corners[0][0] + rwy->corners[1][0]) / 2, mz = (rwy->corners[0][2] + rwy->corners[1][2]) / 2;
+  const float ux = std::sin(rwy->heading * 0.017453293f), uz = -std::cos(rwy->heading * 0.017453293f);
+  const std::vector<std::array<float, 3>> lamps = airport_lamps(tile);
+  ASSERT_FALSE(lamps.empty()) << "the airport light layer holds lamps";
+  // Lamps up to 8 m outside either edge, between the ends.
+  float first[2] = {1e9f, 1e9f}, last[2] = {-1e9f, -1e9f};
+  int rows[2] = {};
+  for (const auto& p : lamps) {
+    const float along = (p[0] - mx) * ux + (p[2] - mz) * uz;
+    const float across = (p[0] - mx) * -uz + (p[2] - mz) * ux;
+    const float out = std::fabs(across) - rwy->width / 2;
+    if (along < 0.0f || along > rwy->length || out < 0.0f || out > 8.0f) continue;
+    const int side = across < 0.0f ? 0 : 1;
+    ++rows[side];
+    first[side] = std::min(first[side], along), last[side] = std::max(last[side], along);
+  }
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_GT(rows[side], 20) << "edge lamps beside edge " << side;
+    EXPECT_LT(first[side], 100.0f) << side;
+    EXPECT_GT(last[side], rwy->length - 100.0f) << side;
+  }
 }
 
 }  // namespace
