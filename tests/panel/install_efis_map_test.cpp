@@ -3,7 +3,7 @@
 // generated art, the symbols move as the aircraft moves and turns, and
 // the layer buttons switch the layers. With ZV_PANEL_SHOT_DIR set, the
 // frames are written there as pictures.
-#include "panel_fixture.h"
+#include "airliner_nav_fixture.h"
 
 #include <array>
 #include <cstdlib>
@@ -33,45 +33,12 @@
 
 namespace {
 
-const std::string install = std::string(ZV_INSTALL_DIR) + "/";
-constexpr int win_w = 1280, win_h = 768;
-
-class InstallEfisMap : public panel_test {
+class InstallEfisMap : public airliner_nav_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
-    if (!gl) return;
-    open_on_install(win_w, win_h);
-    navi = navi_class{};
-    otto = otto_class{};
-    indi = indi_class{};
-    saved_geoid_ = geoid;
-    veh.assign(1, veh_class{});
-    acf().veh_clear(0);
-    acf().acf_path_rel = "Aircraft/Heavy Metal/B747-400 Ostrel/747-400 Ostrel.acf";
-    ASSERT_EQ(acf().IO_veh(0), 1);
-    add_reserved_panel_records(acf());
-    acf().init_panel();
-    OGL_make_back_tex();
-    flt.assign(1, flt_class{});
-    flt[0].fuel.owner = &flt[0];
-    flt[0].fuel.design = &acf();
-    for (float& v : flt[0].bus_volts) v = 28.0f;
-    flt[0].avionics_on = 1;
-
-    geoid.planet = 0;
-    ASSERT_EQ(IO_nav(0), 1);
-    ASSERT_EQ(IO_fix(0), 1);
-    std::set<std::int32_t> keys;
-    ASSERT_EQ(IO_apt(install + "Resources/default scenery/default apt dat/Earth nav data/apt.dat", keys), 1);
-    geoid.radius = 6378145.0;
-    geoid.set_center(-122.31f, 47.45f);
-    for (std::size_t i = 0; i < vec_nav.size(); ++i) nav_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
-    for (std::size_t i = 0; i < vec_fix.size(); ++i) fix_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
-    for (std::size_t i = 0; i < vec_apt.size(); ++i) apt_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
-    xfms[0].clear_plan();
-    xfms[0].fms_type[1] = 0;
+    airliner_nav_test::SetUp();
+    if (!gl || HasFatalFailure()) return;
     // At KSEA heading north, the range selector at 20 nm.
     place(47.449f, -122.309f, 0.0f);
     navi.map_zoom_type = inst_but_map_zoom;
@@ -83,23 +50,8 @@ class InstallEfisMap : public panel_test {
   }
   void TearDown() override
   {
-    if (gl) {
-      vec_nav.clear();
-      nav_freq_hash.clear();
-      vec_fix.clear();
-      vec_apt.clear();
-      nav_lcl_to_wrl.clear();
-      fix_lcl_to_wrl.clear();
-      apt_lcl_to_wrl.clear();
-      flt.clear();
-      navi = navi_class{};
-      otto = otto_class{};
-      indi = indi_class{};
-      mnw = mnw_record{};
-      geoid = saved_geoid_;
-      boat = saved_boats_;
-    }
-    panel_test::TearDown();
+    if (gl) boat = saved_boats_;
+    airliner_nav_test::TearDown();
   }
   static void place(float lat, float lon, float heading)
   {
@@ -163,7 +115,6 @@ class InstallEfisMap : public panel_test {
       }
     return n > 0 ? static_cast<float>(sum / n) : -1.0f;
   }
-  UTL_geoid saved_geoid_;
   std::array<boat_class, boat_count> saved_boats_{};
 };
 

@@ -3,7 +3,7 @@
 // colours and the weather radar's rain, and the ECAM shows the page its
 // keys choose. With
 // ZV_PANEL_SHOT_DIR set, the frames are written there as pictures.
-#include "panel_fixture.h"
+#include "airliner_nav_fixture.h"
 
 #include <cstdlib>
 #include <set>
@@ -31,43 +31,12 @@
 
 namespace {
 
-const std::string install = std::string(ZV_INSTALL_DIR) + "/";
-constexpr int win_w = 1280, win_h = 768;
-
-class InstallNavDisplay : public panel_test {
+class InstallNavDisplay : public airliner_nav_test {
  protected:
   void SetUp() override
   {
-    panel_test::SetUp();
-    if (!gl) return;
-    open_on_install(win_w, win_h);
-    navi = navi_class{};
-    saved_geoid_ = geoid;
-    veh.assign(1, veh_class{});
-    acf().veh_clear(0);
-    acf().acf_path_rel = "Aircraft/Heavy Metal/B747-400 Ostrel/747-400 Ostrel.acf";
-    ASSERT_EQ(acf().IO_veh(0), 1);
-    add_reserved_panel_records(acf());
-    acf().init_panel();
-    OGL_make_back_tex();
-    flt.assign(1, flt_class{});
-    flt[0].fuel.owner = &flt[0];
-    flt[0].fuel.design = &acf();
-    for (float& v : flt[0].bus_volts) v = 28.0f;
-    flt[0].avionics_on = 1;
-
-    geoid.planet = 0;
-    ASSERT_EQ(IO_nav(0), 1);
-    ASSERT_EQ(IO_fix(0), 1);
-    std::set<std::int32_t> keys;
-    ASSERT_EQ(IO_apt(install + "Resources/default scenery/default apt dat/Earth nav data/apt.dat", keys), 1);
-    geoid.radius = 6378145.0;
-    geoid.set_center(-122.31f, 47.45f);
-    for (std::size_t i = 0; i < vec_nav.size(); ++i) nav_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
-    for (std::size_t i = 0; i < vec_fix.size(); ++i) fix_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
-    for (std::size_t i = 0; i < vec_apt.size(); ++i) apt_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
-    xfms[0].clear_plan();
-    xfms[0].fms_type[1] = 0;
+    airliner_nav_test::SetUp();
+    if (!gl || HasFatalFailure()) return;
     // At KSEA, heading north, the range selector at 20 nm.
     flt[0].lat_deg = 47.449f;
     flt[0].lon_deg = -122.309f;
@@ -75,23 +44,6 @@ class InstallNavDisplay : public panel_test {
     navi.map_zoom_type = inst_but_map_zoom;
     navi.efis_map_range = 1;
     navi.map_range_nm = 20.0f;  // what the panel draw derives for the next frame
-  }
-  void TearDown() override
-  {
-    if (gl) {
-      vec_nav.clear();
-      nav_freq_hash.clear();
-      vec_fix.clear();
-      vec_apt.clear();
-      nav_lcl_to_wrl.clear();
-      fix_lcl_to_wrl.clear();
-      apt_lcl_to_wrl.clear();
-      flt.clear();
-      navi = navi_class{};
-      mnw = mnw_record{};
-      geoid = saved_geoid_;
-    }
-    panel_test::TearDown();
   }
   const veh_panl_class& rec(int type) const
   {
@@ -123,7 +75,6 @@ class InstallNavDisplay : public panel_test {
       }
     return n;
   }
-  UTL_geoid saved_geoid_;
 };
 
 bool cyan(int r, int g, int b) { return r < 120 && g > 160 && b > 200; }
