@@ -12,7 +12,7 @@ namespace panel_art {
 
 // Sizes, pixels at instrument scale 1. The screen is one frame of the
 // surround strip; the map centre of the expanded layout lies this far
-// below the instrument centre (the spec file's first point).
+// below the instrument centre (the first point of its instrument specs file).
 inline constexpr int efis_screen = 170;
 inline constexpr int efis_picture = 180;
 inline constexpr float efis_expanded_centre_y = -62.0f;
