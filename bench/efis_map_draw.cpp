@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <random>
-#include <set>
 #include <string>
 
 #include "apt/apt_reader.h"
@@ -26,6 +25,7 @@
 #include "shell/shell_globals.h"
 #include "sim/fms_plan.h"
 #include "support/bench_window.h"
+#include "support/ksea_nav_data.h"
 #include "systems/navi.h"
 #include "ui/wins.h"
 #include "utl/geoid.h"
@@ -82,16 +82,7 @@ int set_up()
   veh[0].init_panel();
   flt.assign(1, flt_class{});
   for (float& v : flt[0].bus_volts) v = 28.0f;
-  geoid.planet = 0;
-  std::set<std::int32_t> keys;
-  if (IO_nav(0) != 1 || IO_fix(0) != 1 ||
-      IO_apt(install + "Resources/default scenery/default apt dat/Earth nav data/apt.dat", keys) != 1)
-    return -1;
-  geoid.radius = 6378145.0;
-  geoid.set_center(-122.31f, 47.45f);
-  for (std::size_t i = 0; i < vec_nav.size(); ++i) nav_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
-  for (std::size_t i = 0; i < vec_fix.size(); ++i) fix_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
-  for (std::size_t i = 0; i < vec_apt.size(); ++i) apt_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
+  if (!load_ksea_nav_data(install)) return -1;
   add_spread_items();
   xfms[0].clear_plan();
   flt[0].lat_deg = 47.449f;
