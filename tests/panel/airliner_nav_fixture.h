@@ -5,8 +5,10 @@
 #include "panel_fixture.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "apt/apt_reader.h"
 #include "apt/apt_tables.h"
@@ -14,12 +16,15 @@
 #include "files/nav_data.h"
 #include "files/navaid_file.h"
 #include "ogl/ogl_back_tex.h"
+#include "panel/ins_enum.h"
+#include "panel/panel_draw.h"
 #include "panel/panel_records.h"
 #include "sim/fms_plan.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
 #include "ui/mbar.h"
+#include "support/test_images.h"
 #include "utl/geoid.h"
 
 class airliner_nav_test : public panel_test {
@@ -61,6 +66,24 @@ class airliner_nav_test : public panel_test {
     for (std::size_t i = 0; i < vec_apt.size(); ++i) apt_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
     xfms[0].clear_plan();
     xfms[0].fms_type[1] = 0;
+  }
+  // The design's first instrument record of the type that the panel uses.
+  const veh_panl_class& rec(int type) const
+  {
+    for (std::size_t i = 0; i < acf().panl.size(); ++i)
+      if (acf().panl[i].ins_type == type && use_this_ins(static_cast<int>(i), 0)) return acf().panl[i];
+    ADD_FAILURE() << "no " << inst_enum_to_string(type);
+    return acf().panl[0];
+  }
+  // One panel pass read back; with ZV_PANEL_SHOT_DIR set, written there too.
+  std::vector<unsigned char> draw(const char* shot)
+  {
+    glClear(GL_COLOR_BUFFER_BIT);
+    APP_update_panel(panel_pass_panel, 0);
+    std::vector<unsigned char> px = gl->read_pixels(0, 0, win_w, win_h);
+    if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR"))
+      write_gl_pixels_png(std::string(shots) + "/" + shot + ".png", px, win_w, win_h);
+    return px;
   }
   void TearDown() override
   {

@@ -94,6 +94,19 @@ class HudView : public panel_test {
     zoom.zoom_factor = 1.0;
     xtim.frame_period = 1.0f / 60.0f;
   }
+  // A 640 x 480 window on the install folder, with the install's HUD art.
+  void open_install_hud()
+  {
+    gl.reset();
+    open(640, 480);
+    window_faces();
+    glExt.init_extensions();
+    OGL_state_reset_for_tests();
+    app_path = std::string(ZV_INSTALL_DIR) + "/";
+    wins.draw_dx = 640;
+    wins.draw_dy = 480;
+    finish();
+  }
   void TearDown() override
   {
     if (gl) {
@@ -266,15 +279,7 @@ TEST_F(HudView, TheApproachHoopsShowAheadOnTheCentreLine)
 TEST_F(HudView, TheInstalledHudShowsItsLadderAndTapes)
 {
   if (!gl) GTEST_SKIP();
-  gl.reset();
-  open(640, 480);
-  window_faces();
-  glExt.init_extensions();
-  OGL_state_reset_for_tests();
-  app_path = std::string(ZV_INSTALL_DIR) + "/";
-  wins.draw_dx = 640;
-  wins.draw_dy = 480;
-  finish();
+  open_install_hud();
   acf().init_panel();
   inst.pass = panel_pass_panel;
   inst.draw_base = 0;
@@ -342,15 +347,7 @@ TEST_F(HudView, TheInstalledHudShowsItsLadderAndTapes)
 TEST_F(HudView, TheInstalledRadarAndWeaponReadoutShowTheTargetAndStores)
 {
   if (!gl) GTEST_SKIP();
-  gl.reset();
-  open(640, 480);
-  window_faces();
-  glExt.init_extensions();
-  OGL_state_reset_for_tests();
-  app_path = std::string(ZV_INSTALL_DIR) + "/";
-  wins.draw_dx = 640;
-  wins.draw_dy = 480;
-  finish();
+  open_install_hud();
   const std::size_t n = acf().panl.size();
   acf().panl[n - 8].ins_type = inst_HUD_radar_nav;  // placed 200 left of the centre
   acf().panl[n - 7].ins_type = inst_HUD_wpn_sel;     // and 200 right

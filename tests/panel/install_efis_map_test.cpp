@@ -67,22 +67,6 @@ class InstallEfisMap : public airliner_nav_test {
     flt[0].hpath = heading;
     indi.attitude[0][0] = heading;
   }
-  const veh_panl_class& rec(int type) const
-  {
-    for (std::size_t i = 0; i < acf().panl.size(); ++i)
-      if (acf().panl[i].ins_type == type && use_this_ins(static_cast<int>(i), 0)) return acf().panl[i];
-    ADD_FAILURE() << "no " << inst_enum_to_string(type);
-    return acf().panl[0];
-  }
-  std::vector<unsigned char> draw(const char* shot)
-  {
-    glClear(GL_COLOR_BUFFER_BIT);
-    APP_update_panel(panel_pass_panel, 0);
-    std::vector<unsigned char> px = gl->read_pixels(0, 0, win_w, win_h);
-    if (const char* shots = std::getenv("ZV_PANEL_SHOT_DIR"))
-      write_gl_pixels_png(std::string(shots) + "/" + shot + ".png", px, win_w, win_h);
-    return px;
-  }
   // Pixels of the map's screen whose colour passes the test.
   template <class Test>
   int count(const std::vector<unsigned char>& px, Test test, int y_from = 0, int y_to = 1000) const
