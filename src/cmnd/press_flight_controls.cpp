@@ -65,8 +65,8 @@ std::array<double, 3> body_to_local(const flt_class& f, double x, double y, doub
 
 void eject(flt_class& f, const veh_class& v, int32_t free_camera)
 {
-  if (zoom.ejected) return;
-  zoom.ejected = 1;
+  if (zoom.eject_on) return;
+  zoom.eject_on = 1;
   const std::array<double, 3> eye = body_to_local(f, v.acf_pe_xyz[0], v.acf_pe_xyz[1], v.acf_pe_xyz[2]);
   const std::array<double, 3> push = body_to_local(f, 0.0, eject_push, 0.0);
   const double pos[3] = {f.local_x, f.local_y, f.local_z};

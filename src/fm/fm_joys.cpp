@@ -95,7 +95,7 @@ void flt_class::update_joy_input()
   }
 
   // 5: an ejected pilot flies nothing.
-  if (zoom.ejected) std::fill(on, on + joy_usages, 0);
+  if (zoom.eject_on) std::fill(on, on + joy_usages, 0);
 
   // 6-8.
   if (on[use_pitch] && !block_pitch) yoke_pitch_ratio = val[use_pitch];

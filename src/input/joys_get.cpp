@@ -111,9 +111,9 @@ void apply_function(int f, float r)
       const double q = s * std::fabs(s);
       out[f] = s;
       if (outside_view())
-        zoom.view_psi = zoom.cmd_psi = -180.0 * q;
+        zoom.orb_psi = -180.0 * q;
       else
-        zoom.cockpit_heading = zoom.cmd_psi_3d = 180.0 * q / zoom.zoom_factor;
+        zoom.head_psi_now = zoom.head_psi = 180.0 * q / zoom.zoom_rat_now;
       break;
     }
     case joy_use_view_pitch: {
@@ -121,13 +121,13 @@ void apply_function(int f, float r)
       const double q = s * std::fabs(s);
       out[f] = s;
       if (outside_view())
-        zoom.view_the = zoom.cmd_the = -90.0 * q;
+        zoom.orb_the = -90.0 * q;
       else
-        zoom.cockpit_pitch = zoom.cmd_the_3d = 90.0 * q / zoom.zoom_factor;
+        zoom.head_the_now = zoom.head_the = 90.0 * q / zoom.zoom_rat_now;
       break;
     }
     case joy_use_view_zoom:
-      zoom.zoom_factor = zoom.cmd_zoom = 1.0 / (0.99 * r + 0.01);
+      zoom.zoom_rat_now = zoom.zoom_rat = 1.0 / (0.99 * r + 0.01);
       break;
     default:
       break;
@@ -184,20 +184,20 @@ void mouse_look(frame_state& s, float mx, float my, float x0, float y0)
     const double dt = xtim.smoothed_frame_period;
     if (mx < look_edge) s.look_base_psi = wrap_180(s.look_base_psi - look_edge_rate * dt);
     if (mx > w - look_edge) s.look_base_psi = wrap_180(s.look_base_psi + look_edge_rate * dt);
-    zoom.cockpit_heading = zoom.cmd_psi_3d = wrap_180(s.look_base_psi + (mx - x0) / w * 360.0);
-    zoom.cockpit_pitch = zoom.cmd_the_3d = std::clamp((my - y0) / h * 180.0, -90.0, 90.0);
+    zoom.head_psi_now = zoom.head_psi = wrap_180(s.look_base_psi + (mx - x0) / w * 360.0);
+    zoom.head_the_now = zoom.head_the = std::clamp((my - y0) / h * 180.0, -90.0, 90.0);
     return;
   }
   if (zoom.view_type == cockpit_cmnd_look) return;
   if (mnw.mouse_is_down) {
-    const double dx = (mx - s.old_mx) / w * 180.0 / zoom.zoom_factor;
-    const double dy = (my - s.old_my) / h * 180.0 / zoom.zoom_factor;
+    const double dx = (mx - s.old_mx) / w * 180.0 / zoom.zoom_rat_now;
+    const double dy = (my - s.old_my) / h * 180.0 / zoom.zoom_rat_now;
     if (outside_view()) {
-      zoom.view_psi = zoom.cmd_psi = wrap_360(zoom.view_psi - dx);
-      zoom.view_the = zoom.cmd_the = std::clamp(zoom.view_the - dy, -90.0, 90.0);
+      zoom.orb_psi = wrap_360(zoom.orb_psi - dx);
+      zoom.orb_the = std::clamp(zoom.orb_the - dy, -80.0, 80.0);
     } else {
-      zoom.cockpit_heading = zoom.cmd_psi_3d = wrap_360(zoom.cockpit_heading + dx);
-      zoom.cockpit_pitch = zoom.cmd_the_3d = std::clamp(zoom.cockpit_pitch + dy, -90.0, 90.0);
+      zoom.head_psi_now = zoom.head_psi = wrap_360(zoom.head_psi + dx);
+      zoom.head_the_now = zoom.head_the = std::clamp(zoom.head_the + dy, -90.0, 90.0);
     }
   }
   s.old_mx = mx;
@@ -239,8 +239,8 @@ void read_mouse(frame_state& s, int window_up_last_frame)
     return;
   }
   if (hard.eq_track_IR && !flt.empty()) {
-    double x = zoom.acf_peX, y = zoom.acf_peY, z = zoom.acf_peZ;
-    double psi = zoom.cockpit_heading, the = zoom.cockpit_pitch, phi = zoom.cockpit_roll;
+    double x = zoom.eye_x, y = zoom.eye_y, z = zoom.eye_z;
+    double psi = zoom.cock_psi, the = zoom.cock_the, phi = zoom.cock_phi;
     if (track_ir_per_frame(&x, &y, &z, &psi, &the, &phi) != 0) return;
   }
   mouse_look(s, mx, my, x0, y0);

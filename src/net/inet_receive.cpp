@@ -4,6 +4,7 @@
 
 #include "net/inet.h"
 #include "net/inet_roles.h"
+#include "net/inet_view.h"
 #include "net/net_papt.h"
 #include "placement/reset_flt.h"
 #include "net/net_acfn.h"
@@ -11,6 +12,7 @@
 #include "sim/stat.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
+#include "views/zoom.h"
 
 namespace {
 
@@ -105,6 +107,18 @@ void inet_class::inet_receive(const std::string& from_ip, const unsigned char* d
     if (!accept(*this, zoom_label, from_ip, length, zoom_bytes, role)) return;
     std::memcpy(net_zoom.data(), datagram + head_bytes, zoom_bytes);
     net_stat.io_zoom(1, index);
+  } else if (has_label(datagram, length, view_label)) {
+    const int index = length > label_bytes ? datagram[label_bytes] : -1;
+    // Only the master relays its view commands, to the visuals it has at 19 to 38.
+    const std::optional<inet_range> role =
+        inet_visuals.holds(index) ? std::optional<inet_range>(inet_my_master) : std::nullopt;
+    if (!accept(*this, view_label, from_ip, length, view_bytes, role)) return;
+    const int code = INET_view_unpack(datagram + head_bytes);
+    if (!INET_view_code_taken(code)) {
+      ignored.ignore(view_label, from_ip, "code " + std::to_string(code) + " is no view command");
+      return;
+    }
+    zoom.poke_zoom(code, 0);
   } else if (has_label(datagram, length, papt_label)) {
     const int index = length > label_bytes ? datagram[label_bytes] : -1;
     // Sent to the masters a console drives and to a master's visuals: only

@@ -129,7 +129,7 @@ void set_light_uniforms(OGL_shader& s, float master_alpha, float night_ratio, fl
   const float m = std::clamp(1.0f + (attenuation - 1.0f) * hdr_mix.value, lo, hi);
   s.uniform2f(u_light_scale, scale_near.value * m, scale_far.value * m);
   const float p0 = cam && cam->projection[0] != 0.0f ? cam->projection[0] : 1.0f;
-  const float zoom_gain = std::pow(static_cast<float>(std::max(zoom.zoom_factor, 1e-3)), bloom_for_zoom.value);
+  const float zoom_gain = std::pow(static_cast<float>(std::max(zoom.zoom_rat_now, 1e-3)), bloom_for_zoom.value);
   const float k = (1.0f / std::tan(default_screen_fov.value * 0.5f * 0.017453294f)) / p0 * zoom_gain;
   float mix_scale, mix_offset;
   range_pair(mix_small.value, mix_big.value, mix_scale, mix_offset);

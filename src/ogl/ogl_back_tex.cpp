@@ -304,7 +304,7 @@ void OGL_plot_back_tex(int depth_only)
 {
   UTL_critical_section_guard lock(&bt_cs);
   const back_tex_rect rc = OGL_back_tex_rect(wins.cur_win, screen_w(), screen_h(), wins.x_center_off,
-                                             zoom.panel_scroll_x, zoom.panel_scroll_y, back_dx, back_dy);
+                                             zoom.pan_x, zoom.pan_y, back_dx, back_dy);
   if (rc.fill_first) OGL_plot_back_col();
 
   if (depth_only) {
@@ -327,8 +327,8 @@ void OGL_plot_back_tex(int depth_only)
 ogl_scissor_box OGL_back_tex_see_through(const ogl_pix_layout& l)
 {
   UTL_critical_section_guard lock(&bt_cs);
-  const back_tex_rect rc = OGL_back_tex_rect(wins.cur_win, l.width, l.height, l.x_center_off, zoom.panel_scroll_x,
-                                             zoom.panel_scroll_y, back_dx, back_dy);
+  const back_tex_rect rc = OGL_back_tex_rect(wins.cur_win, l.width, l.height, l.x_center_off, zoom.pan_x,
+                                             zoom.pan_y, back_dx, back_dy);
   back_tex_cover cover = uploaded_cover;
   // A tile that is not there draws nothing.
   for (int r = 0; r < back_tiles_across; ++r)

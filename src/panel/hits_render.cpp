@@ -203,9 +203,9 @@ void synthetic_vision(const flt_class& f, veh_class& v, float hw, float hh, bool
 {
   float psi = 0.0f, the = 0.0f, phi = 0.0f;
   back_euler_with_eulers(0.0f, f.psi, 0.0f, &psi, 0.0f, f.theta, 0.0f, &the, 0.0f, f.phi, 0.0f, &phi);
-  const float pos[3] = {static_cast<float>(zoom.view_x) + v.acf_camera_offset_x,
-                        static_cast<float>(zoom.view_y) + v.acf_camera_offset_y,
-                        static_cast<float>(zoom.view_z) + v.acf_camera_offset_z};
+  const float pos[3] = {static_cast<float>(zoom.cam_x) + v.acf_camera_offset_x,
+                        static_cast<float>(zoom.cam_y) + v.acf_camera_offset_y,
+                        static_cast<float>(zoom.cam_z) + v.acf_camera_offset_z};
   const bool failed = f.broken(0, fail_lites_instruments, 0) != 0;
   const hits_look look = hits_look_for(screen_brightness(), failed, night);
 

@@ -53,8 +53,8 @@ bool cockpit_view(int view) { return view == hud_view_3d_look || view == hud_vie
 void element_base(float* x0, float* y0)
 {
   if (panel_view(zoom.view_type) || cockpit_view(zoom.view_type)) {
-    *x0 = wins.org_x - zoom.panel_scroll_x + std::max(wins.x_center_off, 0.0f);
-    *y0 = wins.org_y - zoom.panel_scroll_y;
+    *x0 = wins.org_x - zoom.pan_x + std::max(wins.x_center_off, 0.0f);
+    *y0 = wins.org_y - zoom.pan_y;
   } else {
     *x0 = window_w() / 2.0f / pixel_scale();
     *y0 = window_h() / 2.0f / pixel_scale();
@@ -95,9 +95,9 @@ float hud_centre_y_px(const veh_class& v)
   if (panel_view(zoom.view_type)) {
     int k = zoom.return_cockpit_array();
     if (k == 9 || k < 0 || k >= veh_view_slots) k = 0;
-    return (v.acf_cockpit_planned_vanish_y[k] - zoom.panel_scroll_y) * s;
+    return (v.acf_cockpit_planned_vanish_y[k] - zoom.pan_y) * s;
   }
-  if (cockpit_view(zoom.view_type)) return (v.acf_cockpit_planned_vanish_y[0] - zoom.panel_scroll_y) * s;
+  if (cockpit_view(zoom.view_type)) return (v.acf_cockpit_planned_vanish_y[0] - zoom.pan_y) * s;
   return window_h() / 2.0f;
 }
 
@@ -110,7 +110,7 @@ void set_clip_box(const veh_class& v)
 void projection(const flt_class& f)
 {
   const float s = pixel_scale(), w = window_w(), h = window_h();
-  const float zf = zoom.zoom_factor > 0.0 ? static_cast<float>(zoom.zoom_factor) : 1.0f;
+  const float zf = zoom.zoom_rat_now > 0.0 ? static_cast<float>(zoom.zoom_rat_now) : 1.0f;
   const float fov_h = static_cast<float>(zoom.FOVx);
   const float fov_v = 2.0f * std::atan(std::tan(fov_h * deg / 2.0f) * h / w) / deg;
   hud_now.half_w = w / 2.0f / s;

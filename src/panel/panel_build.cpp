@@ -157,8 +157,8 @@ void reset_start_scroll(const veh_class& v, int k, int h)
   zoom.current_scroll_mode_x = 0;
   zoom.current_scroll_mode = 1;
   if (k == panel_view_front) {
-    zoom.panel_scroll_x = 0.0f;
-    zoom.panel_scroll_y = r;
+    zoom.pan_x = 0.0f;
+    zoom.pan_y = r;
   }
 }
 

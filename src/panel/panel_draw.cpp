@@ -73,8 +73,8 @@ void set_origin(float x, float y)
 }
 
 // The offset of panel point (x, y) from the drawing origin.
-float panel_dx(float x) { return x - zoom.panel_scroll_x + panel_shift(); }
-float panel_dy(float y) { return y - zoom.panel_scroll_y; }
+float panel_dx(float x) { return x - zoom.pan_x + panel_shift(); }
+float panel_dy(float y) { return y - zoom.pan_y; }
 
 void yaw_string(const veh_class& v, float org_x, float org_y)
 {
@@ -134,8 +134,8 @@ void route_pointer(const veh_class& v, panel_draw_type draw)
     if (draw == panel_pass_lit_tex) {
       mnw.mouse_x = mnw.mouse_y = off_panel;
     } else {
-      mnw.mouse_x = static_cast<float>(mnw.click_3d_x_pixels) - zoom.panel_scroll_x + panel_shift();
-      mnw.mouse_y = static_cast<float>(mnw.click_3d_y_pixels) - zoom.panel_scroll_y;
+      mnw.mouse_x = static_cast<float>(mnw.click_3d_x_pixels) - zoom.pan_x + panel_shift();
+      mnw.mouse_y = static_cast<float>(mnw.click_3d_y_pixels) - zoom.pan_y;
     }
   }
   const bool sees_pointer = view == 0 || view == 14 || view == 15;
@@ -230,8 +230,8 @@ void instrument_phase(veh_class& v, panel_draw_type draw, int panel3d)
   help_search hs;
   const int view = zoom.view_type;
   hs.on = stg.show_descrips != 0 && !(view >= first_external_view && view <= last_external_view);
-  hs.px = mnw.mouse_x + zoom.panel_scroll_x - panel_shift();
-  hs.py = mnw.mouse_y + zoom.panel_scroll_y;
+  hs.px = mnw.mouse_x + zoom.pan_x - panel_shift();
+  hs.py = mnw.mouse_y + zoom.pan_y;
 
   UTL_stat::reset_stats(stat_per_panel);
   const float base_x = panel_dx(wins.org_x), base_y = panel_dy(wins.org_y);

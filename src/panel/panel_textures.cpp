@@ -129,9 +129,9 @@ bool camera_too_far(const veh_class& v, const flt_class& f, const obj_mod_struct
   const double X = f.local_x + (std::cos(psi) * a - std::sin(psi) * c);
   const double Y = f.local_y + b2;
   const double Z = f.local_z + (std::cos(psi) * c + std::sin(psi) * a);
-  const float dx = static_cast<float>(X - zoom.view_x);
-  const float dy = static_cast<float>(Y - zoom.view_y);
-  const float dz = static_cast<float>(Z - zoom.view_z);
+  const float dx = static_cast<float>(X - zoom.cam_x);
+  const float dy = static_cast<float>(Y - zoom.cam_y);
+  const float dz = static_cast<float>(Z - zoom.cam_z);
   const float dist = std::sqrt(dx * dx + dy * dy + dz * dz);
   return dist > obj.sphere[3] + gCullCockpit.value;
 }
@@ -154,8 +154,8 @@ void grab_one_panel_texture(OGL_framebuffer* target, int tex, int left, int bott
     target->set_render_size(pow2_at_least(w), pow2_at_least(h));
     target->begin_render(1);
     whole_surface_projection();
-    zoom.panel_scroll_x = static_cast<float>(left);
-    zoom.panel_scroll_y = static_cast<float>(bottom);
+    zoom.pan_x = static_cast<float>(left);
+    zoom.pan_y = static_cast<float>(bottom);
     one_drawing_pass(pass, with_hud, panel3d);
     target->end_render();
     count_pixels(w, h);
@@ -167,8 +167,8 @@ void grab_one_panel_texture(OGL_framebuffer* target, int tex, int left, int bott
   if (W <= 0.0 || H <= 0.0) return;
   for (double x0 = left; x0 < right; x0 += W)
     for (double y0 = bottom; y0 < top; y0 += H) {
-      zoom.panel_scroll_x = static_cast<float>(x0);
-      zoom.panel_scroll_y = static_cast<float>(y0);
+      zoom.pan_x = static_cast<float>(x0);
+      zoom.pan_y = static_cast<float>(y0);
       one_drawing_pass(pass, with_hud, panel3d);
       OGL_setstate(1, 1, 1, 1, 1, 1);
       tman.bind_ref(tex, 0, 0);
@@ -190,12 +190,12 @@ void with_cockpit_set_up(Draw draw)
   float saved_light[3];
   std::copy(colr.cockpit_light_level, colr.cockpit_light_level + 3, saved_light);
   colr.set_lites_for_cockpit();
-  const float saved_x = zoom.panel_scroll_x;
-  const float saved_y = zoom.panel_scroll_y;
+  const float saved_x = zoom.pan_x;
+  const float saved_y = zoom.pan_y;
   make_targets();
   draw(cockpit_array[panel_view_3d] != nullptr ? 1 : 0);
-  zoom.panel_scroll_x = saved_x;
-  zoom.panel_scroll_y = saved_y;
+  zoom.pan_x = saved_x;
+  zoom.pan_y = saved_y;
   panel_click_3d.went_down = 0;
   std::copy(saved_light, saved_light + 3, colr.cockpit_light_level);
   if (glExt.framebuf_avail != 0) whole_surface_projection();

@@ -170,7 +170,7 @@ void shift_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, sce
   for_handled_slots([&](int p) {
     if (static_cast<std::size_t>(p) < snap.size()) snap[static_cast<std::size_t>(p)].update_all_xyz(shift_path_func, &ref);
   });
-  rotate_dob(geoid, qd, zoom.view_x, zoom.view_y, zoom.view_z, false);
+  rotate_dob(geoid, qd, zoom.cam_x, zoom.cam_y, zoom.cam_z, false);
 }
 
 void load_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, scenery_shift_t kind)

@@ -11,6 +11,7 @@
 #include "ui/wins.h"
 #include "veh/afl_lib.h"
 #include "veh/veh.h"
+#include "views/zoom.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void veh_class::load_veh3(int start_kind)
   if (load_refused != 0) return;
 
   build_veh_geo(1, 0, 0);
+  zoom.reset_view_per_acf_load();
   if (is_user_acf) {
     add_reserved_panel_records(*this);
     // The panel is built only for the design in the user's slot: its

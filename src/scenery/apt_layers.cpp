@@ -173,10 +173,10 @@ int show_for_snow(rendering_pass)
 {
   float temp;
   if (geoid.planet == 0)
-    temp = (zoom.sea_level_temp_c - 15.0f) + earth_standard_temp(zoom.view_ele_mtr);
+    temp = (zoom.sea_level_temp_c - 15.0f) + earth_standard_temp(zoom.cam_ele);
   else if (geoid.planet == 1)
-    temp = zoom.sea_level_temp_c + 60.0f + mars_standard_temp(zoom.view_ele_mtr);
+    temp = zoom.sea_level_temp_c + 60.0f + mars_standard_temp(zoom.cam_ele);
   else
     return 0;
-  return temp < 0.0f && zoom.precip_rats[1] > 0.0f ? 1 : 0;
+  return temp < 0.0f && zoom.cam_wxr_rats[1] > 0.0f ? 1 : 0;
 }

@@ -58,13 +58,13 @@ void apply_variant()
 {
   switch ((g_fps_test / 100) % 10) {
     case 1:
-      zoom.poke_zoom(cmnd.get_cmnd_by_name("sim/view/still_spot"), 0.0f);
-      zoom.target_x += still_spot_dx;
-      zoom.target_y += still_spot_dy;
-      zoom.target_z += still_spot_dz;
-      zoom.view_x = zoom.target_x;
-      zoom.view_y = zoom.target_y;
-      zoom.view_z = zoom.target_z;
+      zoom.poke_zoom(cmnd.get_cmnd_by_name("sim/view/still_spot"), 0);
+      zoom.spot_x += still_spot_dx;
+      zoom.spot_y += still_spot_dy;
+      zoom.spot_z += still_spot_dz;
+      zoom.cam_x = zoom.spot_x;
+      zoom.cam_y = zoom.spot_y;
+      zoom.cam_z = zoom.spot_z;
       break;
     case 2:
       xtim.zulu_time_sec += twelve_hours_sec;

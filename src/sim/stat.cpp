@@ -276,11 +276,11 @@ struct zoom_field {
 };
 
 constexpr zoom_field kZoomFields[] = {
-    {&zoom_class::cmd_dist, 0},    {&zoom_class::cmd_psi, 4},     {&zoom_class::cmd_the, 8},
-    {&zoom_class::cmd_psi_3d, 12}, {&zoom_class::cmd_the_3d, 16}, {&zoom_class::cmd_zoom, 20},
-    {&zoom_class::acf_peX, 24},    {&zoom_class::acf_peY, 28},    {&zoom_class::acf_peZ, 32},
-    {&zoom_class::target_x, 36},   {&zoom_class::target_y, 40},   {&zoom_class::target_z, 44},
-    {&zoom_class::cam_vx, 48},     {&zoom_class::cam_vy, 52},     {&zoom_class::cam_vz, 56},
+    {&zoom_class::orb_dis, 0},    {&zoom_class::orb_psi, 4},     {&zoom_class::orb_the, 8},
+    {&zoom_class::head_psi, 12}, {&zoom_class::head_the, 16}, {&zoom_class::zoom_rat, 20},
+    {&zoom_class::eye_x, 24},    {&zoom_class::eye_y, 28},    {&zoom_class::eye_z, 32},
+    {&zoom_class::spot_x, 36},   {&zoom_class::spot_y, 40},   {&zoom_class::spot_z, 44},
+    {&zoom_class::spot_vx, 48},     {&zoom_class::spot_vy, 52},     {&zoom_class::spot_vz, 56},
 };
 constexpr std::size_t zoom_show_path_offset = 60;
 static_assert(std::size(kZoomFields) * 4 == zoom_show_path_offset);

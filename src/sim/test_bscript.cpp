@@ -63,11 +63,11 @@ line_end run_look(float)
   const float heading = bscript.TXT_flt_scan();
   const float pitch = bscript.TXT_flt_scan();
   // The target too, or the view update would pull the camera away again.
-  zoom.view_x = zoom.target_x = x;
-  zoom.view_y = zoom.target_y = y;
-  zoom.view_z = zoom.target_z = z;
-  zoom.view_psi = zoom.view_psi_2 = heading;
-  zoom.view_the = zoom.view_the_2 = pitch;
+  zoom.cam_x = zoom.spot_x = x;
+  zoom.cam_y = zoom.spot_y = y;
+  zoom.cam_z = zoom.spot_z = z;
+  zoom.cam_psi = zoom.head_psi = zoom.head_psi_now = heading;
+  zoom.cam_the = zoom.head_the = zoom.head_the_now = pitch;
   return line_end::go_on;
 }
 

@@ -230,7 +230,7 @@ void dome_class::plot_2d_glares_internal(int pass, float x, float y, float z, fl
   if (kill_glares.value != 0.0f || mode < 0 || mode > 2) return;
   OGL_shader::unbind_shaders();
   const float D = 0.95f * skyc.far_dis_clip;
-  const double zf = zoom.zoom_factor > 0.0 ? zoom.zoom_factor : 1.0;
+  const double zf = zoom.zoom_rat_now > 0.0 ? zoom.zoom_rat_now : 1.0;
   const double E = (wins.draw_dx * 0.5 * tan_075 / std::tan(zoom.FOVx * 0.5 * 0.0174532942 / zf)) *
                    (wins.draw_dy * 0.5 * tan_075 / std::tan(zoom.FOVy * 0.5 * 0.0174532942 / zf));
   float lat = 0, h = 0, p = 0, r = 0;

@@ -71,7 +71,7 @@ void classic_dome(float sun_pitch, float sun_heading, float cam_lat, float cam_l
 {
   const float r = std::clamp((std::sin(sun_pitch / static_cast<float>(deg)) + 0.1455f) * 3.4364252f, 0.0f, 1.0f);
   const float radius = 0.99f * skyc.far_dis_clip;
-  const float dip = dip_at(static_cast<float>(zoom.view_ele_mtr));
+  const float dip = dip_at(static_cast<float>(zoom.cam_ele));
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glRotatef(static_cast<float>(geoid.lat_rad * deg) - cam_lat, 1.0f, 0.0f, 0.0f);
@@ -127,7 +127,7 @@ void scattering_grid(float x, float y, float z)
 
 }  // namespace
 
-float dome_class::dome_the_to_horiz() { return dip_at(static_cast<float>(zoom.view_ele_mtr)); }
+float dome_class::dome_the_to_horiz() { return dip_at(static_cast<float>(zoom.cam_ele)); }
 
 void dome_class::dome_plot1(int pass, float x, float y, float z, float heading, float pitch, float roll)
 {
@@ -186,7 +186,7 @@ void dome_class::dome_plot1(int pass, float x, float y, float z, float heading, 
     scattering_grid(x, y, z);
   } else {
     double lon = 0.0, lat = 0.0, ele = 0.0;
-    geoid.xyz_to_lle(zoom.view_x, zoom.view_y, zoom.view_z, lon, lat, ele);
+    geoid.xyz_to_lle(zoom.cam_x, zoom.cam_y, zoom.cam_z, lon, lat, ele);
     classic_dome(skyc.pitch_deg[sky_sun], skyc.heading_deg[sky_sun], static_cast<float>(lat), static_cast<float>(lon));
   }
   OGL_set_two_sided(0);

@@ -60,8 +60,8 @@ void ligt_class::ligt_build()
       storm_cloud_alt(flt[0].wxr, cloud_alt)) {
     const float d = rand_ratio() * max_strike_mtr + 0.01f;
     const double th = rand_ratio() * two_pi;
-    const float x = static_cast<float>(zoom.view_x + d * std::sin(th));
-    const float z = static_cast<float>(zoom.view_z - d * std::cos(th));
+    const float x = static_cast<float>(zoom.cam_x + d * std::sin(th));
+    const float z = static_cast<float>(zoom.cam_z - d * std::cos(th));
     const float y = yter.ret_ter_y_hs(x, z, strike_probe) + 100.0f;
     const double R = geoid.radius;
     const double top2 = (cloud_alt + 100.0 + R) * (cloud_alt + 100.0 + R) - double(x) * x - double(z) * z;

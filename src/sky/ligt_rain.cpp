@@ -90,16 +90,16 @@ precip_look precip_look_for(float r, float s, float h, float v)
 void ligt_class::rain_plot()
 {
   double lon = 0.0, lat = 0.0, ele = 0.0;
-  geoid.xyz_to_lle(zoom.view_x, zoom.view_y, zoom.view_z, lon, lat, ele);
+  geoid.xyz_to_lle(zoom.cam_x, zoom.cam_y, zoom.cam_z, lon, lat, ele);
   float ratios[6] = {};
   if (!flt.empty())
-    flt[0].wxr.get_wxr_rats(static_cast<float>(lon), static_cast<float>(lat), static_cast<float>(zoom.view_ele_mtr),
-                            static_cast<float>(zoom.view_ele_mtr - zoom.view_agl_mtr), &ratios[0], &ratios[1],
+    flt[0].wxr.get_wxr_rats(static_cast<float>(lon), static_cast<float>(lat), static_cast<float>(zoom.cam_ele),
+                            static_cast<float>(zoom.cam_ele - zoom.cam_agl), &ratios[0], &ratios[1],
                             &ratios[2], &ratios[3], &ratios[4], &ratios[5]);
-  zoom.precip_rats[0] = ratios[0];
-  zoom.precip_rats[1] = ratios[2];
-  zoom.precip_rats[2] = ratios[3];
-  zoom.precip_rats[3] = ratios[4];
+  zoom.cam_wxr_rats[0] = ratios[0];
+  zoom.cam_wxr_rats[1] = ratios[2];
+  zoom.cam_wxr_rats[2] = ratios[3];
+  zoom.cam_wxr_rats[3] = ratios[4];
   rain_draw(ratios[3], ratios[4], ratios[5]);
 }
 
@@ -108,7 +108,7 @@ void ligt_class::rain_draw(float r, float s, float h)
   streak_draws = 0;
   if (r < min_ratio && s < min_ratio && h < min_ratio) return;
   streak_field& f = field();
-  const double cam[3] = {zoom.view_x, zoom.view_y, zoom.view_z};
+  const double cam[3] = {zoom.cam_x, zoom.cam_y, zoom.cam_z};
   if (!f.has_old) {
     for (int a = 0; a < 3; ++a) f.view_old[a] = cam[a];
     f.has_old = true;
@@ -148,7 +148,7 @@ void ligt_class::rain_draw(float r, float s, float h)
   glVertexPointer(3, GL_FLOAT, vertex_floats * sizeof(float), f.verts);
   glTexCoordPointer(2, GL_FLOAT, vertex_floats * sizeof(float), f.verts + 3);
 
-  const float hd = static_cast<float>(zoom.view_psi) * deg_to_rad, pt = static_cast<float>(zoom.view_the) * deg_to_rad;
+  const float hd = static_cast<float>(zoom.cam_psi) * deg_to_rad, pt = static_cast<float>(zoom.cam_the) * deg_to_rad;
   const double C[3] = {cam[0] + ahead_mtr * std::sin(hd) * std::cos(pt), cam[1] + ahead_mtr * std::sin(pt),
                        cam[2] - ahead_mtr * std::cos(hd) * std::cos(pt)};
   const float inv_gamma = 1.0f / colr.gamma;

@@ -79,7 +79,7 @@ void spawn_drop(drop_store& d, const drop_kind& k, float W, float H, float tas)
 {
   const float x = wins.log_l + rand_unit() * W, y = wins.log_b + rand_unit() * H;
   const float f = std::clamp(tas * 0.1f, 0.0f, 1.0f);
-  const float c = wrap180(static_cast<float>(zoom.cockpit_roll));
+  const float c = wrap180(static_cast<float>(zoom.cock_phi));
   const float fov = zoom.FOVx != 0.0 ? static_cast<float>(zoom.FOVx) : 45.0f;
   const float xr = (wins.log_l + wins.log_r) / 2.0f - c * (wins.log_r - wins.log_l) / fov;
   const int th = ligt_drop_heading(x, xr, f);
@@ -187,7 +187,7 @@ void ligt_class::wind_plot()
   const float k = 0.5f * signed_root(tas) + 0.1f;
   const float lifetime = 1.0f / k, rate = 500.0f * k;
 
-  const float rain = zoom.precip_rats[2], snow = zoom.precip_rats[3];
+  const float rain = zoom.cam_wxr_rats[2], snow = zoom.cam_wxr_rats[3];
   const float P = std::max(rain, snow);
   const bool is_rain = rain > snow;
   const drop_kind& kind = is_rain ? rain_drops : snow_flakes;

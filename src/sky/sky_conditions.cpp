@@ -123,7 +123,7 @@ struct time_axes {
 
 void colour_sums(skyc_class& s, const time_axes& t)
 {
-  const float d = wrap180(static_cast<float>(zoom.view_psi) - s.heading_deg[0]);
+  const float d = wrap180(static_cast<float>(zoom.cam_psi) - s.heading_deg[0]);
   float x = (d / 360.0f + 0.5f) * sky_dome_cols;
   x = std::fmod(x, static_cast<float>(sky_dome_cols));
   if (x < 0.0f) x += sky_dome_cols;
@@ -181,8 +181,8 @@ void glare_strength(skyc_class& s)
   const float* amb[2] = {s.sun_amb, s.mon_amb};
   const float* dir[2] = {s.sun_dir, s.mon_dir};
   for (int i = 0; i < 2; ++i) {
-    const float dp = wrap180(static_cast<float>(zoom.view_the) - s.pitch_deg[i]);
-    const float dh = wrap180(static_cast<float>(zoom.view_psi) - s.heading_deg[i]);
+    const float dp = wrap180(static_cast<float>(zoom.cam_the) - s.pitch_deg[i]);
+    const float dh = wrap180(static_cast<float>(zoom.cam_psi) - s.heading_deg[i]);
     float light = 0.0f;
     for (int c = 0; c < 3; ++c) light += amb[i][c] + dir[i][c];
     light = clamp01(light);

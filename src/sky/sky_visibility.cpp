@@ -86,21 +86,21 @@ float density_ratio(float h, const sky_weather& w)
 
 float near_clip(const skyc_class& s)
 {
-  float n = std::min(s.far_dis_clip * 0.0001f, static_cast<float>(zoom.view_agl_mtr) * 0.5f);
+  float n = std::min(s.far_dis_clip * 0.0001f, static_cast<float>(zoom.cam_agl) * 0.5f);
   const int first = zoom.view_type >= 16 && zoom.view_type <= 24 ? 0 : 1;
   const int count = std::min<int>(ZVPGetNumberPlanesToHandle(0, 0), static_cast<int>(flt.size()));
   for (int p = first; p < count; ++p) {
     if (!flt_occupied(p)) continue;
     const flt_class& f = flt[static_cast<std::size_t>(p)];
-    const double dx = f.local_x - zoom.view_x, dy = f.local_y - zoom.view_y, dz = f.local_z - zoom.view_z;
+    const double dx = f.local_x - zoom.cam_x, dy = f.local_y - zoom.cam_y, dz = f.local_z - zoom.cam_z;
     const float radius = static_cast<std::size_t>(p) < veh.size() ? veh[static_cast<std::size_t>(p)].acf_size_tot : 0.0f;
     n = std::min(n, static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz)) - 1.25f * radius);
   }
   n = std::max({n, min_near_ever.value, s.far_dis_clip * 0.00001f});
   n = std::min(n, max_near_clip);
-  const float z = static_cast<float>(zoom.zoom_factor);
+  const float z = static_cast<float>(zoom.zoom_rat_now);
   n *= std::clamp(1.0f + near_clip_zoom.value * (z - 1.0f), std::min(z, 1.0f), std::max(z, 1.0f));
-  if (zoom.view_ele_mtr < near_clip_max_below_mtr) n = std::min(n, max_near_ever.value);
+  if (zoom.cam_ele < near_clip_max_below_mtr) n = std::min(n, max_near_ever.value);
   return n;
 }
 
@@ -109,9 +109,9 @@ float near_clip(const skyc_class& s)
 void sky_visibility(skyc_class& s, const sky_weather& w)
 {
   const double R = geoid.radius;
-  const double x = zoom.view_x, y = zoom.view_y + R, z = zoom.view_z;
+  const double x = zoom.cam_x, y = zoom.cam_y + R, z = zoom.cam_z;
   s.dis_to_limb = static_cast<float>(std::sqrt(std::max(0.0, x * x + y * y + z * z - R * R)));
-  const float h = static_cast<float>(zoom.view_ele_mtr);
+  const float h = static_cast<float>(zoom.cam_ele);
   const float sigma = std::max(0.0f, density_ratio(h, w));
   s.view_sigma = std::sqrt(sigma);
   const float sh = s.view_sigma;

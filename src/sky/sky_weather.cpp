@@ -24,7 +24,7 @@ sky_weather sky_weather_at_camera()
   w.pressure_pa = e.barometer_sealevel_pa;
   float in_cloud = 0, turb = 0, precip = 0, rain = 0, snow = 0, hail = 0;
   e.get_wxr_rats(static_cast<float>(flt[0].lon_deg), static_cast<float>(flt[0].lat_deg),
-                 static_cast<float>(zoom.view_ele_mtr), static_cast<float>(zoom.view_ele_mtr - zoom.view_agl_mtr),
+                 static_cast<float>(zoom.cam_ele), static_cast<float>(zoom.cam_ele - zoom.cam_agl),
                  &in_cloud, &turb, &precip, &rain, &snow, &hail);
   w.in_cloud = std::clamp(in_cloud, 0.0f, 1.0f);
   w.precipitation = std::clamp(precip, 0.0f, 1.0f);

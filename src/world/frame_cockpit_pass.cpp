@@ -37,12 +37,12 @@ constexpr int shadow_phase = 3;
 void place_cockpit_camera(float near_d, float far_d)
 {
   OGL_viewport(3, wins.frustum_left, wins.log_l, wins.frustum_bottom, wins.log_b, wins.frustum_right, wins.log_r,
-               near_d, wins.frustum_top, wins.log_t, far_d, static_cast<float>(zoom.zoom_factor), 0, 1);
-  xcam.Rotate(static_cast<float>(zoom.cockpit_heading), 0.0f, 0.0f, 1.0f);
-  xcam.Rotate(static_cast<float>(zoom.cockpit_pitch), -1.0f, 0.0f, 0.0f);
-  xcam.Rotate(static_cast<float>(zoom.cockpit_roll), 0.0f, 1.0f, 0.0f);
-  xcam.Translate(static_cast<float>(-zoom.acf_peX), static_cast<float>(-zoom.acf_peY),
-                 static_cast<float>(-zoom.acf_peZ));
+               near_d, wins.frustum_top, wins.log_t, far_d, static_cast<float>(zoom.zoom_rat_now), 0, 1);
+  xcam.Rotate(static_cast<float>(zoom.cock_psi), 0.0f, 0.0f, 1.0f);
+  xcam.Rotate(static_cast<float>(zoom.cock_the), -1.0f, 0.0f, 0.0f);
+  xcam.Rotate(static_cast<float>(zoom.cock_phi), 0.0f, 1.0f, 0.0f);
+  xcam.Translate(static_cast<float>(-zoom.eye_x), static_cast<float>(-zoom.eye_y),
+                 static_cast<float>(-zoom.eye_z));
   glMatrixMode(GL_MODELVIEW);
   glLoadMatrixf(xcam.modelview);
   xcam.modelview_stale = false;

@@ -197,9 +197,9 @@ void csm_shadows_per_render(int, int cockpit, OGL_framebuffer* gbuffer)
     for (int k = 0; k < 3; ++k) dir[k] = -sun[k];
     const bool scenery = g_scenery_shadows.value != 0.0f;
     if (scenery) {
-      const float agl = static_cast<float>(zoom.view_agl_mtr);
+      const float agl = static_cast<float>(zoom.cam_agl);
       s = csm_world_splits(cam_near, cam_far, agl, static_cast<float>(geoid.radius),
-                           geoid.get_max_tile_vis_mtr(static_cast<float>(zoom.view_ele_mtr)), g_csm_far_limit.value,
+                           geoid.get_max_tile_vis_mtr(static_cast<float>(zoom.cam_ele)), g_csm_far_limit.value,
                            g_csm_lambda.value);
     } else {
       // An inverted range that only the aircraft in view widen.

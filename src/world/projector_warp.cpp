@@ -179,7 +179,7 @@ void WORLD_projector_warp()
   projector_view v;
   v.h_fov = static_cast<float>(zoom.FOVx);
   v.v_fov = static_cast<float>(zoom.FOVy);
-  v.zoom = static_cast<float>(zoom.zoom_factor);
+  v.zoom = static_cast<float>(zoom.zoom_rat_now);
   v.win_dx = wins.draw_dx;
   v.win_dy = wins.draw_dy;
   v.left = wins.log_l * k;

@@ -81,7 +81,7 @@ bool scene_acf_in_view(xcam_class* cam, int slot)
   const float dist = std::hypot(x - eye[0], y - eye[1], z - eye[2]);
   // The aircraft's size is the radius of its bounding sphere, which its
   // geometry build sets.
-  return dist * acf_size_per_metre < veh[slot].bound_sphere[3] * static_cast<float>(zoom.zoom_factor);
+  return dist * acf_size_per_metre < veh[slot].bound_sphere[3] * static_cast<float>(zoom.zoom_rat_now);
 }
 
 std::array<double, 3> scene_body_to_local(int slot, const float body[3])

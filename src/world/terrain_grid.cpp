@@ -81,7 +81,7 @@ void OGL_terrain_grid(rendering_pass pass, int map_flag, int map_kind, int flat_
   if (solid_band) {
     const float width = static_cast<float>(wins.win_dx);
     float bias = terrain_grid_3d_bias(static_cast<float>(zoom.FOVx), width, reno.LOD_bias_rat, world_fsaa_ratio,
-                                      static_cast<float>(zoom.zoom_factor), zoom_lod_ratio.value);
+                                      static_cast<float>(zoom.zoom_rat_now), zoom_lod_ratio.value);
     const bool draw = pass != reflection_pass || reno.draw_reflect_water05 > reflection_solid_detail;
     if (pass == reflection_pass) bias *= static_cast<float>(6 - reno.draw_reflect_water05);
     set_lod_bias(bias);

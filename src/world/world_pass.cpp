@@ -81,9 +81,9 @@ struct pass_camera {
 pass_camera camera_for(int pass, float heading_off, float pitch_off)
 {
   const world_pass_angles a =
-      world_pass_angles_for(static_cast<float>(zoom.view_psi), static_cast<float>(zoom.view_the),
-                            static_cast<float>(zoom.view_phi), heading_off, pitch_off);
-  pass_camera c{{zoom.view_x, zoom.view_y, zoom.view_z, a.psi, a.the, a.phi},
+      world_pass_angles_for(static_cast<float>(zoom.cam_psi), static_cast<float>(zoom.cam_the),
+                            static_cast<float>(zoom.cam_phi), heading_off, pitch_off);
+  pass_camera c{{zoom.cam_x, zoom.cam_y, zoom.cam_z, a.psi, a.the, a.phi},
                 wins.frustum_left,
                 wins.frustum_right,
                 wins.frustum_bottom,
@@ -113,7 +113,7 @@ void world_viewport() { OGL_screensize(3, wins.log_l, wins.log_b, wins.log_r, wi
 void rotate_camera(const pass_camera& c)
 {
   OGL_viewport(3, c.left, wins.log_l, c.bottom, wins.log_b, c.right, wins.log_r, skyc.near_clip, c.top,
-               wins.log_t, skyc.far_clip, static_cast<float>(zoom.zoom_factor), 0, 1);
+               wins.log_t, skyc.far_clip, static_cast<float>(zoom.zoom_rat_now), 0, 1);
   const float fake_far = gFarClipLim.value != 0.0f
                              ? gFarClipLim.value
                              : std::min(std::max(skyc.fog_end, skyc.fog_dist2), skyc.scenery_vis_limit);
@@ -311,7 +311,7 @@ void draw_terrain(int pass)
     OGL_terrain_grid(pass, 0, 0, 0, 0);
     // Before the first tile arrives the sea-level sphere stands in for the
     // ground out to the farthest scenery.
-    if (master_region.degrees.empty()) world_pass_sea_sphere(zoom.view_x, zoom.view_z, skyc.scenery_vis_limit);
+    if (master_region.degrees.empty()) world_pass_sea_sphere(zoom.cam_x, zoom.cam_z, skyc.scenery_vis_limit);
   }
   ZVPDoDrawingHook(3);
 }

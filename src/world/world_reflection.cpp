@@ -103,12 +103,12 @@ void WORLD_water_reflection_per_frame()
 
   OGL_viewport(3, wins.frustum_left, wins.log_l, wins.frustum_bottom, wins.log_b, wins.frustum_right,
                wins.log_r, skyc.near_clip, wins.frustum_top, wins.log_t, skyc.far_clip,
-               static_cast<float>(zoom.zoom_factor), 0, 1);
-  xcam.Rotate(static_cast<float>(zoom.view_phi), 0.0f, 0.0f, 1.0f);
-  xcam.Rotate(static_cast<float>(zoom.view_the), -1.0f, 0.0f, 0.0f);
-  xcam.Rotate(static_cast<float>(zoom.view_psi), 0.0f, 1.0f, 0.0f);
-  xcam.Translate(static_cast<float>(-zoom.view_x), static_cast<float>(-zoom.view_y),
-                 static_cast<float>(-zoom.view_z));
+               static_cast<float>(zoom.zoom_rat_now), 0, 1);
+  xcam.Rotate(static_cast<float>(zoom.cam_phi), 0.0f, 0.0f, 1.0f);
+  xcam.Rotate(static_cast<float>(zoom.cam_the), -1.0f, 0.0f, 0.0f);
+  xcam.Rotate(static_cast<float>(zoom.cam_psi), 0.0f, 1.0f, 0.0f);
+  xcam.Translate(static_cast<float>(-zoom.cam_x), static_cast<float>(-zoom.cam_y),
+                 static_cast<float>(-zoom.cam_z));
 
   const bool found = OGL_find_water_plane(&master_region, &xcam, water_plane, debug_water);
   if (!found && has_water) return;

@@ -28,7 +28,7 @@ float world_view_centre_y(float H)
   // The 3-D cockpit's own panel (array 9) takes the HUD centre of array 0.
   int array = zoom.return_cockpit_array();
   if (array < 0 || array >= veh_view_slots) array = 0;
-  if (panel_view) return (v.acf_cockpit_planned_vanish_y[array] - zoom.panel_scroll_y) * scale;
+  if (panel_view) return (v.acf_cockpit_planned_vanish_y[array] - zoom.pan_y) * scale;
 
   // The 3-D cockpit keeps the scroll the 2-D panel would have by default:
   // as far down as the panel overflows the window, less the design's offset.

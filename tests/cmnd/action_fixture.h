@@ -53,7 +53,7 @@ class CommandActions : public ::testing::Test {
     aitc.talk_key_down = 0;
     zoom.view_cmnd_index = 0;
     zoom.hold_angle = 0;
-    zoom.ejected = 0;
+    zoom.eject_on = 0;
     pmap.pmap_cmnd_index = 0;
     wins.mouse_win = 0;
     joys.eq_ped_nobrk = 0;

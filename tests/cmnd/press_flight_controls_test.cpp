@@ -172,7 +172,7 @@ TEST_F(PressFlightControls, EjectThrowsThePilotUpOutOfTheAircraftOnce)
   design().acf_pe_xyz[0] = 0.0f, design().acf_pe_xyz[1] = 1.0f, design().acf_pe_xyz[2] = -2.0f;  // above and ahead
 
   press("sim/flight_controls/eject");
-  EXPECT_EQ(zoom.ejected, 1);
+  EXPECT_EQ(zoom.eject_on, 1);
   EXPECT_NEAR(zoom.eject_pos[0], 100.0 + 2.0, 1e-9);  // ahead
   EXPECT_NEAR(zoom.eject_pos[1], 50.0, 1e-9);
   EXPECT_NEAR(zoom.eject_pos[2], -20.0 + 1.0, 1e-9);  // above

@@ -1,16 +1,18 @@
-// The user's aircraft seen from the chase view: it stands on the runway's
-// pavement from the first frames of the start, its airframe stands out of
-// the sky and the ground behind it, and goes when aircraft drawing is
-// switched off.
+// One start of the simulator steps through the views a pilot uses: the
+// forward views show the HUD, nothing or the panel; the outside views show
+// the aircraft from where each view stands; the 3-D cockpit turns with the
+// pointer. Last, the aircraft goes when aircraft drawing is switched off.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/program_runner.h"
@@ -24,22 +26,65 @@ namespace {
 
 // The window's middle, where the chase view puts the aircraft.
 constexpr int region_x = 312, region_y = 262, region_w = 400, region_h = 300;
-// The runway ahead of the aircraft's nose.
-constexpr int runway_x = 440, runway_y = 120, runway_w = 144, runway_h = 100;
 
-// Unlike the grass around the airport and the shadows on it, the unpainted
-// airframe and the pavement, in the light of the sky, are never strongest in
-// green.
-bool is_not_grass(const rgb& p) { return p.g <= std::max(p.r, p.b); }
+// The unpainted airframe in the light of the sky (grey-blue under the
+// default weather's cloud), sunlit or shaded: unlike the grass around the
+// airport and the shadows on it, green is never its strongest colour, and
+// it is bluer than the grey sky behind it and darker than the runway's
+// painted markings.
+bool is_airframe(const rgb& p)
+{
+  return std::max({p.r, p.g, p.b}) > 60 && p.g <= std::max(p.r, p.b) && p.b - p.r > 45 && p.r < 120;
+}
 
-int count_not_grass(const std::vector<rgb>& area)
+int airframe_pixels(Display* d, Window w)
 {
   int n = 0;
-  for (const rgb& p : area) n += is_not_grass(p) ? 1 : 0;
+  for (const rgb& p : pixels(d, w, region_x, region_y, region_w, region_h)) n += is_airframe(p) ? 1 : 0;
   return n;
 }
 
-// Pixels of the aircraft's region that differ from the picture before.
+// The combiner's green is brighter and purer than any grass or sky.
+int hud_pixels(Display* d, Window w)
+{
+  int n = 0;
+  for (const rgb& p : pixels(d, w, 212, 184, 600, 400)) n += p.g > 200 && p.r < 140 && p.b < 170 ? 1 : 0;
+  return n;
+}
+
+// The panel spans the window's width below the horizon: its frame shows
+// beside the instruments on both sides, where an outside view has grass or
+// sky, and under them, where a forward view sees the runway's grey.
+bool panel_shown(Display* d, Window w)
+{
+  return is_panel(pixel_at(d, w, 300, 650)) && is_panel(pixel_at(d, w, 20, 430)) && is_panel(pixel_at(d, w, 1004, 430));
+}
+
+// The runway ahead of the cockpit, below the horizon in the forward view.
+constexpr int runway_x = 440, runway_y = 520, runway_w = 144, runway_h = 140;
+
+// Pavement in the light of the sky is never strongest in green, unlike the
+// grass around it.
+int pavement_pixels(Display* d, Window w)
+{
+  int n = 0;
+  for (const rgb& p : pixels(d, w, runway_x, runway_y, runway_w, runway_h)) n += p.g <= std::max(p.r, p.b) ? 1 : 0;
+  return n;
+}
+
+// How much two frames of the same size differ: the mean channel difference.
+double frame_difference(const std::vector<rgb>& a, const std::vector<rgb>& b)
+{
+  if (a.empty() || a.size() != b.size()) return 0.0;
+  double sum = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    sum += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
+  return sum / static_cast<double>(a.size());
+}
+
+std::vector<rgb> middle(Display* d, Window w) { return pixels(d, w, region_x, region_y, region_w, region_h); }
+
+// Pixels of two frames of the same place that differ clearly.
 int changed_pixels(const std::vector<rgb>& before, const std::vector<rgb>& now)
 {
   int n = 0;
@@ -48,34 +93,101 @@ int changed_pixels(const std::vector<rgb>& before, const std::vector<rgb>& now)
   return n;
 }
 
+// The tour: after the forward view with the panel that the run starts in,
+// the script switches through the views, writing a timer line into the log
+// at each switch, so the test knows when each view began.
+constexpr const char* kViewTour =
+    "CMND sim/lights/nav_lights_on\nCMND sim/lights/beacon_lights_on\nWAIT 20\n"
+    "CMND sim/view/forward_with_nothing\nTIMER_STOP view_forward_with_nothing\nWAIT 4\n"
+    "CMND sim/view/chase\nTIMER_STOP view_chase\nWAIT 4\n"
+    "CMND sim/view/tower\nTIMER_STOP view_tower\nWAIT 4\n"
+    "CMND sim/view/circle\nTIMER_STOP view_circle\nWAIT 4\n"
+    "CMND sim/view/runway\nTIMER_STOP view_runway\nWAIT 4\n"
+    "CMND sim/view/still_spot\nTIMER_STOP view_still_spot\nWAIT 4\n"
+    "CMND sim/view/linear_spot\nTIMER_STOP view_linear_spot\nWAIT 4\n"
+    "CMND sim/view/free_camera\nTIMER_STOP view_free_camera\nWAIT 4\n"
+    "CMND sim/view/3d_cockpit_mouse_look\nTIMER_STOP view_3d_cockpit_mouse_look\nWAIT 12\n"
+    "CMND sim/view/forward_with_hud\nTIMER_STOP view_forward_with_hud\nWAIT 6\n"
+    "CMND sim/view/forward_with_panel\nTIMER_STOP view_forward_with_panel\nWAIT 4\n"
+    "CMND sim/view/chase\nTIMER_STOP view_chase_again\nWAIT 6\n"
+    "DREF sim/private/controls/perf/kill_planes 1\nWAIT 900\n";
+
+// Waits for the script to switch to the view and for its camera to settle,
+// then saves the frame.
+std::vector<rgb> look_at_view(Display* d, Window w, const char* name)
+{
+  const std::string line = std::string("TIMER: ") + name + " ";
+  EXPECT_TRUE(wait_until([&] { return read_file(install_dir + "Log.txt").find(line) != std::string::npos; },
+                         std::chrono::seconds(90)))
+      << "the script never switched to " << name;
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  save_shot(d, w, name);
+  return middle(d, w);
+}
+
 }  // namespace
 
-TEST(aircraft_drawing, chase_view_shows_the_default_aircraft)
+TEST(aircraft_drawing, every_view_shows_what_it_says)
 {
   temp_dir scripts;
-  const std::string script = scripts
-                                 .write("chase.txt",
-                                        "WAIT 1\nCMND sim/view/chase\nCMND sim/lights/nav_lights_on\nCMND sim/lights/beacon_lights_on\nWAIT 12\n"
-                                        "DREF sim/private/controls/perf/kill_planes 1\nWAIT 900\n")
-                                 .string();
+  const std::string script = scripts.write("views.txt", kViewTour).string();
   with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
-    ASSERT_TRUE(wait_until([&] { return !is_panel(pixel_at(display, window, 300, 650)); }))
-        << "the chase view did not replace the panel";
-    // A second into the flight, long before the background builders would
+    look_at_view(display, window, "view_forward_with_nothing");
+    EXPECT_LT(hud_pixels(display, window), 50) << "the forward view with nothing shows the HUD";
+    EXPECT_FALSE(panel_shown(display, window)) << "the forward view with nothing shows the panel";
+    // Seconds into the flight, long before the background builders would
     // have got to the airport: the runway ahead is pavement, not grass.
-    const int runway = count_not_grass(pixels(display, window, runway_x, runway_y, runway_w, runway_h));
-    EXPECT_GT(runway, runway_w * runway_h * 3 / 4) << "the runway ahead is grass";
-    std::vector<rgb> with_aircraft;
-    EXPECT_TRUE(wait_until([&] {
-      with_aircraft = pixels(display, window, region_x, region_y, region_w, region_h);
-      return count_not_grass(with_aircraft) > 3000;
-    })) << "nothing but grass in the chase view";
-    save_shot(display, window, "chase");
-    // The airframe is what goes when aircraft drawing is switched off.
+    EXPECT_GT(pavement_pixels(display, window), runway_w * runway_h * 3 / 4) << "the runway ahead is grass";
+
+    const std::vector<rgb> chase = look_at_view(display, window, "view_chase");
+    const int near = airframe_pixels(display, window);
+    EXPECT_GT(near, 3000) << "the chase view shows too little of the aircraft";
+    const std::vector<rgb> tower = look_at_view(display, window, "view_tower");
+    EXPECT_LT(airframe_pixels(display, window), near / 4) << "the tower view is not far from the aircraft";
+    EXPECT_GT(frame_difference(tower, chase), 10.0) << "the tower view looks as the chase view does";
+    const std::vector<rgb> circle = look_at_view(display, window, "view_circle");
+    EXPECT_GT(airframe_pixels(display, window), 3000) << "the circle view shows too little of the aircraft";
+    const std::vector<rgb> runway = look_at_view(display, window, "view_runway");
+    EXPECT_GT(frame_difference(runway, circle), 10.0) << "the runway view looks as the circle view does";
+    EXPECT_GT(frame_difference(runway, tower), 10.0) << "the runway view looks as the tower view does";
+    for (const char* spot : {"view_still_spot", "view_linear_spot", "view_free_camera"}) {
+      look_at_view(display, window, spot);
+      EXPECT_FALSE(panel_shown(display, window)) << spot << " shows the panel";
+    }
+
+    // The 3-D cockpit: the pointer near the left and then the right edge
+    // turns the head, and the frame with it.
+    look_at_view(display, window, "view_3d_cockpit_mouse_look");
+    XWarpPointer(display, None, window, 0, 0, 0, 0, 300, 400);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const std::vector<rgb> left = middle(display, window);
+    save_shot(display, window, "view_3d_cockpit_pointer_left");
+    XWarpPointer(display, None, window, 0, 0, 0, 0, 724, 400);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    save_shot(display, window, "view_3d_cockpit_pointer_right");
+    EXPECT_GT(frame_difference(middle(display, window), left), 10.0) << "the 3-D cockpit does not turn with the pointer";
+    XWarpPointer(display, None, window, 0, 0, 0, 0, 500, 700);
+    XFlush(display);
+
+    look_at_view(display, window, "view_forward_with_hud");
+    int hud = 0;
+    EXPECT_TRUE(wait_until([&] { return (hud = hud_pixels(display, window)) > 400; }, std::chrono::seconds(3)))
+        << "only " << hud << " HUD pixels in the forward-with-HUD view";
+    save_shot(display, window, "view_forward_with_hud");
+    look_at_view(display, window, "view_forward_with_panel");
+    EXPECT_TRUE(panel_shown(display, window)) << "the forward view with the panel does not show the panel";
+    const std::vector<rgb> with_aircraft = look_at_view(display, window, "view_chase_again");
+    const int shown = airframe_pixels(display, window);
+    EXPECT_GT(shown, 3000) << "the chase view shows too little of the aircraft";
+    // The airframe is what goes when aircraft drawing is switched off: the
+    // sky-lit runway markings behind it look as blue as the airframe does.
     int gone = 0;
     EXPECT_TRUE(wait_until([&] {
-      gone = changed_pixels(with_aircraft, pixels(display, window, region_x, region_y, region_w, region_h));
-      return gone > 10000;
-    })) << "only " << gone << " pixels changed with aircraft drawing off";
+      gone = changed_pixels(with_aircraft, middle(display, window));
+      return gone > shown / 2;
+    })) << "only " << gone << " pixels changed with aircraft drawing off, of " << shown << " airframe pixels";
+    save_shot(display, window, "view_aircraft_hidden");
   });
 }

@@ -197,7 +197,7 @@ TEST_F(ground_joys, gear_tiller_autopilot_wheels_and_trim)
 
 TEST_F(ground_joys, an_ejected_pilot_flies_nothing)
 {
-  zoom.ejected = 1;
+  zoom.eject_on = 1;
   axis(0, 1, 0.9f);
   axis(1, 4, 0.9f);
   user().update_joy_input();

@@ -39,7 +39,7 @@ class ground_rig : public ::testing::Test {
   float saved_flat = test_ground_elevation();
   int saved_surface = test_ground_surface();
   std::vector<float> saved_randrat = std::vector<float>(randrat, randrat + randrat_size);
-  int saved_ejected = zoom.ejected;
+  int saved_ejected = zoom.eject_on;
 
   void SetUp() override
   {
@@ -50,7 +50,7 @@ class ground_rig : public ::testing::Test {
     xtim.total_flight_time = 0.0f;
     // Hard ground without surface bumps, so contact depths are exact.
     test_ground_set(0.0f, yter_object);
-    zoom.ejected = 0;
+    zoom.eject_on = 0;
     if (veh.size() < 2) veh.resize(2);
     if (flt.size() < 2) flt.resize(2);
     for (int s = 0; s < 2; ++s) reset_slot(s);
@@ -72,7 +72,7 @@ class ground_rig : public ::testing::Test {
     test_ground_set_elevation(saved_flat);
     test_ground_set_surface(saved_surface);
     std::copy(saved_randrat.begin(), saved_randrat.end(), randrat);
-    zoom.ejected = saved_ejected;
+    zoom.eject_on = saved_ejected;
   }
 
   static void reset_slot(int s)

@@ -248,10 +248,10 @@ class mouse_look : public ::testing::Test {
     joys.mouse_is_joystick = 0;
     mnw.has_joystick = 0;
     joys.eq_pfc_yoke = 0;
-    zoom.zoom_factor = 1.0;
+    zoom.zoom_rat_now = 1.0;
     zoom.hold_angle = 0;
-    zoom.cockpit_heading = zoom.cockpit_pitch = 0.0;
-    zoom.view_psi = zoom.view_the = 0.0;
+    zoom.head_psi_now = zoom.head_the_now = 0.0;
+    zoom.cam_psi = zoom.cam_the = 0.0;
     joys.joys_get();  // settles the window remembered from the last frame
   }
   void TearDown() override
@@ -268,37 +268,37 @@ TEST_F(mouse_look, TheThreeDCockpitLooksWhereThePointerIsUnlessHeld)
   zoom.view_type = 15;
   point_at(750.0f, 600.0f, false);  // a quarter of the width right, a quarter of the height up
   joys.joys_get();
-  EXPECT_NEAR(zoom.cockpit_heading, 90.0, 1e-6);
-  EXPECT_NEAR(zoom.cmd_psi_3d, 90.0, 1e-6);
-  EXPECT_NEAR(zoom.cockpit_pitch, 45.0, 1e-6);
+  EXPECT_NEAR(zoom.head_psi_now, 90.0, 1e-6);
+  EXPECT_NEAR(zoom.head_psi, 90.0, 1e-6);
+  EXPECT_NEAR(zoom.head_the_now, 45.0, 1e-6);
 
   zoom.hold_angle = 1;  // "sim/view/3d_cockpit_hold_angle" held
   point_at(250.0f, 400.0f, false);
   joys.joys_get();
-  EXPECT_NEAR(zoom.cockpit_heading, 90.0, 1e-6);
+  EXPECT_NEAR(zoom.head_psi_now, 90.0, 1e-6);
   zoom.hold_angle = 0;
 
   // At the left edge the base heading keeps turning left.
   point_at(5.0f, 400.0f, false);
   joys.joys_get();
-  const double first = zoom.cockpit_heading;
+  const double first = zoom.head_psi_now;
   joys.joys_get();
-  EXPECT_LT(zoom.cockpit_heading, first);
+  EXPECT_LT(zoom.head_psi_now, first);
 }
 
 TEST_F(mouse_look, ADragTurnsTheOutsideViewAgainstTheCockpitsSense)
 {
   for (const int view : {17, 0}) {
     zoom.view_type = view;
-    zoom.cockpit_heading = zoom.view_psi = 10.0;
+    zoom.head_psi = zoom.orb_psi = 10.0;
     point_at(500.0f, 400.0f, false);
     joys.joys_get();
     point_at(600.0f, 400.0f, true);  // a tenth of the width: 18 degrees
     joys.joys_get();
     if (view == 17)
-      EXPECT_NEAR(zoom.view_psi, 352.0, 1e-6);
+      EXPECT_NEAR(zoom.orb_psi, 352.0, 1e-6);
     else
-      EXPECT_NEAR(zoom.cockpit_heading, 28.0, 1e-6);
+      EXPECT_NEAR(zoom.head_psi_now, 28.0, 1e-6);
   }
 }
 
@@ -308,6 +308,6 @@ TEST_F(mouse_look, MouseFlyingTakesThePointerFromTheView)
   joys.mouse_is_joystick = 1;
   point_at(750.0f, 400.0f, false);
   joys.joys_get();
-  EXPECT_EQ(zoom.cockpit_heading, 0.0);
+  EXPECT_EQ(zoom.head_psi_now, 0.0);
   EXPECT_GT(joys.joy_usage_value[joy_use_roll], 0.5f);
 }

@@ -14,6 +14,7 @@
 
 #include "fm/flt.h"
 #include "net/inet.h"
+#include "net/inet_view.h"
 #include "net/net_acfn.h"
 #include "placement/reset_flt.h"
 #include "shell/shell_globals.h"
@@ -155,13 +156,64 @@ TEST_F(SharedStateReceive, ZoomOnlyFromThisMachinesMaster)
   std::set<std::string> refused_senders;
   for (const receive_case& c : cases) {
     SCOPED_TRACE(c.name);
-    zoom.cmd_dist = 0.0;
+    zoom.orb_dis = 0.0;
     std::vector<unsigned char> bytes = c.bytes;
     inet.inet_receive(c.from, bytes.data(), bytes.size());
-    EXPECT_EQ(zoom.cmd_dist, c.taken ? 250.0 : 0.0);
+    EXPECT_EQ(zoom.orb_dis, c.taken ? 250.0 : 0.0);
     if (!c.taken) refused_senders.insert(c.from);
   }
   EXPECT_EQ(log_lines(), static_cast<int>(refused_senders.size()));
+}
+
+std::vector<unsigned char> view_datagram(int index, int code)
+{
+  std::vector<unsigned char> d = datagram("VIEW", index, view_bytes);
+  INET_view_pack(code, &d[5]);
+  return d;
+}
+
+TEST(ViewMessage, CodesTravelAsTwoSignedBytes)
+{
+  std::uint8_t b[view_bytes];
+  INET_view_pack(300, b);
+  EXPECT_EQ(b[0], 2);
+  EXPECT_EQ(b[1], 44);
+  for (const int code : {0, 275, 305, 843, 866, -5, -300}) {
+    INET_view_pack(code, b);
+    EXPECT_EQ(INET_view_unpack(b), code);
+  }
+}
+
+TEST_F(SharedStateReceive, ViewOnlyFromThisMachinesMasterAndOnlyViewCodes)
+{
+  struct view_case {
+    const char* name;
+    const char* from;
+    std::vector<unsigned char> bytes;
+    int mode_after;
+  };
+  const std::vector<view_case> cases = {
+      {"chase from the master", master_ip, view_datagram(25, 286), view_chase},
+      {"chase from a player", player_ip, view_datagram(25, 286), view_forward_with_panel},
+      {"chase from an extra visual of this machine", visual_ip, view_datagram(25, 286), view_forward_with_panel},
+      {"under an index a master does not send it", master_ip, view_datagram(45, 286), view_forward_with_panel},
+      {"one byte long", master_ip, [] {
+         std::vector<unsigned char> d = view_datagram(25, 286);
+         d.push_back(0);
+         return d;
+       }(), view_forward_with_panel},
+      {"code 0", master_ip, view_datagram(25, 0), view_forward_with_panel},
+      {"a negative code", master_ip, view_datagram(25, -12), view_forward_with_panel},
+      {"a command that is no view command", master_ip, view_datagram(25, 563), view_forward_with_panel},
+  };
+  for (const view_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manage_zoom(view_forward_with_panel);
+    std::vector<unsigned char> bytes = c.bytes;
+    inet.inet_receive(c.from, bytes.data(), bytes.size());
+    EXPECT_EQ(manage_zoom(view_keep), c.mode_after);
+  }
+  EXPECT_EQ(log_lines(), 3);  // one line per refused sender
 }
 
 TEST_F(SharedStateReceive, RepeatedRefusalsLogOneLinePerSenderAndKind)

@@ -162,7 +162,7 @@ TEST_F(BackTexPanel, OverlayIsBlendedInByTheDaylightAndFollowsTheScroll)
   back_tex_lighting lite;  // full daylight
   OGL_make_back_tex(lite);
   EXPECT_EQ(back_colr, 0);
-  zoom.panel_scroll_x = 30.0f;
+  zoom.pan_x = 30.0f;
   OGL_plot_back_tex(0);
   EXPECT_GT(gl->pixel(10, 10)[0], 250) << "panel x 40 is under the overlay";
   EXPECT_EQ(gl->pixel(30, 10)[0], 128) << "panel x 60 is not";

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "hardware/hard.h"
 #include "ogl/ogl_camera.h"
 #include "shell/shell_globals.h"
 #include "utl/cmdline.h"
 #include "support/x_console_fixture.h"
+#include "veh/veh.h"
 #include "views/zoom.h"
 #include "world/colr.h"
 
@@ -154,6 +156,8 @@ TEST_F(Viewport, WholeWindowProjectionIsTheWindowInPoints)
 TEST_F(Viewport, NoWindowOpenCentresOnTheWiderPanel)
 {
   window_with_panel(2048, 1536);
+  const std::vector<veh_class> saved_veh = veh;
+  veh.assign(1, veh_class());  // the panel image in use is that of an aircraft
   zoom.cockpit_array_index = 9;  // the 3-D cockpit: its width centres, array 0 scales
   mnw.cockpit_dx[9] = 1600;
   mnw.cockpit_dy[9] = 400;
@@ -165,6 +169,7 @@ TEST_F(Viewport, NoWindowOpenCentresOnTheWiderPanel)
   OGL_pix_specs_sim(0);
   EXPECT_FLOAT_EQ(wins.x_center_off, 224.0f);  // (2048 - 1600) / 2
   zoom = zoom_class{};
+  veh = saved_veh;
 }
 
 TEST_F(Viewport, ScreensizeInPointsScalesToPixels)

@@ -183,9 +183,9 @@ class HitsScreen : public panel_test {
     master_region.degrees.push_back(&land_.tile);
     flt.assign(1, flt_class{});
     flt[0].y_agl = 300.0f;
-    zoom.view_y = 300.0;
+    zoom.cam_y = 300.0;
     zoom.FOVx = 60.0;
-    zoom.zoom_factor = 1.0;
+    zoom.zoom_rat_now = 1.0;
     skyc.light_attenuation = 1.0f;
     navi = navi_class{};
   }
@@ -286,10 +286,10 @@ TEST_F(HitsScreen, TheLandShowsWhereTheCameraIsAndHowHighItFlies)
 {
   if (!gl) GTEST_SKIP() << "no display";
   build(inst_EFIS_HITS);
-  zoom.view_y = 30000.0;  // above the far plane's reach: only sky
+  zoom.cam_y = 30000.0;  // above the far plane's reach: only sky
   std::vector<unsigned char> px = frame();
   EXPECT_TRUE(sky(at(px, mid, mid - 50))) << "the land is out of range";
-  zoom.view_y = 250.0;
+  zoom.cam_y = 250.0;
   acf().acf_camera_offset_y = 50.0f;
   acf().acf_camera_fov_zoom = 0.0f;
   px = frame();

@@ -91,7 +91,7 @@ class HudView : public panel_test {
     wins.org_x = wins.org_y = 0.0f;
     zoom.view_type = hud_view_forward_hud;
     zoom.FOVx = 90.0;
-    zoom.zoom_factor = 1.0;
+    zoom.zoom_rat_now = 1.0;
     xtim.frame_period = 1.0f / 60.0f;
   }
   // A 640 x 480 window on the install folder, with the install's HUD art.

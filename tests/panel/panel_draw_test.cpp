@@ -172,7 +172,7 @@ TEST_F(PanelDraw, RecordsBeyondThirtyPixelsOffTheScreenAreSkippedExceptGenericOn
   finish();
   acf().init_panel();
   EXPECT_EQ(drawn(), 3.0f);
-  zoom.panel_scroll_x = 100.0f;  // scrolled: the far right records come in, the left one goes
+  zoom.pan_x = 100.0f;  // scrolled: the far right records come in, the left one goes
   EXPECT_EQ(drawn(), 3.0f);
 }
 

@@ -113,12 +113,12 @@ TEST_F(PanelTextures, AFarCameraStopsUpdatesOnceTheTexturesExist)
 {
   cockpit(false, {{0, 0, 64, 64}, 1});
   acf().init_panel();
-  zoom.view_x = 1000.0;
+  zoom.cam_x = 1000.0;
   g_panel_read_pass.value = 0.0f;
   grab_panel_textures(0, 0, 0);
   EXPECT_FLOAT_EQ(g_panel_read_pass.value, 2.0f) << "the first textures are always made";
   for (double d : {29.0, 31.0}) {
-    zoom.view_x = d;
+    zoom.cam_x = d;
     g_panel_read_pass.value = 0.0f;
     grab_panel_textures(0, 0, 0);
     EXPECT_FLOAT_EQ(g_panel_read_pass.value, d < 30.0 ? 2.0f : 0.0f) << d;

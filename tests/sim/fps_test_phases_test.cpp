@@ -106,7 +106,8 @@ TEST_F(fps_test_run, HundredsDigitPicksTheVariant)
     float zulu;
   } cases[] = {
       {10, 0.0, 0.0, 0.0, 1000.0f},
-      {100, -5990.0, 3020.0, -5970.0, 1000.0f},
+      // The still spot starts ahead of the aircraft, which sits at the origin.
+      {100, -6000.0, 3000.0, -6000.0, 1000.0f},
       {1200, 10.0, 20.0, 30.0, 1000.0f + 43200.0f},
   };
   for (const auto& c : cases) {
@@ -114,17 +115,17 @@ TEST_F(fps_test_run, HundredsDigitPicksTheVariant)
     fps_test_reset();
     g_fps_test = c.test;
     zoom = zoom_class();
-    zoom.target_x = 10.0;
-    zoom.target_y = 20.0;
-    zoom.target_z = 30.0;
-    zoom.view_x = c.test == 10 ? 0.0 : 10.0;
-    zoom.view_y = c.test == 10 ? 0.0 : 20.0;
-    zoom.view_z = c.test == 10 ? 0.0 : 30.0;
+    zoom.spot_x = 10.0;
+    zoom.spot_y = 20.0;
+    zoom.spot_z = 30.0;
+    zoom.cam_x = c.test == 10 ? 0.0 : 10.0;
+    zoom.cam_y = c.test == 10 ? 0.0 : 20.0;
+    zoom.cam_z = c.test == 10 ? 0.0 : 30.0;
     xtim.zulu_time_sec = 1000.0f;
     frames(31, 0.1f);
-    EXPECT_DOUBLE_EQ(zoom.view_x, c.view_x);
-    EXPECT_DOUBLE_EQ(zoom.view_y, c.view_y);
-    EXPECT_DOUBLE_EQ(zoom.view_z, c.view_z);
+    EXPECT_DOUBLE_EQ(zoom.cam_x, c.view_x);
+    EXPECT_DOUBLE_EQ(zoom.cam_y, c.view_y);
+    EXPECT_DOUBLE_EQ(zoom.cam_z, c.view_z);
     EXPECT_FLOAT_EQ(xtim.zulu_time_sec, c.zulu);
   }
 }

@@ -287,10 +287,10 @@ TEST_F(StatMessage, ACountOfAircraftOutsideTheSlotsIsKeptInThem)
 
 TEST_F(StatMessage, ViewStateReachesOnlyAMachineWithAMaster)
 {
-  zoom.cmd_dist = 120.0;
-  zoom.cmd_psi_3d = 33.0;
-  zoom.target_y = 1500.25;
-  zoom.cam_vz = -4.0;
+  zoom.orb_dis = 120.0;
+  zoom.head_psi = 33.0;
+  zoom.spot_y = 1500.25;
+  zoom.spot_vz = -4.0;
   zoom.show_path = 1;
   net_stat.io_zoom(0, 25);
   ASSERT_EQ(sends.size(), 1u);
@@ -307,14 +307,14 @@ TEST_F(StatMessage, ViewStateReachesOnlyAMachineWithAMaster)
   zoom = zoom_class{};
   std::memcpy(net_zoom.data(), b.data(), zoom_bytes);
   net_stat.io_zoom(1, 25);
-  EXPECT_EQ(zoom.cmd_dist, 0.0);  // no master: ignored
+  EXPECT_EQ(zoom.orb_dis, 0.0);  // no master: ignored
 
   inet.in_use[40] = 1;
   net_stat.io_zoom(1, 25);
-  EXPECT_EQ(zoom.cmd_dist, 120.0);
-  EXPECT_EQ(zoom.cmd_psi_3d, 33.0);
-  EXPECT_EQ(zoom.target_y, 1500.25);
-  EXPECT_EQ(zoom.cam_vz, -4.0);
+  EXPECT_EQ(zoom.orb_dis, 120.0);
+  EXPECT_EQ(zoom.head_psi, 33.0);
+  EXPECT_EQ(zoom.spot_y, 1500.25);
+  EXPECT_EQ(zoom.spot_vz, -4.0);
   EXPECT_EQ(zoom.show_path, 1);
   zoom = zoom_class{};
 }

@@ -130,14 +130,14 @@ TEST_F(bscript_test, LookPlacesTheCameraAndItsTarget)
   zoom.view_type = 5;
   open_script("LOOK 1.5 -200 3e2 90 -10.25\n");
   frame(0.0f);
-  EXPECT_DOUBLE_EQ(zoom.view_x, 1.5);
-  EXPECT_DOUBLE_EQ(zoom.target_y, -200.0);
+  EXPECT_DOUBLE_EQ(zoom.cam_x, 1.5);
+  EXPECT_DOUBLE_EQ(zoom.spot_y, -200.0);
   // No exponent form: "3e2" reads its characters as digits.
-  EXPECT_DOUBLE_EQ(zoom.view_z, zoom.target_z);
-  EXPECT_DOUBLE_EQ(zoom.view_psi, 90.0);
-  EXPECT_DOUBLE_EQ(zoom.view_psi_2, 90.0);
-  EXPECT_DOUBLE_EQ(zoom.view_the, -10.25);
-  EXPECT_DOUBLE_EQ(zoom.view_the_2, -10.25);
+  EXPECT_DOUBLE_EQ(zoom.cam_z, zoom.spot_z);
+  EXPECT_DOUBLE_EQ(zoom.cam_psi, 90.0);
+  EXPECT_DOUBLE_EQ(zoom.head_psi_now, 90.0);
+  EXPECT_DOUBLE_EQ(zoom.cam_the, -10.25);
+  EXPECT_DOUBLE_EQ(zoom.head_the_now, -10.25);
   EXPECT_EQ(zoom.view_type, 5);
 }
 

@@ -44,7 +44,7 @@ class dome_draw : public gl_probed_test {
     geoid.lat_rad = geoid.lon_rad = 0.0;
     geoid.sin_lat = 0.0;
     geoid.cos_lat = 1.0;
-    zoom.view_ele_mtr = 0.0;
+    zoom.cam_ele = 0.0;
     skyc.conditions_init();
     for (float& w : skyc.set_weight) w = 0.0f;
     skyc.set_weight[sky_set_mount] = 1.0f;

@@ -134,14 +134,14 @@ class WindshieldFrame : public gl_2d_test {
 TEST_F(WindshieldFrame, RainPutsDropsOnTheGlassThatFadeWhenItStops)
 {
   ligt_class l;
-  zoom.precip_rats[2] = 1.0f;
+  zoom.cam_wxr_rats[2] = 1.0f;
   for (int i = 0; i < 20; ++i) {
     glClear(GL_COLOR_BUFFER_BIT);
     l.wind_plot();
   }
   EXPECT_GT(l.drops_drawn, 20);
   EXPECT_GT(bright_pixels(), 50) << "drops show over the outside view";
-  zoom.precip_rats[2] = 0.0f;
+  zoom.cam_wxr_rats[2] = 0.0f;
   const int before = l.drops_drawn;
   for (int i = 0; i < 300; ++i) l.wind_plot();  // 15 s, past the 10 s life at rest
   EXPECT_GT(before, 0);

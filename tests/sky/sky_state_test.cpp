@@ -21,9 +21,9 @@ class sky_state : public ::testing::Test {
     flt.resize(1);
     geoid.planet = 0;
     geoid.radius = 6378145.0;
-    zoom.view_x = zoom.view_y = zoom.view_z = 0.0;
-    zoom.view_ele_mtr = 0.0;
-    zoom.view_agl_mtr = 2.0;
+    zoom.cam_x = zoom.cam_y = zoom.cam_z = 0.0;
+    zoom.cam_ele = 0.0;
+    zoom.cam_agl = 2.0;
     skyc.forced_set = -1;
     wxr_envelope_class& w = flt[0].wxr;
     w.clear();

@@ -45,7 +45,7 @@ class pass_targets_test : public deferred_test {
     skyc.fog_end = skyc.scenery_vis_limit = 5000.0f;
     ren.cloud_shadow_tex = 0;
     g_use_ssao.value = 0;
-    zoom.view_agl_mtr = 0;
+    zoom.cam_agl = 0;
     g_override_geoid_vis_limit.value = 10000.0f;
     reno.draw_HDR = 1;
     // The noise the heat shimmer reads, flat so it shifts nothing.

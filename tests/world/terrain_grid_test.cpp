@@ -40,7 +40,7 @@ class terrain_grid_bands : public gl_probed_test {
     master_region.degrees.push_back(&s.tile);
     xcam = s.cam;
     zoom.FOVx = 45.0;
-    zoom.zoom_factor = 1.0;
+    zoom.zoom_rat_now = 1.0;
     wins.win_dx = 1024;
     reno.LOD_bias_rat = 1.0f;
   }

@@ -598,7 +598,7 @@ TEST_F(world_overlay_mouse, TheMarksCentreOnThePanelsHudCentre)
   mnw.has_joystick = 0;
   zoom.view_type = 0;
   veh[0].acf_cockpit_planned_vanish_y[0] = 300.0f;
-  zoom.panel_scroll_y = 40.0f;
+  zoom.pan_y = 40.0f;
   frame();
   const box b = red_box();
   EXPECT_NEAR((b.y0 + b.y1) / 2.0, 260.0, 1.0);
@@ -628,7 +628,7 @@ TEST(overlay_view_centre, FollowsTheViewKind)
     zoom = zoom_class{};
     zoom.view_type = c.view;
     zoom.cockpit_array_index = c.cockpit_array;
-    zoom.panel_scroll_y = 50.0f;
+    zoom.pan_y = 50.0f;
     veh[0].acf_scrolldef_y = c.scrolldef;
     EXPECT_FLOAT_EQ(world_view_centre_y(768.0f), c.expected) << c.name;
   }

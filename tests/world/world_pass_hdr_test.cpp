@@ -27,7 +27,7 @@ class world_pass_hdr : public pass_targets_test {
     skyc = skyc_class{};
     clear_day_sky();
     zoom = zoom_class{};
-    zoom.view_y = 100.0;
+    zoom.cam_y = 100.0;
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
     const int w = gl->width(), h = gl->height();

@@ -56,7 +56,7 @@ class world_pass_drawing : public gl_2d_test {
     skyc = skyc_class{};
     clear_day_sky();
     zoom = zoom_class{};
-    zoom.view_y = 100.0;  // 100 m over the sea, looking level
+    zoom.cam_y = 100.0;  // 100 m over the sea, looking level
     // As the simulator draws: clockwise fronts, back faces culled.
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
