@@ -1,7 +1,8 @@
-// The default scenery's forests seen from the chase view at the default
-// airport, at the highest forest setting: tree crowns stand on the forest
-// land in the distance, and they go when the scenery is reloaded with
-// forests switched off.
+// The default scenery's forests seen from the chase view of the light
+// single held in place (its flight model switched off) low over the
+// wooded hills south of the default airport, at the highest forest
+// setting: tree crowns stand on the land ahead, and they go when the
+// scenery is reloaded with forests switched off.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -20,9 +21,10 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
 
 namespace {
 
-// The chase view looks down on the aircraft: the forest land lies in the
-// distance, in the band under the window's top edge.
-constexpr int band_x = 0, band_y = 0, band_w = 1024, band_h = 60;
+// The chase view looks level over the aircraft's tail: the land ahead
+// fills the lower half of the window, and below the aircraft's wheels
+// nothing but the ground is in the band.
+constexpr int band_x = 0, band_y = 520, band_w = 1024, band_h = 248;
 
 // A crown of the generated tree sheet in the distance: dark, with little
 // red, unlike the grass (red near 60) and the forest floor (red above
@@ -45,10 +47,13 @@ TEST(forest_frame, trees_stand_on_the_forest_land_until_forests_are_switched_off
   // crown's colour.
   const std::string script = scripts
                                  .write("forest.txt",
-                                        "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 1\nCMND sim/view/chase\nDREF sim/private/controls/reno/draw_for_05 5\nRELOAD\nWAIT 40\n"
+                                        "DREF sim/private/controls/perf/kill_fm 1\nDREF sim/private/controls/clouds/kill_3d 1\nWAIT 20\nCMND sim/view/chase\nDREF sim/private/controls/reno/draw_for_05 5\nRELOAD\nWAIT 40\n"
                                         "DREF sim/private/controls/reno/draw_for_05 0\nRELOAD\nWAIT 900\n")
                                  .string();
-  with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
+  // Some 150 m over the woods, heading north.
+  with_world({"--num_workers=2", "--qa_script=" + script, "--load_acf=Aircraft/General Aviation/Pipit 4/Pipit 4.acf",
+              "--start_lat_lon_ele=47.35,-122.25,250,0"},
+             [](Display* display, Window window) {
     int shown = 0;
     EXPECT_TRUE(wait_until([&] {
       shown = std::max(shown, crown_pixels(display, window));
