@@ -44,10 +44,12 @@ namespace {
 
 void open_output_files()
 {
-  for (auto [stream, name] : {std::pair{&dat, "Data.txt"}, {&cyc, "Cycle Dump.txt"}, {&xer, "Log.txt"}}) {
+  for (auto [stream, name] : {std::pair{&dat, "Data.txt"}, {&cyc, "Cycle Dump.txt"}}) {
     stream->open(name, std::ios::out | std::ios::trunc);
     *stream << std::fixed;
   }
+  xer.open("Log.txt", std::ios::out | std::ios::trunc);
+  xer << std::fixed;
 }
 
 void enter_install_folder()

@@ -10,13 +10,7 @@
 
 #include "shell/alerts.h"
 
-// Every write reaches the file at once, so the log tells what happened even
-// when the process is killed later.
-std::ofstream xer = [] {
-  std::ofstream log;
-  log << std::unitbuf;
-  return log;
-}();
+log_file_stream xer;
 std::ofstream cyc;
 std::ofstream dat;
 std::mutex g_log_stream_lock;

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "prefs/stls.h"
+#include "shell/log_file_stream.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_records.h"
 
-extern std::ofstream xer;  // "Log.txt"
+extern log_file_stream xer;  // "Log.txt"
 extern std::ofstream cyc;  // "Cycle Dump.txt"
 extern std::ofstream dat;  // "Data.txt"
 
