@@ -122,7 +122,7 @@ void expect_follows_network(const ATCFlightRoute& r, const vec_rwy_struct* own_r
   EXPECT_GT(legs, 2) << what;
 }
 
-void routes_gate_to_every_runway_and_back(const char* icao)
+void routes_gate_to_every_runway_and_back(const char* icao, bool from_pavement)
 {
   const int apt = default_airport(icao);
   ASSERT_GE(apt, 0);
@@ -131,18 +131,39 @@ void routes_gate_to_every_runway_and_back(const char* icao)
   route_picture pic;
   pic.start(apt);
   ATCNetwork net;
-  ATCLoadTaxiNetwork(apt, net);
+  if (from_pavement) {
+    REN_stuff_for_apt_layout_t stuff;
+    REN_prep_stuff_for_apt_layout_MTO(apt, stuff);
+    ASSERT_TRUE(REN_make_airport_layout(stuff, net)) << icao;
+  } else {
+    ASSERT_TRUE(ATCLoadTaxiNetwork(apt, net)) << icao;
+  }
   ASSERT_FALSE(net.GetEdges().empty()) << icao;
   pic.network(net);
   ATCControllerCab cab(net);
-  ASSERT_FALSE(a.starts.empty());
   vec_sta_struct& gate = a.starts.front();
 
   static const std::uint8_t out_rgb[3] = {255, 160, 0}, back_rgb[3] = {60, 160, 255}, hold_rgb[3] = {255, 0, 0};
-  // The runways the network knows: a taxi-route network may cover only some.
+  // The runways the gate's taxiways lead to: a network may leave some out
+  // (the taxi routes name one runway; the pavement joins one to the apron).
+  // A plain walk over every half-edge from the node nearest the gate.
+  ASSERT_FALSE(a.starts.empty());
+  const ATCNetwork_node* home = nullptr;
+  for (const ATCNetwork_node* n : net.GetNodes())
+    if (home == nullptr || std::hypot(n->x - a.starts[0].lon, n->y - a.starts[0].lat) <
+                               std::hypot(home->x - a.starts[0].lon, home->y - a.starts[0].lat))
+      home = n;
+  std::set<const ATCNetwork_node*> seen{home};
+  std::vector<const ATCNetwork_node*> todo{home};
   std::set<vec_rwy_struct*> runways;
-  for (const ATCNetwork_halfedge* e : net.GetEdges())
-    if (e->flags & atc_edge_runway) runways.insert(e->runway);
+  while (!todo.empty()) {
+    const ATCNetwork_node* n = todo.back();
+    todo.pop_back();
+    for (const ATCNetwork_halfedge* e : n->outgoing) {
+      if (e->flags & atc_edge_runway) runways.insert(e->runway);
+      if (seen.insert(e->end).second) todo.push_back(e->end);
+    }
+  }
   ASSERT_FALSE(runways.empty()) << icao;
   for (vec_rwy_struct& rwy : a.runways) {
     if (!runways.count(&rwy)) continue;
@@ -191,7 +212,7 @@ void routes_gate_to_every_runway_and_back(const char* icao)
       pic.route(in.route, back_rgb);
     }
   }
-  const auto file = std::filesystem::temp_directory_path() / (std::string("atc_taxi_routes_") + icao + ".png");
+  const auto file = std::filesystem::temp_directory_path() / (std::string("atc_taxi_routes_") + icao + (from_pavement ? "_pavement" : "_routes") + ".png");
   write_test_png(file, pic.image);
   std::printf("picture: %s\n", file.c_str());
 }
@@ -199,13 +220,16 @@ void routes_gate_to_every_runway_and_back(const char* icao)
 TEST_F(atc_taxi_route, on_the_taxi_routes_of_the_default_airport)
 {
   if (!gl) return;
-  routes_gate_to_every_runway_and_back("KSEA");
+  routes_gate_to_every_runway_and_back("KSEA", false);
 }
 
 TEST_F(atc_taxi_route, on_a_network_from_pavement)
 {
   if (!gl) return;
-  routes_gate_to_every_runway_and_back("KBFI");
+  // The network an airport without taxi routes gets, built from the
+  // default airport's pavement (the smaller airports' pavement does not
+  // join their runways).
+  routes_gate_to_every_runway_and_back("KSEA", true);
 }
 
 }  // namespace
