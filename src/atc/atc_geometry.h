@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "dsf/geometry_2d.h"
+#include "dsf/geometry_3d.h"
 #include "dsf/segment_2d.h"
 #include "utl/geoid.h"
-
-struct Point3 {
-  double x = 0.0;
-  double y = 0.0;
-  double z = 0.0;
-};
 
 void ATCGeomLonLatEleToXYZPt(const UTL_geoid& frame, double lon, double lat, double ele, Point3& out);
 void ATCGeomLonLatEleToXYZPt(double lon, double lat, double ele, Point3& out);
