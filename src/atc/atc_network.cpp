@@ -1,5 +1,7 @@
 #include "atc/atc_network.h"
 
+#include <cstdio>
+
 ATCNetwork::~ATCNetwork()
 {
   for (ATCNetwork_halfedge* e : edges_) delete e;
@@ -77,4 +79,33 @@ void ATCNetwork::RemoveEdge(ATCNetwork_halfedge* edge, bool remove_orphans)
       nodes_.erase(n);
       delete n;
     }
+}
+
+Point2 ATCNetwork_halfedge::get_nth_pt(int n) const
+{
+  if (n <= 0) return {start->x, start->y};
+  if (n > static_cast<int>(shape.size())) return {end->x, end->y};
+  return shape[static_cast<std::size_t>(n - 1)];
+}
+
+bool is_runway_node(const ATCNetwork_node* node, const vec_rwy_struct* runway)
+{
+  for (const ATCNetwork_halfedge* e : node->outgoing)
+    if ((e->flags & atc_edge_runway) && (runway == nullptr || e->runway == runway)) return true;
+  return false;
+}
+
+ATCNetwork_halfedge* ATCNetwork::FindEdgeBetweenNodes(const ATCNetwork_node* a, const ATCNetwork_node* b) const
+{
+  for (ATCNetwork_halfedge* e : a->outgoing)
+    if (e->end == b) return e;
+  return nullptr;
+}
+
+void ATCNetwork::PrintUsedEdges() const
+{
+  for (const ATCNetwork_halfedge* e : edges_)
+    if (e->get_ref_count() > 0)
+      std::printf("%s----[%s]----%s has a refCount of %d\n", e->start->name.c_str(), e->name.c_str(),
+                  e->end->name.c_str(), e->get_ref_count());
 }

@@ -44,7 +44,36 @@ struct ATCNetwork_halfedge {
   bool end_flag = false;  // false: the runway's end 1
   // (runway, end flag) -> zone kind bits.
   std::map<std::pair<vec_rwy_struct*, bool>, std::int32_t> active_zones;
+  // How many route segments follow this half-edge; routes change it through
+  // read-only access.
+  mutable int ref_count = 0;
+
+  int get_ref_count() const { return ref_count; }
+  int inc_ref_count() const { return ++ref_count; }
+  void dec_ref_count() const { --ref_count; }
+
+  // The whole polyline: the source node, the shape points, the target node.
+  int count_total_pts() const { return static_cast<int>(shape.size()) + 2; }
+  Point2 get_nth_pt(int n) const;
+
+  bool is_active_for_dep(const std::pair<vec_rwy_struct*, bool>& end) const { return zone_has(end, atc_zone_departure); }
+  bool is_active_for_arr(const std::pair<vec_rwy_struct*, bool>& end) const { return zone_has(end, atc_zone_arrival); }
+  bool is_active_for_rwy(const std::pair<vec_rwy_struct*, bool>& end) const
+  {
+    return zone_has(end, atc_zone_departure | atc_zone_arrival);
+  }
+
+ private:
+  bool zone_has(const std::pair<vec_rwy_struct*, bool>& end, std::int32_t bits) const
+  {
+    const auto it = active_zones.find(end);
+    return it != active_zones.end() && (it->second & bits) != 0;
+  }
 };
+
+// True when one of node's outgoing half-edges is a runway edge, on runway
+// when one is given.
+bool is_runway_node(const ATCNetwork_node* node, const vec_rwy_struct* runway);
 
 // The runways of node's outgoing runway half-edges, by address, each once.
 void rwy_for_node(const ATCNetwork_node* node, std::vector<vec_rwy_struct*>& runways);
@@ -67,6 +96,11 @@ class ATCNetwork {
   // Removes edge and its twin from the network and their nodes; with
   // remove_orphans also end nodes left without any edge.
   void RemoveEdge(ATCNetwork_halfedge* edge, bool remove_orphans);
+
+  // The first half-edge of a's outgoing list that ends at b, or null.
+  ATCNetwork_halfedge* FindEdgeBetweenNodes(const ATCNetwork_node* a, const ATCNetwork_node* b) const;
+  // One line on standard output per half-edge that a route refers to.
+  void PrintUsedEdges() const;
 
   // Clean-up of a network built from raw lines (pavement skeletons, painted
   // lines). Distances are in degrees used as plane coordinates.

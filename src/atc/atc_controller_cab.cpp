@@ -1,0 +1,24 @@
+#include "atc/atc_controller_cab.h"
+
+#include "atc/atc_network.h"
+#include "atc/atc_routing.h"
+#include "atc/atc_taxi_cost.h"
+
+bool ATCControllerCab::FindTaxiNetwork(const Point2& from, const Vector2& from_dir, const Point2& to,
+                                       const Vector2& to_dir, std::vector<ATCNetwork_halfedge*>& path,
+                                       ATCNetwork_halfedge** start_edge, ATCNetwork_halfedge** end_edge,
+                                       Point2& start_pt, Point2& end_pt) const
+{
+  TaxiCostCalcSimple cost;
+  ATCRouting routing;
+  return routing.FindRouting(network_, from, from_dir, to, to_dir, &cost, path, start_edge, end_edge, start_pt,
+                             end_pt);
+}
+
+bool ATCControllerCab::FindTaxiNetworkForLanding(const Point2& from, const Vector2& from_dir, const Point2& to,
+                                                 const Vector2& to_dir, std::vector<ATCNetwork_halfedge*>& path,
+                                                 ATCNetwork_halfedge** start_edge, ATCNetwork_halfedge** end_edge,
+                                                 Point2& start_pt, Point2& end_pt, const ATCRunwayEnd&, float) const
+{
+  return FindTaxiNetwork(from, from_dir, to, to_dir, path, start_edge, end_edge, start_pt, end_pt);
+}

@@ -1,0 +1,307 @@
+#include "atc/atc_routing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+
+#include "atc/atc_geometry.h"
+#include "atc/atc_network.h"
+#include "atc/atc_taxi_cost.h"
+
+namespace {
+
+constexpr double join_edge_mtr = 10.0;
+constexpr float align_dist_mtr = 20.0f;
+constexpr float align_angle_deg = 20.0f;
+
+Point2 plane(const ATCNetwork_node* n) { return ATCGeomLonLatToXZPt(Point2{n->x, n->y}); }
+
+double dist2(const Point2& a, const Point2& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+// The sum of parts, -1 when any is -1.
+float add_costs(std::initializer_list<float> parts)
+{
+  float sum = 0.0f;
+  for (float p : parts) {
+    if (p == -1.0f) return -1.0f;
+    sum += p;
+  }
+  return sum;
+}
+
+float partial(float ratio, float cost)
+{
+  if (cost == -1.0f) return -1.0f;
+  return std::clamp(ratio * cost, std::min(0.0f, cost), std::max(0.0f, cost));
+}
+
+float twin_cost(ATCNetwork_CostBase* cost, const Point2& prev, const ATCNetwork_halfedge* e)
+{
+  return e->twin == nullptr ? -1.0f : cost->Calculate(prev, nullptr, e->twin);
+}
+
+// The head node of a half-edge an end lies close to: where it leads.
+const ATCNetwork_node* head_node(const ATCNetwork_halfedge* e)
+{
+  if ((e->flags & atc_edge_one_way_closed) && e->twin != nullptr) return e->twin->end;
+  return e->end;
+}
+
+struct alternative {
+  std::vector<ATCNetwork_halfedge*> route;
+  float total = -1.0f;
+};
+
+}  // namespace
+
+double ATCRoutingSegDist2(const Point2& p, const Point2& a, const Point2& b)
+{
+  const Vector2 d = b - a;
+  const double len2 = dot(d, d);
+  if (len2 == 0.0) return dist2(p, a);
+  const double t = dot(p - a, d) / len2;
+  if (t <= 0.0) return dist2(p, a);
+  if (t >= 1.0) return dist2(p, b);
+  return dist2(p, a + d * t);
+}
+
+float ATCRouting::GetNodesLowestFoundCost(const ATCNetwork_node* node) const
+{
+  const auto it = nodes_.find(node);
+  return it == nodes_.end() ? -1.0f : it->second.cost;
+}
+
+bool ATCRouting::FindRoutingFromNodes(const Point2& prev_pt, const ATCNetwork_node* start,
+                                      const ATCNetwork_node* dest, ATCNetwork_CostBase* cost,
+                                      std::vector<ATCNetwork_halfedge*>& route, float& total)
+{
+  cost_ = cost;
+  route.clear();
+  total = -1.0f;
+  nodes_.clear();
+  if (start == nullptr || dest == nullptr) return false;
+  // Open nodes by cost, ties in the order they were reached; entries made
+  // stale by a cheaper cost are skipped when they come up.
+  struct open_entry {
+    float cost;
+    std::uint64_t seq;
+    const ATCNetwork_node* node;
+    bool operator>(const open_entry& o) const { return cost != o.cost ? cost > o.cost : seq > o.seq; }
+  };
+  std::priority_queue<open_entry, std::vector<open_entry>, std::greater<open_entry>> open;
+  std::uint64_t seq = 0;
+  nodes_[start].cost = 0.0f;
+  open.push({0.0f, seq++, start});
+  bool reached = false;
+  while (!open.empty()) {
+    const open_entry top = open.top();
+    open.pop();
+    node_state& st = nodes_[top.node];
+    if (st.settled || top.cost != st.cost) continue;
+    if (top.node == dest) {
+      reached = true;
+      break;
+    }
+    st.settled = true;
+    const ATCNetwork_halfedge* via = st.pred;
+    const float here = st.cost;
+    for (ATCNetwork_halfedge* h : top.node->outgoing) {
+      auto it = nodes_.find(h->end);
+      if (it != nodes_.end() && it->second.settled) continue;
+      const float c = cost_->Calculate(prev_pt, via, h);
+      if (c == -1.0f) continue;
+      const float n = here + c;
+      node_state& target = it != nodes_.end() ? it->second : nodes_[h->end];
+      if (target.cost == -1.0f || target.cost > n) {
+        target.cost = n;
+        target.pred = h;
+        open.push({n, seq++, h->end});
+      }
+    }
+  }
+  if (!reached) return false;
+  total = nodes_[dest].cost;
+  for (const ATCNetwork_node* n = dest; n != start;) {
+    ATCNetwork_halfedge* h = nodes_[n].pred;
+    if (h == nullptr) {
+      route.clear();
+      total = -1.0f;
+      return false;
+    }
+    route.push_back(h);
+    n = h->start;
+  }
+  std::reverse(route.begin(), route.end());
+  return true;
+}
+
+const ATCNetwork_node* ATCRouting::FindNearestNode(const ATCNetwork& net, const Point2& lonlat,
+                                                   bool prefer_start) const
+{
+  const Point2 p = ATCGeomLonLatToXZPt(lonlat);
+  const ATCNetwork_node* best = nullptr;
+  double best_d2 = 0.0;
+  for (const ATCNetwork_node* n : net.GetNodes()) {
+    const double d2 = static_cast<float>(dist2(p, plane(n)));
+    const bool better = best == nullptr || d2 < best_d2 ||
+                        (d2 == best_d2 && prefer_start && n->usage_init && !best->usage_init);
+    if (better) {
+      best = n;
+      best_d2 = d2;
+    }
+  }
+  return best;
+}
+
+ATCNetwork_halfedge* ATCRouting::FindNearestHalfEdge(const ATCNetwork& net, const Point2& lonlat,
+                                                     const Vector2& dir) const
+{
+  const Point2 p = ATCGeomLonLatToXZPt(lonlat);
+  const Vector2 u = ATCGeomUnit(dir);
+  ATCNetwork_halfedge* best = nullptr;
+  float best_dist = 0.0f, best_dot = 0.0f;
+  for (ATCNetwork_halfedge* e : net.GetEdges()) {
+    const Point2 a = plane(e->start), b = plane(e->end);
+    const float d = static_cast<float>(std::sqrt(ATCRoutingSegDist2(p, a, b)));
+    const float dt = static_cast<float>(dot(u, ATCGeomUnit(b - a)));
+    bool better;
+    if (best == nullptr) {
+      better = true;
+    } else if (std::fabs(d - best_dist) >= align_dist_mtr) {
+      better = d < best_dist;
+    } else {
+      const float da = std::acos(std::clamp(dt, -1.0f, 1.0f)) * 57.295776f;
+      const float db = std::acos(std::clamp(best_dot, -1.0f, 1.0f)) * 57.295776f;
+      better = std::fabs(da - db) < align_angle_deg ? d < best_dist : dt > best_dot;
+    }
+    if (better) {
+      best = e;
+      best_dist = d;
+      best_dot = dt;
+    }
+  }
+  return best;
+}
+
+bool ATCRouting::FindRoutingFromNearEdge(const Point2& A, const Point2& B, ATCNetwork_halfedge* hS,
+                                         ATCNetwork_halfedge* hE, const ATCNetwork_node* nS,
+                                         const ATCNetwork_node* nE, ATCNetwork_CostBase* cost,
+                                         std::vector<ATCNetwork_halfedge*>& route, float& total,
+                                         ATCNetwork_halfedge** first_edge, ATCNetwork_halfedge** last_edge,
+                                         Point2& start_out, Point2& end_out)
+{
+  if (first_edge != nullptr) *first_edge = nullptr;
+  if (last_edge != nullptr) *last_edge = nullptr;
+  route.clear();
+  if (nS != nullptr && nE != nullptr) {
+    FindRoutingFromNodes(A, nS, nE, cost, route, total);
+    return true;
+  }
+  // One end part-way along half-edge e: its foot Q, ratio r and the points
+  // before its two ends.
+  struct end_join {
+    Point2 q, p1, p2;
+    float r = 0.0f;
+  };
+  auto join = [](const Point2& pt, const ATCNetwork_halfedge* e) {
+    const Point2 s1 = plane(e->start), s2 = plane(e->end);
+    const Segment2 seg{s1, s2};
+    end_join j;
+    j.q = ATCGeomProjectPoint(seg, pt);
+    j.r = ATCGeomRatioAlong(seg, pt);
+    j.p1 = pt + (s1 - j.q);
+    j.p2 = pt + (s2 - j.q);
+    return j;
+  };
+  auto search = [&](const Point2& prev, const ATCNetwork_node* from, const ATCNetwork_node* to) {
+    alternative alt;
+    if (!FindRoutingFromNodes(prev, from, to, cost, alt.route, alt.total)) alt.total = -1.0f;
+    return alt;
+  };
+  auto take = [&](alternative& alt) {
+    route.swap(alt.route);
+    total = alt.total;
+  };
+  if (nS != nullptr) {
+    const end_join e = join(B, hE);
+    const float pe1 = partial(e.r, cost->Calculate(e.p1, nullptr, hE));
+    const float pe2 = partial(1.0f - e.r, twin_cost(cost, e.p1, hE));
+    alternative a1 = search(A, nS, hE->start), a2 = search(A, nS, hE->end);
+    a1.total = add_costs({a1.total, pe1});
+    a2.total = add_costs({a2.total, pe2});
+    take(a1.total != -1.0f && (a2.total == -1.0f || a2.total > a1.total) ? a1 : a2);
+    if (last_edge != nullptr) *last_edge = hE;
+    end_out = ATCGeomXZToLonLat(e.q);
+    return true;
+  }
+  if (nE != nullptr) {
+    const end_join s = join(A, hS);
+    const float ps1 = partial(s.r, cost->Calculate(s.p1, nullptr, hS));
+    const float ps2 = partial(1.0f - s.r, twin_cost(cost, s.p1, hS));
+    alternative a1 = search(s.q, hS->start, nE), a2 = search(s.q, hS->end, nE);
+    a1.total = add_costs({a1.total, ps2});
+    a2.total = add_costs({a2.total, ps1});
+    take(a1.total != -1.0f && (a2.total == -1.0f || a2.total > a1.total) ? a1 : a2);
+    if (first_edge != nullptr) *first_edge = hS;
+    start_out = ATCGeomXZToLonLat(s.q);
+    return true;
+  }
+  const end_join s = join(A, hS), e = join(B, hE);
+  const float ps1 = partial(s.r, cost->Calculate(s.p1, nullptr, hS));
+  const float ps2 = partial(1.0f - s.r, twin_cost(cost, s.p2, hS));
+  const float pe1 = partial(e.r, cost->Calculate(e.p1, nullptr, hE));
+  const float pe2 = partial(1.0f - e.r, twin_cost(cost, e.p2, hE));
+  alternative alts[4] = {search(s.q, hS->start, hE->start), search(s.q, hS->start, hE->end),
+                         search(s.q, hS->end, hE->start), search(s.q, hS->end, hE->end)};
+  alts[0].total = add_costs({ps2, alts[0].total, pe1});
+  alts[1].total = add_costs({ps2, alts[1].total, pe2});
+  alts[2].total = add_costs({ps1, alts[2].total, pe1});
+  alts[3].total = add_costs({ps1, alts[3].total, pe2});
+  int best = 3;
+  for (int i = 0; i < 4; ++i)
+    if (alts[i].total != -1.0f && (alts[best].total == -1.0f || alts[i].total < alts[best].total)) best = i;
+  take(alts[best]);
+  if (first_edge != nullptr) *first_edge = hS;
+  if (last_edge != nullptr) *last_edge = hE;
+  start_out = ATCGeomXZToLonLat(s.q);
+  end_out = ATCGeomXZToLonLat(e.q);
+  return true;
+}
+
+bool ATCRouting::FindRouting(const ATCNetwork& net, const Point2& start, const Vector2& start_dir,
+                             const Point2& end, const Vector2& end_dir, ATCNetwork_CostBase* cost,
+                             std::vector<ATCNetwork_halfedge*>& route, ATCNetwork_halfedge** first_edge,
+                             ATCNetwork_halfedge** last_edge, Point2& start_out, Point2& end_out)
+{
+  route.clear();
+  if (first_edge != nullptr) *first_edge = nullptr;
+  if (last_edge != nullptr) *last_edge = nullptr;
+  const ATCNetwork_node* nS = FindNearestNode(net, start, true);
+  ATCNetwork_halfedge* hS = FindNearestHalfEdge(net, start, start_dir);
+  const ATCNetwork_node* nE = FindNearestNode(net, end, true);
+  ATCNetwork_halfedge* hE = FindNearestHalfEdge(net, end, end_dir);
+  if (nS == nullptr || hS == nullptr || nE == nullptr || hE == nullptr) return true;
+  const Point2 A = ATCGeomLonLatToXZPt(start), B = ATCGeomLonLatToXZPt(end);
+  const float dAB = static_cast<float>(dist2(A, B));
+  // The node an end joins at: its nearest node when that is at least as
+  // close as the nearest half-edge, the half-edge's head when the end is
+  // right on it, else none (the end joins part-way).
+  auto end_node = [&](const Point2& p, const ATCNetwork_node* n, const ATCNetwork_halfedge* h, float& dn, float& dh) {
+    dn = static_cast<float>(dist2(p, plane(n)));
+    dh = static_cast<float>(ATCRoutingSegDist2(p, plane(h->start), plane(h->end)));
+    if (dn <= dh) return n;
+    if (std::sqrt(dh) < join_edge_mtr) return head_node(h);
+    return static_cast<const ATCNetwork_node*>(nullptr);
+  };
+  float dAn, dAh, dBn, dBh;
+  const ATCNetwork_node* from = end_node(A, nS, hS, dAn, dAh);
+  if (dAB < dAn && dAB < dAh) return true;
+  const ATCNetwork_node* to = end_node(B, nE, hE, dBn, dBh);
+  float total = 0.0f;
+  if (from != nullptr && to != nullptr) {
+    FindRoutingFromNodes(A, from, to, cost, route, total);
+    return true;
+  }
+  return FindRoutingFromNearEdge(A, B, hS, hE, from, to, cost, route, total, first_edge, last_edge, start_out,
+                                 end_out);
+}

@@ -1,0 +1,27 @@
+#include "atc/atc_taxi_cost.h"
+
+#include <cmath>
+
+#include "atc/atc_geometry.h"
+#include "atc/atc_network.h"
+
+float ATCNetworkEdgeLengthMtr(const ATCNetwork_halfedge* e)
+{
+  double len = 0.0;
+  Point2 prev = ATCGeomLonLatToXZPt(e->get_nth_pt(0));
+  const int n = e->count_total_pts();
+  for (int i = 1; i < n; ++i) {
+    const Point2 p = ATCGeomLonLatToXZPt(e->get_nth_pt(i));
+    len += std::hypot(p.x - prev.x, p.y - prev.y);
+    prev = p;
+  }
+  return static_cast<float>(len);
+}
+
+float TaxiCostCalcSimple::Calculate(const Point2&, const ATCNetwork_halfedge*, const ATCNetwork_halfedge* candidate)
+{
+  if (candidate->flags & atc_edge_one_way_closed) return -1.0f;
+  if (candidate->twin != nullptr && candidate->twin->get_ref_count() > 0) return -1.0f;
+  const float len = ATCNetworkEdgeLengthMtr(candidate);
+  return (candidate->flags & atc_edge_runway) ? len * runway_weight : len;
+}
