@@ -18,8 +18,10 @@ class zoom_class {
   // Switches the view as the view command with this index does. Only the
   // command in force is kept so far.
   void poke_zoom(int cmnd_index, float value);
-  // Places this frame's camera (view_x ... view_phi).
+  // Places this frame's camera (view_x ... view_phi), then keeps the
+  // aircraft's sounds up to date as heard from it.
   void update_per_frame();
+  void place_camera();
 
   int cockpit_array_index = 0;
   int view_type = 0;        // 0 forward with panel, 12 to 24 the other views

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "fm/flt.h"
+#include "sim/xtim.h"
+#include "sound/soun.h"
 #include "veh/veh.h"
 #include "views/zoom.h"
 
@@ -12,6 +14,19 @@ constexpr double deg_to_rad = 0.017453294;
 constexpr double chase_least_dist = 12.0;
 constexpr double chase_radii = 2.6;
 constexpr double chase_rise = 0.3;  // metres up per metre back
+
+// The aircraft is heard from where this frame's camera stands, so its sounds
+// follow the camera; sound switched off or a pause stops them all once.
+void sound_upkeep()
+{
+  static bool was_heard = false;
+  const bool heard = soun.sound_on != 0 && xtim.sim_speed != 0.0f;
+  if (heard)
+    soun.SOUND_maintain();
+  else if (was_heard)
+    soun.SOUND_stop_all();
+  was_heard = heard;
+}
 }  // namespace
 
 // The least camera until the view modes exist: the pilot's eye of the
@@ -19,6 +34,12 @@ constexpr double chase_rise = 0.3;  // metres up per metre back
 void zoom_class::update_per_frame()
 {
   if (flt.empty()) return;
+  place_camera();
+  sound_upkeep();
+}
+
+void zoom_class::place_camera()
+{
   const flt_class& f = flt[0];
   const double h = f.psi * deg_to_rad;
   if (view_type == view_type_chase) {
