@@ -96,6 +96,9 @@ class soun_class {
   void SPEECH_stopstring();
   // The per-frame Doppler, distance fade and continuous aircraft sounds.
   void SOUND_maintain();
+  // The sound-options window: the switches, the group volumes, and which
+  // speech and output device there are.
+  void soun_wind();
 
   int warn_bb = 1;           // "sim/operation/prefs/warn_bb", "_warn_bb"
   int text_out = 1;          // "sim/operation/prefs/text_out", "_text_out"
