@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "files/package_paths.h"
+#include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "sound/al_wrapper.h"
 #include "views/zoom.h"
@@ -139,14 +141,19 @@ void soun_class::soun_load_n_play(const std::string& path, float pitch, float ga
 {
   last_loaded_file = path;
   if (has_sound == 0) return;
+  // Paths come from aircraft, replays and peers: only files of the install
+  // folder are played.
+  if (path_escapes_folder(path)) {
+    xer << "Refused to play a sound outside the install folder: " << path << '\n';
+    return;
+  }
   rotating_slot = rotating_slot >= soun_last_own_slot ? soun_first_own_slot : rotating_slot + 1;
   auto kept = by_path.find(path);
   if (kept == by_path.end()) {
     soun_buffer b;
-    if (!soun_read_wave_file(path, b, false)) b = soun_buffer{};  // kept empty: not tried again
+    if (!soun_read_wave_file(path, b, false)) return;  // missing: ignored, and looked for again next time
     kept = by_path.emplace(path, std::move(b)).first;
   }
-  if (kept->second.pcm.empty()) return;
   stop_slot(rotating_slot);
   upload(rotating_slot, kept->second);
   buffers[static_cast<std::size_t>(rotating_slot)].path = path;

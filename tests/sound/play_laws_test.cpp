@@ -152,16 +152,26 @@ TEST_F(play_laws, EnginePitchFollowsItsSpeedAndTheDopplerOfTheCamera)
 
 TEST_F(play_laws, FilesByPathRotateAndAreReadOnce)
 {
-  const std::string wav = (dir.path() / "ding.wav").string();
-  std::filesystem::copy_file(app_path + "Resources/sounds/systems/click.wav", wav);
-  soun.soun_load_n_play(wav, 1.0f, 1.0f);
-  EXPECT_EQ(soun.buffers[112].path, wav);
+  captured_log log;
+  std::filesystem::create_directories(dir.path() / "Aircraft/Foo/sounds/custom");
+  const std::string rel = "Aircraft/Foo/sounds/custom/ding.wav";
+  std::filesystem::copy_file(app_path + "Resources/sounds/systems/click.wav", dir.path() / rel);
+  app_path = dir.str();
+  soun.soun_load_n_play(rel, 1.0f, 1.0f);
+  EXPECT_EQ(soun.buffers[112].path, rel);
   EXPECT_EQ(soun.SOUND_in_prog(112), 1);
-  std::filesystem::remove(wav);  // kept from the first read
-  for (int k = 0; k < 11; ++k) soun.soun_load_n_play(wav, 1.0f, 1.0f);
-  EXPECT_EQ(soun.buffers[111].path, wav);
+  std::filesystem::remove(dir.path() / rel);  // kept from the first read
+  for (int k = 0; k < 11; ++k) soun.soun_load_n_play(rel, 1.0f, 1.0f);
+  EXPECT_EQ(soun.buffers[111].path, rel);
   EXPECT_EQ(soun.SOUND_in_prog(112), 1);  // the twelfth call came back to 112
-  soun.soun_load_n_play((dir.path() / "absent.wav").string(), 1.0f, 1.0f);
+  soun.soun_load_n_play("Aircraft/Foo/absent.wav", 1.0f, 1.0f);
+  EXPECT_TRUE(alerts.alerts().empty());
+  // Nothing outside the install folder is read.
+  for (const char* outside : {"/etc/passwd", "../../etc/passwd", "Aircraft/../../x.wav"}) {
+    soun.soun_load_n_play(outside, 1.0f, 1.0f);
+    EXPECT_NE(log.text().find(std::string("Refused to play a sound outside the install folder: ") + outside),
+              std::string::npos);
+  }
   EXPECT_TRUE(alerts.alerts().empty());
 }
 
