@@ -64,6 +64,7 @@ class heard_mix : public ::testing::Test {
     ASSERT_EQ(soun.SOUND_init(), 1) << "no OpenAL wave writer";
     soun.has_sound = soun.sound_on = 1;
     fill_acf_sound_slots(v);
+    ASSERT_TRUE(alerts.alerts().empty());
     // The avionics fan runs in any cockpit; its slider keeps it out of
     // this recording.
     soun.volume_rat[soun_vol_fan] = 0.01f;
