@@ -5,14 +5,17 @@
 #include "shell/shared_constants.h"
 #include "sound/soun.h"
 
+// A fixed slot, so the name is looked up in the sound folder.
+constexpr int fuzz_slot = 60;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   fuzz_throw_on_fatal_alerts();
   fuzz_install::get().put(sound_path + "fuzz/f.wav", data, size);
   try {
-    soun.SOUND_fill_buffer(soun_first_own_slot, "fuzz/", "f.wav");
+    soun.SOUND_fill_buffer(fuzz_slot, "fuzz/", "f.wav");
   } catch (const fuzz_fatal_alert&) {
   }
-  soun.buffers[soun_first_own_slot] = soun_buffer();
+  soun.buffers[fuzz_slot] = soun_buffer();
   return 0;
 }

@@ -9,7 +9,7 @@
 #include "sim/xtim.h"
 #include "sound/soun.h"
 #include "systems/navi.h"
-#include "systems/warn.h"
+#include "windows/warn.h"
 
 namespace {
 

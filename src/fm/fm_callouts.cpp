@@ -16,7 +16,7 @@
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
-#include "systems/warn.h"
+#include "windows/warn.h"
 #include "veh/veh.h"
 
 namespace {

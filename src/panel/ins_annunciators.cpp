@@ -16,7 +16,7 @@
 #include "panel/inst_class.h"
 #include "sim/xtim.h"
 #include "systems/otto.h"
-#include "systems/warn.h"
+#include "windows/warn.h"
 
 namespace {
 

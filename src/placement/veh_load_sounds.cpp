@@ -66,6 +66,15 @@ std::string folder_of(const std::string& path)
   return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
+// The aircraft file's name without its folder and extension.
+std::string name_of(const std::string& path)
+{
+  const std::size_t cut = path.find_last_of('/');
+  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  if (name.size() >= 4 && name[name.size() - 4] == '.') name.resize(name.size() - 4);
+  return name;
+}
+
 }  // namespace
 
 const char* engine_sound_base(int engine_type)
@@ -115,6 +124,7 @@ const char* prop_sound_base(int prop_type)
 void fill_acf_sound_slots(const veh_class& v)
 {
   soun.user_acf_folder = folder_of(v.acf_path_rel);
+  soun.user_acf_name = name_of(v.acf_path_rel);
   for (int i = 0; i < veh_engines; ++i) {
     const auto e = static_cast<std::size_t>(i);
     const bool has_engine = i < v.acf_num_engn && e < v.engn.size();

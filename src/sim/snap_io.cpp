@@ -21,7 +21,7 @@
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
-#include "systems/warn.h"
+#include "windows/warn.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
 #include "weapons/boat.h"

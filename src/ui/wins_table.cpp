@@ -4,6 +4,7 @@
 #include "render/reno.h"
 #include "sim/qtim.h"
 #include "sim/xtim.h"
+#include "sound/soun.h"
 #include "ui/wins.h"
 #include "weather/wxr_region.h"
 #include "windows/data_io_wind.h"
@@ -23,7 +24,7 @@ constexpr window_row kWindows[] = {
     {6, "Weight & Balance & Fuel", 1024, 768, nullptr},
     {7, "System Failures", 1024, 768, nullptr},
     {8, "Aircraft & Situations", 1024, 768, nullptr},
-    {9, "Sound", 620, 438, nullptr},
+    {9, "Sound", 620, 438, [] { soun.soun_wind(); }},
     {10, "Rendering Options", 1020, 766, [] { reno.reno_wind(); }},
     {11, "Movie Options", 700, 500, [] { qtim.qtim_wind(); }},
     {12, "Flight Data Recorder", 1024, 768, nullptr},

@@ -8,6 +8,7 @@
 #include "shell/shell_globals.h"
 #include "shell/shell_records.h"
 #include "sim/xtim.h"
+#include "sound/soun.h"
 #include "ui/wins.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
@@ -27,6 +28,19 @@ constexpr double zoom_least = 1.0, zoom_most = 100000.0;
 constexpr double outside_eye_height = 1.7;  // metres over the ground for the outside views
 constexpr double tower_known_deg = 0.01;
 constexpr double tower_beacon_height = 17.5, tower_runway_height = 1.8;
+
+// The aircraft is heard from where this frame's camera stands, so its sounds
+// follow the camera; sound switched off or a pause stops them all once.
+void sound_upkeep()
+{
+  static bool was_heard = false;
+  const bool heard = soun.sound_on != 0 && xtim.sim_speed != 0.0f && !flt.empty();
+  if (heard)
+    soun.SOUND_maintain();
+  else if (was_heard)
+    soun.SOUND_stop_all();
+  was_heard = heard;
+}
 
 struct reference {
   view_vec p;
@@ -298,4 +312,5 @@ void zoom_class::update_per_frame()
     eye_y_now += raise;
     cam_agl = g_min_height_3d.value;
   }
+  sound_upkeep();
 }

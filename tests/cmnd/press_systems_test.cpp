@@ -4,7 +4,7 @@
 
 #include "focused_aircraft.h"
 #include "systems/navi.h"
-#include "systems/warn.h"
+#include "windows/warn.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
+#include "support/temp_dir.h"
 #include "support/watchdog.h"
 
 namespace {
@@ -60,6 +62,11 @@ TEST_F(program_run, zarvex_draws_frames_and_ends_on_the_close_request)
 {
   watchdog guard("Zarvex run", std::chrono::seconds(170));
   const noon_start noon;  // the check below wants a daylit sky
+  // The run's sound goes to a wave file through OpenAL's file writer.
+  const temp_dir sound;
+  const std::string mix = sound.str() + "mix.wav";
+  sound.write("alsoft.conf", "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\n[wave]\nfile=" + mix + "\n");
+  setenv("ALSOFT_CONF", (sound.str() + "alsoft.conf").c_str(), 1);
   const std::set<Window> before = top_level_windows(display_);
   running_program zarvex("Zarvex", {"--num_workers=2"});
   const Window window = wait_for_window(before);
@@ -89,6 +96,9 @@ TEST_F(program_run, zarvex_draws_frames_and_ends_on_the_close_request)
   EXPECT_NE(log.find("threaded_avail   : "), std::string::npos);
   EXPECT_NE(log.find("I found the following scenery packages"), std::string::npos);
   EXPECT_NE(log.find("Clean exit from threads."), std::string::npos);
+  EXPECT_NE(log.find("OpenAL version   : 1.1\n"), std::string::npos);
+  EXPECT_NE(log.find("OpenAL hardware  : "), std::string::npos);
+  EXPECT_GT(std::filesystem::file_size(mix), 10000u) << "the mix was not recorded";
 }
 
 TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)

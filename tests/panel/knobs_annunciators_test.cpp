@@ -14,7 +14,7 @@
 #include "panel/panel_switches.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
-#include "systems/warn.h"
+#include "windows/warn.h"
 #include "ui/mbar.h"
 
 namespace {

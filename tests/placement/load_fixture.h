@@ -24,6 +24,9 @@ class load_fixture {
   load_fixture()
   {
     for (const char* d : {"Aircraft", "Airfoils", "Resources"}) mirror(repo_install() / d, install_.path() / d, 2);
+    // The sounds are made at build time into the assembled install folder.
+    std::filesystem::create_directory_symlink(std::filesystem::path(ZV_INSTALL_DIR) / "Resources/sounds",
+                                              install_.path() / "Resources/sounds");
     app_path = install_.str();
     veh.resize(flt.size());
     for (std::size_t s = 0; s < veh.size(); ++s) veh[s].veh_clear(static_cast<int>(s));

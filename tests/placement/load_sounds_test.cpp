@@ -106,24 +106,6 @@ TEST(LoadSounds, PistonSingleFillsOnlyItsOwnEngineSlots)
   EXPECT_EQ(soun.buffers[16].path, engine_file("STARTER_RECIP_inn.wav"));
 }
 
-TEST(SoundFillBuffer, AircraftOwnFileComesFirst)
-{
-  load_fixture fx;
-  const std::string wav = repo_file(sound_path + "engine/ENGINE_ROCKET_out.wav");
-  fx.add_file("Aircraft/Own/engn2_inn.wav", wav);
-  fx.add_file("Aircraft/Own/stall.wav", wav);
-  soun.user_acf_folder = "Aircraft/Own/";
-  soun.SOUND_fill_buffer(1, "engine/", "ENGINE_RECIPROCATING_inn.wav");
-  soun.SOUND_fill_buffer(9, "engine/", "ENGINE_RECIPROCATING_out.wav");
-  soun.SOUND_fill_buffer(98, "alert/", "stall.wav");
-  soun.SOUND_fill_buffer(115, "alert/", "stall.wav");  // the simulator's own slots never take it
-  EXPECT_EQ(soun.buffers[1].path, "Aircraft/Own/engn2_inn.wav");
-  EXPECT_EQ(soun.buffers[9].path, engine_file("ENGINE_RECIPROCATING_out.wav"));
-  EXPECT_EQ(soun.buffers[98].path, "Aircraft/Own/stall.wav");
-  EXPECT_EQ(soun.buffers[115].path, sound_path + "alert/stall.wav");
-  soun.user_acf_folder.clear();
-}
-
 std::string le(std::uint32_t v, int bytes)
 {
   std::string s;
@@ -135,6 +117,37 @@ std::string fmt_chunk(int format, int channels, int bits)
 {
   return "fmt " + le(16, 4) + le(format, 2) + le(channels, 2) + le(22050, 4) + le(44100, 4) + le(2, 2) +
          le(bits, 2);
+}
+
+// A small good wave file.
+std::string tiny_wave() { return "RIFF" + le(40, 4) + "WAVE" + fmt_chunk(1, 1, 16) + "data" + le(4, 4) + "abcd"; }
+
+TEST(SoundFillBuffer, AircraftOwnFileComesFirst)
+{
+  load_fixture fx;
+  const std::string wav = tiny_wave();
+  // The aircraft's file by its own name, then by the slot's stem, then the
+  // stem without its side, then the simulator's.
+  fx.add_file("Aircraft/Own/sounds/engine/own engn2_inn.wav", wav);
+  fx.add_file("Aircraft/Own/sounds/engine/engn2_inn.wav", wav);
+  fx.add_file("Aircraft/Own/sounds/engine/engn3.wav", wav);
+  fx.add_file("Aircraft/Own/sounds/alert/stall.wav", wav);
+  soun.user_acf_folder = "Aircraft/Own/";
+  soun.user_acf_name = "own";
+  soun.SOUND_fill_buffer(1, "engine/", "ENGINE_RECIPROCATING_inn.wav");
+  soun.SOUND_fill_buffer(10, "engine/", "ENGINE_RECIPROCATING_out.wav");
+  soun.SOUND_fill_buffer(9, "engine/", "ENGINE_RECIPROCATING_out.wav");
+  soun.SOUND_fill_buffer(98, "alert/", "stall.wav");
+  EXPECT_EQ(soun.buffers[1].path, "Aircraft/Own/sounds/engine/own engn2_inn.wav");
+  EXPECT_EQ(soun.buffers[10].path, "Aircraft/Own/sounds/engine/engn3.wav");
+  EXPECT_EQ(soun.buffers[9].path, engine_file("ENGINE_RECIPROCATING_out.wav"));
+  EXPECT_EQ(soun.buffers[98].path, "Aircraft/Own/sounds/alert/stall.wav");
+  // The rotating slots take the whole path and never the aircraft's files.
+  EXPECT_EQ(soun.SOUND_fill_buffer(115, "alert/", "stall.wav"), 0);
+  EXPECT_EQ(soun.SOUND_fill_buffer(115, "", "Aircraft/Own/sounds/alert/stall.wav"), 1);
+  EXPECT_TRUE(fx.alerts.alerts().empty());
+  soun.user_acf_folder.clear();
+  soun.user_acf_name.clear();
 }
 
 TEST(SoundFillBuffer, UnreadableFilesAlertAndKeepTheSlot)
@@ -174,11 +187,12 @@ TEST(SoundFillBuffer, UnreadableFilesAlertAndKeepTheSlot)
   EXPECT_EQ(fx.alerts.alerts().back().lines[0], "Cannot open a certain sound file!");
   EXPECT_EQ(soun.buffers[60].path, unfilled);
 
-  // A data chunk cut short keeps the samples that are there.
+  // A data chunk cut short is refused rather than played in part.
   fx.add_file(sound_path + "test/cut.wav",
               "RIFF" + le(60, 4) + "WAVE" + fmt_chunk(1, 1, 16) + "data" + le(1000, 4) + std::string(6, '\2'));
   soun.SOUND_fill_buffer(60, "test/", "cut.wav");
-  EXPECT_EQ(soun.buffers[60].pcm.size(), 6u);
+  EXPECT_EQ(fx.alerts.alerts().back().lines[0], "The sound-file data chunk has no data.");
+  EXPECT_EQ(soun.buffers[60].path, unfilled);
 }
 
 }  // namespace

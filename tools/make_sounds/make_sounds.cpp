@@ -1,7 +1,7 @@
 // Writes the simulator's sound files into <install>/Resources/sounds/: the
 // engine, starter and propeller sounds by kind (inside and outside), and
 // the system, contact, alert and weather sounds the aircraft sound slots
-// name. Each is a short mono 16-bit sound shaped for its use; continuous
+// name. The spoken call-outs come from speak_callouts.cmake. Each is a short mono 16-bit sound shaped for its use; continuous
 // sounds loop seamlessly. Usage: make_sounds <install folder>
 #include <cstdint>
 #include <cstdio>
@@ -132,26 +132,10 @@ std::vector<sound_recipe> recipes()
       [=] { return seeded("skidd", loop_s, true).tone(1250.0, 0.6).tone(1870.0, 0.3).noise(0.3, 3000.0); });
   add("contact/", "skid_wet.wav", 0.4,
       [=] { return seeded("skidw", loop_s, true).noise(1.0, 5000.0, 800.0).swing(3.0, 0.3); });
-  // Altitude call-outs: beeps, more for lower heights.
-  const struct {
-    const char* file;
-    int beeps;
-    double hz;
-  } callouts[] = {{"10ft.wav", 1, 1400.0},  {"20ft.wav", 2, 1300.0},  {"30ft.wav", 3, 1200.0},
-                  {"40ft.wav", 4, 1100.0},  {"50ft.wav", 5, 1000.0},  {"100ft.wav", 1, 900.0},
-                  {"200ft.wav", 2, 850.0},  {"300ft.wav", 3, 800.0},  {"400ft.wav", 4, 750.0},
-                  {"500ft.wav", 2, 700.0},  {"1000ft.wav", 1, 600.0}};
-  for (const auto& c : callouts)
-    add("alert/", c.file, 0.6, [=] {
-      return seeded(c.file, short_s, false).tone(c.hz, 1.0).tone(2 * c.hz, 0.3).pulses(2.0 * c.beeps, 0.6).window(0.0, 0.5);
-    });
   const auto beep = [=](const std::string& name, double hz, double rate, double duty, double seconds) {
     return [=] { return seeded(name, seconds, false).tone(hz, 1.0).tone(2 * hz, 0.2).pulses(rate, duty); };
   };
   add("alert/", "alternator_off.wav", 0.5, beep("alt_off", 500.0, 3.0, 0.5, loop_s));
-  add("alert/", "altitude_alert.wav", 0.5, [=] {
-    return seeded("alt_alert", short_s, false).tone(880.0, 1.0, 1320.0).envelope(0.01, 0.3);
-  });
   add("alert/", "autopilot_disco.wav", 0.6, [=] {
     return seeded("ap_disco", loop_s, true).tone(1000.0, 1.0).tone(1500.0, 0.6).swing(4.0, 0.9);
   });
@@ -165,27 +149,19 @@ std::vector<sound_recipe> recipes()
   add("alert/", "dot_morse.wav", 0.5, beep("dotm", 1020.0, 6.0, 0.4, short_s));
   add("alert/", "gear_warn_1.wav", 0.6, [=] { return seeded("gw1", loop_s, true).square(250.0, 1.0); });
   add("alert/", "gear_warn_2.wav", 0.6, [=] { return seeded("gw2", loop_s, true).square(250.0, 1.0).pulses(2.0, 0.6); });
-  add("alert/", "glideslope.wav", 0.6, beep("gs", 700.0, 2.0, 0.5, loop_s));
   add("alert/", "lo_rotor.wav", 0.6, [=] { return seeded("lorotor", loop_s, true).square(600.0, 1.0).swing(3.0, 0.8); });
   add("alert/", "fire_bell.wav", 0.6, [=] {
     return seeded("bell", loop_s, true).tone(950.0, 1.0).tone(2550.0, 0.5).tone(4200.0, 0.2).pulses(8.0, 0.5);
   });
-  add("alert/", "mini.wav", 0.6, [=] { return seeded("mini", short_s, false).tone(1600.0, 1.0).envelope(0.005, 0.15); });
-  add("alert/", "pull.wav", 0.6, beep("pull", 1100.0, 4.0, 0.7, loop_s));
   add("alert/", "radar_lock.wav", 0.6, beep("lock", 2000.0, 10.0, 0.5, loop_s));
   add("alert/", "seatbelt.wav", 0.5, [=] {
     return seeded("seatbelt", loop_s, false).tone(1050.0, 1.0).tone(1575.0, 0.3).envelope(0.005, 0.4);
   });
-  add("alert/", "sink.wav", 0.6, beep("sink", 900.0, 3.0, 0.6, loop_s));
   add("alert/", "stall.wav", 0.6, [=] { return seeded("stall", loop_s, true).square(420.0, 1.0).tone(840.0, 0.3); });
-  add("alert/", "tcas.wav", 0.6, [=] {
-    return seeded("tcas", loop_s, true).tone(800.0, 1.0).pulses(2.0, 0.4).tone(1200.0, 0.5);
-  });
   add("alert/", "te_climb.wav", 0.5, [=] { return seeded("teclimb", loop_s, false).tone(600.0, 1.0, 1400.0); });
   add("alert/", "te_descend.wav", 0.5, [=] { return seeded("tedesc", loop_s, false).tone(1400.0, 1.0, 600.0); });
   add("alert/", "transonic.wav", 0.5,
       [=] { return seeded("transonic", loop_s, true).noise(1.0, 400.0).swing(13.0, 0.7).tone(55.0, 0.3); });
-  add("alert/", "wshr.wav", 0.6, [=] { return seeded("wshr", loop_s, true).square(500.0, 1.0).pulses(3.0, 0.5); });
   // Weather.
   add("weather/", "wind.wav", 0.5,
       [=] { return seeded("wind", loop_s, true).noise(1.0, 500.0, 60.0).swing(1.0, 0.5).noise(0.2, 1500.0, 600.0); });
