@@ -6,13 +6,15 @@
 #include <cstdint>
 
 inline constexpr int dout_groups = 200;
+inline constexpr int dout_catalogue_groups = 133;  // groups 0 to 132 exist
 // One DATA record: the group index (int32) and eight float32 values, in the
 // machine's byte order.
 inline constexpr std::size_t dout_record_bytes = 36;
 inline constexpr int dout_values_per_record = 8;
 inline constexpr int dout_part_switches = 4;
 
-// Output modes of io_data.
+// Output modes of io_data; input applies record `row` of data_from_net.
+inline constexpr int dout_mode_input = 0;
 inline constexpr int dout_mode_udp = 1;
 inline constexpr int dout_mode_disk = 2;
 inline constexpr int dout_mode_graph = 4;
@@ -39,6 +41,7 @@ class dout_class {
   float dist = 0.0f;  // "sim/flightmodel/controls/dist", metres flown by the user's aircraft
 
   std::array<std::uint8_t, dout_groups * dout_record_bytes> send_buffer{};
+  std::array<std::uint8_t, dout_groups * dout_record_bytes> data_from_net{};  // the last DATA received
 };
 
 extern dout_class dout;

@@ -1,9 +1,15 @@
+#include <arpa/inet.h>
+
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "net/inet.h"
+#include "net/inet_accept.h"
 #include "net/inet_roles.h"
+#include "net/net_handlers.h"
 #include "net/net_papt.h"
 #include "placement/reset_flt.h"
 #include "net/net_acfn.h"
@@ -17,11 +23,6 @@ namespace {
 constexpr std::size_t label_bytes = 4;
 constexpr std::size_t head_bytes = label_bytes + 1;  // the label and the index byte
 constexpr int start_kind_acfn = 10;                   // a peer's aircraft starts on the runway
-
-bool has_label(const unsigned char* datagram, std::size_t length, const char* label)
-{
-  return length >= label_bytes && std::memcmp(datagram, label, label_bytes) == 0;
-}
 
 // Where this machine keeps a machine that sends it "STAT" under `index`:
 // a player that has it as a player is one of its players, a master that
@@ -39,7 +40,7 @@ bool from_enabled_entry(const inet_class& net, const std::string& ip, inet_range
 {
   for (int c = role.first; c <= role.last; ++c) {
     if (!net.is_active(c)) continue;
-    const char* entry = net.snd_ip_str[c];
+    const char* entry = net.entry_ip(c);
     if (ip == std::string(entry, strnlen(entry, inet_ip_text_size))) return true;
   }
   return false;
@@ -90,37 +91,133 @@ void handle_ACFN(const std::string& ip, const unsigned char* payload)
 
 }  // namespace
 
+namespace {
+
+void receive_STAT(inet_class& net, const inet_message& m, const unsigned char* datagram, std::size_t length)
+{
+  if (!accept(net, stat_label, m.from_ip, length, stat_bytes, stat_sender_role(m.index))) return;
+  std::memcpy(net_stat.bytes.data(), datagram + head_bytes, stat_bytes);
+  net_stat.io_stat(1, m.index);
+}
+
+void receive_ZOOM(inet_class& net, const inet_message& m, const unsigned char* datagram, std::size_t length)
+{
+  // Only a master sends the view state, to the visual it has at 19 to 38.
+  const std::optional<inet_range> role =
+      inet_visuals.holds(m.index) ? std::optional<inet_range>(inet_my_master) : std::nullopt;
+  if (!accept(net, zoom_label, m.from_ip, length, zoom_bytes, role)) return;
+  std::memcpy(net_zoom.data(), datagram + head_bytes, zoom_bytes);
+  net_stat.io_zoom(1, m.index);
+}
+
+void receive_PAPT(inet_class& net, const inet_message& m, const unsigned char* datagram, std::size_t length)
+{
+  // Sent to the masters a console drives and to a master's visuals: only
+  // that console or that master may re-place this machine's aircraft.
+  std::optional<inet_range> role;
+  if (inet_masters.holds(m.index)) role = inet_consoles;
+  if (inet_visuals.holds(m.index)) role = inet_my_master;
+  if (!accept(net, papt_label, m.from_ip, length, papt_bytes, role)) return;
+  handle_PAPT(m.from_ip, datagram + head_bytes, papt_bytes);
+}
+
+void receive_ACFN(inet_class& net, const inet_message& m, const unsigned char* datagram, std::size_t length)
+{
+  // Peers send it to the connections they drive (42 to 61); here the
+  // sender is one of our consoles.
+  const std::optional<inet_range> role =
+      inet_masters.holds(m.index) ? std::optional<inet_range>(inet_consoles) : std::nullopt;
+  if (!accept(net, acfn_label, m.from_ip, length, acfn_bytes, role)) return;
+  handle_ACFN(m.from_ip, datagram + head_bytes);
+}
+
+using checked_f = void (*)(inet_class&, const inet_message&, const unsigned char*, std::size_t);
+using handler_f = void (*)(const inet_message&);
+
+// One label: who may send it (0: its receiver checks the role it claims)
+// and what applies it. A label without a handler is recognised and taken
+// from its senders, and its effect is not built here.
+struct label_entry {
+  const char* label;
+  std::uint32_t roles;
+  handler_f handler;
+  checked_f checked = nullptr;
+};
+
+constexpr std::uint32_t outside = role_data | role_console | role_master;  // programs and consoles driving us
+constexpr std::uint32_t cockpit = role_pad | role_phone | role_data | role_console | role_master;
+constexpr std::uint32_t instructor = role_console | role_master;  // a master relays its console's orders
+constexpr std::uint32_t simulators = role_player | role_visual | role_master | role_student | role_console;
+
+// In the order of comparison.
+const label_entry labels[] = {
+    {"BUTT", outside, nullptr}, {"DATA", cockpit, handle_DATA}, {"DSEL", cockpit, handle_DSEL},
+    {"USEL", cockpit, handle_USEL}, {"DCOC", cockpit, handle_DCOC}, {"UCOC", cockpit, handle_UCOC},
+    {"HACF", role_player | role_master | role_console, nullptr}, {"FAIL", instructor, nullptr},
+    {"RECO", instructor, nullptr}, {"RESE", instructor, nullptr}, {"IPHO", role_phone, nullptr},
+    {"SBA0", cockpit, nullptr}, {"SBA1", cockpit, nullptr}, {"SHDG", cockpit, nullptr}, {"SVVI", cockpit, nullptr},
+    {"SASI", cockpit, nullptr}, {"SALT", cockpit, nullptr}, {"SDH0", cockpit, nullptr}, {"OBS0", cockpit, nullptr},
+    {"OBS1", cockpit, nullptr}, {"OBS2", cockpit, nullptr}, {"OBS3", cockpit, nullptr}, {"Nfa0", cockpit, nullptr},
+    {"Nfs0", cockpit, nullptr}, {"Nfa1", cockpit, nullptr}, {"Nfs1", cockpit, nullptr}, {"Cfa0", cockpit, nullptr},
+    {"Cfs0", cockpit, nullptr}, {"Cfa1", cockpit, nullptr}, {"Cfs1", cockpit, nullptr}, {"xpdr", cockpit, nullptr},
+    {"hsi0", cockpit, nullptr}, {"hsi1", cockpit, nullptr}, {"g430", cockpit, nullptr}, {"airc", cockpit, nullptr},
+    {"aprA", cockpit, nullptr}, {"altr", cockpit, nullptr}, {"intr", cockpit, nullptr}, {"fan0", cockpit, nullptr},
+    {"fan1", cockpit, nullptr}, {"fpu0", cockpit, nullptr}, {"fpu1", cockpit, nullptr}, {"fxfr", cockpit, nullptr},
+    {"tele", cockpit, nullptr}, {"tail", cockpit, nullptr}, {"trud", cockpit, nullptr}, {"cvvi", cockpit, nullptr},
+    {"calt", cockpit, nullptr}, {"ISET", role_console, handle_ISET}, {"PAPT", 0, nullptr, receive_PAPT},
+    {"SOUN", outside, nullptr}, {"ACFN", 0, nullptr, receive_ACFN}, {"VEH1", outside, handle_VEH1},
+    {"VEHA", outside, handle_VEHA}, {"OBJN", outside, nullptr}, {"OBJL", outside, nullptr},
+    {"ALRT", outside | role_player, handle_ALRT}, {"QUIT", simulators | role_data, handle_QUIT},
+    {"SHUT", simulators | role_data, handle_SHUT}, {"SNAP", role_player | role_master | role_student, handle_SNAP},
+    {"EFIS", role_master | role_player, handle_EFIS}, {"STAT", 0, nullptr, receive_STAT},
+    {"ZOOM", 0, nullptr, receive_ZOOM}, {"VIEW", instructor, nullptr}, {"R_TO", instructor, nullptr},
+    {"R_BE", instructor, nullptr}, {"R_FR", instructor, nullptr}, {"R_RR", instructor, nullptr},
+    {"R_SR", instructor, nullptr}, {"R_PA", instructor, nullptr}, {"R_SF", instructor, nullptr},
+    {"R_RF", instructor, nullptr}, {"R_FF", instructor, nullptr}, {"R_EN", instructor, nullptr},
+    {"R_QT", instructor, nullptr}, {"JOGS", instructor, nullptr}, {"PAUS", instructor, nullptr},
+    {"SMAK", role_visual, nullptr}, {"PATH", instructor, nullptr}, {"MARK", instructor, nullptr},
+    {"DREF", outside | role_pad | role_phone, nullptr}, {"PMAP", instructor, nullptr}, {"FLOC", instructor, nullptr},
+    {"MENU", outside | role_pad | role_phone, nullptr}, {"CMND", outside | role_pad | role_phone, nullptr},
+    {"CHAR", outside | role_pad | role_phone, nullptr}, {"MOUS", outside | role_pad | role_phone, nullptr},
+    {"MESS", role_player, handle_MESS},
+};
+static_assert(std::size(labels) == 88, "every label the channel knows");
+
+const label_entry* find_label(const unsigned char* datagram)
+{
+  for (const label_entry& e : labels)
+    if (std::memcmp(datagram, e.label, label_bytes) == 0) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+bool inet_label_known(const unsigned char* datagram) { return find_label(datagram) != nullptr; }
+
 void inet_class::inet_receive(const std::string& from_ip, const unsigned char* datagram, std::size_t length)
 {
-  if (has_label(datagram, length, stat_label)) {
-    const int index = length > label_bytes ? datagram[label_bytes] : -1;
-    if (!accept(*this, stat_label, from_ip, length, stat_bytes, stat_sender_role(index))) return;
-    std::memcpy(net_stat.bytes.data(), datagram + head_bytes, stat_bytes);
-    net_stat.io_stat(1, index);
-  } else if (has_label(datagram, length, zoom_label)) {
-    const int index = length > label_bytes ? datagram[label_bytes] : -1;
-    // Only a master sends the view state, to the visual it has at 19 to 38.
-    const std::optional<inet_range> role =
-        inet_visuals.holds(index) ? std::optional<inet_range>(inet_my_master) : std::nullopt;
-    if (!accept(*this, zoom_label, from_ip, length, zoom_bytes, role)) return;
-    std::memcpy(net_zoom.data(), datagram + head_bytes, zoom_bytes);
-    net_stat.io_zoom(1, index);
-  } else if (has_label(datagram, length, papt_label)) {
-    const int index = length > label_bytes ? datagram[label_bytes] : -1;
-    // Sent to the masters a console drives and to a master's visuals: only
-    // that console or that master may re-place this machine's aircraft.
-    std::optional<inet_range> role;
-    if (inet_masters.holds(index)) role = inet_consoles;
-    if (inet_visuals.holds(index)) role = inet_my_master;
-    if (!accept(*this, papt_label, from_ip, length, papt_bytes, role)) return;
-    handle_PAPT(from_ip, datagram + head_bytes, papt_bytes);
-  } else if (has_label(datagram, length, acfn_label)) {
-    const int index = length > label_bytes ? datagram[label_bytes] : -1;
-    // Peers send it to the connections they drive (42 to 61); here the
-    // sender is one of our consoles.
-    const std::optional<inet_range> role =
-        inet_masters.holds(index) ? std::optional<inet_range>(inet_consoles) : std::nullopt;
-    if (!accept(*this, acfn_label, from_ip, length, acfn_bytes, role)) return;
-    handle_ACFN(from_ip, datagram + head_bytes);
+  if (length < label_bytes) return;
+  const label_entry* e = find_label(datagram);
+  if (!e) return;
+  inet_message m;
+  std::memcpy(m.label, datagram, label_bytes);
+  m.index = length > label_bytes ? static_cast<std::int8_t>(datagram[label_bytes]) : -1;
+  m.payload = length > head_bytes ? datagram + head_bytes : datagram + length;
+  m.len = length > head_bytes ? length - head_bytes : 0;
+  m.from_ip = from_ip;
+  in_addr a{};
+  if (inet_pton(AF_INET, from_ip.c_str(), &a) == 1) m.from_ip_host = ntohl(a.s_addr);
+  if (e->checked) {
+    e->checked(*this, m, datagram, length);
+    return;
   }
+  if (length < head_bytes) {
+    ignored.ignore(e->label, from_ip, "no index byte");
+    return;
+  }
+  if (inet_sender_entry(*this, from_ip, e->roles) < 0) {
+    ignored.ignore(e->label, from_ip, "not an enabled connection whose role sends it");
+    return;
+  }
+  if (e->handler) e->handler(m);
 }
