@@ -73,6 +73,9 @@ class inet_class {
   // Plug-in overrides ("sim/operation/override/..."): nonzero hands that
   // input to a plug-in or the network.
   int override_joystick = 0;
+  int override_beta_reverse = 0;  // DATA input drives the beta and reverse levers
+  int override_camera = 0;        // the camera's place comes from outside
+  int override_elec_solar = 0;    // read by nothing; DATA input raises it
   int override_joystick_pitch = 0;
   int override_joystick_roll = 0;
   int override_joystick_heading = 0;

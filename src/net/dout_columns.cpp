@@ -1,0 +1,138 @@
+#include "net/dout_columns.h"
+
+#include "fm/flt.h"
+#include "sim/xtim.h"
+
+namespace {
+
+constexpr float mps_to_kt = 1.94384444f;
+constexpr float mps_to_mph = 2.23693633f;
+constexpr float kt_to_mph = 1.15077949f;
+constexpr float m_to_ft = 3.28083992f;
+constexpr float m_to_nm = 0.000539956789f;
+constexpr float sec_to_hr = 0.000277777785f;
+
+dout_column f(float& v, float factor = 1.0f) { return {&v, nullptr, factor}; }
+dout_column i(int& v) { return {nullptr, &v, dout_int_factor}; }
+
+// Computed columns: worked out at each call, so DATA input to them is lost.
+struct computed {
+  float fps = 0.0f, x = 0.0f, y = 0.0f, z = 0.0f;
+  int gear = 0;
+} tmp;
+
+}  // namespace
+
+dout_row dout_columns(int group)
+{
+  dout_row r{};
+  if (flt.empty()) flt.resize(flt_slots);
+  flt_class& a = flt[0];
+  switch (group) {
+    case 0:
+      tmp.fps = xtim.smoothed_frame_period > 0.0f ? 1.0f / xtim.smoothed_frame_period : 0.0f;
+      r[0] = f(tmp.fps);
+      r[5] = f(xtim.ground_speed);
+      r[6] = f(xtim.sim_speed);
+      break;
+    case 1:
+      r[0] = f(xtim.network_time_sec);
+      r[1] = f(xtim.total_running_time);
+      r[5] = f(xtim.zulu_time_sec, sec_to_hr);
+      break;
+    case 3:
+      r[0] = f(a.indicated_airspeed);
+      r[1] = f(a.equivalent_airspeed_kt);
+      r[2] = f(a.true_airspeed, mps_to_kt);
+      r[3] = f(a.groundspeed, mps_to_kt);
+      r[5] = f(a.indicated_airspeed, kt_to_mph);
+      r[6] = f(a.true_airspeed, mps_to_mph);
+      r[7] = f(a.groundspeed, mps_to_mph);
+      break;
+    case 4:
+      r[2] = f(a.vh_ind_fpm);
+      r[4] = f(a.g_nrml);
+      r[5] = f(a.g_axil, -1.0f);
+      r[6] = f(a.g_side);
+      break;
+    case 8:
+      r[0] = f(a.yoke_pitch_ratio);
+      r[1] = f(a.yoke_roll_ratio);
+      r[2] = f(a.yoke_heading_ratio);
+      break;
+    case 10:
+      r[0] = f(a.artstab_pitch_ratio);
+      r[1] = f(a.artstab_roll_ratio);
+      r[2] = f(a.artstab_heading_ratio);
+      break;
+    case 11:
+      r[0] = f(a.FC_ptch);
+      r[1] = f(a.FC_roll);
+      r[2] = f(a.FC_hdng);
+      break;
+    case 13:
+      r[0] = f(a.elv_trim);
+      r[1] = f(a.ail_trim);
+      r[2] = f(a.rud_trim);
+      r[3] = f(a.flaprqst);
+      r[4] = f(a.flaprat);
+      r[5] = f(a.slatrat);
+      r[6] = f(a.sbrkrqst);
+      r[7] = f(a.sbrkrat);
+      break;
+    case 14:
+      r[0] = i(a.gear_handle_down);
+      r[1] = f(a.parkbrake);
+      r[2] = f(a.l_brake_add);
+      r[3] = f(a.r_brake_add);
+      break;
+    case 16:
+      r[0] = f(a.Qrad);
+      r[1] = f(a.Prad);
+      r[2] = f(a.Rrad);
+      break;
+    case 17:
+      r[0] = f(a.theta);
+      r[1] = f(a.phi);
+      r[2] = f(a.psi);
+      r[3] = f(a.magpsi);
+      break;
+    case 18:
+      r[0] = f(a.alpha);
+      r[1] = f(a.beta);
+      r[2] = f(a.hpath);
+      r[3] = f(a.vpath);
+      break;
+    case 20:
+      r[0] = f(a.lat_deg);
+      r[1] = f(a.lon_deg);
+      r[2] = f(a.ele_mtr, m_to_ft);
+      r[3] = f(a.y_agl, m_to_ft);
+      r[5] = f(a.h_ind);
+      break;
+    case 21:
+      // The position is kept in double precision and sent as float.
+      tmp.x = static_cast<float>(a.local_x);
+      tmp.y = static_cast<float>(a.local_y);
+      tmp.z = static_cast<float>(a.local_z);
+      r[0] = f(tmp.x);
+      r[1] = f(tmp.y);
+      r[2] = f(tmp.z);
+      r[3] = f(a.local_vx);
+      r[4] = f(a.local_vy);
+      r[5] = f(a.local_vz);
+      r[6] = f(dout.dist, m_to_ft);
+      r[7] = f(dout.dist, m_to_nm);
+      break;
+    case 25:
+    case 26:
+      for (int e = 0; e < dout_values_per_record; ++e) {
+        flt_engn_class& en = a.engn[static_cast<std::size_t>(e)];
+        r[static_cast<std::size_t>(e)] = f(group == 25 ? en.thro : en.thro_use);
+      }
+      break;
+    default:
+      break;
+  }
+  return r;
+}
