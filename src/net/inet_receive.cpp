@@ -151,7 +151,7 @@ constexpr std::uint32_t simulators = role_player | role_visual | role_master | r
 
 // In the order of comparison.
 const label_entry labels[] = {
-    {"BUTT", outside, nullptr}, {"DATA", cockpit, handle_DATA}, {"DSEL", cockpit, handle_DSEL},
+    {"BUTT", outside, handle_BUTT}, {"DATA", cockpit, handle_DATA}, {"DSEL", cockpit, handle_DSEL},
     {"USEL", cockpit, handle_USEL}, {"DCOC", cockpit, handle_DCOC}, {"UCOC", cockpit, handle_UCOC},
     {"HACF", role_player | role_master | role_console, nullptr}, {"FAIL", instructor, nullptr},
     {"RECO", instructor, nullptr}, {"RESE", instructor, nullptr}, {"IPHO", role_phone, nullptr},
@@ -176,9 +176,9 @@ const label_entry labels[] = {
     {"R_RF", instructor, nullptr}, {"R_FF", instructor, nullptr}, {"R_EN", instructor, nullptr},
     {"R_QT", instructor, nullptr}, {"JOGS", instructor, nullptr}, {"PAUS", instructor, nullptr},
     {"SMAK", role_visual, nullptr}, {"PATH", instructor, nullptr}, {"MARK", instructor, nullptr},
-    {"DREF", outside | role_pad | role_phone, nullptr}, {"PMAP", instructor, nullptr}, {"FLOC", instructor, nullptr},
-    {"MENU", outside | role_pad | role_phone, nullptr}, {"CMND", outside | role_pad | role_phone, nullptr},
-    {"CHAR", outside | role_pad | role_phone, nullptr}, {"MOUS", outside | role_pad | role_phone, nullptr},
+    {"DREF", outside | role_pad | role_phone, handle_DREF}, {"PMAP", instructor, nullptr}, {"FLOC", instructor, nullptr},
+    {"MENU", outside | role_pad | role_phone, handle_MENU}, {"CMND", outside | role_pad | role_phone, handle_CMND},
+    {"CHAR", outside | role_pad | role_phone, handle_CHAR}, {"MOUS", outside | role_pad | role_phone, handle_MOUS},
     {"MESS", role_player, handle_MESS},
 };
 static_assert(std::size(labels) == 88, "every label the channel knows");

@@ -17,6 +17,12 @@ void handle_DSEL(const inet_message& m);
 void handle_USEL(const inet_message& m);
 void handle_DCOC(const inet_message& m);
 void handle_UCOC(const inet_message& m);
+void handle_DREF(const inet_message& m);
+void handle_CMND(const inet_message& m);
+void handle_MENU(const inet_message& m);
+void handle_CHAR(const inet_message& m);
+void handle_MOUS(const inet_message& m);
+void handle_BUTT(const inet_message& m);
 
 // The aircraft slot a snapshot from this sender drives, or -1: a peer's
 // slot is that of its entry in 0-18 plus one; a master's snapshot drives

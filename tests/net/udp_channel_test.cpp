@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "input/joys.h"
 #include "net/dout.h"
 #include "net/inet.h"
 #include "shell/shell_globals.h"
@@ -265,6 +266,42 @@ TEST_F(UdpChannel, NothingIsReadEarlyWhileKilledOrShort)
   inet.inet_listen();
   EXPECT_EQ(dout.data_to_internet[7], 1);  // the early datagram waited in the socket
   EXPECT_NE(log_text().find("This length is -1"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RemoteInput, ButtonsFromTheDataProgramOnlyAndNeverPastThePayload)
+{
+  inet.in_use.fill(0);
+  std::strcpy(inet.snd_ip_str[64], "10.0.0.64");
+  inet.in_use[64] = 1;
+  joys.remote_button_press[5] = joys.remote_button_press[0] = 0;
+  const struct {
+    const char* from;
+    std::vector<unsigned char> payload;
+    int button;  // pressed, or -1 for none
+  } cases[] = {
+      {"10.0.0.64", {5}, 5},
+      {"10.0.0.64", {200}, 0},  // a negative byte presses button 0
+      {"10.0.0.64", {}, 0},
+      {"10.0.0.65", {5}, -1},   // not the data program
+  };
+  for (const auto& c : cases) {
+    joys.remote_button_press[5] = joys.remote_button_press[0] = 0;
+    std::vector<unsigned char> d = frame("BUTT", 64, c.payload);
+    inet.inet_receive(c.from, d.data(), d.size());
+    EXPECT_EQ(joys.remote_button_press[5], c.button == 5 ? 1 : 0);
+    EXPECT_EQ(joys.remote_button_press[0], c.button == 0 ? 1 : 0);
+  }
+  // A short click or a name nothing publishes is dropped quietly.
+  std::vector<unsigned char> mous = frame("MOUS", 64, {'1', '0'});
+  inet.inet_receive("10.0.0.64", mous.data(), mous.size());
+  std::vector<unsigned char> dref = frame("DREF", 64, std::vector<unsigned char>(504, 0));
+  std::memcpy(&dref[9], "sim/no/such/ref", 15);
+  inet.inet_receive("10.0.0.64", dref.data(), dref.size());
+  inet.in_use.fill(0);
 }
 
 }  // namespace
