@@ -153,8 +153,8 @@ constexpr std::uint32_t simulators = role_player | role_visual | role_master | r
 const label_entry labels[] = {
     {"BUTT", outside, handle_BUTT}, {"DATA", cockpit, handle_DATA}, {"DSEL", cockpit, handle_DSEL},
     {"USEL", cockpit, handle_USEL}, {"DCOC", cockpit, handle_DCOC}, {"UCOC", cockpit, handle_UCOC},
-    {"HACF", role_player | role_master | role_console, nullptr}, {"FAIL", instructor, nullptr},
-    {"RECO", instructor, nullptr}, {"RESE", instructor, nullptr}, {"IPHO", role_phone, nullptr},
+    {"HACF", role_player | role_master | role_console, nullptr}, {"FAIL", instructor, handle_FAIL},
+    {"RECO", instructor, handle_RECO}, {"RESE", instructor, handle_RESE}, {"IPHO", role_phone, nullptr},
     {"SBA0", cockpit, nullptr}, {"SBA1", cockpit, nullptr}, {"SHDG", cockpit, nullptr}, {"SVVI", cockpit, nullptr},
     {"SASI", cockpit, nullptr}, {"SALT", cockpit, nullptr}, {"SDH0", cockpit, nullptr}, {"OBS0", cockpit, nullptr},
     {"OBS1", cockpit, nullptr}, {"OBS2", cockpit, nullptr}, {"OBS3", cockpit, nullptr}, {"Nfa0", cockpit, nullptr},

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fm/flt.h"
 #include "input/joys.h"
 #include "net/dout.h"
 #include "net/inet.h"
@@ -301,6 +302,40 @@ TEST(RemoteInput, ButtonsFromTheDataProgramOnlyAndNeverPastThePayload)
   std::vector<unsigned char> dref = frame("DREF", 64, std::vector<unsigned char>(504, 0));
   std::memcpy(&dref[9], "sim/no/such/ref", 15);
   inet.inet_receive("10.0.0.64", dref.data(), dref.size());
+  inet.in_use.fill(0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InstructorFailures, TheConsoleFailsAndRepairsTheUsersAircraft)
+{
+  flt.assign(flt_slots, flt_class());
+  inet.in_use.fill(0);
+  std::strcpy(inet.snd_ip_str[62], "10.0.0.62");
+  inet.in_use[62] = 1;
+  const auto text = [](const char* t) { return std::vector<unsigned char>(t, t + std::strlen(t)); };
+  const struct {
+    const char* from;
+    const char* label;
+    const char* payload;
+    int failure;
+    int state;
+  } cases[] = {
+      {"10.0.0.62", "FAIL", "12", 12, fail_state_failed},
+      {"10.0.0.62", "FAIL", "600", 497, fail_state_failed},
+      {"10.0.0.62", "RECO", "12", 12, fail_state_working},
+      {"10.0.0.99", "FAIL", "30", 30, fail_state_working},  // not the console
+  };
+  for (const auto& c : cases) {
+    std::vector<unsigned char> d = frame(c.label, 62, text(c.payload));
+    inet.inet_receive(c.from, d.data(), d.size());
+    EXPECT_EQ(flt[0].fail.state[static_cast<std::size_t>(c.failure)], c.state) << c.label << " " << c.payload;
+  }
+  std::vector<unsigned char> reset = frame("RESE", 62);
+  inet.inet_receive("10.0.0.62", reset.data(), reset.size());
+  EXPECT_EQ(flt[0].fail.state[497], fail_state_working);
   inet.in_use.fill(0);
 }
 
