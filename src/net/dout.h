@@ -30,6 +30,8 @@ class dout_class {
   // Empties the graph, restarts its clock and the distance, and writes a
   // header block for the groups selected for "Data.txt".
   void reset_data();
+  // The network connections window: draws it and applies this frame's edits.
+  void inet_wind();
   // Shows detail page `page` (0 to 3) of the per-part data in the cockpit;
   // the pages come with the cockpit data display, so nothing is shown yet.
   void io_part(int /*page*/) {}
