@@ -32,6 +32,10 @@ class dout_class {
   void reset_data();
   // The network connections window: draws it and applies this frame's edits.
   void inet_wind();
+  // The "Data Set" and "Data See" tabs of the data input and output window.
+  void dout_wind_set();
+  void dout_wind_see();
+  int disk_sel_changed = 0;  // a data-file box changed; the header is rewritten on leaving the window
   // Shows detail page `page` (0 to 3) of the per-part data in the cockpit;
   // the pages come with the cockpit data display, so nothing is shown yet.
   void io_part(int /*page*/) {}
