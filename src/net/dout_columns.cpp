@@ -21,6 +21,44 @@ struct computed {
   int gear = 0;
 } tmp;
 
+// Groups with one quantity per engine: column i is engine i + 1.
+constexpr float radps_to_rpm = 9.54929543f;
+struct engine_group {
+  int group;
+  float flt_engn_class::*f;
+  int flt_engn_class::*i;
+  float factor;
+};
+const engine_group engine_groups[] = {
+    {25, &flt_engn_class::thro, nullptr, 1.0f},
+    {26, &flt_engn_class::thro_use, nullptr, 1.0f},
+    {27, nullptr, &flt_engn_class::propmode, dout_int_factor},
+    {28, &flt_engn_class::prop, nullptr, radps_to_rpm},
+    {29, &flt_engn_class::mixt, nullptr, 1.0f},
+    {30, &flt_engn_class::carb_heat_ratio, nullptr, 1.0f},
+    {31, &flt_engn_class::cowl_flap_ratio, nullptr, 1.0f},
+    {32, nullptr, &flt_engn_class::ignition_on, dout_int_factor},
+    {35, &flt_engn_class::point_thrust, nullptr, 0.225000903f},
+    {36, &flt_engn_class::TRQ, nullptr, 0.738191962f},
+    {37, &flt_engn_class::tacrad, nullptr, radps_to_rpm},
+    {38, &flt_engn_class::point_tacrad, nullptr, radps_to_rpm},
+    {39, &flt_engn_class::point_pitch_deg, nullptr, 1.0f},
+    {41, &flt_engn_class::N1, nullptr, 1.0f},
+    {42, &flt_engn_class::N2, nullptr, 1.0f},
+    {43, &flt_engn_class::MPR, nullptr, 1.0f},
+    {44, &flt_engn_class::EPR, nullptr, 1.0f},
+    {45, &flt_engn_class::FF, nullptr, 7936.63916f},
+    {46, &flt_engn_class::ITT_c, nullptr, 1.0f},
+    {47, &flt_engn_class::EGT_c, nullptr, 1.0f},
+    {48, &flt_engn_class::CHT_c, nullptr, 1.0f},
+    {49, &flt_engn_class::oil_press_psi, nullptr, 1.0f},
+    {50, &flt_engn_class::oil_temp_c, nullptr, 1.0f},
+    {51, &flt_engn_class::fuel_press_psi, nullptr, 1.0f},
+    {55, nullptr, &flt_engn_class::fuel_pump_on, dout_int_factor},
+    {60, nullptr, &flt_engn_class::fadec_on, dout_int_factor},
+    {61, nullptr, &flt_engn_class::igniter_on, dout_int_factor},
+};
+
 }  // namespace
 
 dout_row dout_columns(int group)
@@ -124,14 +162,14 @@ dout_row dout_columns(int group)
       r[6] = f(dout.dist, m_to_ft);
       r[7] = f(dout.dist, m_to_nm);
       break;
-    case 25:
-    case 26:
-      for (int e = 0; e < dout_values_per_record; ++e) {
-        flt_engn_class& en = a.engn[static_cast<std::size_t>(e)];
-        r[static_cast<std::size_t>(e)] = f(group == 25 ? en.thro : en.thro_use);
-      }
-      break;
     default:
+      for (const engine_group& eg : engine_groups) {
+        if (eg.group != group) continue;
+        for (int e = 0; e < dout_values_per_record; ++e) {
+          flt_engn_class& en = a.engn[static_cast<std::size_t>(e)];
+          r[static_cast<std::size_t>(e)] = eg.f ? f(en.*(eg.f), eg.factor) : i(en.*(eg.i));
+        }
+      }
       break;
   }
   return r;

@@ -126,6 +126,20 @@ TEST_F(DataIo, RecordsDriveTheControlsAndRaiseTheirOverrideFlags)
   EXPECT_FLOAT_EQ(flt[0].yoke_pitch_ratio, 0.5f);
 }
 
+TEST_F(DataIo, ThrottleRecordsReachOnlyTheEnginesTheAircraftHas)
+{
+  veh[0].acf_num_engn = 2;
+  std::vector<unsigned char> d = {'D', 'A', 'T', 'A', 64};
+  put_record(d, 25, {0.8f, none, 0.6f, 0.6f, none, none, none, none});
+  put_record(d, 37, {2000.0f, none, none, none, none, none, none, none});  // rpm in, rad/s kept
+  send_in(d);
+  inet.inet_listen();
+  EXPECT_FLOAT_EQ(flt[0].engn[0].thro, 0.8f);
+  EXPECT_FLOAT_EQ(flt[0].engn[1].thro, 0.0f);
+  EXPECT_FLOAT_EQ(flt[0].engn[2].thro, 0.0f);  // no third engine
+  EXPECT_NEAR(flt[0].engn[0].tacrad, 2000.0f / 9.54929543f, 1e-3);
+}
+
 TEST_F(DataIo, TooManyRecordsOrValuesThatAreNotNumbersChangeNothing)
 {
   std::vector<unsigned char> d = {'D', 'A', 'T', 'A', 64};
