@@ -26,6 +26,8 @@ void handle_BUTT(const inet_message& m);
 void handle_FAIL(const inet_message& m);
 void handle_RECO(const inet_message& m);
 void handle_RESE(const inet_message& m);
+// The one-number cockpit settings ("SBA0" ... "calt").
+void handle_cockpit(const inet_message& m);
 
 // The aircraft slot a snapshot from this sender drives, or -1: a peer's
 // slot is that of its entry in 0-18 plus one; a master's snapshot drives

@@ -18,6 +18,9 @@
 #include "net/dout.h"
 #include "net/inet.h"
 #include "shell/shell_globals.h"
+#include "systems/indi.h"
+#include "systems/navi.h"
+#include "systems/otto.h"
 #include "sim/xtim.h"
 #include "support/alert_catcher.h"
 #include "support/temp_dir.h"
@@ -336,6 +339,33 @@ TEST(InstructorFailures, TheConsoleFailsAndRepairsTheUsersAircraft)
   std::vector<unsigned char> reset = frame("RESE", 62);
   inet.inet_receive("10.0.0.62", reset.data(), reset.size());
   EXPECT_EQ(flt[0].fail.state[497], fail_state_working);
+  inet.in_use.fill(0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CockpitSettings, DecimalTextSetsTheNamedSettingFromACockpitDevice)
+{
+  flt.assign(flt_slots, flt_class());
+  inet.in_use.fill(0);
+  std::strcpy(inet.snd_ip_str[69], "10.0.0.69");
+  inet.in_use[69] = 1;
+  const auto send = [](const char* from, const char* label, const char* text) {
+    std::vector<unsigned char> d = frame(label, 69, std::vector<unsigned char>(text, text + std::strlen(text) + 1));
+    inet.inet_receive(from, d.data(), d.size());
+  };
+  send("10.0.0.69", "SALT", "12,500 ft");
+  EXPECT_FLOAT_EQ(otto.altitude, 12500.0f);
+  send("10.0.0.69", "Nfa0", "11030");
+  EXPECT_EQ(navi.nav_freq[0], 11030);
+  send("10.0.0.69", "xpdr", "1e3");  // no exponents: the digits 1 and 3
+  EXPECT_EQ(flt[0].transponder_code, 13);
+  send("10.0.0.69", "SBA0", "29.-92");  // a sign anywhere
+  EXPECT_FLOAT_EQ(indi.baro_set_in_hg_pilot, -29.92f);
+  send("10.0.0.99", "SALT", "99");  // not a known device
+  EXPECT_FLOAT_EQ(otto.altitude, 12500.0f);
   inet.in_use.fill(0);
 }
 
