@@ -19,6 +19,7 @@
 #include "support/temp_dir.h"
 #include "utl/le_bytes.h"
 #include "utl/sockets_udp.h"
+#include "ui/wins.h"
 #include "veh/veh.h"
 
 namespace {
@@ -194,6 +195,26 @@ TEST_F(DataIo, TheCatalogueHoldsEveryGroupWithItsMask)
   EXPECT_STREQ(dout_catalogue[8].mask, "xxx.....");
   EXPECT_EQ(dout_catalogue[8].flag, &inet_class::override_joystick);
   EXPECT_EQ(dout_catalogue[3].flag, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataIo, LeavingTheWindowAfterADiskChoiceWritesOneHeader)
+{
+  wins.cur_win = 2;
+  wins.last_win = 2;
+  dout.data_to_disk[17] = 1;
+  dout.disk_sel_changed = 1;
+  wins.start_win(0);
+  EXPECT_EQ(dout.disk_sel_changed, 0);
+  wins.start_win(2);
+  wins.start_win(0);  // nothing changed this time: no second header
+  dat.close();
+  std::ifstream in(dir.path() / "Data.txt");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "\n  pitch,__deg |   _roll,__deg |   hding,_true |   hding,__mag | \n");
 }
 
 }  // namespace
