@@ -28,6 +28,15 @@ void handle_RECO(const inet_message& m);
 void handle_RESE(const inet_message& m);
 // The one-number cockpit settings ("SBA0" ... "calt").
 void handle_cockpit(const inet_message& m);
+// The replay and pause labels, each pressing its command once.
+void handle_command_label(const inet_message& m);
+void handle_SOUN(const inet_message& m);
+void handle_VIEW(const inet_message& m);
+void handle_JOGS(const inet_message& m);
+void handle_SMAK(const inet_message& m);
+void handle_PATH(const inet_message& m);
+void handle_MARK(const inet_message& m);
+void handle_PMAP(const inet_message& m);
 
 // The aircraft slot a snapshot from this sender drives, or -1: a peer's
 // slot is that of its entry in 0-18 plus one; a master's snapshot drives

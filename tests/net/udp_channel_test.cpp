@@ -21,7 +21,9 @@
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
+#include "sim/snap.h"
 #include "sim/xtim.h"
+#include "sound/soun.h"
 #include "support/alert_catcher.h"
 #include "support/temp_dir.h"
 #include "utl/le_bytes.h"
@@ -366,6 +368,54 @@ TEST(CockpitSettings, DecimalTextSetsTheNamedSettingFromACockpitDevice)
   EXPECT_FLOAT_EQ(indi.baro_set_in_hg_pilot, -29.92f);
   send("10.0.0.99", "SALT", "99");  // not a known device
   EXPECT_FLOAT_EQ(otto.altitude, 12500.0f);
+  inet.in_use.fill(0);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> tapped;
+void tap(const char* label, const void*, std::size_t, int connection)
+{
+  tapped.push_back(std::string(label, 4) + std::to_string(connection));
+}
+
+TEST(InstallationMessages, SoundsMarksAndReplayFromThisMachinesMaster)
+{
+  inet.in_use.fill(0);
+  std::strcpy(inet.snd_ip_str[39], "10.0.0.39");  // this machine's master
+  inet.in_use[39] = 1;
+  std::strcpy(inet.snd_ip_str[19], "10.0.0.19");  // and its own extra visual
+  inet.in_use[19] = 1;
+  soun.sound_on = 1;
+  const auto soun_msg = [](const char* path) {
+    std::vector<unsigned char> payload(508, 0);
+    std::memcpy(&payload[8], path, std::strlen(path));
+    return frame("SOUN", 20, payload);
+  };
+  const struct {
+    const char* path;
+    bool played;
+  } sounds[] = {{"Resources/sounds/alert/bird.wav", true}, {"../../etc/passwd", false}, {"/etc/passwd", false}};
+  for (const auto& c : sounds) {
+    soun.last_loaded_file.clear();
+    std::vector<unsigned char> d = soun_msg(c.path);
+    inet.inet_receive("10.0.0.39", d.data(), d.size());
+    EXPECT_EQ(soun.last_loaded_file, c.played ? c.path : "") << c.path;
+  }
+
+  snap[0].marks.clear();
+  tapped.clear();
+  inet.send_tap = tap;
+  std::vector<unsigned char> mark = frame("MARK", 20, {'g', 'o', 0});
+  inet.inet_receive("10.0.0.39", mark.data(), mark.size());
+  inet.send_tap = nullptr;
+  ASSERT_EQ(snap[0].marks.size(), 1u);
+  EXPECT_EQ(snap[0].marks[0].text, "go");
+  EXPECT_EQ(tapped.size(), 19u);  // offered to 19 to 37; only enabled ones go out
+  EXPECT_EQ(tapped.front(), "MARK19");
+  soun.sound_on = 0;
   inet.in_use.fill(0);
 }
 
