@@ -11,6 +11,9 @@ constexpr float kt_to_mph = 1.15077949f;
 constexpr float m_to_ft = 3.28083992f;
 constexpr float m_to_nm = 0.000539956789f;
 constexpr float sec_to_hr = 0.000277777785f;
+constexpr float ftlb_per_nm = 0.738191962f;
+constexpr float lb_per_n = 0.225000903f;
+constexpr float kg_to_lb = 2.20462203f;
 
 dout_column f(float& v, float factor = 1.0f) { return {&v, nullptr, factor}; }
 dout_column i(int& v) { return {nullptr, &v, dout_int_factor}; }
@@ -97,6 +100,45 @@ dout_row dout_columns(int group)
       r[0] = f(a.yoke_pitch_ratio);
       r[1] = f(a.yoke_roll_ratio);
       r[2] = f(a.yoke_heading_ratio);
+      break;
+    case 9:
+      r[0] = f(a.vectrqst);
+      r[1] = f(a.swdirqst);
+      r[2] = f(a.incid_rqst);
+      r[3] = f(a.dihed_rqst);
+      break;
+    case 12:
+      r[3] = f(a.vect_rat);
+      r[4] = f(a.swdi);
+      r[5] = f(a.incid_rat);
+      r[6] = f(a.dihed_rat);
+      break;
+    case 15:
+      r[0] = f(a.M_total, ftlb_per_nm);
+      r[1] = f(a.L_total, ftlb_per_nm);
+      r[2] = f(a.N_total, ftlb_per_nm);
+      break;
+    case 22:
+    case 23:
+    case 24:
+      // Slots 0 to 7, whatever they hold.
+      for (std::size_t p = 0; p < dout_values_per_record && p < flt.size(); ++p)
+        r[p] = group == 22 ? f(flt[p].lat_deg) : group == 23 ? f(flt[p].lon_deg) : f(flt[p].ele_mtr, m_to_ft);
+      break;
+    case 63:
+      r[1] = f(a.m_fixed, kg_to_lb);
+      r[3] = f(a.m_jettison, kg_to_lb);
+      r[4] = f(a.m_total, kg_to_lb);
+      break;
+    case 64:
+      r[0] = f(a.lift_path_axis, lb_per_n);
+      r[1] = f(a.drag_path_axis, lb_per_n);
+      r[2] = f(a.side_path_axis, lb_per_n);
+      break;
+    case 65:
+      r[0] = f(a.fnrml_prop, lb_per_n);
+      r[1] = f(a.faxil_prop, -lb_per_n);
+      r[2] = f(a.fside_prop, lb_per_n);
       break;
     case 10:
       r[0] = f(a.artstab_pitch_ratio);
