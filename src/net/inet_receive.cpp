@@ -154,7 +154,7 @@ const label_entry labels[] = {
     {"BUTT", outside, handle_BUTT}, {"DATA", cockpit, handle_DATA}, {"DSEL", cockpit, handle_DSEL},
     {"USEL", cockpit, handle_USEL}, {"DCOC", cockpit, handle_DCOC}, {"UCOC", cockpit, handle_UCOC},
     {"HACF", role_player | role_master | role_console, nullptr}, {"FAIL", instructor, handle_FAIL},
-    {"RECO", instructor, handle_RECO}, {"RESE", instructor, handle_RESE}, {"IPHO", role_phone, nullptr},
+    {"RECO", instructor, handle_RECO}, {"RESE", instructor, handle_RESE}, {"IPHO", role_phone, handle_IPHO},
     {"SBA0", cockpit, handle_cockpit}, {"SBA1", cockpit, handle_cockpit}, {"SHDG", cockpit, handle_cockpit}, {"SVVI", cockpit, handle_cockpit},
     {"SASI", cockpit, handle_cockpit}, {"SALT", cockpit, handle_cockpit}, {"SDH0", cockpit, handle_cockpit}, {"OBS0", cockpit, handle_cockpit},
     {"OBS1", cockpit, handle_cockpit}, {"OBS2", cockpit, handle_cockpit}, {"OBS3", cockpit, handle_cockpit}, {"Nfa0", cockpit, handle_cockpit},

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <netinet/in.h>
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -417,6 +419,52 @@ TEST(InstallationMessages, SoundsMarksAndReplayFromThisMachinesMaster)
   EXPECT_EQ(tapped.front(), "MARK19");
   soun.sound_on = 0;
   inet.in_use.fill(0);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<unsigned char> ipho(std::array<float, 17> v)
+{
+  std::vector<unsigned char> p(68);
+  for (int k = 0; k < 17; ++k) UTL_put_le32(&p[4 * k], std::bit_cast<std::uint32_t>(v[k]));
+  return frame("IPHO", 69, p);
+}
+
+TEST(PhoneApp, TheRecordFliesTheYokeSetsRadiosAndSwitchesModesOnce)
+{
+  flt.assign(flt_slots, flt_class());
+  otto = otto_class{};
+  inet.in_use.fill(0);
+  std::strcpy(inet.snd_ip_str[69], "10.0.0.69");
+  inet.in_use[69] = 1;
+  std::array<float, 17> v{};
+  v[0] = 0.4f;       // yoke pitch
+  v[3] = 0.5f;       // flaps
+  v[8] = 1.0f;       // gear down
+  v[11] = 11030.9f;  // NAV1
+  v[14] = 1.0f;      // heading hold
+  v[15] = -1.0f;     // negative: no change
+  otto.heading_mag = 270.0f;
+  std::vector<unsigned char> d = ipho(v);
+  inet.inet_receive("10.0.0.69", d.data(), d.size());
+  EXPECT_FLOAT_EQ(flt[0].yoke_pitch_ratio, 0.4f);
+  EXPECT_FLOAT_EQ(flt[0].flaprqst, 0.5f);
+  EXPECT_EQ(flt[0].gear_handle_down, 1);
+  EXPECT_EQ(navi.nav_freq[0], 11030);
+  EXPECT_EQ(otto.heading_mode, 1);
+  EXPECT_FLOAT_EQ(otto.heading_mag, 0.0f);
+  otto.heading_mag = 90.0f;
+  inet.inet_receive("10.0.0.69", d.data(), d.size());
+  EXPECT_FLOAT_EQ(otto.heading_mag, 90.0f);  // already holding: nothing more
+
+  d.pop_back();  // 67 bytes: no effect
+  flt[0].flaprqst = 0.0f;
+  inet.inet_receive("10.0.0.69", d.data(), d.size());
+  EXPECT_FLOAT_EQ(flt[0].flaprqst, 0.0f);
+  inet.in_use.fill(0);
+  otto = otto_class{};
 }
 
 }  // namespace
