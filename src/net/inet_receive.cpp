@@ -166,7 +166,7 @@ const label_entry labels[] = {
     {"tele", cockpit, handle_cockpit}, {"tail", cockpit, handle_cockpit}, {"trud", cockpit, handle_cockpit}, {"cvvi", cockpit, handle_cockpit},
     {"calt", cockpit, handle_cockpit}, {"ISET", role_console, handle_ISET}, {"PAPT", 0, nullptr, receive_PAPT},
     {"SOUN", outside, handle_SOUN}, {"ACFN", 0, nullptr, receive_ACFN}, {"VEH1", outside, handle_VEH1},
-    {"VEHA", outside, handle_VEHA}, {"OBJN", outside, nullptr}, {"OBJL", outside, nullptr},
+    {"VEHA", outside, handle_VEHA}, {"OBJN", outside, handle_OBJN}, {"OBJL", outside, handle_OBJL},
     {"ALRT", outside | role_player, handle_ALRT}, {"QUIT", simulators | role_data, handle_QUIT},
     {"SHUT", simulators | role_data, handle_SHUT}, {"SNAP", role_player | role_master | role_student, handle_SNAP},
     {"EFIS", role_master | role_player, handle_EFIS}, {"STAT", 0, nullptr, receive_STAT},

@@ -38,6 +38,8 @@ void handle_PATH(const inet_message& m);
 void handle_MARK(const inet_message& m);
 void handle_PMAP(const inet_message& m);
 void handle_IPHO(const inet_message& m);
+void handle_OBJN(const inet_message& m);
+void handle_OBJL(const inet_message& m);
 
 // The aircraft slot a snapshot from this sender drives, or -1: a peer's
 // slot is that of its entry in 0-18 plus one; a master's snapshot drives
