@@ -11,6 +11,10 @@
 #include "net/dout_catalogue.h"
 #include "net/dout_columns.h"
 #include "net/inet.h"
+#include "ogl/ogl_draw.h"
+#include "ogl/ogl_number.h"
+#include "ogl/ogl_string.h"
+#include "ui/wins.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "utl/le_bytes.h"
@@ -133,6 +137,46 @@ void graph_sample(int group, int slot)
         s.used[static_cast<std::size_t>(k)] ? s.out[static_cast<std::size_t>(k)] : dout_val_empty;
 }
 
+// Cockpit row r: a left column of eight hanging from the top, then a right
+// column at the same heights.
+void cockpit_row_place(int row, float& x0, float& yc)
+{
+  const int k = row < 8 ? row : row - 8;
+  x0 = row < 8 ? 2.0f : 2.0f * wins.x_center_off + 733.0f;
+  yc = 725.0f - 38.0f * static_cast<float>(k) + wins.y_above_768;
+}
+
+constexpr int col_cockpit = 56;
+
+void cockpit_frame(int group, int row)
+{
+  const row_state s = read_row(group);
+  float x0 = 0.0f, yc = 0.0f;
+  cockpit_row_place(row, x0, yc);
+  OGL_grayrect(x0, yc - 12.0f, x0 + 289.0f, yc + 19.0f, 0.5f);
+  for (int k = 0; k < dout_values_per_record; ++k) {
+    if (!s.used[static_cast<std::size_t>(k)]) continue;
+    const float x = x0 + 6.0f + 36.0f * static_cast<float>(k);
+    OGL_string(col_cockpit, x, yc + 10.0f, word(group, 2 * k), 0.0f, charset_mono6, just_left);
+    OGL_string(col_cockpit, x, yc - 10.0f, word(group, 2 * k + 1), 0.0f, charset_mono6, just_left);
+  }
+}
+
+void cockpit_values(int group, int row)
+{
+  const row_state s = read_row(group);
+  float x0 = 0.0f, yc = 0.0f;
+  cockpit_row_place(row, x0, yc);
+  for (int k = 0; k < dout_values_per_record; ++k) {
+    if (!s.used[static_cast<std::size_t>(k)]) continue;
+    const float v = s.out[static_cast<std::size_t>(k)];
+    const float a = std::fabs(v);
+    const int decimals = a > 999.9f ? 0 : a > 99.9f ? 1 : a > 9.9f ? 2 : 3;
+    OGL_number(col_cockpit, x0 + 36.0f + 36.0f * static_cast<float>(k), yc - 1.0f, v, 4, decimals, charset_mono6,
+               sf_plain, just_right);
+  }
+}
+
 }  // namespace
 
 void dout_class::io_data(int mode, int group, int row)
@@ -140,6 +184,7 @@ void dout_class::io_data(int mode, int group, int row)
   if (mode == dout_mode_udp && !output_internet) return;
   if ((mode == dout_mode_disk || mode == dout_mode_disk_header) && !output_disk) return;
   if (mode == dout_mode_graph && !output_graphical) return;
+  if ((mode == dout_mode_cockpit_values || mode == dout_mode_cockpit_frame) && !output_cockpit) return;
   if (group < 0 || group >= dout_catalogue_groups || row < 0 || row >= dout_groups) return;
   switch (mode) {
     case dout_mode_input: apply_input(group, row); break;
@@ -150,6 +195,8 @@ void dout_class::io_data(int mode, int group, int row)
       // The graph has five slots; more selections than that are not drawn.
       if (row < dout_graph_slots) graph_sample(group, row);
       break;
+    case dout_mode_cockpit_values: cockpit_values(group, row); break;
+    case dout_mode_cockpit_frame: cockpit_frame(group, row); break;
     default: break;
   }
 }

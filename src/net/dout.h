@@ -19,6 +19,8 @@ inline constexpr int dout_mode_udp = 1;
 inline constexpr int dout_mode_disk = 2;
 inline constexpr int dout_mode_disk_header = 3;
 inline constexpr int dout_mode_graph = 4;
+inline constexpr int dout_mode_cockpit_values = 6;
+inline constexpr int dout_mode_cockpit_frame = 7;
 inline constexpr int dout_graph_slots = 5;
 inline constexpr int dout_graph_samples = 18000;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "fm/flt.h"
 #include "net/dout.h"
 #include "support/test_images.h"
 #include "ui/widget_window_fixture.h"
@@ -83,6 +84,33 @@ TEST_F(data_output_window, TheGraphDrawsTheRecordedSamples)
   for (std::size_t i = 0; i < px.size(); i += 4) red += px[i] > 200 && px[i + 1] < 120 && px[i + 2] < 120 ? 1 : 0;
   EXPECT_GT(red, 200);  // the line of row 0 runs across the graph
   dout.reset_data();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(data_output_window, ACockpitRowShowsItsWordsAndValues)
+{
+  flt.assign(flt_slots, flt_class());
+  flt[0].theta = 4.5f;
+  wins.y_above_768 = 0.0f;
+  wins.x_center_off = 0.0f;
+  const int row = 7;  // the lowest row of the left column, centred at y 459
+  frame([] {
+    dout.io_data(dout_mode_cockpit_frame, 17, 7);
+    dout.io_data(dout_mode_cockpit_values, 17, 7);
+  });
+  const auto inside = block(2, 447, 289, 31);
+  const auto outside = block(300, 447, 200, 31);
+  write_gl_pixels_png(std::filesystem::path(::testing::TempDir()) / "cockpit_row.png", block(0, 0, window_dx, window_dy),
+                      window_dx, window_dy);
+  EXPECT_GT(lit_pixels(inside), 100) << row;
+  EXPECT_EQ(lit_pixels(outside), 0);
+  dout.output_cockpit = 0;  // the switch is off: nothing drawn
+  frame([] { dout.io_data(dout_mode_cockpit_values, 17, 7); });
+  EXPECT_EQ(lit_pixels(block(2, 447, 289, 31)), 0);
+  dout.output_cockpit = 1;
 }
 
 }  // namespace
