@@ -2,6 +2,7 @@
 
 #include "fm/flt.h"
 #include "sim/xtim.h"
+#include "veh/veh.h"
 
 namespace {
 
@@ -139,6 +140,16 @@ dout_row dout_columns(int group)
       r[0] = f(a.fnrml_prop, lb_per_n);
       r[1] = f(a.faxil_prop, -lb_per_n);
       r[2] = f(a.fside_prop, lb_per_n);
+      break;
+    case 67:
+      if (!veh.empty())
+        for (std::size_t g = 0; g < dout_values_per_record; ++g) r[g] = f(veh[0].acf_gear_deploy[g]);
+      break;
+    case 104:
+      r[0] = i(a.transponder_mode);
+      r[1] = i(a.transponder_code);
+      r[2] = i(a.transponder_id);
+      r[3] = f(a.transponder_brightness);
       break;
     case 10:
       r[0] = f(a.artstab_pitch_ratio);
