@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include "files/file_ops.h"
@@ -44,9 +43,10 @@ struct transfer {
 
 std::mutex g_slots_lock;
 std::map<int, std::shared_ptr<transfer>> g_slots;
-// Hosts whose name lookup failed: every later request to them fails at
-// once, without a thread and without a log line.
-std::set<std::string> g_unknown_hosts;  // under g_slots_lock
+// Hosts whose name lookup failed, and when: requests to them fail at once,
+// without a thread and without a log line, until the retry delay has
+// passed, so a network that comes up later is found again.
+std::map<std::string, clock_type::time_point> g_unknown_hosts;  // under g_slots_lock
 
 class fd_owner {
  public:
@@ -201,7 +201,7 @@ int run_transfer(transfer& t)
   fd_owner sock(connect_to(t.host, deadline, lookup_failed));
   if (lookup_failed) {
     std::lock_guard<std::mutex> lock(g_slots_lock);
-    g_unknown_hosts.insert(t.host);
+    g_unknown_hosts[t.host] = clock_type::now();
   }
   if (sock.get() < 0) return http_fetch_failed;
   std::string host_only = t.host.substr(0, t.host.rfind(':'));
@@ -270,7 +270,10 @@ int http_fetch_check(int slot, const std::string& host, const std::string& path,
   t->file = local_file;
   t->limits = limits;
   t->quiet = same_request;
-  if (g_unknown_hosts.count(host)) {
+  const auto unknown = g_unknown_hosts.find(host);
+  if (unknown != g_unknown_hosts.end() && clock_type::now() - unknown->second >= http_lookup_retry_delay)
+    g_unknown_hosts.erase(unknown);
+  else if (unknown != g_unknown_hosts.end()) {
     t->state = http_fetch_failed;
     t->failure_reported = true;
     return http_fetch_failed;

@@ -4,7 +4,8 @@
 // again for the same host, path and file reports it; a different request
 // starts a new transfer in the slot. A failure is reported once and the
 // call after it starts the request anew; a host whose name was not found
-// fails at once for the rest of the run. The local file's folder is made
+// fails at once until http_lookup_retry_delay has passed, then is looked up
+// again. The local file's folder is made
 // when it is missing.
 #include <chrono>
 #include <string>
@@ -17,6 +18,9 @@ inline constexpr int http_fetch_failed = 2;  // timeout, refused, HTTP error, ba
 // Long enough for the server list or a small file on a slow line, short
 // enough that a server sending a byte now and then cannot hold a slot.
 inline constexpr std::chrono::seconds http_default_deadline{60};
+// Long enough that a missing host costs no thread per frame, short enough
+// that a network that comes up is used within a minute.
+inline constexpr std::chrono::seconds http_lookup_retry_delay{60};
 // The server list is a few kilobytes; this leaves it ample room.
 inline constexpr long long http_default_max_bytes = 4LL << 20;
 

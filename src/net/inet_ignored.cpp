@@ -4,6 +4,7 @@
 
 void inet_ignored_log::ignore(const char* label, const std::string& ip, const std::string& why)
 {
+  ++dropped;
   if (full || logged.contains({ip, label})) return;
   if (logged.size() == max_pairs) {
     full = true;

@@ -14,6 +14,9 @@ class inet_ignored_log {
   // write nothing.
   void ignore(const char* label, const std::string& ip, const std::string& why);
 
+  // Every refusal, logged or not.
+  long long dropped = 0;
+
  private:
   // Spoofed senders must not grow the memory either: past this many pairs
   // one closing line is written and nothing more.

@@ -2,5 +2,5 @@
 // Objects that other machines on the network place in the world.
 class xcam_class;
 
-// Draws them in one pass; nothing until network objects are received.
+// Moves them on by one frame and draws them in one pass, with their smoke.
 void plot_objects(xcam_class* cam);

@@ -5,10 +5,12 @@
 #include <mutex>
 #include <string>
 
+#include "net/dout.h"
 #include "apt/apt_tables.h"
 #include "files/id_lookup.h"
 #include "fm/flt.h"
 #include "fm/fm_air.h"
+#include "net/dout.h"
 #include "placement/reset_flt.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
@@ -400,6 +402,7 @@ void reset_flt_class::init_flt_p_any_internal(int slot, int start_kind)
     ren.cat_attached = ren.cat_launching = 0;
     ren.glider_tow_armed = ren.glider_tow_linked = 0;
     ren.winch_armed = ren.winch_linked = 0;
+    dout.reset_data();  // a new flight starts a new graph, distance and Data.txt header
   }
   if (!vec_apt.empty()) {
     apt = std::clamp<std::int32_t>(apt, 0, static_cast<std::int32_t>(vec_apt.size()) - 1);

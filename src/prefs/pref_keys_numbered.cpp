@@ -71,6 +71,7 @@ pref_table pref_numbered_keys()
   t.push_back({"_rcv_port", &inet.rcv_port});
   t.push_back({"_snd_port", &inet.snd_port});
   t.push_back({"_flr_port", &inet.flr_port});
+  t.push_back({"_rcv_bind_ip", pref_fixed{inet.rcv_bind_ip, inet_ip_text_size}});
   pref_family(t, "_req_com_port", hard_device_kinds, [](int i) { return &hard.req_com_port[i]; });
   pref_family(t, "_snd_use_ip", inet_connections, [](int i) { return &inet.in_use[static_cast<std::size_t>(i)]; });
   pref_family(t, "_snd_ip_str", inet_connections,

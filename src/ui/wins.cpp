@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "net/dout.h"
 #include "ogl/ogl_back_tex.h"
 #include "ogl/ogl_viewport.h"
 #include "placement/load_region.h"
@@ -22,6 +23,7 @@ wins_class wins;
 namespace {
 
 constexpr int startup_win = -1;
+constexpr int data_io_win = 2;
 constexpr int rendering_options_win = 10;
 constexpr int map_win = 15;
 constexpr int planet_win = 16;
@@ -55,6 +57,12 @@ void leave_and_enter(int last, int id)
     pmap.map_scale = 1.0f;
   } else if (last == planet_win && id != planet_win) {
     pmap.map_scale = saved_zoom;
+  }
+  // A changed choice of groups for Data.txt gets its header once, when the
+  // data output window is left, not on every click.
+  if (last == data_io_win && id != data_io_win && dout.disk_sel_changed) {
+    dout.disk_sel_changed = 0;
+    dout.reset_data();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/wins_table.h"
 
 #include "input/joys.h"
+#include "net/dout.h"
 #include "render/reno.h"
 #include "sim/qtim.h"
 #include "sim/xtim.h"
@@ -18,7 +19,7 @@ constexpr float whole = 0.0f;
 constexpr window_row kWindows[] = {
     {1, "Select Airport", 631, 753, nullptr},
     {2, "Data Input & Output", 1024, 768, [] { data_io_wind(); }},
-    {3, "Net Connections", 1024, 768, nullptr},
+    {3, "Net Connections", 1024, 768, [] { dout.inet_wind(); }},
     {4, "Weather", whole, whole, [] { wxr_region_master_reference.wxr_region_wind(); }},
     {5, "Date & Time", 572, 268, [] { xtim.xtim_wind(); }},
     {6, "Weight & Balance & Fuel", 1024, 768, nullptr},

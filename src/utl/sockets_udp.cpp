@@ -11,12 +11,14 @@
 
 PCSBSocketUDP::~PCSBSocketUDP() { Cleanup(); }
 
-int PCSBSocketUDP::udp_init(unsigned short port, int mode)
+int PCSBSocketUDP::udp_init(unsigned short port, int mode) { return udp_init(port, mode, INADDR_ANY); }
+
+int PCSBSocketUDP::udp_init(unsigned short port, int mode, unsigned long address)
 {
   bound_address = sockaddr_in{};
   bound_address.sin_family = AF_INET;
   bound_address.sin_port = htons(port);
-  bound_address.sin_addr.s_addr = htonl(INADDR_ANY);
+  bound_address.sin_addr.s_addr = htonl(static_cast<std::uint32_t>(address));
 
   socket_fd = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
   if (socket_fd == -1) return 0;

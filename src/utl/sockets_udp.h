@@ -21,6 +21,8 @@ class PCSBSocketUDP {
   // Bound to the port on all interfaces (0: any free port). Returns 1, or 0
   // when the socket cannot be opened (the object then holds none).
   int udp_init(unsigned short port, int mode);
+  // The same bound to one local IPv4 address (host byte order).
+  int udp_init(unsigned short port, int mode, unsigned long address);
   // Requests the buffer sizes; a refusal is fatal.
   void size_buffer();
   // One datagram, cut to size; -1 when none is waiting or the receive

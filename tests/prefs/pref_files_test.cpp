@@ -100,7 +100,7 @@ TEST_F(pref_files, MainKeysInFileOrder)
   EXPECT_EQ(value_of(pref_main, "_joy_BUTN_use7"), "sim/none/none");
   EXPECT_EQ(value_of(pref_main, "_lo_raw_dat0"), "9900000256.000000");
   EXPECT_EQ(value_of(pref_main, "_rel_path_sit_1"), "not yet selected");
-  EXPECT_EQ(value_of(pref_main, "_snd_ip_str0"), "");
+  EXPECT_EQ(value_of(pref_main, "_snd_ip_str0"), "192.168.0.1");  // the table's default address
   EXPECT_EQ(value_of(pref_main, "_rwx_server"), "127.0.0.1:8080");
   rwx_server.clear();
 }
