@@ -17,7 +17,8 @@ constexpr float backdrop[3] = {0.38f, 0.45f, 0.55f};
 
 void draw_design_view()
 {
-  if (veh.empty() || flt.empty()) return;
+  // A new design has no parts yet, so nothing to draw.
+  if (veh.empty() || flt.empty() || veh[0].acf_size_tot <= 0.0f) return;
   const flt_class& view = flt[0];
   veh[0].plot_plane_2D(hwr_stg.draw_type, 0.0f, 0.0f, static_cast<float>(wins.draw_dx),
                        static_cast<float>(wins.draw_dy), static_cast<float>(view.local_x),

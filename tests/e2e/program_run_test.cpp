@@ -97,15 +97,29 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
   for (const char* editor : {"Hullwright", "Wingsmith"}) {
     SCOPED_TRACE(editor);
     const std::set<Window> before = top_level_windows(display_);
+    const std::string own_prefs = saved_sim_prefs::folder + editor + ".prf";
+    std::filesystem::remove(own_prefs);
     running_program program(editor, {});
     const Window window = wait_for_window(before);
     ASSERT_NE(window, 0u) << "no window came up";
+    // With no window open the editor's menu bar stays up wherever the
+    // pointer is: its titles are the brightest pixels of the top strip.
+    EXPECT_TRUE(wait_until([&] {
+      for (const rgb& p : pixels(display_, window, 0, 4, 300, 10))
+        if (p.r + p.g + p.b > 550) return true;
+      return false;
+    })) << "no menu bar";
     send_close_request(display_, window);
     int status = -1;
     ASSERT_TRUE(wait_until([&] { return program.poll_exit(status); }));
     EXPECT_EQ(status, 0);
     EXPECT_NE(read_file(install_dir + "Log.txt").find(std::string("Zarvex 10.00 Beta 5 ") + editor + " 100005"),
               std::string::npos);
+    if (std::string(editor) == "Hullwright") {
+      EXPECT_NE(read_file(own_prefs).find("\n_draw_type 23\n"), std::string::npos) << "no Hullwright.prf";
+      EXPECT_NE(read_file(saved_sim_prefs::folder + "Hullwright Keys.prf").find("S CTRL zav/operation/save\n"),
+                std::string::npos);
+    }
   }
 }
 
