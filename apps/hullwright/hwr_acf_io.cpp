@@ -44,8 +44,10 @@ int read_acf(int mode)
     start_new_aircraft();
     return 0;
   }
-  // The wings and bodies take their shape from the derived values.
-  design.build_flight_properties(0);
+  // The wings are lofted round their airfoils. The design view's pose
+  // lives in slot 0's flight state, which the simulator's loading pass
+  // would reset, so only the drawing geometry is rebuilt.
+  design.load_airfoils();
   design.build_veh_geo(1, 0, 0);
   xer_write("Hullwright opened " + design.acf_path_rel + "\n");
   return 1;
