@@ -5,8 +5,7 @@
 #include <sstream>
 #include <unordered_set>
 
-#include "cmnd/command_aliases.h"
-#include "cmnd/default_commands.h"
+#include "cmnd/app_command_table.h"
 #include "plugins/zvpm_command_hook.h"
 #include "sim/xtim.h"
 
@@ -30,7 +29,8 @@ float CMND_hold_multiplier(float held_sec) { return std::clamp(1.0f + 3.0f * (he
 
 cmnd_class::cmnd_class()
 {
-  const auto n = static_cast<size_t>(default_command_count);
+  const app_command_table& table = APP_command_table();
+  const auto n = static_cast<size_t>(table.count);
   names.reserve(n);
   paths.reserve(n);
   descriptions.reserve(n);
@@ -39,12 +39,12 @@ cmnd_class::cmnd_class()
   actions.reserve(n);
   first_index.reserve(n * 2);
   for (size_t i = 0; i < n; ++i) {
-    const default_command_rec& r = default_commands[i];
+    const default_command_rec& r = table.commands[i];
     append(r.path, r.description);
     names[i] = r.name;
     flags[i] = r.flags;
   }
-  for (int i = 0; i < command_alias_count; ++i) alias_cmd(command_aliases[i].old_name, command_aliases[i].index);
+  for (int i = 0; i < table.alias_count; ++i) alias_cmd(table.aliases[i].old_name, table.aliases[i].index);
 }
 
 bool cmnd_class::find(const std::string& name, int32_t& index) const

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "cmnd/cmnd.h"
-#include "cmnd/default_commands.h"
+#include "cmnd/app_command_table.h"
 #include "input/key_cmnd_binding.h"
 #include "input/key_codes.h"
 #include "input/keys.h"
@@ -19,8 +19,9 @@ constexpr int joystick_win = 13;
 void keys_class::set_default_bindings()
 {
   bindings.clear();
-  for (int i = 0; i < default_command_count; ++i) {
-    const default_command_rec& r = default_commands[i];
+  const app_command_table& table = APP_command_table();
+  for (int i = 0; i < table.count; ++i) {
+    const default_command_rec& r = table.commands[i];
     if (r.key == 0) continue;
     bindings.push_back({r.key, r.modifiers & key_modifier_bits, cmnd.get_cmnd_by_name(r.path), 0});
   }

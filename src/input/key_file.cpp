@@ -3,6 +3,7 @@
 
 #include "cmnd/cmnd.h"
 #include "files/file_ops_output.h"
+#include "input/key_app_hooks.h"
 #include "input/keys.h"
 #include "prefs/scan_class.h"
 #include "shell/shared_constants.h"
@@ -36,16 +37,18 @@ int command_of_line(const std::string& path, int& customs_made)
 {
   const int found = cmnd.get_cmnd_by_name(path);
   if (found != 0 || path == none_cmnd_path) return found;
+  // An editor binds only its own commands, and drops the others quietly.
+  if (!APP_key_file().adds_commands) return 0;
   if (path.empty()) {
-    xer_write(std::string(key_file_name) + ": a line names no command; it is dropped.\n");
+    xer_write(std::string(APP_key_file().name) + ": a line names no command; it is dropped.\n");
     return 0;
   }
   if (path.size() > 4 && path.starts_with(builtin_prefix)) {
-    xer_write(std::string(key_file_name) + ": unknown command " + path + "; the line is dropped.\n");
+    xer_write(std::string(APP_key_file().name) + ": unknown command " + path + "; the line is dropped.\n");
     return 0;
   }
   if (customs_made >= key_file_max_custom_cmnds) {
-    xer_write(std::string(key_file_name) + ": too many commands of its own; " + path + " is dropped.\n");
+    xer_write(std::string(APP_key_file().name) + ": too many commands of its own; " + path + " is dropped.\n");
     return 0;
   }
   ++customs_made;
@@ -57,10 +60,12 @@ int command_of_line(const std::string& path, int& customs_made)
 void keys_class::keys_io(int mode)
 {
   if (mode != 0 && mode != 1) return;
-  const std::string path = prefs_path + key_file_name;
+  const char* name = APP_key_file().name;
+  if (mode == 0) set_default_bindings();
+  if (name == nullptr) return;
+  const std::string path = prefs_path + name;
   io_file f;
   if (mode == 0) {
-    set_default_bindings();
     if (!f.xmap_io_open(0, path, ouf_type_text, key_file_versions)) return;
     bindings.clear();
     const char* cur = f.xmap.cur;

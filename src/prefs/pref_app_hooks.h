@@ -5,6 +5,18 @@
 // every other value back as it read it, and no program writes another
 // program's files.
 
+#include "prefs/pref_table.h"
+
+// The program's own text preference file (kind 11): its name in the
+// preferences folder and its key table, and whether "_save_preferences"
+// may stop its writing.
+struct app_own_pref_file {
+  const char* name;
+  pref_table (*keys)();
+  bool write_gate;
+};
+const app_own_pref_file& APP_own_pref_file();
+
 // The group of the screen-resolution file (an index of res_tags) that holds
 // this program's window.
 int APP_window_res_tag();

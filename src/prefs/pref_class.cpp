@@ -1,5 +1,6 @@
 #include "prefs/pref_class.h"
 
+#include "prefs/pref_app_hooks.h"
 #include "prefs/pref_table.h"
 #include "prefs/scan_class.h"
 #include "shell/shell_globals.h"
@@ -15,7 +16,6 @@ struct pref_file {
 
 constexpr pref_file text_files[] = {
     {pref_screen_res, "Zarvex Screen Res.prf"},
-    {pref_main, "Zarvex.prf"},
     {pref_calibration, "Zarvex Calibration.prf"},
 };
 
@@ -23,16 +23,14 @@ pref_table keys_of(int kind)
 {
   if (kind == pref_screen_res) return pref_screen_res_keys();
   if (kind == pref_calibration) return pref_calibration_keys();
-  pref_table t = pref_main_keys();
-  pref_table numbered = pref_numbered_keys();
-  t.insert(t.end(), std::make_move_iterator(numbered.begin()), std::make_move_iterator(numbered.end()));
-  return t;
+  return APP_own_pref_file().keys();
 }
 
 }  // namespace
 
 std::string pref_text_file_path(int kind)
 {
+  if (kind == pref_main) return prefs_path + APP_own_pref_file().name;
   for (const pref_file& f : text_files)
     if (f.kind == kind) return prefs_path + f.name;
   return std::string();
@@ -40,7 +38,8 @@ std::string pref_text_file_path(int kind)
 
 void pref_class::IO_set(int kind, int mode)
 {
-  if (mode == scan_write && stg.save_preferences == 0) return;
+  const bool gated = kind != pref_main || APP_own_pref_file().write_gate;
+  if (mode == scan_write && gated && stg.save_preferences == 0) return;
   const std::string path = pref_text_file_path(kind);
   if (path.empty()) return;
   scan_class scan(path, mode);

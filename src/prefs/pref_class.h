@@ -3,7 +3,7 @@
 #include <string>
 
 inline constexpr int pref_screen_res = 10;  // "Zarvex Screen Res.prf"
-inline constexpr int pref_main = 11;        // "Zarvex.prf"
+inline constexpr int pref_main = 11;        // the program's own: "Zarvex.prf", "Hullwright.prf"
 inline constexpr int pref_calibration = 12; // "Zarvex Calibration.prf"
 inline constexpr int pref_binary = 13;      // "Zarvex Binary.prf"
 inline constexpr int pref_situation = 14;   // a situation file

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "shell/alerts.h"
+#include "shell/app_startup.h"
 #include "shell/shell_globals.h"
 #include "tex/image_load.h"
 #include "tex/tman.h"
@@ -38,6 +40,19 @@ void refuse_interface_image()
                bmp_path, t_exit);
 }
 
+// A small grey picture in the interface texture's slot; the interface
+// colours keep their defaults.
+void use_grey_interface_image()
+{
+  MACIBM_alert(0, "I cannot open the graphics interface file!", "The interface will be drawn in grey.", "",
+               bmp_path, t_warn);
+  constexpr int side = 8;
+  constexpr unsigned char grey = 128;
+  std::vector<unsigned char> pixels(4 * side * side, grey);
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  tman.load_texture_mem_idx(tex_slot_interface, interface_flags, pixels.data(), side, side, "user interface");
+}
+
 }  // namespace
 
 void MACIBM_take_interface_colours(const unsigned char* rgba, long size)
@@ -66,7 +81,10 @@ void MACIBM_load_interface_textures()
   // The scratch buffer is the image's home; a larger picture is refused
   // rather than written past it.
   if (!ok || size <= 0 || size > static_cast<long>(scratch_array_size)) {
-    refuse_interface_image();
+    if (APP_startup_parts().interface_picture_required)
+      refuse_interface_image();
+    else
+      use_grey_interface_image();
     return;
   }
   std::memcpy(scratch_array, decoded, static_cast<std::size_t>(size));

@@ -7,20 +7,20 @@
 
 #include "shell/shell_globals.h"
 #include "ui/mbar.h"
+#include "ui/mbar_app_hooks.h"
 #include "utl/translate.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr const char* menu_file_name = "Zarvex.txt";
 constexpr const char* url_opener = "xdg-open";
 
 }  // namespace
 
 void MACIBM_setupforlang()
 {
-  mbar.mbar_read_menus(rsrc_path, menu_file_name);
+  mbar.mbar_read_menus(rsrc_path, APP_menu_file_name());
   if (mnw.language != 0)
     UTL_translate_load(mnw.language);
   else

@@ -13,6 +13,7 @@
 #include "ui/btn_label.h"
 #include "ui/btn_mouse.h"
 #include "ui/btn_text_field.h"
+#include "ui/undo_app_hooks.h"
 #include "ui/focus_ring.h"
 
 namespace {
@@ -93,27 +94,35 @@ int BTN_flt_range(float x, float y, float* value, int digits, int decimals, floa
 
   int changed = 0;
   float v = *value;
-  BTN_take_queued_keys(number_keys, id, [&](int ch, int vkey, int) {
+  // An undo step begins just before each change the user makes, never for
+  // moving the hot digit.
+  const auto begin_undo = [&] {
     if (undo_name != nullptr) UNDO_BeginCommand(undo_name);
+  };
+  BTN_take_queued_keys(number_keys, id, [&](int ch, int vkey, int) {
     if (vkey == vk_left) {
       --hot_digit;
     } else if (vkey == vk_right) {
       ++hot_digit;
     } else if (vkey == vk_up || vkey == vk_down) {
+      begin_undo();
       const float step = place(digits, decimals, std::clamp(hot_digit, 0, digits - 1));
       v += vkey == vk_up ? step : -step;
       changed = 1;
     } else if (ch >= '0' && ch <= '9') {
+      begin_undo();
       v = type_digit(v, digits, decimals, std::clamp(hot_digit, 0, digits - 1), ch - '0');
       ++hot_digit;
       changed = 1;
     } else if (ch == '+') {
       if (lo < 0.0f) {
+        begin_undo();
         v = std::fabs(v);
         changed = 1;
       }
     } else if (ch == '-') {
       if (hi >= 0.0f) {
+        begin_undo();
         v = -std::fabs(v);
         changed = 1;
       }
@@ -126,7 +135,7 @@ int BTN_flt_range(float x, float y, float* value, int digits, int decimals, floa
     mnw.cursor_kind = above ? cursor_up : cursor_down;
     if (BTN_mouse_clicked()) {
       const int cell = std::min(static_cast<int>((mx - x) / cell_w), digits - 1);
-      if (undo_name != nullptr) UNDO_BeginCommand(undo_name);
+      begin_undo();
       const float step = place(digits, decimals, cell);
       v += above ? step : -step;
       changed = 1;

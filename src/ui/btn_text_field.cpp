@@ -153,4 +153,3 @@ int BTN_type_from_vector(int index, const std::vector<int>* types) { return type
 void BTN_text_to_clipboard(const std::string&) {}
 int BTN_is_text_on_clipboard() { return 0; }
 int BTN_text_from_clipboard(std::string*) { return 0; }
-void UNDO_BeginCommand(const char*) {}

@@ -27,4 +27,3 @@ int BTN_type_from_vector(int index, const std::vector<int>* types);
 void BTN_text_to_clipboard(const std::string& text);
 int BTN_is_text_on_clipboard();
 int BTN_text_from_clipboard(std::string* text);
-void UNDO_BeginCommand(const char* name);

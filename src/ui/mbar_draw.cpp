@@ -8,6 +8,7 @@
 #include "plugins/zvpm_menu_hooks.h"
 #include "shell/shell_globals.h"
 #include "ui/btn_frame.h"
+#include "ui/mbar_app_hooks.h"
 #include "ui/wins.h"
 
 namespace {
@@ -44,7 +45,8 @@ void draw_submenu_mark(float cx, float cy)
 
 void mbar_class::mbar_draw_menu_bar()
 {
-  const bool near_top = wins.cur_win == 0 && mnw.mouse_y > static_cast<float>(wins.draw_dy - mbar_bar_height);
+  const bool near_top =
+      wins.cur_win == 0 && (!APP_menu_bar_hides() || mnw.mouse_y > static_cast<float>(wins.draw_dy - mbar_bar_height));
   const bool menu_open = open_menu != -1 && open_menu != mbar_popup_slot;
   if (!near_top && !menu_open) return;
   const auto scr_w = static_cast<float>(wins.draw_dx);

@@ -12,6 +12,14 @@ struct window_row {
   window_fn draw;     // null: nothing is drawn for it yet
 };
 
+struct window_table {
+  const window_row* rows;
+  int count;
+};
+
+// Each program's own windows; defined by each program.
+const window_table APP_window_table();
+
 // The row of window id, null for an identifier without one.
 const window_row* WINS_find_row(int id);
 

@@ -15,6 +15,11 @@ class fwin_class {
   // Draws whichever floating window is open. The windows' pages come with
   // their settings; until then nothing is drawn.
   void fwin_per_frame() {}
+
+  // The stability tuning page of a tab (0 stability, 1 autopilot, 2
+  // governor; any other draws nothing) for the design in slot 0, drawn
+  // shift units higher; reserve is kept free above boxes that reach the top.
+  void astb_win(int tab, float reserve, float shift);
 };
 
 extern fwin_class fwin;

@@ -7,8 +7,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/pointer_driver.h"
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
 #include "support/temp_dir.h"
@@ -101,21 +104,93 @@ TEST_F(program_run, zarvex_draws_frames_and_ends_on_the_close_request)
   EXPECT_GT(std::filesystem::file_size(mix), 10000u) << "the mix was not recorded";
 }
 
+// Each editor opens its window with its menu bar up, and quits on the
+// window's close request with status 0, leaving the simulator's own
+// preference files byte for byte as they were (the shared screen-resolution
+// file is the next test's). Hullwright is used as a person does:
+// the light single is opened from its File menu with the pointer and drawn,
+// and a key binding switches its design view to wire-frame, which its own
+// preference file keeps.
 TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
 {
   watchdog guard("editor runs", std::chrono::seconds(170));
+  std::map<std::string, std::optional<std::string>> sim_prefs;
+  for (const char* name : saved_sim_prefs::names) {
+    if (std::string(name) == "Zarvex Screen Res.prf") continue;
+    const std::string path = saved_sim_prefs::folder + name;
+    sim_prefs[path] = std::filesystem::exists(path) ? std::optional(read_file(path)) : std::nullopt;
+  }
   for (const char* editor : {"Hullwright", "Wingsmith"}) {
     SCOPED_TRACE(editor);
+    const bool hullwright = std::string(editor) == "Hullwright";
     const std::set<Window> before = top_level_windows(display_);
+    const std::string own_prefs = saved_sim_prefs::folder + editor + ".prf";
+    std::filesystem::remove(own_prefs);
+    // The aircraft edited last is gone: the editor starts on a new design,
+    // which draws nothing, and its Open dialog starts in that folder.
+    const std::string light_single = "Aircraft/General Aviation/Pipit 4/Pipit 4.acf";
+    if (hullwright)
+      std::ofstream(own_prefs) << "I\n10 version\n_acf_path_rel Aircraft/General Aviation/Pipit 4/gone.acf\n";
     running_program program(editor, {});
     const Window window = wait_for_window(before);
     ASSERT_NE(window, 0u) << "no window came up";
+    XWindowAttributes size{};
+    XGetWindowAttributes(display_, window, &size);
+    const pointer_driver user(display_, window, size.width, size.height);
+    // With no window open the editor's menu bar stays up wherever the
+    // pointer is: its titles are the brightest pixels of the top strip.
+    EXPECT_TRUE(wait_until([&] {
+      for (const rgb& p : pixels(display_, window, 0, 4, 300, 10))
+        if (pointer_driver::is_text(p)) return true;
+      return false;
+    })) << "no menu bar";
+
+    if (hullwright) {
+      // The airframe's lit white and grey surfaces, against the view's
+      // darker blue-grey backdrop, as a share of the view below the bar.
+      const auto airframe_share = [&] {
+        const std::vector<rgb> view = pixels(display_, window, 0, 30, size.width, size.height - 30);
+        const auto lit = std::count_if(view.begin(), view.end(), [](const rgb& p) { return p.r + p.g + p.b > 450; });
+        return view.empty() ? 0.0 : static_cast<double>(lit) / static_cast<double>(view.size());
+      };
+      EXPECT_LT(airframe_share(), 0.001) << "the new design drew something";
+      constexpr int file_menu = 1, open_item = 1;  // About, File, ...; New Aircraft, Open Aircraft, ...
+      ASSERT_TRUE(user.choose(file_menu, open_item)) << "the File menu did not open";
+      ASSERT_TRUE(user.dialog_up(open_box)) << "no open dialog";
+      ASSERT_TRUE(user.move_selection(steps_to_file(install_dir + light_single))) << "the list did not take the keys";
+      const auto [x, y] = user.at(open_box, open_x, button_y);
+      user.click(x, y);
+      // The wings, fuselage and tail, not only the propeller and the gear.
+      double share = 0.0;
+      EXPECT_TRUE(wait_until([&] { return (share = airframe_share()) > 0.02; })) << "airframe share " << share;
+      save_shot(display_, window, "hullwright_light_single");
+      EXPECT_NE(read_file(install_dir + "Log.txt").find("Hullwright opened " + light_single), std::string::npos);
+      user.move(size.width / 2, size.height / 2);
+      user.key(XK_space);  // the wire-frame view
+      EXPECT_TRUE(wait_until([&] { return airframe_share() < share / 2; })) << "the key changed nothing";
+    }
+
     send_close_request(display_, window);
     int status = -1;
     ASSERT_TRUE(wait_until([&] { return program.poll_exit(status); }));
     EXPECT_EQ(status, 0);
     EXPECT_NE(read_file(install_dir + "Log.txt").find(std::string("Zarvex 10.00 Beta 5 ") + editor + " 100005"),
               std::string::npos);
+    if (hullwright) {
+      const std::string own = read_file(own_prefs);
+      EXPECT_NE(own.find("\n_draw_type 55\n"), std::string::npos) << "the wire-frame key was not kept";
+      EXPECT_NE(own.find("\n_acf_path_rel " + light_single + "\n"), std::string::npos);
+      EXPECT_NE(read_file(saved_sim_prefs::folder + "Hullwright Keys.prf").find("S CTRL zav/operation/save\n"),
+                std::string::npos);
+      std::filesystem::remove(own_prefs);
+    }
+    for (const auto& [path, text] : sim_prefs) {
+      const bool exists = std::filesystem::exists(path);
+      EXPECT_EQ(exists, text.has_value()) << path;
+      if (exists && text) {
+        EXPECT_TRUE(read_file(path) == *text) << path << " changed";
+      }
+    }
   }
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+// The aircraft editor's own view and screen settings, one for the run.
+
+inline constexpr int hwr_draw_normal = 23;
+inline constexpr int hwr_draw_wire_bit = 32;
+inline constexpr int hwr_draw_night_bit = 64;
+inline constexpr int hwr_hidden_objects = 24;
+
+struct hwr_settings {
+  int draw_type = hwr_draw_normal;  // "_draw_type": the design view's drawing options
+  int move_cons = 0;                // "_move_cons": animate the control surfaces
+  int hide_obj[hwr_hidden_objects] = {};
+  // Pan and zoom of the body cross-section view and the texture-region view.
+  float sect_pan_x = 0.0f, sect_pan_y = 0.0f, sect_zoom = 1.0f;
+  float tex_pan_x = 0.0f, tex_pan_y = 0.0f, tex_zoom = 1.0f;
+  // The panel editor's view flags and dividers.
+  int show_panel = 1, show_pick_inst = 1, show_inst_prop = 1, show_inst_list = 1, show_generics = 0;
+  int animate_insts = 0, show_inst_overlays = 1, show_errors = 0, show_hotspots = 0;
+  int show_inst_desc = 1, show_inst_prev = 1;
+  float opacity = 1.0f;
+  float split_left = 0.0f, split_right = 0.0f, split_rv = 0.0f, split_lv = 0.0f;
+  int is_metric = 0;  // "_is_metric": fields show metres and kilograms
+  int astb_tab = 0;   // the tab of the stability screen: 0 stability, 1 autopilot, 2 governor
+};
+
+extern hwr_settings hwr_stg;
+
+// The start values that depend on the window: the panel editor's dividers.
+void HWR_set_settings_defaults(int window_dx, int window_dy);

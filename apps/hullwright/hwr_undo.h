@@ -1,0 +1,14 @@
+#pragma once
+// The editor's undo and redo history of design edits.
+#include "ui/undo_app_hooks.h"
+
+// The newest step is taken back; its state before the undo goes onto the
+// redo history under the same name.
+void UNDO_Undo();
+void UNDO_Redo();
+// Empties both histories.
+void UNDO_PurgeUndo();
+
+// How many steps each history holds, for the screens and tests.
+int UNDO_undo_count();
+int UNDO_redo_count();
