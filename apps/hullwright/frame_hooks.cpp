@@ -23,7 +23,7 @@ void draw_design_view()
   veh[0].plot_plane_2D(hwr_stg.draw_type, 0.0f, 0.0f, static_cast<float>(wins.draw_dx),
                        static_cast<float>(wins.draw_dy), static_cast<float>(view.local_x),
                        static_cast<float>(view.local_y), static_cast<float>(view.local_z), view.psi, view.theta,
-                       view.phi, static_cast<float>(zoom.zoom_factor));
+                       view.phi, static_cast<float>(zoom.zoom_rat));
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ void hold(int c)
     if (section || texture)
       target = r.in ? target * f : target / f;
     else
-      zoom.zoom_factor = r.in ? zoom.zoom_factor * f : zoom.zoom_factor / f;
+      zoom.zoom_rat = r.in ? zoom.zoom_rat * f : zoom.zoom_rat / f;
   }
   if (c == c_heading_down) view.psi = wrap_degrees(view.psi + 45.0f * m);
   if (c == c_heading_up) view.psi = wrap_degrees(view.psi - 45.0f * m);
@@ -135,7 +135,7 @@ void hold(int c)
   }
   hwr_stg.sect_zoom = std::clamp(hwr_stg.sect_zoom, zoom_lo, zoom_hi);
   hwr_stg.tex_zoom = std::clamp(hwr_stg.tex_zoom, zoom_lo, zoom_hi);
-  zoom.zoom_factor = std::clamp(zoom.zoom_factor, 1.0, 100.0);
+  zoom.zoom_rat = std::clamp(zoom.zoom_rat, 1.0, 100.0);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ class captured_streams {
   std::string log() { return read(xer, log_path_); }
 
  private:
-  static std::string read(std::ofstream& s, const std::filesystem::path& p)
+  static std::string read(std::ostream& s, const std::filesystem::path& p)
   {
     s.flush();
     std::ifstream in(p);

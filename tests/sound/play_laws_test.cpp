@@ -138,13 +138,13 @@ TEST_F(play_laws, EnginePitchFollowsItsSpeedAndTheDopplerOfTheCamera)
 
   // The chase camera rushing in faster than sound: the note nearly doubles.
   zoom.view_type = 23;
-  zoom.view_x = 100.0f;
+  zoom.cam_x = 100.0f;
   soun.SOUND_maintain();
-  zoom.view_x = 90.0f;
+  zoom.cam_x = 90.0f;
   soun.SOUND_maintain();
   EXPECT_FLOAT_EQ(soun.pitch_factor, 1.999f);
   EXPECT_NEAR(soun.volume_factor, 0.91f * 0.91f, 1e-4f);
-  zoom.view_x = 100.0f;
+  zoom.cam_x = 100.0f;
   soun.SOUND_maintain();
   EXPECT_NEAR(soun.pitch_factor, 0.001f, 1e-6f);
   EXPECT_EQ(soun.SOUND_in_prog(slot_engine_1), 0);  // the inside note stops outside
