@@ -1,5 +1,8 @@
 #include "plugins/zvdatarefs_computed.h"
 
+#include "fm/flt.h"
+#include "net/inet.h"
+#include "obj/obj_datarefs.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
 
@@ -60,3 +63,17 @@ int dr_ap_glideslope_armed()
 int dr_ap_autopilot_on() { return otto.autopilot_mode >= 2 ? 1 : 0; }
 int dr_ap_servos_on() { return otto.servos_on != 0 ? 1 : 0; }
 int dr_ap_autothrottle_on() { return otto.autopilot_mode >= 2 && otto.autothrottle_enabled != 0 ? 1 : 0; }
+
+int dr_get_override_navneedles()
+{
+  inet.override_nav2_needles = inet.override_nav1_needles;
+  return inet.override_nav1_needles;
+}
+
+void dr_set_override_navneedles(int v) { inet.override_nav1_needles = inet.override_nav2_needles = v; }
+
+void dr_set_throttle_all(float v)
+{
+  if (!g_flt) return;
+  for (flt_engn_class& e : g_flt->engn) e.thro = v;
+}

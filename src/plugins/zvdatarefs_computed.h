@@ -16,3 +16,10 @@ int dr_ap_glideslope_armed();
 int dr_ap_autopilot_on();
 int dr_ap_servos_on();
 int dr_ap_autothrottle_on();
+
+// The combined needle override: its read copies the NAV 1 flag onto NAV 2.
+int dr_get_override_navneedles();
+void dr_set_override_navneedles(int v);
+
+// One throttle for every engine.
+void dr_set_throttle_all(float v);

@@ -9,7 +9,7 @@
 // directly, for the tests).
 //
 // A row is six tab-separated columns: name, type ("int", "float",
-// "int[N]", "float[N]" or "bytes"), writable (0 or 1), field (the C++
+// "int[N]", "float[N]" or "bytes"; N a number or a named constant), writable (0 or 1), field (the C++
 // expression of the value; array fields use the element index "i"),
 // conversion ("-" or the words listed at conversion_words, joined by "+")
 // and alias (the name of another row that reaches the same field, or "-").
@@ -32,7 +32,7 @@ namespace {
 struct row {
   std::string name, type, field, conversion, alias;
   int writable = 0;
-  int length = 0;  // arrays only
+  std::string length;  // arrays only: a number or a named constant
   std::string where;
 };
 
@@ -59,7 +59,7 @@ std::string stem(const std::string& name)
   return s;
 }
 
-bool is_array(const row& r) { return r.length > 0; }
+bool is_array(const row& r) { return !r.length.empty(); }
 bool is_int_kind(const row& r) { return starts_with(r.type, "int"); }
 
 std::string getter_name(const row& r)
@@ -107,9 +107,11 @@ bool parse_type(row& r)
     const std::string b = base;
     if (starts_with(r.type, b) && r.type.back() == ']') {
       const std::string digits = r.type.substr(b.size(), r.type.size() - b.size() - 1);
-      if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
-      r.length = std::stoi(digits);
-      return r.length > 0;
+      if (digits.empty() || digits.find_first_not_of("0123456789_abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") !=
+                                std::string::npos)
+        return false;
+      r.length = digits;
+      return digits != "0";
     }
   }
   return false;
@@ -189,7 +191,7 @@ void write_scalar(std::ostream& o, const row& r, const conversion& c)
 void write_array(std::ostream& o, const row& r, const conversion& c)
 {
   const std::string t = value_type(r);
-  const std::string n = std::to_string(r.length);
+  const std::string& n = r.length;
   o << "int " << getter_name(r) << "(void*, " << t << "* b, int o, int c) { return dr_get_array(b, o, c, " << n
     << ", [](int i) { ";
   if (!c.get.empty()) o << "return " << c.get << "(i); }); }\n";
