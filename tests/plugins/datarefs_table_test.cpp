@@ -3,6 +3,7 @@
 // landing in the field the simulation reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "fm/flt.h"
 #include "plugins/zvdatarefs.h"
+#include "plugins/zvdatarefs_access.h"
 #include "plugins/zvdatarefs_probe.h"
 #include "support/zvpm_manager.h"
 #include "systems/otto.h"
@@ -137,4 +139,69 @@ TEST_F(datarefs_table, heading_dials_wrap_and_refuse_values_that_are_no_heading)
     EXPECT_FLOAT_EQ(zvpmGetDataf(older), c.read) << c.written;
     EXPECT_FLOAT_EQ(otto.heading_mag, c.read) << c.written;
   }
+}
+
+namespace {
+
+const FunctionItem& row(const char* name)
+{
+  for (const FunctionItem* item = gFunctionItems; item->name; ++item)
+    if (std::strcmp(item->name, name) == 0) return *item;
+  ADD_FAILURE() << name << " is not in the table";
+  return gFunctionItems[0];
+}
+
+}  // namespace
+
+TEST_F(datarefs_table, array_windows_never_return_a_negative_count_or_touch_what_lies_outside)
+{
+  const FunctionItem& thro = row("sim/flightmodel/engine/ENGN_thro");
+  for (int e = 0; e < 8; ++e) flt[0].engn[e].thro = 0.1f * static_cast<float>(e);
+  const struct {
+    int offset, count, returned;
+  } cases[] = {{0, 20, 8}, {6, 5, 2}, {8, 1, 0}, {12, 1, 0}, {-1, 3, 0}, {2, -4, 0}, {3, 0, 0}};
+  for (const auto& c : cases) {
+    float out[10];
+    std::fill(std::begin(out), std::end(out), -9.0f);
+    EXPECT_EQ(thro.get_float_array(nullptr, out, c.offset, c.count), c.returned) << c.offset << "," << c.count;
+    for (int k = 0; k < 10; ++k) {
+      EXPECT_FLOAT_EQ(out[k], k < c.returned ? 0.1f * static_cast<float>(c.offset + k) : -9.0f);
+    }
+  }
+  EXPECT_EQ(thro.get_float_array(nullptr, nullptr, -5, -5), 8);
+
+  float in[3] = {0.9f, 0.9f, 0.9f};
+  thro.set_float_array(nullptr, in, -1, 3);
+  thro.set_float_array(nullptr, in, 7, 3);
+  EXPECT_FLOAT_EQ(flt[0].engn[0].thro, 0.0f);
+  EXPECT_FLOAT_EQ(flt[0].engn[6].thro, 0.6f);
+  EXPECT_FLOAT_EQ(flt[0].engn[7].thro, 0.9f);
+}
+
+TEST_F(datarefs_table, text_stores_are_zero_filled_and_keep_their_last_byte_zero)
+{
+  char field[8];
+  std::memset(field, 'x', sizeof field);
+  dr_set_bytes(field, "ABCDEFGHIJ", 0, 10);
+  EXPECT_EQ(std::string(field, 8), std::string("ABCDEFG\0", 8));
+  dr_set_bytes(field, "QR", 2, 2);
+  EXPECT_EQ(std::string(field, 8), std::string("\0\0QR\0\0\0\0", 8));
+  char out[8];
+  EXPECT_EQ(dr_get_bytes(field, out, 0, 100), 8);
+  EXPECT_EQ(dr_get_bytes(field, out, 9, 1), 0);
+  EXPECT_EQ(dr_get_bytes(field, nullptr, 0, 0), 8);
+}
+
+TEST_F(datarefs_table, width_conversions_truncate_toward_zero)
+{
+  float f = -2.7f;
+  EXPECT_EQ(dr_get_int(f), -2);
+  dr_set_int(f, 3);
+  EXPECT_EQ(dr_get_int(f), 3);
+  int i = 0;
+  dr_set_float(i, 2.9f);
+  EXPECT_EQ(i, 2);
+  dr_set_float(i, NAN);
+  EXPECT_EQ(i, 0);
+  EXPECT_EQ(dr_get_int(3.0e30f), 0);
 }
