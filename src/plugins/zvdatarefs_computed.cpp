@@ -1,10 +1,16 @@
 #include "plugins/zvdatarefs_computed.h"
 
+#include "cmnd/builtin_index.h"
 #include "fm/flt.h"
 #include "net/inet.h"
+#include "net/inet_roles.h"
 #include "obj/obj_datarefs.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
+#include "weather/wxr_region.h"
+#include "plugins/zvdatarefs_access.h"
+#include <cmath>
+#include "sim/xtim.h"
 
 namespace {
 
@@ -76,4 +82,47 @@ void dr_set_throttle_all(float v)
 {
   if (!g_flt) return;
   for (flt_engn_class& e : g_flt->engn) e.thro = v;
+}
+
+void dr_set_fnrml_prop(float v) { flt[0].fnrml_prop = inet.fnrml_prop = v; }
+void dr_set_faxil_prop(float v) { flt[0].faxil_prop = inet.faxil_prop = v; }
+void dr_set_fside_prop(float v) { flt[0].fside_prop = inet.fside_prop = v; }
+void dr_set_L_prop(float v) { flt[0].L_prop = inet.L_prop = v; }
+void dr_set_M_prop(float v) { flt[0].M_prop = inet.M_prop = v; }
+void dr_set_N_prop(float v) { flt[0].N_prop = inet.N_prop = v; }
+
+int dr_net_is_multiplayer_session() { return inet_any_in_use(inet_players) ? 1 : 0; }
+int dr_net_is_external_visual() { return inet_any_in_use(inet_my_master) ? 1 : 0; }
+int dr_net_is_instructor_station() { return inet_any_in_use(inet_masters) ? 1 : 0; }
+
+int dr_dc_voltmeter_selection()
+{
+  static const int first_source = CMND_builtin_index("sim/electrical/dc_volt_ext");
+  return navi.dc_voltmeter_selection - first_source;
+}
+
+int dr_fuel_showing_aux()
+{
+  if (!g_flt) return 0;
+  return g_flt->fuel.showing_aux_until > xtim.total_running_time ? 1 : 0;
+}
+
+float dr_rho_water() { return 1000.0f; }
+
+int dr_wxr_is_real() { return wxr_region_master_reference.wxr_init_type == wxr_init_real ? 1 : 0; }
+void dr_wxr_set_real(int v) { wxr_region_master_reference.wxr_init_type = v != 0 ? wxr_init_real : wxr_init_uniform; }
+
+float dr_wind_direction_degt()
+{
+  const wind_class& w = flt[0].wind;
+  float deg = std::atan2(-w.wind_now_x_msc, w.wind_now_z_msc) * dr_deg_per_rad;
+  return dr_wrap360(deg) ? deg : 0.0f;
+}
+
+float dr_wind_speed()
+{
+  constexpr float cap = 999.0f;
+  const wind_class& w = flt[0].wind;
+  const float s = std::sqrt(w.wind_now_x_msc * w.wind_now_x_msc + w.wind_now_z_msc * w.wind_now_z_msc);
+  return s > cap ? cap : s;
 }

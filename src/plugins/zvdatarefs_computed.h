@@ -2,6 +2,10 @@
 // Data reference values that are computed rather than read from one field,
 // and setters that do more than store: the generated accessors call these.
 
+// Unit factors of the scaled rows (single-precision constants).
+inline constexpr float dr_deg_per_rad = 57.295776f;
+inline constexpr float dr_mps_per_fpm = 0.00508f;
+
 // Autopilot status words: 0 off, 1 armed, 2 engaged.
 int dr_ap_roll_status();
 int dr_ap_heading_status();
@@ -23,3 +27,37 @@ void dr_set_override_navneedles(int v);
 
 // One throttle for every engine.
 void dr_set_throttle_all(float v);
+
+// Propulsive forces and moments: stored for this frame and held for the
+// frames the engines are overridden.
+void dr_set_fnrml_prop(float v);
+void dr_set_faxil_prop(float v);
+void dr_set_fside_prop(float v);
+void dr_set_L_prop(float v);
+void dr_set_M_prop(float v);
+void dr_set_N_prop(float v);
+
+// Network roles, 1 or 0, from the enabled connections.
+int dr_net_is_multiplayer_session();
+int dr_net_is_external_visual();
+int dr_net_is_instructor_station();
+
+// The DC voltmeter source: 0 external power, 1 centre, 2 left, 3 right,
+// 4 triple, 5 battery.
+int dr_dc_voltmeter_selection();
+
+// 1 while the auxiliary fuel tanks are shown.
+int dr_fuel_showing_aux();
+
+// Fresh water, kg/m3.
+float dr_rho_water();
+
+// Real weather is the weather source: 1 or 0. Any nonzero write selects it,
+// zero the uniform weather.
+int dr_wxr_is_real();
+void dr_wxr_set_real(int v);
+
+// The wind now acting on the aircraft, from its x and z components:
+// direction it blows from (degrees true, 0 to 360) and speed (capped at 999).
+float dr_wind_direction_degt();
+float dr_wind_speed();
