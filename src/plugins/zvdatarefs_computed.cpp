@@ -126,3 +126,31 @@ float dr_wind_speed()
   const float s = std::sqrt(w.wind_now_x_msc * w.wind_now_x_msc + w.wind_now_z_msc * w.wind_now_z_msc);
   return s > cap ? cap : s;
 }
+
+int dr_get_surface_heat()
+{
+  int* heat = flt[0].anti_ice;
+  return heat[flt_ice_surfce_heat_right_on] = heat[flt_ice_surfce_heat_on];
+}
+
+void dr_set_surface_heat(int v) { flt[0].anti_ice[flt_ice_surfce_heat_on] = flt[0].anti_ice[flt_ice_surfce_heat_right_on] = v; }
+
+int dr_get_art_stab_older()
+{
+  flt_class& f = flt[0];
+  return f.artificial_stability_pitch_on = f.artificial_stability_roll_on;
+}
+
+int dr_get_art_stab_newer()
+{
+  if (!g_flt) return 0;
+  return g_flt->artificial_stability_roll_on = g_flt->artificial_stability_pitch_on;
+}
+
+void dr_set_art_stab_older(int v) { flt[0].artificial_stability_pitch_on = flt[0].artificial_stability_roll_on = v; }
+
+void dr_set_art_stab_newer(int v)
+{
+  if (!g_flt) return;
+  g_flt->artificial_stability_pitch_on = g_flt->artificial_stability_roll_on = v;
+}

@@ -61,3 +61,13 @@ void dr_wxr_set_real(int v);
 // direction it blows from (degrees true, 0 to 360) and speed (capped at 999).
 float dr_wind_direction_degt();
 float dr_wind_speed();
+
+// Combined switches over two fields: the read returns one side and copies
+// it onto the other, the write sets both. The older stability name reads
+// the roll side, the newer the pitch side.
+int dr_get_surface_heat();
+void dr_set_surface_heat(int v);
+int dr_get_art_stab_older();
+int dr_get_art_stab_newer();
+void dr_set_art_stab_older(int v);
+void dr_set_art_stab_newer(int v);
