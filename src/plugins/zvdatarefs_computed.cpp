@@ -7,6 +7,7 @@
 #include "obj/obj_datarefs.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
+#include "veh/veh.h"
 #include "weather/wxr_region.h"
 #include "plugins/zvdatarefs_access.h"
 #include <cmath>
@@ -37,6 +38,36 @@ int selection_status(int selected)
 {
   if (otto.heading_mode == ott_nav) return engaged_if(selected != 0);
   return selected != 0 && otto.hnav_armed != 0 ? status_armed : status_off;
+}
+
+// A quotient that reads 0 where it would be no number or infinite.
+float finite_or_zero(float q) { return std::isfinite(q) ? q : 0.0f; }
+
+using veh_field = float veh_class::*;
+
+float trim_range(veh_field trim, veh_field travel) { return finite_or_zero(veh[0].*trim / (veh[0].*travel)); }
+
+void set_trim_range(veh_field trim, veh_field travel, float v)
+{
+  if (!dr_finite(v)) return;
+  veh[0].*trim = v * (veh[0].*travel);
+}
+
+// The trim speed: both trim travels over the trim time, times 20.
+constexpr float trim_speed_factor = 20.0f;
+
+float trim_speed(veh_field up, veh_field down, veh_field time)
+{
+  const veh_class& d = veh[0];
+  return finite_or_zero((d.*up + d.*down) * trim_speed_factor / (d.*time));
+}
+
+void set_trim_speed(veh_field up, veh_field down, veh_field time, float v)
+{
+  if (!dr_finite(v) || v == 0.0f) return;
+  veh_class& d = veh[0];
+  const float t = (d.*up + d.*down) * trim_speed_factor / v;
+  if (std::isfinite(t)) d.*time = t;
 }
 
 }  // namespace
@@ -153,4 +184,42 @@ void dr_set_art_stab_newer(int v)
 {
   if (!g_flt) return;
   g_flt->artificial_stability_pitch_on = g_flt->artificial_stability_roll_on = v;
+}
+
+float dr_get_min_trim_elev() { return trim_range(&veh_class::acf_elev_dn_trim, &veh_class::acf_elev1_dn); }
+void dr_set_min_trim_elev(float v) { set_trim_range(&veh_class::acf_elev_dn_trim, &veh_class::acf_elev1_dn, v); }
+float dr_get_max_trim_elev() { return trim_range(&veh_class::acf_elev_up_trim, &veh_class::acf_elev1_up); }
+void dr_set_max_trim_elev(float v) { set_trim_range(&veh_class::acf_elev_up_trim, &veh_class::acf_elev1_up, v); }
+float dr_get_min_trim_ailn() { return trim_range(&veh_class::acf_ailn_dn_trim, &veh_class::acf_ailn1_dn); }
+void dr_set_min_trim_ailn(float v) { set_trim_range(&veh_class::acf_ailn_dn_trim, &veh_class::acf_ailn1_dn, v); }
+float dr_get_max_trim_ailn() { return trim_range(&veh_class::acf_ailn_up_trim, &veh_class::acf_ailn1_up); }
+void dr_set_max_trim_ailn(float v) { set_trim_range(&veh_class::acf_ailn_up_trim, &veh_class::acf_ailn1_up, v); }
+float dr_get_min_trim_rudd() { return trim_range(&veh_class::acf_rudd_lf_trim, &veh_class::acf_rudd1_lf); }
+void dr_set_min_trim_rudd(float v) { set_trim_range(&veh_class::acf_rudd_lf_trim, &veh_class::acf_rudd1_lf, v); }
+float dr_get_max_trim_rudd() { return trim_range(&veh_class::acf_rudd_rt_trim, &veh_class::acf_rudd1_rt); }
+void dr_set_max_trim_rudd(float v) { set_trim_range(&veh_class::acf_rudd_rt_trim, &veh_class::acf_rudd1_rt, v); }
+
+float dr_get_elev_trim_speed()
+{
+  return trim_speed(&veh_class::acf_elev_up_trim, &veh_class::acf_elev_dn_trim, &veh_class::acf_elev_trim_time);
+}
+void dr_set_elev_trim_speed(float v)
+{
+  set_trim_speed(&veh_class::acf_elev_up_trim, &veh_class::acf_elev_dn_trim, &veh_class::acf_elev_trim_time, v);
+}
+float dr_get_ailn_trim_speed()
+{
+  return trim_speed(&veh_class::acf_ailn_up_trim, &veh_class::acf_ailn_dn_trim, &veh_class::acf_ailn_trim_time);
+}
+void dr_set_ailn_trim_speed(float v)
+{
+  set_trim_speed(&veh_class::acf_ailn_up_trim, &veh_class::acf_ailn_dn_trim, &veh_class::acf_ailn_trim_time, v);
+}
+float dr_get_rudd_trim_speed()
+{
+  return trim_speed(&veh_class::acf_rudd_lf_trim, &veh_class::acf_rudd_rt_trim, &veh_class::acf_rudd_trim_time);
+}
+void dr_set_rudd_trim_speed(float v)
+{
+  set_trim_speed(&veh_class::acf_rudd_lf_trim, &veh_class::acf_rudd_rt_trim, &veh_class::acf_rudd_trim_time, v);
 }

@@ -71,3 +71,26 @@ int dr_get_art_stab_older();
 int dr_get_art_stab_newer();
 void dr_set_art_stab_older(int v);
 void dr_set_art_stab_newer(int v);
+
+// Trim range of the user's design as a fraction of the surface travel, and
+// the trim speed from both trim travels and the trim time. A quotient over
+// zero reads 0; a value that is no number, is huge or (for a speed) is 0 is
+// refused, so the design never holds what cannot be divided back.
+float dr_get_min_trim_elev();
+void dr_set_min_trim_elev(float v);
+float dr_get_max_trim_elev();
+void dr_set_max_trim_elev(float v);
+float dr_get_min_trim_ailn();
+void dr_set_min_trim_ailn(float v);
+float dr_get_max_trim_ailn();
+void dr_set_max_trim_ailn(float v);
+float dr_get_min_trim_rudd();
+void dr_set_min_trim_rudd(float v);
+float dr_get_max_trim_rudd();
+void dr_set_max_trim_rudd(float v);
+float dr_get_elev_trim_speed();
+void dr_set_elev_trim_speed(float v);
+float dr_get_ailn_trim_speed();
+void dr_set_ailn_trim_speed(float v);
+float dr_get_rudd_trim_speed();
+void dr_set_rudd_trim_speed(float v);
