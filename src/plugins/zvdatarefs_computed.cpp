@@ -70,6 +70,13 @@ void set_trim_speed(veh_field up, veh_field down, veh_field time, float v)
   if (std::isfinite(t)) d.*time = t;
 }
 
+int read_both_selectors(flt_class& f)
+{
+  return f.fuel.fuel_tank_selector_left = f.fuel.fuel_tank_selector_right;
+}
+
+void write_both_selectors(flt_class& f, int v) { f.fuel.fuel_tank_selector_right = f.fuel.fuel_tank_selector_left = v; }
+
 }  // namespace
 
 int dr_ap_roll_status() { return engaged_if(otto.heading_mode == ott_rol); }
@@ -222,4 +229,12 @@ float dr_get_rudd_trim_speed()
 void dr_set_rudd_trim_speed(float v)
 {
   set_trim_speed(&veh_class::acf_rudd_lf_trim, &veh_class::acf_rudd_rt_trim, &veh_class::acf_rudd_trim_time, v);
+}
+
+int dr_get_fuel_tank_selector_older() { return read_both_selectors(flt[0]); }
+void dr_set_fuel_tank_selector_older(int v) { write_both_selectors(flt[0], v); }
+int dr_get_fuel_tank_selector() { return g_flt ? read_both_selectors(*g_flt) : 0; }
+void dr_set_fuel_tank_selector(int v)
+{
+  if (g_flt) write_both_selectors(*g_flt, v);
 }

@@ -94,3 +94,11 @@ float dr_get_ailn_trim_speed();
 void dr_set_ailn_trim_speed(float v);
 float dr_get_rudd_trim_speed();
 void dr_set_rudd_trim_speed(float v);
+
+// One fuel tank selector over both: the read returns the right-hand
+// selector and copies it to the left-hand one, the write sets both. The
+// older name serves the user's aircraft, the newer the bound one.
+int dr_get_fuel_tank_selector_older();
+void dr_set_fuel_tank_selector_older(int v);
+int dr_get_fuel_tank_selector();
+void dr_set_fuel_tank_selector(int v);
