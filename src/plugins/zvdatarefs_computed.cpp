@@ -4,6 +4,7 @@
 #include "fm/flt.h"
 #include "net/inet.h"
 #include "net/inet_roles.h"
+#include "shell/shell_globals.h"
 #include "obj/obj_datarefs.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
@@ -76,6 +77,16 @@ int read_both_selectors(flt_class& f)
 }
 
 void write_both_selectors(flt_class& f, int v) { f.fuel.fuel_tank_selector_right = f.fuel.fuel_tank_selector_left = v; }
+
+int read_both_surface_heats(flt_class& f)
+{
+  return f.anti_ice[flt_ice_surfce_heat_right_on] = f.anti_ice[flt_ice_surfce_heat_on];
+}
+
+void write_both_surface_heats(flt_class& f, int v)
+{
+  f.anti_ice[flt_ice_surfce_heat_on] = f.anti_ice[flt_ice_surfce_heat_right_on] = v;
+}
 
 }  // namespace
 
@@ -165,13 +176,13 @@ float dr_wind_speed()
   return s > cap ? cap : s;
 }
 
-int dr_get_surface_heat()
+int dr_get_surface_heat_older() { return read_both_surface_heats(flt[0]); }
+void dr_set_surface_heat_older(int v) { write_both_surface_heats(flt[0], v); }
+int dr_get_surface_heat() { return g_flt ? read_both_surface_heats(*g_flt) : 0; }
+void dr_set_surface_heat(int v)
 {
-  int* heat = flt[0].anti_ice;
-  return heat[flt_ice_surfce_heat_right_on] = heat[flt_ice_surfce_heat_on];
+  if (g_flt) write_both_surface_heats(*g_flt, v);
 }
-
-void dr_set_surface_heat(int v) { flt[0].anti_ice[flt_ice_surfce_heat_on] = flt[0].anti_ice[flt_ice_surfce_heat_right_on] = v; }
 
 int dr_get_art_stab_older()
 {
@@ -237,4 +248,11 @@ int dr_get_fuel_tank_selector() { return g_flt ? read_both_selectors(*g_flt) : 0
 void dr_set_fuel_tank_selector(int v)
 {
   if (g_flt) write_both_selectors(*g_flt, v);
+}
+
+float dr_le_temperature_in_thermometer_unit()
+{
+  if (!g_flt) return 0.0f;
+  const double c = g_flt->temperature_le_c;
+  return static_cast<float>(stg.thermo_metric_units != 0 ? c : c * 1.8 + 32.0);
 }

@@ -5,6 +5,7 @@
 // Unit factors of the scaled rows (single-precision constants).
 inline constexpr float dr_deg_per_rad = 57.295776f;
 inline constexpr float dr_mps_per_fpm = 0.00508f;
+inline constexpr float dr_rpm_per_rad_sec = 9.549295425415039f;
 
 // Autopilot status words: 0 off, 1 armed, 2 engaged.
 int dr_ap_roll_status();
@@ -63,8 +64,11 @@ float dr_wind_direction_degt();
 float dr_wind_speed();
 
 // Combined switches over two fields: the read returns one side and copies
-// it onto the other, the write sets both. The older stability name reads
-// the roll side, the newer the pitch side.
+// it onto the other, the write sets both. The surface heats follow the
+// left-hand side; the older stability name reads the roll side, the newer
+// the pitch side. Older names serve the user's aircraft, newer the bound one.
+int dr_get_surface_heat_older();
+void dr_set_surface_heat_older(int v);
 int dr_get_surface_heat();
 void dr_set_surface_heat(int v);
 int dr_get_art_stab_older();
@@ -102,3 +106,7 @@ int dr_get_fuel_tank_selector_older();
 void dr_set_fuel_tank_selector_older(int v);
 int dr_get_fuel_tank_selector();
 void dr_set_fuel_tank_selector(int v);
+
+// The leading-edge temperature in the thermometer's unit (Celsius or
+// Fahrenheit).
+float dr_le_temperature_in_thermometer_unit();
