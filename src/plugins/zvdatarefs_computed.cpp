@@ -88,6 +88,19 @@ void write_both_surface_heats(flt_class& f, int v)
   f.anti_ice[flt_ice_surfce_heat_on] = f.anti_ice[flt_ice_surfce_heat_right_on] = v;
 }
 
+struct clock_reading {
+  int hours, minutes, seconds;
+};
+
+// Whole seconds truncated toward zero; the remainders keep the sign of a
+// negative time.
+clock_reading clock_of(float time_sec)
+{
+  constexpr int sec_per_hour = 3600, sec_per_min = 60;
+  const int s = dr_float_to_int(time_sec);
+  return {s / sec_per_hour, (s / sec_per_min) % sec_per_min, s % sec_per_min};
+}
+
 }  // namespace
 
 int dr_ap_roll_status() { return engaged_if(otto.heading_mode == ott_rol); }
@@ -255,4 +268,31 @@ float dr_le_temperature_in_thermometer_unit()
   if (!g_flt) return 0.0f;
   const double c = g_flt->temperature_le_c;
   return static_cast<float>(stg.thermo_metric_units != 0 ? c : c * 1.8 + 32.0);
+}
+
+int dr_clock_zulu_time_hours() { return clock_of(xtim.zulu_time_sec).hours; }
+int dr_clock_zulu_time_minutes() { return clock_of(xtim.zulu_time_sec).minutes; }
+int dr_clock_zulu_time_seconds() { return clock_of(xtim.zulu_time_sec).seconds; }
+int dr_clock_local_time_hours() { return clock_of(xtim.local_time_sec).hours; }
+int dr_clock_local_time_minutes() { return clock_of(xtim.local_time_sec).minutes; }
+int dr_clock_local_time_seconds() { return clock_of(xtim.local_time_sec).seconds; }
+int dr_clock_elapsed_time_hours() { return clock_of(xtim.timer_elapsed_time_sec).hours; }
+int dr_clock_elapsed_time_minutes() { return clock_of(xtim.timer_elapsed_time_sec).minutes; }
+int dr_clock_elapsed_time_seconds() { return clock_of(xtim.timer_elapsed_time_sec).seconds; }
+int dr_clock_hobbs_time_hours() { return clock_of(xtim.hobbs_time).hours; }
+int dr_clock_hobbs_time_minutes() { return clock_of(xtim.hobbs_time).minutes; }
+int dr_clock_hobbs_time_seconds() { return clock_of(xtim.hobbs_time).seconds; }
+
+int dr_clock_current_month()
+{
+  int month = 0, day = 0;
+  xtim.current_month_day(month, day);
+  return month + 1;
+}
+
+int dr_clock_current_day()
+{
+  int month = 0, day = 0;
+  xtim.current_month_day(month, day);
+  return day;
 }

@@ -110,3 +110,20 @@ void dr_set_fuel_tank_selector(int v);
 // The leading-edge temperature in the thermometer's unit (Celsius or
 // Fahrenheit).
 float dr_le_temperature_in_thermometer_unit();
+
+// Clock readouts from the time keeper's seconds: hours (not wrapped at a
+// day), minutes and seconds, and the month (1 to 12) and day of the date.
+int dr_clock_zulu_time_hours();
+int dr_clock_zulu_time_minutes();
+int dr_clock_zulu_time_seconds();
+int dr_clock_local_time_hours();
+int dr_clock_local_time_minutes();
+int dr_clock_local_time_seconds();
+int dr_clock_elapsed_time_hours();
+int dr_clock_elapsed_time_minutes();
+int dr_clock_elapsed_time_seconds();
+int dr_clock_hobbs_time_hours();
+int dr_clock_hobbs_time_minutes();
+int dr_clock_hobbs_time_seconds();
+int dr_clock_current_month();
+int dr_clock_current_day();
