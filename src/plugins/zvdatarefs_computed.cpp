@@ -1,18 +1,20 @@
 #include "plugins/zvdatarefs_computed.h"
 
+#include <arpa/inet.h>
+#include <cmath>
+
 #include "cmnd/builtin_index.h"
 #include "fm/flt.h"
 #include "net/inet.h"
 #include "net/inet_roles.h"
-#include "shell/shell_globals.h"
 #include "obj/obj_datarefs.h"
+#include "plugins/zvdatarefs_access.h"
+#include "shell/shell_globals.h"
+#include "sim/xtim.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
 #include "veh/veh.h"
 #include "weather/wxr_region.h"
-#include "plugins/zvdatarefs_access.h"
-#include <cmath>
-#include "sim/xtim.h"
 
 namespace {
 
@@ -295,4 +297,10 @@ int dr_clock_current_day()
   int month = 0, day = 0;
   xtim.current_month_day(month, day);
   return day;
+}
+
+int dr_net_multiplayer_ip(int i)
+{
+  if (inet.in_use[static_cast<std::size_t>(i)] == 0) return 0;
+  return static_cast<int>(ntohl(inet_addr(inet.snd_ip_str[i])));
 }

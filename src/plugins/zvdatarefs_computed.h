@@ -127,3 +127,10 @@ int dr_clock_hobbs_time_minutes();
 int dr_clock_hobbs_time_seconds();
 int dr_clock_current_month();
 int dr_clock_current_day();
+
+// The other players of a multiplayer session, one per aircraft slot 1 on.
+inline constexpr int inet_other_players = 19;
+
+// The address of the other player i as a number, first octet in the top
+// byte: 0 while the connection is off, -1 for text that is no address.
+int dr_net_multiplayer_ip(int i);

@@ -2,6 +2,7 @@
 // Everything the generated data reference accessors reach: the flight
 // states and designs, the simulator's singleton objects, the accessor
 // shapes and the hand-written getters and setters of the rows that compute.
+#include "failures/fail.h"
 #include "fm/flt.h"
 #include "input/joys.h"
 #include "net/dout.h"
@@ -11,6 +12,7 @@
 #include "plugins/zvdatarefs.h"
 #include "plugins/zvdatarefs_access.h"
 #include "plugins/zvdatarefs_computed.h"
+#include "plugins/zvpm_loader.h"
 #include "render/reno.h"
 #include "shell/shell_globals.h"
 #include "sim/stuf.h"
