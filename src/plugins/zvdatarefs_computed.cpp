@@ -103,6 +103,15 @@ clock_reading clock_of(float time_sec)
   return {s / sec_per_hour, (s / sec_per_min) % sec_per_min, s % sec_per_min};
 }
 
+template <class Record>
+Record& design_record(std::vector<Record>& records, int index)
+{
+  static Record none;
+  if (index >= 0 && static_cast<std::size_t>(index) < records.size()) return records[static_cast<std::size_t>(index)];
+  none = Record{};
+  return none;
+}
+
 }  // namespace
 
 int dr_ap_roll_status() { return engaged_if(otto.heading_mode == ott_rol); }
@@ -304,3 +313,7 @@ int dr_net_multiplayer_ip(int i)
   if (inet.in_use[static_cast<std::size_t>(i)] == 0) return 0;
   return static_cast<int>(ntohl(inet_addr(inet.snd_ip_str[i])));
 }
+
+veh_wing_class& dr_design_wing(int index) { return design_record(veh[0].wing, index); }
+veh_engn_class& dr_design_engine(int index) { return design_record(veh[0].engn, index); }
+veh_prop_class& dr_design_prop(int index) { return design_record(veh[0].prop, index); }

@@ -2,6 +2,11 @@
 // Data reference values that are computed rather than read from one field,
 // and setters that do more than store: the generated accessors call these.
 
+class veh_class;
+class veh_wing_class;
+class veh_engn_class;
+class veh_prop_class;
+
 // Unit factors of the scaled rows (single-precision constants).
 inline constexpr float dr_deg_per_rad = 57.295776f;
 inline constexpr float dr_mps_per_fpm = 0.00508f;
@@ -134,3 +139,11 @@ inline constexpr int inet_other_players = 19;
 // The address of the other player i as a number, first octet in the top
 // byte: 0 while the connection is off, -1 for text that is no address.
 int dr_net_multiplayer_ip(int i);
+
+// Part records of the user's design by index. Reading an aircraft file may
+// leave fewer records than the accessors' fixed indices reach; those
+// indices get a cleared record of their own, so nothing outside the
+// design is read or written.
+veh_wing_class& dr_design_wing(int index);
+veh_engn_class& dr_design_engine(int index);
+veh_prop_class& dr_design_prop(int index);
