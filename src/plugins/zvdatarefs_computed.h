@@ -12,6 +12,11 @@ inline constexpr float dr_deg_per_rad = 57.295776f;
 inline constexpr float dr_mps_per_fpm = 0.00508f;
 inline constexpr float dr_rpm_per_rad_sec = 9.549295425415039f;
 
+// The arrays over the wing index: records 8 to 39 of the wing elements
+// (main wings, stabilisers and the miscellaneous wings).
+inline constexpr int dr_first_wing_index = 8;
+inline constexpr int dr_wing_index_count = 32;
+
 // Autopilot status words: 0 off, 1 armed, 2 engaged.
 int dr_ap_roll_status();
 int dr_ap_heading_status();
