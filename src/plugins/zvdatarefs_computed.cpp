@@ -9,6 +9,8 @@
 #include "net/inet_roles.h"
 #include "obj/obj_datarefs.h"
 #include "plugins/zvdatarefs_access.h"
+#include "sim/fms_plan.h"
+#include "systems/xgps.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "systems/navi.h"
@@ -110,6 +112,48 @@ Record& design_record(std::vector<Record>& records, int index)
   if (index >= 0 && static_cast<std::size_t>(index) < records.size()) return records[static_cast<std::size_t>(index)];
   none = Record{};
   return none;
+}
+
+// A radio's active and standby frequency and the index of its right-window
+// flag in navi_class::standby_flip.
+struct radio_head {
+  int& active;
+  int& standby;
+  int flag;
+};
+
+radio_head head_of(int radio)
+{
+  flt_class& f = g_flt ? *g_flt : flt[0];
+  switch (radio) {
+    case 0: return {navi.nav_freq[0], navi.nav_freq[1], 0};
+    case 1: return {navi.nav_freq[2], navi.nav_freq[3], 1};
+    case 2: return {f.com_freq[0], f.com_freq[1], 2};
+    case 3: return {f.com_freq[2], f.com_freq[3], 3};
+    case 4: return {navi.adf_freq[0], navi.adf_freq[1], 4};
+    case 5: return {navi.adf_freq[2], navi.adf_freq[3], 5};
+    default: return {navi.dme_freq[0], navi.dme_freq[1], 6};
+  }
+}
+
+int& window_frequency(int radio, bool right)
+{
+  const radio_head h = head_of(radio);
+  const bool right_is_active = navi.standby_flip[h.flag] != 0;
+  return right == right_is_active ? h.active : h.standby;
+}
+
+// The obs_course entry of the side's HSI source.
+float& hsi_obs(int side)
+{
+  const int source = navi.hsi_selector[side];
+  return navi.obs_course[side][source == navi_nav1 || source == navi_nav2 ? source : dr_gps_obs_course];
+}
+
+const xfms_class* followed_plan()
+{
+  const int p = xgps[0].fms_index;
+  return p >= 0 && p < fms_plan_count ? &xfms[p] : nullptr;
 }
 
 }  // namespace
@@ -317,3 +361,51 @@ int dr_net_multiplayer_ip(int i)
 veh_wing_class& dr_design_wing(int index) { return design_record(veh[0].wing, index); }
 veh_engn_class& dr_design_engine(int index) { return design_record(veh[0].engn, index); }
 veh_prop_class& dr_design_prop(int index) { return design_record(veh[0].prop, index); }
+
+int dr_get_nav1_left_frequency() { return window_frequency(0, false); }
+void dr_set_nav1_left_frequency(int v) { window_frequency(0, false) = v; }
+int dr_get_nav1_right_frequency() { return window_frequency(0, true); }
+void dr_set_nav1_right_frequency(int v) { window_frequency(0, true) = v; }
+int dr_get_nav2_left_frequency() { return window_frequency(1, false); }
+void dr_set_nav2_left_frequency(int v) { window_frequency(1, false) = v; }
+int dr_get_nav2_right_frequency() { return window_frequency(1, true); }
+void dr_set_nav2_right_frequency(int v) { window_frequency(1, true) = v; }
+int dr_get_com1_left_frequency() { return window_frequency(2, false); }
+void dr_set_com1_left_frequency(int v) { window_frequency(2, false) = v; }
+int dr_get_com1_right_frequency() { return window_frequency(2, true); }
+void dr_set_com1_right_frequency(int v) { window_frequency(2, true) = v; }
+int dr_get_com2_left_frequency() { return window_frequency(3, false); }
+void dr_set_com2_left_frequency(int v) { window_frequency(3, false) = v; }
+int dr_get_com2_right_frequency() { return window_frequency(3, true); }
+void dr_set_com2_right_frequency(int v) { window_frequency(3, true) = v; }
+int dr_get_adf1_left_frequency() { return window_frequency(4, false); }
+void dr_set_adf1_left_frequency(int v) { window_frequency(4, false) = v; }
+int dr_get_adf1_right_frequency() { return window_frequency(4, true); }
+void dr_set_adf1_right_frequency(int v) { window_frequency(4, true) = v; }
+int dr_get_adf2_left_frequency() { return window_frequency(5, false); }
+void dr_set_adf2_left_frequency(int v) { window_frequency(5, false) = v; }
+int dr_get_adf2_right_frequency() { return window_frequency(5, true); }
+void dr_set_adf2_right_frequency(int v) { window_frequency(5, true) = v; }
+int dr_get_dme_left_frequency() { return window_frequency(6, false); }
+void dr_set_dme_left_frequency(int v) { window_frequency(6, false) = v; }
+int dr_get_dme_right_frequency() { return window_frequency(6, true); }
+void dr_set_dme_right_frequency(int v) { window_frequency(6, true) = v; }
+
+float dr_get_hsi_obs_pilot() { return hsi_obs(0); }
+void dr_set_hsi_obs_pilot(float v) { hsi_obs(0) = v; }
+float dr_get_hsi_obs_copilot() { return hsi_obs(1); }
+void dr_set_hsi_obs_copilot(float v) { hsi_obs(1) = v; }
+
+int dr_gps_destination_type()
+{
+  const xfms_class* plan = followed_plan();
+  if (!plan || plan->dest_entry < 0 || plan->dest_entry >= fms_entry_count) return 0;
+  return plan->fms_type[plan->dest_entry];
+}
+
+int dr_gps_destination_index()
+{
+  const xfms_class* plan = followed_plan();
+  if (!plan || plan->dest_entry < 0 || plan->dest_entry >= fms_entry_count) return 0;
+  return plan->fms_ref[plan->dest_entry];
+}

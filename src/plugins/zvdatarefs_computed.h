@@ -17,6 +17,9 @@ inline constexpr float dr_rpm_per_rad_sec = 9.549295425415039f;
 inline constexpr int dr_first_wing_index = 8;
 inline constexpr int dr_wing_index_count = 32;
 
+// The GPS entry of navi_class::obs_course.
+inline constexpr int dr_gps_obs_course = 5;
+
 // Autopilot status words: 0 off, 1 armed, 2 engaged.
 int dr_ap_roll_status();
 int dr_ap_heading_status();
@@ -152,3 +155,47 @@ int dr_net_multiplayer_ip(int i);
 veh_wing_class& dr_design_wing(int index);
 veh_engn_class& dr_design_engine(int index);
 veh_prop_class& dr_design_prop(int index);
+
+// The left and right windows of each radio head: the right-window flag of
+// the radio says which window shows the active frequency.
+int dr_get_nav1_left_frequency();
+void dr_set_nav1_left_frequency(int v);
+int dr_get_nav1_right_frequency();
+void dr_set_nav1_right_frequency(int v);
+int dr_get_nav2_left_frequency();
+void dr_set_nav2_left_frequency(int v);
+int dr_get_nav2_right_frequency();
+void dr_set_nav2_right_frequency(int v);
+int dr_get_com1_left_frequency();
+void dr_set_com1_left_frequency(int v);
+int dr_get_com1_right_frequency();
+void dr_set_com1_right_frequency(int v);
+int dr_get_com2_left_frequency();
+void dr_set_com2_left_frequency(int v);
+int dr_get_com2_right_frequency();
+void dr_set_com2_right_frequency(int v);
+int dr_get_adf1_left_frequency();
+void dr_set_adf1_left_frequency(int v);
+int dr_get_adf1_right_frequency();
+void dr_set_adf1_right_frequency(int v);
+int dr_get_adf2_left_frequency();
+void dr_set_adf2_left_frequency(int v);
+int dr_get_adf2_right_frequency();
+void dr_set_adf2_right_frequency(int v);
+int dr_get_dme_left_frequency();
+void dr_set_dme_left_frequency(int v);
+int dr_get_dme_right_frequency();
+void dr_set_dme_right_frequency(int v);
+
+// The OBS of the receiver that is the side's HSI source (NAV 1, NAV 2 or
+// the GPS).
+float dr_get_hsi_obs_pilot();
+void dr_set_hsi_obs_pilot(float v);
+float dr_get_hsi_obs_copilot();
+void dr_set_hsi_obs_copilot(float v);
+
+// The current destination entry of the flight plan the GPS follows: its
+// type and its index into the table of its kind, as the plan stores them
+// (0 while the plan or the entry number is out of range).
+int dr_gps_destination_type();
+int dr_gps_destination_index();
