@@ -409,3 +409,16 @@ int dr_gps_destination_index()
   if (!plan || plan->dest_entry < 0 || plan->dest_entry >= fms_entry_count) return 0;
   return plan->fms_ref[plan->dest_entry];
 }
+
+float dr_radio_altimeter_height_ft()
+{
+  if (!g_flt) return 0.0f;
+  const float ft = g_flt->y_agl * dr_ft_per_m;
+  return ft > 0.0f ? ft : 0.0f;
+}
+
+float dr_water_ratio()
+{
+  if (!g_flt || !g_veh) return 0.0f;
+  return finite_or_zero(g_flt->m_jettison / g_veh->acf_m_jett);
+}

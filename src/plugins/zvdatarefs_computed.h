@@ -10,6 +10,7 @@ class veh_prop_class;
 // Unit factors of the scaled rows (single-precision constants).
 inline constexpr float dr_deg_per_rad = 57.295776f;
 inline constexpr float dr_mps_per_fpm = 0.00508f;
+inline constexpr float dr_ft_per_m = 3.2808399f;
 inline constexpr float dr_rpm_per_rad_sec = 9.549295425415039f;
 
 // The arrays over the wing index: records 8 to 39 of the wing elements
@@ -199,3 +200,10 @@ void dr_set_hsi_obs_copilot(float v);
 // (0 while the plan or the entry number is out of range).
 int dr_gps_destination_type();
 int dr_gps_destination_index();
+
+// Height above ground in feet, 0 below the ground or when it is no number.
+float dr_radio_altimeter_height_ft();
+
+// The jettisonable load carried as a share of the design's; 0 for a design
+// that carries none.
+float dr_water_ratio();
