@@ -2,6 +2,7 @@
 // Everything the generated data reference accessors reach: the flight
 // states and designs, the simulator's singleton objects, the accessor
 // shapes and the hand-written getters and setters of the rows that compute.
+#include "cmnd/cmnd.h"
 #include "failures/fail.h"
 #include "fm/flt.h"
 #include "input/joys.h"
