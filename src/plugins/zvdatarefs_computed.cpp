@@ -156,6 +156,27 @@ const xfms_class* followed_plan()
   return p >= 0 && p < fms_plan_count ? &xfms[p] : nullptr;
 }
 
+// The receiver slot behind the side's HSI, or -1 when its source is none.
+int hsi_receiver(int side)
+{
+  const int r = navi.hsi_selector[side];
+  return r >= 0 && r < navi_receivers ? r : -1;
+}
+
+template <class T, std::size_t N>
+T per_receiver(const T (&values)[N], int side)
+{
+  const int r = hsi_receiver(side);
+  return r < 0 ? T{} : values[r];
+}
+
+template <class T, std::size_t N, std::size_t S>
+T per_receiver_side(const T (&values)[N][S], int side)
+{
+  const int r = hsi_receiver(side);
+  return r < 0 ? T{} : values[r][side];
+}
+
 }  // namespace
 
 int dr_ap_roll_status() { return engaged_if(otto.heading_mode == ott_rol); }
@@ -422,3 +443,39 @@ float dr_water_ratio()
   if (!g_flt || !g_veh) return 0.0f;
   return finite_or_zero(g_flt->m_jettison / g_veh->acf_m_jett);
 }
+
+int dr_nav_type(int k)
+{
+  constexpr int localizer = 4, localizer_with_glideslope = 10;
+  const int slot = k < dr_nav_type_slots - 1 ? k : navi_dme;
+  const int type = navi.nav_type[slot];
+  return type == localizer_with_glideslope ? localizer : type;
+}
+
+int dr_nav1_display_horizontal()
+{
+  switch (navi.nav_type[navi_nav1]) {
+    case 3: case 4: case 5: case 10: case navi_type_gps_course: return 1;
+    default: return 0;
+  }
+}
+
+float dr_hsi_bearing_deg_mag_pilot() { return per_receiver(navi.nav1_bearing_deg_mag, 0); }
+float dr_hsi_relative_bearing_deg_pilot() { return per_receiver(navi.dir_degt, 0); }
+int dr_hsi_flag_from_to_pilot() { return per_receiver_side(navi.nav1_fromto, 0); }
+float dr_hsi_hdef_dots_pilot() { return per_receiver_side(navi.nav1_hdef_dot, 0); }
+float dr_hsi_vdef_dots_pilot() { return per_receiver_side(navi.nav1_vdef_dot, 0); }
+int dr_hsi_has_dme_pilot() { return per_receiver(navi.has_dme, 0); }
+float dr_hsi_dme_distance_nm_pilot() { return per_receiver(navi.nav1_dme_dist_m, 0); }
+float dr_hsi_dme_speed_kts_pilot() { return per_receiver(navi.nav1_dme_speed_kts, 0); }
+float dr_hsi_dme_time_min_pilot() { return per_receiver(navi.nav1_dme_time_secs, 0); }
+
+float dr_hsi_bearing_deg_mag_copilot() { return per_receiver(navi.nav1_bearing_deg_mag, 1); }
+float dr_hsi_relative_bearing_deg_copilot() { return per_receiver(navi.dir_degt, 1); }
+int dr_hsi_flag_from_to_copilot() { return per_receiver_side(navi.nav1_fromto, 1); }
+float dr_hsi_hdef_dots_copilot() { return per_receiver_side(navi.nav1_hdef_dot, 1); }
+float dr_hsi_vdef_dots_copilot() { return per_receiver_side(navi.nav1_vdef_dot, 1); }
+int dr_hsi_has_dme_copilot() { return per_receiver(navi.has_dme, 1); }
+float dr_hsi_dme_distance_nm_copilot() { return per_receiver(navi.nav1_dme_dist_m, 1); }
+float dr_hsi_dme_speed_kts_copilot() { return per_receiver(navi.nav1_dme_speed_kts, 1); }
+float dr_hsi_dme_time_min_copilot() { return per_receiver(navi.nav1_dme_time_secs, 1); }

@@ -21,6 +21,9 @@ inline constexpr int dr_wing_index_count = 32;
 // The GPS entry of navi_class::obs_course.
 inline constexpr int dr_gps_obs_course = 5;
 
+// The navaid types published: NAV 1 to the GPS, then the DME.
+inline constexpr int dr_nav_type_slots = 6;
+
 // Autopilot status words: 0 off, 1 armed, 2 engaged.
 int dr_ap_roll_status();
 int dr_ap_heading_status();
@@ -207,3 +210,29 @@ float dr_radio_altimeter_height_ft();
 // The jettisonable load carried as a share of the design's; 0 for a design
 // that carries none.
 float dr_water_ratio();
+
+// Navaid type of published slot k (a localizer with glide slope reads as a
+// plain localizer), and whether NAV 1 shows a horizontal display.
+int dr_nav_type(int k);
+int dr_nav1_display_horizontal();
+
+// What the HSI of each side shows: the indications of the receiver that is
+// the side's HSI source; 0 for a source that is no receiver.
+float dr_hsi_bearing_deg_mag_pilot();
+float dr_hsi_relative_bearing_deg_pilot();
+int dr_hsi_flag_from_to_pilot();
+float dr_hsi_hdef_dots_pilot();
+float dr_hsi_vdef_dots_pilot();
+int dr_hsi_has_dme_pilot();
+float dr_hsi_dme_distance_nm_pilot();
+float dr_hsi_dme_speed_kts_pilot();
+float dr_hsi_dme_time_min_pilot();
+float dr_hsi_bearing_deg_mag_copilot();
+float dr_hsi_relative_bearing_deg_copilot();
+int dr_hsi_flag_from_to_copilot();
+float dr_hsi_hdef_dots_copilot();
+float dr_hsi_vdef_dots_copilot();
+int dr_hsi_has_dme_copilot();
+float dr_hsi_dme_distance_nm_copilot();
+float dr_hsi_dme_speed_kts_copilot();
+float dr_hsi_dme_time_min_copilot();
