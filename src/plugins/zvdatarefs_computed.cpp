@@ -1,6 +1,8 @@
 #include "plugins/zvdatarefs_computed.h"
 
 #include <arpa/inet.h>
+
+#include <array>
 #include <cmath>
 
 #include "cmnd/builtin_index.h"
@@ -105,13 +107,16 @@ clock_reading clock_of(float time_sec)
   return {s / sec_per_hour, (s / sec_per_min) % sec_per_min, s % sec_per_min};
 }
 
-template <class Record>
+// Positions past the records the design holds keep values of their own
+// that nothing else reads, so a plug-in's write there reads back and never
+// reaches outside the design.
+template <class Record, int Positions>
 Record& design_record(std::vector<Record>& records, int index)
 {
-  static Record none;
-  if (index >= 0 && static_cast<std::size_t>(index) < records.size()) return records[static_cast<std::size_t>(index)];
-  none = Record{};
-  return none;
+  static std::array<Record, Positions> spare{};
+  if (index < 0 || index >= Positions) return spare[0];
+  if (static_cast<std::size_t>(index) < records.size()) return records[static_cast<std::size_t>(index)];
+  return spare[static_cast<std::size_t>(index)];
 }
 
 // A radio's active and standby frequency and the index of its right-window
@@ -175,6 +180,11 @@ T per_receiver_side(const T (&values)[N][S], int side)
 {
   const int r = hsi_receiver(side);
   return r < 0 ? T{} : values[r][side];
+}
+
+float in_thermometer_unit(double celsius)
+{
+  return static_cast<float>(stg.thermo_metric_units != 0 ? celsius : celsius * 1.8 + 32.0);
 }
 
 }  // namespace
@@ -339,11 +349,11 @@ void dr_set_fuel_tank_selector(int v)
   if (g_flt) write_both_selectors(*g_flt, v);
 }
 
-float dr_le_temperature_in_thermometer_unit()
+float dr_le_temperature_in_thermometer_unit() { return g_flt ? in_thermometer_unit(g_flt->temperature_le_c) : 0.0f; }
+
+float dr_ambient_temperature_in_thermometer_unit()
 {
-  if (!g_flt) return 0.0f;
-  const double c = g_flt->temperature_le_c;
-  return static_cast<float>(stg.thermo_metric_units != 0 ? c : c * 1.8 + 32.0);
+  return g_flt ? in_thermometer_unit(g_flt->temperature_ambient_c) : 0.0f;
 }
 
 int dr_clock_zulu_time_hours() { return clock_of(xtim.zulu_time_sec).hours; }
@@ -379,9 +389,12 @@ int dr_net_multiplayer_ip(int i)
   return static_cast<int>(ntohl(inet_addr(inet.snd_ip_str[i])));
 }
 
-veh_wing_class& dr_design_wing(int index) { return design_record(veh[0].wing, index); }
-veh_engn_class& dr_design_engine(int index) { return design_record(veh[0].engn, index); }
-veh_prop_class& dr_design_prop(int index) { return design_record(veh[0].prop, index); }
+veh_wing_class& dr_design_wing(int index) { return design_record<veh_wing_class, veh_wings>(veh[0].wing, index); }
+veh_engn_class& dr_design_engine(int index) { return design_record<veh_engn_class, veh_engines>(veh[0].engn, index); }
+veh_prop_class& dr_design_prop(int index) { return design_record<veh_prop_class, veh_props>(veh[0].prop, index); }
+veh_panl_class& dr_design_panel(int index) { return design_record<veh_panl_class, dr_panel_instruments>(veh[0].panl, index); }
+
+int dr_design_slot_handle(int i) { return i + 1; }
 
 int dr_get_nav1_left_frequency() { return window_frequency(0, false); }
 void dr_set_nav1_left_frequency(int v) { window_frequency(0, false) = v; }

@@ -6,6 +6,7 @@ class veh_class;
 class veh_wing_class;
 class veh_engn_class;
 class veh_prop_class;
+class veh_panl_class;
 
 // Unit factors of the scaled rows (single-precision constants).
 inline constexpr float dr_deg_per_rad = 57.295776f;
@@ -23,6 +24,11 @@ inline constexpr int dr_gps_obs_course = 5;
 
 // The navaid types published: NAV 1 to the GPS, then the DME.
 inline constexpr int dr_nav_type_slots = 6;
+
+// The panel instrument records a plug-in reaches, and the design slots
+// whose handles it is given.
+inline constexpr int dr_panel_instruments = 200;
+inline constexpr int dr_reachable_design_slots = 10;
 
 // Autopilot status words: 0 off, 1 armed, 2 engaged.
 int dr_ap_roll_status();
@@ -154,11 +160,12 @@ int dr_net_multiplayer_ip(int i);
 
 // Part records of the user's design by index. Reading an aircraft file may
 // leave fewer records than the accessors' fixed indices reach; those
-// indices get a cleared record of their own, so nothing outside the
-// design is read or written.
+// positions get a record of their own, so nothing outside the design is
+// read or written.
 veh_wing_class& dr_design_wing(int index);
 veh_engn_class& dr_design_engine(int index);
 veh_prop_class& dr_design_prop(int index);
+veh_panl_class& dr_design_panel(int index);
 
 // The left and right windows of each radio head: the right-window flag of
 // the radio says which window shows the active frequency.
@@ -236,3 +243,10 @@ int dr_hsi_has_dme_copilot();
 float dr_hsi_dme_distance_nm_copilot();
 float dr_hsi_dme_speed_kts_copilot();
 float dr_hsi_dme_time_min_copilot();
+
+// The handle of the design in aircraft slot i: the slot number plus one, so
+// no handle is 0. Addresses of designs are never handed out.
+int dr_design_slot_handle(int i);
+
+// The ambient temperature in the thermometer's unit (Celsius or Fahrenheit).
+float dr_ambient_temperature_in_thermometer_unit();

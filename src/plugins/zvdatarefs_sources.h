@@ -7,6 +7,7 @@
 #include "fm/flt.h"
 #include "input/joys.h"
 #include "net/dout.h"
+#include "panel/ins_types.h"
 #include "net/inet.h"
 #include "obj/obj_datarefs.h"
 #include "placement/reset_flt.h"

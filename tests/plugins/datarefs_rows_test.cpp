@@ -14,6 +14,7 @@
 #include "fm/flt.h"
 #include "input/joys.h"
 #include "net/inet.h"
+#include "panel/ins_types.h"
 #include "plugins/zvdatarefs.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
@@ -257,11 +258,26 @@ TEST_F(datarefs_rows, design_part_records_outside_the_design_are_not_reached)
 {
   veh[0].wing.resize(10);
   write_f("sim/flightmodel/controls/mwing20_retract_max", 0.8f);
-  EXPECT_FLOAT_EQ(read_f("sim/flightmodel/controls/mwing20_retract_max"), 0.0f);
-  write_f("sim/flightmodel/controls/wing1l_retract_max", 0.8f);
-  EXPECT_FLOAT_EQ(veh[0].wing[8].retract_max, 0.8f);
+  EXPECT_FLOAT_EQ(read_f("sim/flightmodel/controls/mwing20_retract_max"), 0.8f);
+  EXPECT_EQ(veh[0].wing.size(), 10u);
+  write_f("sim/flightmodel/controls/wing1l_retract_max", 0.5f);
+  EXPECT_FLOAT_EQ(veh[0].wing[8].retract_max, 0.5f);
   veh[0].prop.clear();
-  EXPECT_FLOAT_EQ(read_f("sim/aircraft/engine/acf_gear_rat"), 0.0f);
+  write_f("sim/aircraft/engine/acf_gear_rat", 2.5f);
+  EXPECT_TRUE(veh[0].prop.empty());
+  int types[3] = {12, 13, ins_enum_count};
+  zvpmSetDatavi(find("sim/aircraft/panel/acf_ins_type"), types, 0, 3);
+  ASSERT_FALSE(veh[0].panl.empty());
+  EXPECT_EQ(veh[0].panl[0].ins_type, 12);
+  int back[3] = {};
+  EXPECT_EQ(zvpmGetDatavi(find("sim/aircraft/panel/acf_ins_type"), back, 0, 3), 3);
+  EXPECT_EQ(back[1], 13);
+  EXPECT_EQ(back[2], -1);  // no such instrument type: refused
+
+  int handles[5] = {};
+  EXPECT_EQ(zvpmGetDatavi(find("sim/aircraft/acf_struct"), handles, 8, 5), 2);
+  EXPECT_EQ(handles[0], 9);
+  EXPECT_EQ(handles[1], 10);
 }
 
 TEST_F(datarefs_rows, radio_windows_and_hsi_names_follow_the_flag_and_the_source)
