@@ -28,5 +28,6 @@
 #include "ui/wins.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
+#include "views/pmap.h"
 #include "views/zoom.h"
 #include "world/colr.h"
