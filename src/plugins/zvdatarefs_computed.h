@@ -250,3 +250,6 @@ int dr_design_slot_handle(int i);
 
 // The ambient temperature in the thermometer's unit (Celsius or Fahrenheit).
 float dr_ambient_temperature_in_thermometer_unit();
+
+// The window-system identifier of the simulator's main window.
+int dr_system_window();
