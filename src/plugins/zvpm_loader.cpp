@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "plugins/zvdatarefs.h"
 #include "plugins/zvpm_bridge.h"
 #include "shell/alerts.h"
 #include "shell/shared_constants.h"
@@ -74,4 +75,9 @@ void ZVPInitializePlugins(const char* install_folder)
   for (const zvpm_entry_point& entry : zvpm_entry_points)
     if (void* address = ZVFindSymbol(zvpmDLL, entry.symbol))
       entry.bind(address);
+
+  // The simulator's own data references, all registered here and only here,
+  // before any plug-in starts.
+  ZVDataRefs_InitStaticData();
+  ZVDataRefs_Register();
 }

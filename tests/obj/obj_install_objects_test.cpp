@@ -145,8 +145,8 @@ TEST_F(obj_install_objects, buildings_have_their_levels_lit_texture_and_hard_roo
   EXPECT_EQ(log(), "");
 }
 
-// The names the cockpit controls bind to, registered as the simulator
-// publishes them; arrays by their base name.
+// The names the cockpit controls bind to, as the simulator publishes them;
+// arrays by their base name.
 const char* const cockpit_datarefs[] = {
     "sim/joystick/yoke_pitch_ratio",
     "sim/joystick/yoke_roll_ratio",
@@ -171,12 +171,11 @@ TEST_F(obj_install_objects, each_install_aircraft_has_a_cockpit_with_bound_contr
   };
   zvpm_manager_loaded manager;
   ASSERT_TRUE(manager.loaded());
-  float values[std::size(cockpit_datarefs)] = {};
-  std::vector<std::unique_ptr<scoped_dataref>> refs;
   std::map<zvpm_dataref, std::string> names;
-  for (size_t i = 0; i < std::size(cockpit_datarefs); ++i) {
-    refs.push_back(std::make_unique<scoped_dataref>(register_float(cockpit_datarefs[i], &values[i])));
-    names[refs.back()->handle] = cockpit_datarefs[i];
+  for (const char* name : cockpit_datarefs) {
+    const zvpm_dataref h = zvpmFindDataRef(name);
+    ASSERT_NE(h, nullptr) << name;
+    names[h] = name;
   }
   const int32_t std_baro = cmnd.get_cmnd_by_name("sim/instruments/barometer_2992");
   ASSERT_GT(std_baro, 0);

@@ -13,7 +13,11 @@
 #include "sim/xtim.h"
 #include "support/temp_dir.h"
 #include "support/zvpm_manager.h"
+#include "systems/otto.h"
+#include "veh/veh_slots.h"
 #include "views/zoom.h"
+#include "fm/flt.h"
+#include "veh/veh.h"
 
 namespace {
 
@@ -185,6 +189,30 @@ TEST_F(bscript_test, DrefWritesByTheReferenceType)
     EXPECT_EQ(float_values[2], c.element_2);
     for (int k : {0, 1, 3}) EXPECT_EQ(float_values[k], 0.0f);
   }
+}
+
+// The simulator's own references: what a script sets lands where the
+// flight model, the systems and the autopilot read it.
+TEST_F(bscript_test, DrefLinesSetTheUserAircraft)
+{
+  veh_make_slots();
+  {
+    const zvpm_manager_loaded manager;
+    ASSERT_TRUE(manager.loaded());
+    open_script(
+        "DREF sim/flightmodel/engine/ENGN_thro[1] 0.75\n"
+        "DREF sim/cockpit2/controls/flap_ratio 0.5\n"
+        "DREF sim/cockpit2/controls/parking_brake_ratio 1\n"
+        "DREF sim/cockpit2/autopilot/heading_dial_deg_mag_pilot 450\n");
+    frame(0.0f);
+    EXPECT_FLOAT_EQ(flt[0].engn[1].thro, 0.75f);
+    EXPECT_FLOAT_EQ(flt[0].engn[0].thro, 0.0f);
+    EXPECT_FLOAT_EQ(flt[0].flaprqst, 0.5f);
+    EXPECT_FLOAT_EQ(flt[0].parkbrake, 1.0f);
+    EXPECT_FLOAT_EQ(otto.heading_mag, 90.0f);
+  }
+  flt.clear();
+  veh.clear();
 }
 
 }  // namespace
