@@ -1,5 +1,6 @@
 #include "ui/wins_table.h"
 
+#include "failures/fail.h"
 #include "input/joys.h"
 #include "render/reno.h"
 #include "sim/qtim.h"
@@ -21,7 +22,7 @@ constexpr window_row kWindows[] = {
     {4, "Weather", whole, whole, [] { wxr_region_master_reference.wxr_region_wind(); }},
     {5, "Date & Time", 572, 268, [] { xtim.xtim_wind(); }},
     {6, "Weight & Balance & Fuel", 1024, 768, nullptr},
-    {7, "System Failures", 1024, 768, nullptr},
+    {7, "System Failures", 1024, 768, [] { fail.fail_wind(); }},
     {8, "Aircraft & Situations", 1024, 768, nullptr},
     {9, "Sound", 620, 438, nullptr},
     {10, "Rendering Options", 1020, 766, [] { reno.reno_wind(); }},
