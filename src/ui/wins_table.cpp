@@ -7,6 +7,7 @@
 #include "sim/xtim.h"
 #include "ui/wins.h"
 #include "weather/wxr_region.h"
+#include "windows/airp_wind.h"
 #include "windows/data_io_wind.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr float whole = 0.0f;
 // The windows 1 to 21 belong to the subsystems that own their data; each
 // entry gets its drawing function when that subsystem brings its window.
 constexpr window_row kWindows[] = {
-    {1, "Select Airport", 631, 753, nullptr},
+    {1, "Select Airport", 631, 753, [] { airp_wind(); }},
     {2, "Data Input & Output", 1024, 768, [] { data_io_wind(); }},
     {3, "Net Connections", 1024, 768, nullptr},
     {4, "Weather", whole, whole, [] { wxr_region_master_reference.wxr_region_wind(); }},
