@@ -8,6 +8,7 @@
 #include "ui/wins.h"
 #include "weather/wxr_region.h"
 #include "windows/airp_wind.h"
+#include "windows/book.h"
 #include "windows/data_io_wind.h"
 
 namespace {
@@ -33,7 +34,7 @@ constexpr window_row kWindows[] = {
     {14, "Operations & Warnings", 530, 600, nullptr},
     {15, "Local Region", whole, whole, nullptr},
     {16, "Planet", 1020, 750, nullptr},
-    {17, "Pilot Logbook", 831, 636, nullptr},
+    {17, "Pilot Logbook", 831, 636, [] { book.book_wind(); }},
     {18, "Instructions", 600, 400, nullptr},
     {19, "Environment Properties", 550, 425, nullptr},
     {20, "Flight Plan", 550, 550, nullptr},
