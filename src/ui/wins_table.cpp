@@ -10,6 +10,7 @@
 #include "windows/airp_wind.h"
 #include "windows/book.h"
 #include "windows/data_io_wind.h"
+#include "windows/envi_wind.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ constexpr window_row kWindows[] = {
     {16, "Planet", 1020, 750, nullptr},
     {17, "Pilot Logbook", 831, 636, [] { book.book_wind(); }},
     {18, "Instructions", 600, 400, nullptr},
-    {19, "Environment Properties", 550, 425, nullptr},
+    {19, "Environment Properties", 550, 425, [] { envi_wind(); }},
     {20, "Flight Plan", 550, 550, nullptr},
     {21, "Zarvex Add-On Store", whole, whole, nullptr},
     {992, "Livery", 900, 760, nullptr},
