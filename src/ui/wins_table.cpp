@@ -11,6 +11,7 @@
 #include "windows/book.h"
 #include "windows/data_io_wind.h"
 #include "windows/envi_wind.h"
+#include "windows/inst_wind.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ constexpr window_row kWindows[] = {
     {15, "Local Region", whole, whole, nullptr},
     {16, "Planet", 1020, 750, nullptr},
     {17, "Pilot Logbook", 831, 636, [] { book.book_wind(); }},
-    {18, "Instructions", 600, 400, nullptr},
+    {18, "Instructions", 600, 400, [] { inst_wind(); }},
     {19, "Environment Properties", 550, 425, [] { envi_wind(); }},
     {20, "Flight Plan", 550, 550, nullptr},
     {21, "Zarvex Add-On Store", whole, whole, nullptr},
