@@ -12,6 +12,7 @@
 #include "windows/data_io_wind.h"
 #include "windows/envi_wind.h"
 #include "windows/inst_wind.h"
+#include "windows/warn_wind.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr window_row kWindows[] = {
     {11, "Movie Options", 700, 500, [] { qtim.qtim_wind(); }},
     {12, "Flight Data Recorder", 1024, 768, nullptr},
     {13, "Joystick & Equipment", 1024, 768, [] { joys.joys_wind(); }},
-    {14, "Operations & Warnings", 530, 600, nullptr},
+    {14, "Operations & Warnings", 530, 600, [] { warn_wind(); }},
     {15, "Local Region", whole, whole, nullptr},
     {16, "Planet", 1020, 750, nullptr},
     {17, "Pilot Logbook", 831, 636, [] { book.book_wind(); }},
