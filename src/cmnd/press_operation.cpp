@@ -137,7 +137,7 @@ const press_rec operation_presses[] = {
     {"sim/operation/reset_to_runway",
      [] { reset_flt.init_flt_p_apt(fp, start_runway, reset_flt.apt, reset_flt.rwy, reset_flt.backwards, false); }},
     {"sim/operation/reset_flight", [] { reset_flt.init_flt_p_any(fp, start_repeat_last); }},
-    {"sim/operation/fail_system", [] { fail.fail_now = 1; }},
+    {"sim/operation/fail_system", [] { fail.fail_now_hit = 1; }},
     {"sim/operation/fix_all_systems", [] { fail.fail_reset(fp, 1); }},
     {"sim/operation/text_file_toggle", [] { chec.text_shown = !chec.text_shown; }},
     {"sim/operation/checklist_toggle", [] { chec.list_shown = !chec.list_shown; }},

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "atc/natc.h"
@@ -68,6 +69,8 @@ inline constexpr int flt_radio_power_places = 7;
 // The flight state of one aircraft slot. The field groups of each stage of
 // the flight model live in the flt_fields_* bases, so every field reads as
 // the record's own (flt[p].alpha) while each stage keeps its own header.
+class xmap_class;
+
 class flt_class : public flt_fields_driver,
                   public flt_fields_forces,
                   public flt_fields_aero,
@@ -679,6 +682,15 @@ class flt_class : public flt_fields_driver,
   void ai_attitude_controller(float dt, float bank, float pitch, float yaw, float yaw_norm);
   void ai_brakes_and_trims(float dt);
   // ---- end of AI pilot section ----
+
+  // ---- flight data recorder files ----
+  // Reads a recorder file into this (the user's) aircraft's replay record.
+  void load_fdr_file(const std::string& path);
+  // The DATA columns of one line: read from scanner into this state, or
+  // drawn as a row of the recorder's table when scanner is null. 0 when a
+  // coordinate read is out of range, which ends a load.
+  int handle_line(xmap_class* scanner, int label_mode, float x, float y, float elev_ofs);
+  // ---- end of flight data recorder section ----
 
   // ---- loading, placement and initial flight state ----
   // A complete new flight for this slot at the placement record's

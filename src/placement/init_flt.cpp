@@ -24,6 +24,7 @@
 #include "weather/wxr_region.h"
 #include "world/yter.h"
 #include "failures/fail.h"
+#include "windows/book.h"
 
 namespace {
 
@@ -205,6 +206,7 @@ void flt_class::init_flt(int start_kind)
 
   ::fail.fail_reset(for_slot, 0);
   snap[static_cast<std::size_t>(for_slot)].zero_path();
+  if (user) book.log_entry();
   if (user)
     for (std::size_t s = 1; s < snap.size(); ++s) {
       ::fail.fail_reset(static_cast<int>(s), 0);

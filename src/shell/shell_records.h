@@ -177,6 +177,7 @@ struct stg_record {
   int test_data_ref = 0;         // the data-reference test switch
 
   int current_apt = 0;     // index into the airport table
+  int shown_apt = 0;       // the airport the airport window or map panel shows
   int navaids_edited = 0;  // set by the map window, read at shut-down
   int fixes_edited = 0;
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iomanip>
+#include <mutex>
 
 #include "failures/fail.h"
 #include "fm/flt.h"
@@ -65,6 +66,9 @@ bool flt_class::esys_unpowered(int index) const
     if (bus < 0) bus = 0;
     bus_load_amps[bus] += amps;
     if (cycle_dump_now != 0 && cyc.is_open()) {
+      // Flight-model tasks of several aircraft may dump at once.
+      static std::mutex dump_lock;
+      const std::lock_guard<std::mutex> hold(dump_lock);
       // The engine and propeller reports leave the shared stream in fixed
       // notation; the loads are written in its default format.
       cyc << std::defaultfloat << std::setprecision(6);

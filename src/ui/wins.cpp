@@ -9,6 +9,7 @@
 #include "ogl/ogl_back_tex.h"
 #include "ogl/ogl_viewport.h"
 #include "placement/load_region.h"
+#include "prefs/stls.h"
 #include "shell/cons.h"
 #include "shell/shell_globals.h"
 #include "sound/soun.h"
@@ -23,6 +24,7 @@ wins_class wins;
 namespace {
 
 constexpr int startup_win = -1;
+constexpr int airport_win = 1;
 constexpr int data_io_win = 2;
 constexpr int rendering_options_win = 10;
 constexpr int map_win = 15;
@@ -51,6 +53,8 @@ void leave_and_enter(int last, int id)
     mnw.reload_scenery = 0;
     load_region(nullptr, 0.0f, 0.0f, scenery_shift_explicit);
   }
+  // The airport window opens on the whole airport table.
+  if (id == airport_win && last != airport_win) stls.apt_search.clear();
   static float saved_zoom = 1.0f;
   if (id == planet_win && last != planet_win) {
     saved_zoom = pmap.map_scale;

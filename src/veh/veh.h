@@ -199,6 +199,10 @@ class veh_class : public veh_plain_block {
   float acf_fmax_vac_after = 0.0f;  // the torque scale
   // "sim/aircraft/overflow/acf_num_thrustpoints": every engine and propeller.
   int acf_num_thrustpoints() const { return acf_num_engn > acf_num_prop ? acf_num_engn : acf_num_prop; }
+  // Whether this design can suffer failure index (0 to 497) at all: no
+  // tank vent without the tank, no magneto on a jet, no gear failures on
+  // fixed gear.
+  int can_break(int index) const;
   float acf_gear_deploy[veh_gears] = {};
   int glossy_after = 0;   // between acf_is_glossy and acf_livery_index
   int acf_livery_index = 0;  // the livery loaded ("sim/aircraft/view/acf_livery_index")

@@ -158,8 +158,8 @@ TEST_F(PressOperation, SwitchesToggleAndSlidersActOnTheFocusedAircraft)
   press("sim/operation/quit");
   EXPECT_EQ(app_done, 1);
   press("sim/operation/fail_system");
-  EXPECT_EQ(fail.fail_now, 1);
-  fail.fail_now = 0;
+  EXPECT_EQ(fail.fail_now_hit, 1);
+  fail.fail_now_hit = 0;
 }
 
 TEST_F(PressOperation, NoticesComeBeforeTheRequests)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "failures/failure_states.h"
@@ -67,7 +68,8 @@ TEST_F(xtim_frames, LiveFrameAdvancesEveryClock)
 {
   xtim.timer_is_running = 1;
   xtim.timer_elapsed_time_sec = 3599.99f;
-  const float book_before = book.flight_time;
+  const auto entry = static_cast<std::size_t>(std::max(book.count, 0));
+  const float book_before = book.total_time[entry];  // hours
   run(0.0, 1.0, 0.02);
   EXPECT_GT(xtim.total_flight_time, 0.9f);
   EXPECT_FLOAT_EQ(xtim.total_running_time, xtim.total_flight_time);
@@ -75,7 +77,7 @@ TEST_F(xtim_frames, LiveFrameAdvancesEveryClock)
   EXPECT_LT(xtim.timer_elapsed_time_sec, 1.0f);  // wrapped past the hour
   EXPECT_NEAR(xtim.zulu_time_sec, 8280.0f + xtim.total_flight_time, 0.05f);
   EXPECT_FLOAT_EQ(xtim.local_time_sec, xtim.locl_from_zulu());
-  EXPECT_NEAR(book.flight_time - book_before, xtim.total_flight_time, 1e-4f);
+  EXPECT_NEAR((book.total_time[entry] - book_before) * 3600.0f, xtim.total_flight_time, 1e-2f);
 }
 
 TEST_F(xtim_frames, HobbsStopsWhileTheElectricalSystemIsFailed)

@@ -1,6 +1,7 @@
 // The user aircraft's indications: pitot-static, gyros, compass, suction, slip.
 #include <cmath>
 
+#include "failures/fail.h"
 #include "nav_rig.h"
 
 namespace {
@@ -105,6 +106,23 @@ TEST_F(nav_indications, a_failed_instrument_keeps_its_last_reading)
   seconds(1.0f);
   EXPECT_NEAR(indi.attitude[0][1], 4.0f, 1e-3f);
   EXPECT_NEAR(indi.attitude[1][1], -6.0f, 1e-3f);
+}
+
+TEST_F(nav_indications, an_airspeed_indicator_armed_to_fail_at_a_speed_freezes_there)
+{
+  seconds(30.0f);
+  f().true_airspeed = 100.0f * ms_per_kt;
+  f().sigma = 1.0f;
+  f().fail.state[39] = fail_mode_at_speed;  // pilot airspeed indicator
+  f().fail.fail_kias[39] = 100.0f;
+  xtim.sim_tick[tick_0_1s] = 1;
+  ::fail.fail_per_frame(0);
+  xtim.sim_tick[tick_0_1s] = 0;
+  EXPECT_EQ(f().fail.state[39], fail_state_failed);
+  f().vz_air_on_acf = 150.0f * ms_per_kt;
+  seconds(20.0f);
+  EXPECT_NEAR(indi.airspeed_kts_pilot, 100.0f, 0.5f);
+  EXPECT_NEAR(indi.airspeed_kts_copilot, 150.0f, 0.5f);
 }
 
 TEST_F(nav_indications, compass_turning_and_acceleration_errors)

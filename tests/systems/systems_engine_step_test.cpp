@@ -2,6 +2,7 @@
 // and its temperatures; and the short step of computer-flown aircraft.
 #include <gtest/gtest.h>
 
+#include "failures/fail.h"
 #include "systems/systems_failures.h"
 #include "systems_rig.h"
 
@@ -93,6 +94,26 @@ TEST(SystemsEngineStep, EngineFailureStopsAndNegativeGDropsPressuresAtOnce)
   b.F().g_nrml_smooth = 0.0f;
   b.F().sys_engine_step(0);
   EXPECT_EQ(b.E(0).has_fuel_flow_after_mixture, 1);
+}
+
+TEST(SystemsEngineStep, AnEngineArmedToFailAfterAMinuteStopsThen)
+{
+  one_engine a(TRB_FRE);
+  a.E(0).running = 1.0f;
+  flt_class& f = a.F();
+  f.fail.state[sys_fail_engine_fail] = fail_mode_exact_time;
+  f.fail.fail_left_min[sys_fail_engine_fail] = 1.0f;
+  // The failure step works on slot 0: the rig's aircraft is put there.
+  const flt_class saved = flt[0];
+  flt[0] = f;
+  xtim.sim_tick[tick_0_1s] = 1;
+  for (int k = 0; k < 1250 && flt[0].fail.broken(sys_fail_engine_fail) == 0; ++k) fail.fail_per_frame(0);
+  xtim.sim_tick[tick_0_1s] = 0;
+  f.fail = flt[0].fail;
+  flt[0] = saved;
+  EXPECT_EQ(f.fail.broken(sys_fail_engine_fail), 1);
+  f.sys_engine_step(0);
+  EXPECT_EQ(a.E(0).running, 0.0f);
 }
 
 TEST(SystemsEngineStep, JetFuelFlowFollowsThrustShare)
