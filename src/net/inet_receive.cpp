@@ -11,12 +11,14 @@
 #include "sim/stat.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
+#include "weapons/deto.h"
 
 namespace {
 
 constexpr std::size_t label_bytes = 4;
 constexpr std::size_t head_bytes = label_bytes + 1;  // the label and the index byte
 constexpr int start_kind_acfn = 10;                   // a peer's aircraft starts on the runway
+constexpr const char* hacf_label = "HACF";            // a peer's weapon hit our aircraft
 
 bool has_label(const unsigned char* datagram, std::size_t length, const char* label)
 {
@@ -122,5 +124,12 @@ void inet_class::inet_receive(const std::string& from_ip, const unsigned char* d
         inet_masters.holds(index) ? std::optional<inet_range>(inet_consoles) : std::nullopt;
     if (!accept(*this, acfn_label, from_ip, length, acfn_bytes, role)) return;
     handle_ACFN(from_ip, datagram + head_bytes);
+  } else if (has_label(datagram, length, hacf_label)) {
+    const int index = length > label_bytes ? datagram[label_bytes] : -1;
+    // Only a multiplayer peer's weapons hit the aircraft this machine flies.
+    const std::optional<inet_range> role =
+        inet_players.holds(index) ? std::optional<inet_range>(inet_players) : std::nullopt;
+    if (!accept(*this, hacf_label, from_ip, length, 0, role)) return;
+    deto.deto_hit_acf(0);
   }
 }

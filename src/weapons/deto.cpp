@@ -8,6 +8,7 @@
 #include "fm/flt.h"
 #include "net/inet.h"
 #include "shell/shell_globals.h"
+#include "sky/ligt.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
 #include "weapons/wpn.h"
@@ -86,6 +87,11 @@ void deto_class::deto_hit_acf(int p)
   flt_class& f = flt[static_cast<std::size_t>(p)];
   if (f.destroyed_by_weapon != 0) return;
   f.destroyed_by_weapon = 1;
+  if (p == 0) {
+    // The user sees the windshield crack.
+    const int marks = std::rand() % 21 + 20;
+    for (int i = 0; i < marks; ++i) ligt.add_hailhit(5.0f);
+  }
   for (int i = hit_systems_first; i <= hit_systems_last; ++i) f.breakit(i, 0);
   for (int i = hit_engines_first; i <= hit_engines_last; ++i) f.breakit(i, 0);
   const int o = draw() >= 0.5f ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "support/captured_log.h"
 #include "veh/veh.h"
 #include "veh/veh_slots.h"
+#include "sky/ligt.h"
 #include "weapons/deto.h"
 #include "weapons/flar.h"
 #include "weapons/wpn.h"
@@ -119,4 +120,14 @@ TEST(Decoys, ObjectsLeaveThroughTheBellyAndSettleOnTheGround)
   flt[1].sigma = 1.0f;
   for (int i = 0; i < 320; ++i) flar.calc_chaff_flare_per_frame();
   EXPECT_EQ(vec_flare[0].active, 0) << "a flare burns 15 s";
+}
+
+TEST(Detonations, AHitOnTheUsersAircraftCracksTheWindshield)
+{
+  veh_make_slots();
+  ligt.reset_hail();
+  deto.deto_hit_acf(0);
+  EXPECT_GE(ligt.hailhit_count, 20);
+  EXPECT_LE(ligt.hailhit_count, 40);
+  EXPECT_EQ(flt[0].destroyed_by_weapon, 1);
 }
