@@ -1,30 +1,82 @@
-#include "weapons/deto.h"
+#include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "ogl/gl_state.h"
+#include "ogl/ogl_camera.h"
 #include "sim/xtim.h"
+#include "tex/tman.h"
+#include "weapons/deto.h"
+#include "weapons/ogl_poly_offset.h"
 
-// The tables advance only while a scenery pass draws them.
-void deto_class::crater_plot(xcam_class*)
+namespace {
+
+constexpr int explosion_texture = 1056;  // "world/overlays/explosion.png"
+constexpr int crater_texture = 1057;     // "world/overlays/crater.png"
+constexpr float deg = 0.017453293f;
+constexpr int crater_offset = 3;
+
+// A billboard corner: the centre plus U and V scaled by (a, b) turned
+// through the angle of sine s and cosine c.
+void corner(const exp_struct& e, float a, float b, float s, float c, const float U[3], const float V[3])
+{
+  const float u = a * c + b * s, v = b * c - a * s;
+  glVertex3f(e.x + U[0] * u + V[0] * v, e.y + U[1] * u + V[1] * v, e.z + U[2] * u + V[2] * v);
+}
+
+}  // namespace
+
+// The tables advance only while a scenery pass draws them, by the frame
+// period, once per call.
+void deto_class::crater_plot(xcam_class* cam)
 {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   cra_dim = static_cast<int>(vec_cra.size());
   cra_use = 0;
   const float dt = xtim.frame_period;
+  if (cam != nullptr) {
+    OGL_setstate(0, 1, 0, 1, 1, 1);
+    tman.bind_ref(crater_texture, 0, 0);
+    glNormal3f(0.0f, 1.0f, 0.0f);
+    OGL_poly_offset(crater_offset);
+  }
   for (cra_struct& c : vec_cra) {
     if (c.active == 0) continue;
     ++cra_use;
+    if (cam != nullptr) {
+      const float s = c.size;
+      glColor4f(1.0f, 1.0f, 1.0f, c.opacity <= 0.99f ? c.opacity : 1.0f);
+      glBegin(GL_QUADS);
+      glTexCoord2f(0.0f, 0.0f);
+      glVertex3f(c.x - s, c.y, c.z + s);
+      glTexCoord2f(0.0f, 1.0f);
+      glVertex3f(c.x - s, c.y, c.z - s);
+      glTexCoord2f(1.0f, 1.0f);
+      glVertex3f(c.x + s, c.y, c.z - s);
+      glTexCoord2f(1.0f, 0.0f);
+      glVertex3f(c.x + s, c.y, c.z + s);
+      glEnd();
+    }
     c.opacity -= c.fade * dt;
     if (c.opacity < 0.0f) c.active = 0;
   }
+  if (cam != nullptr) OGL_poly_offset(0);
 }
 
-void deto_class::explosion_plot(xcam_class*)
+void deto_class::explosion_plot(xcam_class* cam)
 {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   exp_dim = static_cast<int>(vec_exp.size());
   exp_use = 0;
   const float dt = xtim.frame_period;
+  float U[3] = {1.0f, 0.0f, 0.0f}, V[3] = {0.0f, 1.0f, 0.0f};
+  if (cam != nullptr) {
+    cam->CalcBillboardCamera(U, V);
+    OGL_setstate(0, 1, 1, 1, 0, 1);
+    tman.bind_ref(explosion_texture, 0, 0);
+    glBegin(GL_QUADS);
+  }
   for (exp_struct& e : vec_exp) {
     if (e.active == 0) continue;
     ++exp_use;
@@ -34,8 +86,22 @@ void deto_class::explosion_plot(xcam_class*)
     e.z += e.vz * dt;
     e.radius += (1.0f + v) * dt;
     e.angle += 720.0f * dt / e.radius;
+    if (cam != nullptr) {
+      const float a = std::clamp(e.alpha, 0.0f, 1.0f);
+      glColor4f(1.0f, 1.0f, 1.0f, a > 0.99f ? 1.0f : a);
+      const float R = e.radius, s = std::sin(e.angle * deg), c = std::cos(e.angle * deg);
+      glTexCoord2f(0.0f, 0.0f);
+      corner(e, -R, -R, s, c, U, V);
+      glTexCoord2f(0.0f, 1.0f);
+      corner(e, -R, R, s, c, U, V);
+      glTexCoord2f(1.0f, 1.0f);
+      corner(e, R, R, s, c, U, V);
+      glTexCoord2f(1.0f, 0.0f);
+      corner(e, R, -R, s, c, U, V);
+    }
     e.alpha -= e.fade * dt;
     if (e.alpha < 0.0f) e.active = 0;
   }
+  if (cam != nullptr) glEnd();
   cra_dim = static_cast<int>(vec_cra.size());
 }
