@@ -9,6 +9,7 @@
 #include "net/inet.h"
 #include "shell/shell_globals.h"
 #include "sky/ligt.h"
+#include "sky/puff.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
 #include "weapons/wpn.h"
@@ -24,6 +25,7 @@ constexpr int hit_systems_first = 22, hit_systems_last = 136;
 constexpr int hit_engines_first = 270, hit_engines_last = 277;
 constexpr int hit_part_separation = 454;
 constexpr int hit_carrying_slots = 24;
+constexpr int deto_smoke_colour = 25;
 
 float draw() { return static_cast<float>(std::rand()) * 4.656613e-10f; }
 
@@ -39,7 +41,6 @@ T& free_entry(std::vector<T>& table)
 
 void deto_class::deto_add(int p, int w, int kind, float x, float y, float z, float size, float smoke, float lift)
 {
-  (void)smoke;
   if (p < 0 || p >= deto_slots || w < 0 || w >= wpn_slots || !std::isfinite(x) || !std::isfinite(y) ||
       !std::isfinite(z) || !std::isfinite(size)) {
     xer_write("A detonation with a bad slot or position was dropped (aircraft " + std::to_string(p) + ", weapon " +
@@ -61,6 +62,14 @@ void deto_class::deto_add(int p, int w, int kind, float x, float y, float z, flo
     e.radius = (0.8f * draw() + 0.2f) * size;
     e.alpha = 0.4f * draw() + 0.6f;
     e.fade = size > 0.0f ? (6.0f * draw() + 6.0f) / size : 1.0f;
+    if (draw() < 0.25f) {
+      const float px = e.x + (0.4f * draw() - 0.2f) * size;
+      const float py = e.y + (0.4f * draw() - 0.2f) * size;
+      const float pz = e.z + (0.4f * draw() - 0.2f) * size;
+      const float rise = (draw() + 0.5f) * lift;
+      const float puff_size = (2.0f * draw() + 2.0f) * size;
+      puff.puff_spawn(px, py, pz, e.vx, e.vy + rise, e.vz, puff_size, deto_smoke_colour, (0.6f * draw() + 0.2f) * smoke);
+    }
   } else if (kind == deto_crater) {
     cra_struct& c = free_entry(vec_cra);
     c = cra_struct{};

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "ogl/gl_state.h"
 #include "ogl/ogl_camera.h"
 #include "sim/xtim.h"
+#include "sky/puff.h"
 #include "tex/tman.h"
 #include "weapons/deto.h"
 #include "weapons/ogl_poly_offset.h"
@@ -16,6 +18,9 @@ constexpr int explosion_texture = 1056;  // "world/overlays/explosion.png"
 constexpr int crater_texture = 1057;     // "world/overlays/crater.png"
 constexpr float deg = 0.017453293f;
 constexpr int crater_offset = 3;
+constexpr int smoke_colour = 25;
+
+float draw() { return static_cast<float>(std::rand()) * 4.656613e-10f; }
 
 // A billboard corner: the centre plus U and V scaled by (a, b) turned
 // through the angle of sine s and cosine c.
@@ -103,5 +108,20 @@ void deto_class::explosion_plot(xcam_class* cam)
     if (e.alpha < 0.0f) e.active = 0;
   }
   if (cam != nullptr) glEnd();
+
+  // Craters smoke, bigger ones less often.
   cra_dim = static_cast<int>(vec_cra.size());
+  for (const cra_struct& c : vec_cra) {
+    if (c.active == 0) continue;
+    const int tick = c.size > 40.0f ? tick_1s
+                     : c.size > 20.0f ? tick_0_5s
+                     : c.size > 10.0f ? tick_0_2s
+                     : c.size > 5.0f ? tick_0_1s
+                                     : tick_0_05s;
+    if (xtim.sim_tick[tick] == 0) continue;
+    const float S = (4.5f * draw() + 0.5f) * c.size;
+    const float vx = (draw() - 0.5f) * S, vz = (draw() - 0.5f) * S;
+    const float size = (0.45f * draw() + 0.05f) * c.size;
+    puff.puff_spawn(c.x, c.y, c.z, vx, S, vz, size, smoke_colour, (0.45f * draw() + 0.05f) * c.size * c.opacity);
+  }
 }

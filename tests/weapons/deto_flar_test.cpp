@@ -8,6 +8,7 @@
 #include "veh/veh.h"
 #include "veh/veh_slots.h"
 #include "sky/ligt.h"
+#include "sky/puff.h"
 #include "weapons/deto.h"
 #include "weapons/flar.h"
 #include "weapons/wpn.h"
@@ -130,4 +131,23 @@ TEST(Detonations, AHitOnTheUsersAircraftCracksTheWindshield)
   EXPECT_GE(ligt.hailhit_count, 20);
   EXPECT_LE(ligt.hailhit_count, 40);
   EXPECT_EQ(flt[0].destroyed_by_weapon, 1);
+}
+
+TEST(Decoys, BurningFlaresLeaveASmokeTrailAndChaffNone)
+{
+  veh_make_slots();
+  vec_flare.clear();
+  puff.puff_clear();
+  flar.make_chaff_flare(1, flar_chaff);
+  xtim.sim_tick[tick_0_025s] = 1;
+  const int before = puff.live_count.load();
+  flar.plot_chaff_flare_per_render();
+  EXPECT_EQ(puff.live_count.load(), before);
+  flar.make_chaff_flare(1, flar_flare);
+  flar.plot_chaff_flare_per_render();
+  EXPECT_EQ(puff.live_count.load(), before + 1);
+  xtim.sim_tick[tick_0_025s] = 0;
+  flar.plot_chaff_flare_per_render();
+  EXPECT_EQ(puff.live_count.load(), before + 1) << "only on the 40-per-second tick";
+  puff.puff_clear();
 }
