@@ -13,6 +13,7 @@
 #include "veh/veh_companion_path.h"
 #include "weapons/wpn.h"
 #include "weapons/wpn_file_layout.h"
+#include "weapons/wpn_report.h"
 
 namespace {
 
@@ -84,17 +85,18 @@ void convert_units(wpn_class& w)
 }
 
 // Squared radii of gyration from the body's skin; a gun has none, and a
-// body without skin keeps zeros.
-void mass_properties(wpn_class& w)
+// body without skin keeps zeros. The wetted area.
+float mass_properties(wpn_class& w)
 {
   w.Jxx_unitmass = w.Jyy_unitmass = w.Jzz_unitmass = 0.0f;
-  if (w.type == wpn_gun) return;
+  if (w.type == wpn_gun) return 0.0f;
   float area = 0.0f, jx = 0.0f, jy = 0.0f, jz = 0.0f;
   w.body.get_part_mi_s(0.0f, 0.0f, 0.0f, &area, &jx, &jy, &jz);
-  if (area <= 0.0f) return;
+  if (area <= 0.0f) return area;
   w.Jxx_unitmass = jx / area;
   w.Jyy_unitmass = jy / area;
   w.Jzz_unitmass = jz / area;
+  return area;
 }
 
 std::string resolve(int slot, const std::string& name, int path_flag)
@@ -147,7 +149,8 @@ int wpn_class::IO_wpn(int mode, int slot, int, const std::string& name, int path
   body.r_dim = std::clamp(body.r_dim, 0, part_points);
   file_path = path;
   convert_units(*this);
-  mass_properties(*this);
+  const float wetted = mass_properties(*this);
+  if (slot == 0 && type != wpn_gun && cyc.is_open()) wpn_write_report(*this, path, wetted, cyc);
   body.build_part_geo(nullptr, 0, 1);
   file_ok = 1;
   reload_wpn(0);

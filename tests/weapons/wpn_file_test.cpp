@@ -246,3 +246,25 @@ TEST_F(WeaponFile, RandomImagesReadSafely)
     EXPECT_LT(std::strlen(r.obj_name), 40u);
   }
 }
+
+TEST_F(WeaponFile, TheUsersAircraftReportsItsWeaponsDerivedValues)
+{
+  const std::filesystem::path dump = dir_.path() / "Cycle Dump.txt";
+  cyc.open(dump, std::ios::trunc);
+  wpn_class bomb;
+  ASSERT_EQ(bomb.IO_wpn(0, 0, 0, std::string(ZV_INSTALL_DIR) + "/Weapons/bomb.wpn", 1), 1);
+  wpn_class gun;
+  ASSERT_EQ(gun.IO_wpn(0, 0, 0, std::string(ZV_INSTALL_DIR) + "/Weapons/gun.wpn", 1), 1);
+  wpn_class other;
+  ASSERT_EQ(other.IO_wpn(0, 1, 0, std::string(ZV_INSTALL_DIR) + "/Weapons/missile.wpn", 1), 1);
+  cyc.close();
+  std::ifstream in(dump);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(text.find("Weapon " + std::string(ZV_INSTALL_DIR) + "/Weapons/bomb.wpn:\n"), std::string::npos);
+  EXPECT_NE(text.find("The wetted area                 is "), std::string::npos);
+  EXPECT_NE(text.find(" meters from the CG OF THE WEAPON.\n"), std::string::npos);
+  EXPECT_NE(text.find("The radius of gyration in yaw   is "), std::string::npos);
+  EXPECT_EQ(text.find("gun.wpn"), std::string::npos) << "no report for a gun";
+  EXPECT_EQ(text.find("missile.wpn"), std::string::npos) << "only the user's aircraft reports";
+  EXPECT_EQ(text.find(std::string(100, static_cast<char>(0xA5))), 1u);
+}
