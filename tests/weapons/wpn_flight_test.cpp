@@ -155,3 +155,22 @@ TEST_F(InstallWeapons, TheComputerPilotSeesARealRange)
   EXPECT_GT(r, 2000.0f);
   EXPECT_LT(r, 20000.0f);
 }
+
+TEST_F(InstallWeapons, AComputerFlownAttackerFiresOnceTheTargetIsInRange)
+{
+  ASSERT_TRUE(weapon_range::hang(0, "missile.wpn"));
+  flt_class& f = flt[0];
+  f.plane_target_index = 1;
+  f.targets[1] = 1;
+  f.y_agl = 2000.0f;
+  for (const auto& [distance, fires] : {std::pair{8000.0f, 0}, std::pair{3000.0f, 1}}) {
+    SCOPED_TRACE(distance);
+    weapon_range::place(1, 0.0f, 2000.0f, -distance, 0.0f, 200.0f);
+    f.target_x = 0.0f;
+    f.target_z = -distance;
+    f.target_ele_mtr = 2000.0f;
+    f.target_nose[2] = -1.0f;
+    f.ai_attack_targets(0.0f);
+    EXPECT_EQ(veh[0].wpn[0].fired, fires);
+  }
+}
