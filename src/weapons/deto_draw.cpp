@@ -20,7 +20,16 @@ constexpr float deg = 0.017453293f;
 constexpr int crater_offset = 3;
 constexpr int smoke_colour = 25;
 
-float draw() { return static_cast<float>(std::rand()) * 4.656613e-10f; }
+float draw_random() { return static_cast<float>(std::rand()) * 4.656613e-10f; }
+
+// Whether a table has something to draw; the pictures are not bound otherwise.
+template <class T>
+bool has_active(const std::vector<T>& table)
+{
+  for (const T& e : table)
+    if (e.active != 0) return true;
+  return false;
+}
 
 // A billboard corner: the centre plus U and V scaled by (a, b) turned
 // through the angle of sine s and cosine c.
@@ -40,7 +49,8 @@ void deto_class::crater_plot(xcam_class* cam)
   cra_dim = static_cast<int>(vec_cra.size());
   cra_use = 0;
   const float dt = xtim.frame_period;
-  if (cam != nullptr) {
+  const bool draw = cam != nullptr && has_active(vec_cra) && tman.tex_exists(crater_texture) != 0;
+  if (draw) {
     OGL_setstate(0, 1, 0, 1, 1, 1);
     tman.bind_ref(crater_texture, 0, 0);
     glNormal3f(0.0f, 1.0f, 0.0f);
@@ -49,7 +59,7 @@ void deto_class::crater_plot(xcam_class* cam)
   for (cra_struct& c : vec_cra) {
     if (c.active == 0) continue;
     ++cra_use;
-    if (cam != nullptr) {
+    if (draw) {
       const float s = c.size;
       glColor4f(1.0f, 1.0f, 1.0f, c.opacity <= 0.99f ? c.opacity : 1.0f);
       glBegin(GL_QUADS);
@@ -66,7 +76,7 @@ void deto_class::crater_plot(xcam_class* cam)
     c.opacity -= c.fade * dt;
     if (c.opacity < 0.0f) c.active = 0;
   }
-  if (cam != nullptr) OGL_poly_offset(0);
+  if (draw) OGL_poly_offset(0);
 }
 
 void deto_class::explosion_plot(xcam_class* cam)
@@ -76,7 +86,8 @@ void deto_class::explosion_plot(xcam_class* cam)
   exp_use = 0;
   const float dt = xtim.frame_period;
   float U[3] = {1.0f, 0.0f, 0.0f}, V[3] = {0.0f, 1.0f, 0.0f};
-  if (cam != nullptr) {
+  const bool draw = cam != nullptr && has_active(vec_exp) && tman.tex_exists(explosion_texture) != 0;
+  if (draw) {
     cam->CalcBillboardCamera(U, V);
     OGL_setstate(0, 1, 1, 1, 0, 1);
     tman.bind_ref(explosion_texture, 0, 0);
@@ -91,7 +102,7 @@ void deto_class::explosion_plot(xcam_class* cam)
     e.z += e.vz * dt;
     e.radius += (1.0f + v) * dt;
     e.angle += 720.0f * dt / e.radius;
-    if (cam != nullptr) {
+    if (draw) {
       const float a = std::clamp(e.alpha, 0.0f, 1.0f);
       glColor4f(1.0f, 1.0f, 1.0f, a > 0.99f ? 1.0f : a);
       const float R = e.radius, s = std::sin(e.angle * deg), c = std::cos(e.angle * deg);
@@ -107,7 +118,7 @@ void deto_class::explosion_plot(xcam_class* cam)
     e.alpha -= e.fade * dt;
     if (e.alpha < 0.0f) e.active = 0;
   }
-  if (cam != nullptr) glEnd();
+  if (draw) glEnd();
 
   // Craters smoke, bigger ones less often.
   cra_dim = static_cast<int>(vec_cra.size());
@@ -119,9 +130,9 @@ void deto_class::explosion_plot(xcam_class* cam)
                      : c.size > 5.0f ? tick_0_1s
                                      : tick_0_05s;
     if (xtim.sim_tick[tick] == 0) continue;
-    const float S = (4.5f * draw() + 0.5f) * c.size;
-    const float vx = (draw() - 0.5f) * S, vz = (draw() - 0.5f) * S;
-    const float size = (0.45f * draw() + 0.05f) * c.size;
-    puff.puff_spawn(c.x, c.y, c.z, vx, S, vz, size, smoke_colour, (0.45f * draw() + 0.05f) * c.size * c.opacity);
+    const float S = (4.5f * draw_random() + 0.5f) * c.size;
+    const float vx = (draw_random() - 0.5f) * S, vz = (draw_random() - 0.5f) * S;
+    const float size = (0.45f * draw_random() + 0.05f) * c.size;
+    puff.puff_spawn(c.x, c.y, c.z, vx, S, vz, size, smoke_colour, (0.45f * draw_random() + 0.05f) * c.size * c.opacity);
   }
 }
