@@ -1,13 +1,23 @@
 #include "weapons/boat.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "fm/flt.h"
+#include "obj/obj_library.h"
+#include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "utl/geoid.h"
 #include "world/yter.h"
 
 std::array<boat_class, boat_count> boat{};
+
+const char* const boat_class::object_path[boat_count] = {
+    "lib/ships/Nimitz.obj", "lib/ships/Perry.obj", "lib/ships/SailBoat.obj", "", "", "", "", "", "", "", "", "", "",
+    "lib/dynamic/balloon1.obj", "lib/dynamic/balloon2.obj", "lib/dynamic/balloon3.obj", "lib/dynamic/balloon4.obj",
+    "lib/ships/OilRig.obj", "lib/ships/OilPlatform.obj",
+};
 
 namespace {
 
@@ -17,6 +27,28 @@ constexpr float lookout_margin_m = 6000.0f;
 constexpr int lookout_probes = 30;
 constexpr float lookout_step_m = 100.0f;
 constexpr int first_checker = 7;  // five per ship: height, then east, west, north, south
+
+constexpr std::int32_t ship_flags = 34, small_flags = 2;
+
+// Loads the objects once; a missing one turns the ships off with a warning.
+bool objects_ready()
+{
+  static int inited = 0;
+  static bool ok = true;
+  if (inited != 0) return ok;
+  inited = 1;
+  for (int i = 0; i < boat_count; ++i) {
+    const std::string path = boat_class::object_path[i];
+    if (path.empty() || boat_class::obj[i] != nullptr) continue;
+    const bool small = i == boat_first_sail || (i >= boat_first_balloon && i < boat_oil_rig);
+    boat_class::obj[i] = build_obs_lib(path, 0, small ? small_flags : ship_flags);
+    if (boat_class::obj[i] == nullptr && ok) {
+      xer_write("Could not open object! " + path + " is missing, so there are no ships.\n");
+      ok = false;
+    }
+  }
+  return ok;
+}
 
 float ship_speed(int i) { return i == boat_carrier ? 15.0f : (i == boat_frigate ? 10.0f : 5.0f); }
 
@@ -66,7 +98,7 @@ void sail(boat_class& b, int i, float dt)
 
 void boat_class::boat_per_frame()
 {
-  if (geoid.planet != 0) return;
+  if (geoid.planet != 0 || !objects_ready()) return;
   const float dt = xtim.frame_period;
   if (xtim.sim_speed == 0.0f || dt <= 0.0f) return;
   const float t = xtim.zulu_time_sec;

@@ -5,6 +5,7 @@
 #include <array>
 
 class xcam_class;
+struct obj_mod_struct;
 
 inline constexpr int boat_count = 19;
 // Slot roles.
@@ -45,6 +46,11 @@ class boat_class {
   // The jet-blast deflectors, 0 down to 1 up: left and right front, left
   // and right rear.
   static inline float blast_def[4] = {};
+  // The loaded object of each slot; the sail boats share slot 2's. Null
+  // until loaded, or when an object is missing (the ships are then off).
+  static inline obj_mod_struct* obj[boat_count] = {};
+  // The objects' library paths by slot; empty for slots drawn with another's.
+  static const char* const object_path[boat_count];
 };
 
 extern std::array<boat_class, boat_count> boat;

@@ -4,12 +4,16 @@
 
 #include "fm/flt.h"
 #include "shell/shell_globals.h"
+#include "shell/thread_wrapper.h"
 #include "sim/xtim.h"
 #include "support/test_ground.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
 #include "veh/veh_slots.h"
 #include "weapons/boat.h"
+#include "obj/obj_registry.h"
+#include "shell/shell_globals.h"
+#include "shell/thread_wrapper.h"
 #include "world/yter.h"
 
 namespace {
@@ -107,8 +111,23 @@ TEST_F(Carrier, AnAircraftTaxiedOntoTheShuttleIsHookedUp)
   EXPECT_EQ(f.parkbrake, 1.0f);
 }
 
+// The install's ship objects, loaded the way the ship table loads them.
+void load_install_ships()
+{
+  app_path = std::string(ZV_INSTALL_DIR) + "/";
+  for (int i = 0; i < boat_count; ++i) {
+    const std::string lib = boat_class::object_path[i];
+    if (lib.empty() || boat_class::obj[i] != nullptr) continue;
+    const std::string file = "Resources/default scenery/airport objects/objects/" + lib.substr(lib.rfind('/') + 1);
+    const bool small = i == boat_first_sail || (i >= boat_first_balloon && i < boat_oil_rig);
+    boat_class::obj[i] = build_obs(file, 0, tex_load_later, tex_fail_quiet, small ? 2 : 34);
+    ASSERT_NE(boat_class::obj[i], nullptr) << file;
+  }
+}
+
 TEST_F(Carrier, ShipsSailAndTurnRightAwayFromTheRegionEdge)
 {
+  load_install_ships();
   geoid.planet = 0;
   geoid.x_min = geoid.z_min = -50000.0f;
   geoid.x_max = geoid.z_max = 50000.0f;
@@ -121,5 +140,26 @@ TEST_F(Carrier, ShipsSailAndTurnRightAwayFromTheRegionEdge)
   EXPECT_NEAR(boat[0].z, -15.0f, 0.01f) << "the carrier sails north at 15 m/s";
   EXPECT_EQ(boat[0].psi, 0.0f);
   EXPECT_NEAR(boat[1].psi, 92.0f, 0.01f) << "the frigate turns right at 2 degrees a second";
+  test_ground_set(0.0f, yter_asphalt);
+}
+
+TEST_F(Carrier, TheDeckIsASurfaceAtTheCatapultsHeight)
+{
+  if (THREAD_is_inited() == 0) THREAD_init();  // the decks are probed on the main thread
+  load_install_ships();
+  geoid.planet = 0;
+  geoid.x_min = geoid.z_min = -50000.0f;
+  geoid.x_max = geoid.z_max = 50000.0f;
+  test_ground_set(0.0f, yter_water);
+  boat[0].x = 1000.0f;
+  boat[0].z = -2000.0f;
+  boat[0].psi = 30.0f;
+  double x = 0, y = 0, z = 0;
+  float h = 0;
+  boat[0].current_cat_loc_for_acf(0, &x, &y, &z, &h);
+  const float deck = yter.ret_ter_y_full(x, y + 10.0, z, yter_checker_acf);
+  EXPECT_NEAR(deck, 20.2247f, 0.05f) << "the shuttle lies on the deck";
+  const float sea = yter.ret_ter_y_full(1000.0 + 300.0, 30.0, -2000.0, yter_checker_acf);
+  EXPECT_NEAR(sea, 0.0f, 1.0f) << "beside the carrier, the sea";
   test_ground_set(0.0f, yter_asphalt);
 }
