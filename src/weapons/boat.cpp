@@ -30,8 +30,10 @@ constexpr int first_checker = 7;  // five per ship: height, then east, west, nor
 
 constexpr std::int32_t ship_flags = 34, small_flags = 2;
 
+}  // namespace
+
 // Loads the objects once; a missing one turns the ships off with a warning.
-bool objects_ready()
+bool boat_class::boats_ready()
 {
   static int inited = 0;
   static bool ok = true;
@@ -49,6 +51,8 @@ bool objects_ready()
   }
   return ok;
 }
+
+namespace {
 
 float ship_speed(int i) { return i == boat_carrier ? 15.0f : (i == boat_frigate ? 10.0f : 5.0f); }
 
@@ -98,7 +102,7 @@ void sail(boat_class& b, int i, float dt)
 
 void boat_class::boat_per_frame()
 {
-  if (geoid.planet != 0 || !objects_ready()) return;
+  if (geoid.planet != 0 || !boats_ready()) return;
   const float dt = xtim.frame_period;
   if (xtim.sim_speed == 0.0f || dt <= 0.0f) return;
   const float t = xtim.zulu_time_sec;

@@ -30,6 +30,9 @@ class boat_class {
   float phi = 0.0f;
   float roll_rate = 0.0f, pitch_rate = 0.0f, turn_rate = 0.0f;  // rad/s
 
+  // Loads the ships' objects on first use; false when one is missing, and
+  // the ships are then off for the run.
+  static bool boats_ready();
   // Sails the ships away from land and the region's edge and rocks them on
   // the waves, once per frame.
   static void boat_per_frame();
