@@ -144,7 +144,7 @@ void veh_class::plot_plane_2D(int flags, float left, float bottom, float right, 
   OBJ_lights_kill_spill();
   if (flags & draw_wireframe) glPolygonMode(GL_FRONT, GL_LINE);
   for (int w = 0; w < weapon_stations_drawn && static_cast<std::size_t>(w) < wpn.size(); ++w) {
-    if (wpn[static_cast<std::size_t>(w)].wpn_type == 0) continue;
+    if (wpn[static_cast<std::size_t>(w)].type == 0) continue;
     wpn[static_cast<std::size_t>(w)].attach_wpn(slot, w);
     wpn[static_cast<std::size_t>(w)].plot_wpn(slot, w, 1);
   }

@@ -62,7 +62,7 @@ void select_weapon(int direction)
   std::vector<std::string> names;
   for (std::size_t s = 0; s < slots; ++s) {
     const wpn_class& w = v->wpn[s];
-    if (!w.on_board() || !listed_type(w.wpn_type)) continue;
+    if (!w.carried() || !listed_type(w.type)) continue;
     const std::string& name = v->wpna[s].v10_att_file_stl;
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
@@ -72,7 +72,7 @@ void select_weapon(int direction)
   list_name_index = wrap(list_name_index + direction, 0, static_cast<int>(names.size()) - 1);
   const std::string& wanted = names[static_cast<std::size_t>(list_name_index)];
   for (std::size_t s = 0; s < slots; ++s)
-    if (v->wpn[s].on_board() && v->wpna[s].v10_att_file_stl == wanted) {
+    if (v->wpn[s].carried() && v->wpna[s].v10_att_file_stl == wanted) {
       f->wpn_sel_console = static_cast<int>(s);
       return;
     }

@@ -52,6 +52,8 @@ void flt_class::flt_clear(int for_slot)
   dice.veh_link = wind.veh_link = natc.owner_veh = veh_link;
   fuel.owner = this;
   fuel.design = veh_link;
+  wepn.veh_ptr = veh_link;
+  wepn.flt_ptr = this;
 
   for (auto& row : radio_power)
     for (int i = 0; i < flt_radio_power_places; ++i) row[i] = radio_power_on_start[i];

@@ -208,7 +208,7 @@ void flt_class::missile_lock()
     const int n = std::min(static_cast<int>(weapons.size()), weapons_visited);
     for (int w = 0; w < n; ++w) {
       const wpn_class& x = weapons[static_cast<std::size_t>(w)];
-      if (x.loaded != 0 && x.free_flyer != 0 && x.fire_selected != 0 && x.target_index == 0) locked = true;
+      if (x.exists != 0 && x.free_flyer != 0 && x.fired != 0 && x.target_index == 0) locked = true;
     }
   }
   fm_play_if(snd_radar_lock, locked);

@@ -150,7 +150,7 @@ void weapon_forces(flt_class& f, veh_class& v)
   const int stations = std::min<int>(weapon_stations_flown, v.wpn.size());
   for (int w = 0; w < stations; ++w) {
     wpn_class& weapon = v.wpn[static_cast<std::size_t>(w)];
-    if (weapon.loaded != 0) weapon.force_wpn(f.slot, w);
+    if (weapon.exists != 0) weapon.force_wpn(f.slot, w);
   }
   if (f.cycle_dump_now != 0) f.aero_forcerep("After weapon forces:");
 }

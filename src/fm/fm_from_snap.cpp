@@ -48,8 +48,8 @@ void flt_class::update_from_snap()
     const int stations = std::min(moved_weapon_stations, static_cast<int>(veh_link->wpn.size()));
     for (int w = 0; w < stations; ++w) {
       wpn_class& x = veh_link->wpn[static_cast<std::size_t>(w)];
-      if (x.loaded) x.force_wpn(slot, w);
-      if (x.loaded) x.integ_wpn(slot, w);
+      if (x.exists) x.force_wpn(slot, w);
+      if (x.exists) x.integ_wpn(slot, w);
     }
   }
 

@@ -247,7 +247,7 @@ bool flt_class::integrate_motion(float Jx, float Jy, float Jz)
   if (veh_link) {
     const std::size_t stations = std::min<std::size_t>(24, veh_link->wpn.size());
     for (std::size_t w = 0; w < stations; ++w)
-      if (veh_link->wpn[w].loaded) veh_link->wpn[w].integ_wpn(slot, static_cast<int>(w));
+      if (veh_link->wpn[w].exists) veh_link->wpn[w].integ_wpn(slot, static_cast<int>(w));
   }
 
   derive_air_data();

@@ -48,8 +48,8 @@ void flt_class::add_masses(float* Jx, float* Jy, float* Jz)
     const veh_att_class& a = v.wpna[w];
     if (a.v10_att_file_stl.empty()) continue;
     const wpn_class& wp = v.wpn[w];
-    inc_mass_mi(Jx, Jy, Jz, a.v10_att_x_acf_prt_ref - wp.cg_x, a.v10_att_y_acf_prt_ref - wp.cg_y,
-                a.v10_att_z_acf_prt_ref - wp.cg_z, wp.mass_wpn(), a.v10_att_file_stl.c_str());
+    inc_mass_mi(Jx, Jy, Jz, a.v10_att_x_acf_prt_ref - wp.x_wpn_att(), a.v10_att_y_acf_prt_ref - wp.y_wpn_att(),
+                a.v10_att_z_acf_prt_ref - wp.z_wpn_att(), wp.mass_wpn(), a.v10_att_file_stl.c_str());
   }
 
   if (slot == 0 && flt.size() > 1 && veh.size() > 1 && flt[1].update_type == mated_orbiter) {

@@ -29,7 +29,7 @@ void keep_attitude_trig(flt_class& f)
   f.sr = std::sin(f.phi * fm_deg_to_rad);
 }
 
-bool on_board(const wpn_class& w) { return w.loaded && !(w.free_flyer && w.released); }
+bool on_board(const wpn_class& w) { return w.carried(); }
 
 // Recorded sounds and speech between two replay times, either order.
 void play_replay_events(const snap_class& s, float t0, float t1)

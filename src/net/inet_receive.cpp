@@ -17,6 +17,7 @@
 #include "sim/stat.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
+#include "weapons/deto.h"
 
 namespace {
 
@@ -131,6 +132,9 @@ void receive_ACFN(inet_class& net, const inet_message& m, const unsigned char* d
   handle_ACFN(m.from_ip, datagram + head_bytes);
 }
 
+// A peer's weapon hit the aircraft this machine flies.
+void handle_HACF(const inet_message&) { deto.deto_hit_acf(0); }
+
 using checked_f = void (*)(inet_class&, const inet_message&, const unsigned char*, std::size_t);
 using handler_f = void (*)(const inet_message&);
 
@@ -153,7 +157,7 @@ constexpr std::uint32_t simulators = role_player | role_visual | role_master | r
 const label_entry labels[] = {
     {"BUTT", outside, handle_BUTT}, {"DATA", cockpit, handle_DATA}, {"DSEL", cockpit, handle_DSEL},
     {"USEL", cockpit, handle_USEL}, {"DCOC", cockpit, handle_DCOC}, {"UCOC", cockpit, handle_UCOC},
-    {"HACF", role_player | role_master | role_console, nullptr}, {"FAIL", instructor, handle_FAIL},
+    {"HACF", role_player | role_master | role_console, handle_HACF}, {"FAIL", instructor, handle_FAIL},
     {"RECO", instructor, handle_RECO}, {"RESE", instructor, handle_RESE}, {"IPHO", role_phone, handle_IPHO},
     {"SBA0", cockpit, handle_cockpit}, {"SBA1", cockpit, handle_cockpit}, {"SHDG", cockpit, handle_cockpit}, {"SVVI", cockpit, handle_cockpit},
     {"SASI", cockpit, handle_cockpit}, {"SALT", cockpit, handle_cockpit}, {"SDH0", cockpit, handle_cockpit}, {"OBS0", cockpit, handle_cockpit},

@@ -42,7 +42,6 @@ inline constexpr float night_light_level = 0.5f;
 inline constexpr float light_mean_factor = 0.33f;
 // Weapon kinds with a camera: TV- and GPS-guided missiles, GPS-, laser-
 // and TV-guided bombs; the first and last are steered by hand.
-inline constexpr int wpn_agm_tv = 14, wpn_agm_gps = 15, wpn_agb_gps = 19, wpn_agb_laser = 20, wpn_agb_tv = 21;
 inline constexpr int static_tex_slot = 1058;  // "world/overlays/static.png"
 inline constexpr float static_alpha = 0.2f;
 inline constexpr int colr_white = 61, colr_night_green = 62;
@@ -268,8 +267,8 @@ int hits_camera_weapon(const std::vector<wpn_class>& weapons)
   const int slots = std::min(static_cast<int>(weapons.size()), veh_atts);
   for (int i = 0; i < slots; ++i) {
     const wpn_class& w = weapons[static_cast<std::size_t>(i)];
-    if (w.loaded == 0 || !is_camera_weapon(w.wpn_type)) continue;
-    if (w.free_flyer != 0 && w.in_flight != 0)
+    if (w.exists == 0 || !is_camera_weapon(w.type)) continue;
+    if (w.free_flyer != 0 && w.fired != 0)
       flying = i;
     else
       on_board = i;
@@ -307,7 +306,7 @@ void HITS_render()
     const int w = hits_camera_weapon(v.wpn);
     if (w < 0) return;
     wpn_class& weapon = v.wpn[static_cast<std::size_t>(w)];
-    if ((weapon.wpn_type == wpn_agm_tv || weapon.wpn_type == wpn_agb_tv) && mnw.mouse_is_down != 0 &&
+    if ((weapon.type == wpn_agm_tv || weapon.type == wpn_agb_tv) && mnw.mouse_is_down != 0 &&
         in_ins_box(-hw_units, -hh_units, hw_units, hh_units) && inst.ins_size > 0.0f)
       hits_steer_weapon(weapon, (mnw.mouse_x - wins.org_x) / inst.ins_size, (mnw.mouse_y - wins.org_y) / inst.ins_size,
                         hw_units, hh_units);

@@ -87,7 +87,7 @@ std::string weapon_name(const veh_class& v, int slot)
                                                          : std::string();
 }
 
-bool is_missile(const wpn_class& w) { return w.wpn_type >= first_missile_kind && w.wpn_type <= last_missile_kind; }
+bool is_missile(const wpn_class& w) { return w.type >= first_missile_kind && w.type <= last_missile_kind; }
 
 }  // namespace
 
@@ -128,7 +128,7 @@ void hud_radar(bool nav)
   float missile_nm = 0.0f;
   if (nav) {
     const wpn_class* w = selected_weapon(v, own);
-    if (w != nullptr && w->on_board() && is_missile(*w))
+    if (w != nullptr && w->carried() && is_missile(*w))
       missile_nm = w->range_wpn(0, own.wpn_sel_console) * nm_per_m;
   }
   plot_ins_overlay(0.0f, 0.0f, 0.0f, 0.0f, 1.0f, lit, 0, 0);
@@ -165,7 +165,7 @@ void hud_wpn_sel()
   const std::string name = weapon_name(v, own.wpn_sel_console);
   int count = 0;
   for (int s = 0; s < counted_weapon_slots && static_cast<std::size_t>(s) < v.wpn.size(); ++s)
-    if (v.wpn[static_cast<std::size_t>(s)].on_board() && weapon_name(v, s) == name) ++count;
+    if (v.wpn[static_cast<std::size_t>(s)].carried() && weapon_name(v, s) == name) ++count;
   if (count < 1) return;
   if (name.size() >= long_text)
     __MACIBM_alert(0, "String too long!", name, "", "", t_warn, "GenH/hl_string", __LINE__);

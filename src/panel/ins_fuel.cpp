@@ -103,7 +103,7 @@ fuel_reading fuel_gauge_value(int type, int* counter)
     if (!wpn_is_drop_tank(w)) continue;
     if (d == c - n) {
       out.capacity_kg = w.fuel_warhead_mass_max;
-      out.fuel_kg = w.free_flyer != 0 && w.released != 0 ? 0.0f : w.fuel_warhead_mass_now;
+      out.fuel_kg = w.free_flyer != 0 && w.fired != 0 ? 0.0f : w.fuel_warhead_mass_now;
     }
     ++d;
   }

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int weapon_slots = 24;
 constexpr int fire_positions = 3;
-// The rates the fire-rate switch stores for its positions 0 to 3.
-constexpr int fire_rates[fire_positions + 1] = {1, 2, 5, 10};
 
 // The last attachment that still carries a drop tank to let go, or -1.
 int next_drop_tank(const veh_class& v)
@@ -26,7 +24,7 @@ int next_drop_tank(const veh_class& v)
   const int n = static_cast<int>(std::min<std::size_t>(v.wpn.size(), weapon_slots));
   for (int i = n - 1; i >= 0; --i) {
     const wpn_class& w = v.wpn[static_cast<std::size_t>(i)];
-    if (wpn_is_drop_tank(w) && (w.free_flyer == 0 || w.released == 0)) return i;
+    if (wpn_is_drop_tank(w) && w.carried()) return i;
   }
   return -1;
 }
@@ -37,7 +35,7 @@ void drop_tank(switch_call& c)
   veh_class& v = veh[0];
   if (c.press()) {
     const int i = next_drop_tank(v);
-    if (i >= 0) v.wpn[static_cast<std::size_t>(i)].released = 1;
+    if (i >= 0) v.wpn[static_cast<std::size_t>(i)].fired = 1;
   }
   c.show(next_drop_tank(v) < 0 ? 1 : 0, 1);
 }
@@ -56,14 +54,12 @@ void fire_mode(switch_call& c, flt_class& f)
   c.show(mode, fire_positions);
 }
 
+// The switch position is the ripple-rate code the firing step reads.
 void fire_rate(switch_call& c, flt_class& f)
 {
   int& rate = f.wepn.firing_rate;
-  const int* at = std::find(std::begin(fire_rates), std::end(fire_rates), rate);
-  const int was = at != std::end(fire_rates) ? static_cast<int>(at - std::begin(fire_rates)) : rate;
-  const int pos = std::clamp(was + c.knob_step(), 0, fire_positions);
-  rate = fire_rates[pos];
-  c.show(pos, fire_positions);
+  rate = std::clamp(rate + c.knob_step(), 0, fire_positions);
+  c.show(rate, fire_positions);
 }
 
 // The dispensers are the command's: a click presses it.

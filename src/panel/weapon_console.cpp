@@ -34,7 +34,7 @@ std::size_t slots(const veh_class& v)
   return std::min({static_cast<std::size_t>(console_weapon_slots), v.wpn.size(), v.wpna.size()});
 }
 
-bool shown(const wpn_class& w) { return w.loaded != 0 && w.released == 0; }
+bool shown(const wpn_class& w) { return w.exists != 0 && w.fired == 0; }
 
 float att_x(const veh_class& v, std::size_t i) { return v.wpna[i].v10_att_x_acf_prt_now; }
 float att_z(const veh_class& v, std::size_t i) { return v.wpna[i].v10_att_z_acf_prt_now; }
@@ -129,7 +129,7 @@ console_view weapon_console_view()
   const veh_class& v = veh[0];
   float x1 = 0, x2 = 0, z1 = 0, z2 = 0;
   for (std::size_t i = 0; i < slots(v); ++i) {
-    if (v.wpn[i].loaded == 0) continue;
+    if (v.wpn[i].exists == 0) continue;
     x1 = std::min(x1, att_x(v, i));
     x2 = std::max(x2, att_x(v, i));
     z1 = std::min(z1, att_z(v, i));

@@ -159,6 +159,7 @@ void flt_class::init_flt(int start_kind)
   mem_flt(*this, 1);
   flt_clear(for_slot);
   mem_flt(*this, 0);
+  wepn.wepn_reload_aircraft();
 
   lat_deg = reset_flt.lat;
   lon_deg = reset_flt.lon;

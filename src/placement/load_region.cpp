@@ -20,6 +20,7 @@
 #include "utl/runloop.h"
 #include "utl/threadpool_barrier.h"
 #include "views/zoom.h"
+#include "weapons/boat_place.h"
 #include "world/yter.h"
 
 namespace {
@@ -228,8 +229,9 @@ void load_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, scen
   }
 }
 
-void after_load_region(int)
+void after_load_region(int full)
 {
+  boat_place_on_water(full);
   for (vec_nav_struct& n : vec_nav) {
     if (n.lat > static_cast<float>(geoid.south_i) && n.lat < static_cast<float>(geoid.south_i + geoid.height) &&
         n.lon > static_cast<float>(geoid.west_i) && n.lon < static_cast<float>(geoid.west_i + geoid.width))

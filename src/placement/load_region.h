@@ -15,8 +15,8 @@ void load_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, scen
 // old frame to the present one of geoid (moved by d_lon, d_lat degrees).
 void shift_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, scenery_shift_t kind);
 
-// The fix-ups after a completed region load: navaid elevations from the new
-// terrain and the plug-ins' notice.
+// The fix-ups after a completed region load: the ships onto open water,
+// navaid elevations from the new terrain and the plug-ins' notice.
 void after_load_region(int full);
 
 // A move of more than a degree, or an explicit reload, reloads everything.

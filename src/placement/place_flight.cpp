@@ -19,6 +19,7 @@
 #include "utl/translate.h"
 #include "veh/veh.h"
 #include "veh/veh_part_enums.h"
+#include "weapons/boat.h"
 #include "world/yter.h"
 
 namespace {
@@ -350,6 +351,20 @@ void place_reentry(reset_flt_class& r, int start_kind)
 
 // After a moving-object or fire start that found nothing: a take-off (or
 // a water start) at the record's airport.
+// Kind 18: on the carrier's catapult shuttle, hooked up and waiting for the
+// parking brake to be let go.
+void place_on_catapult(reset_flt_class& r, int slot)
+{
+  double x = 0.0, y = 0.0, z = 0.0;
+  float heading = 0.0f;
+  boat[boat_carrier].current_cat_loc_for_acf(slot, &x, &y, &z, &heading);
+  record_from_local(r, x, y, z);
+  r.psi = heading;
+  r.spd = 0.0f;
+  ren.carrier_ops = 1;
+  ren.cat_attached = 1;
+}
+
 int fallback_kind(const reset_flt_class& r, const veh_class& v) { return water_instead(r, v, start_takeoff); }
 
 // The companion in slot 1 starts ahead of the user's aircraft.
@@ -400,6 +415,7 @@ void reset_flt_class::init_flt_p_any_internal(int slot, int start_kind)
   const veh_class& v = veh[static_cast<std::size_t>(slot)];
   if (slot == 0) {
     ren.cat_attached = ren.cat_launching = 0;
+    ren.carrier_ops = 0;
     ren.glider_tow_armed = ren.glider_tow_linked = 0;
     ren.winch_armed = ren.winch_linked = 0;
     dout.reset_data();  // a new flight starts a new graph, distance and Data.txt header
@@ -414,8 +430,9 @@ void reset_flt_class::init_flt_p_any_internal(int slot, int start_kind)
   if (start_kind == start_random_air) place_random_air(*this, v);
   if (start_kind == start_nearest_apt) start_kind = place_nearest_apt(*this, start_kind);
 
-  // No ships, platforms or fires are simulated yet, so none is ever in the area.
-  if (start_kind == start_catshot || (start_kind >= start_carrier_appr && start_kind <= start_platform_appr)) {
+  if (start_kind == start_catshot && geoid.planet == 0 && boat_class::boats_ready()) {
+    place_on_catapult(*this, slot);
+  } else if (start_kind == start_catshot || (start_kind >= start_carrier_appr && start_kind <= start_platform_appr)) {
     show_alert("I can't find one in the area!", "Try going to a coastal area!", "", "");
     start_kind = fallback_kind(*this, v);
   } else if (start_kind == start_forest_fire) {

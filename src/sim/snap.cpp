@@ -53,8 +53,8 @@ void snap_class::snap_save(int slot, shot_struct& shot, int use)
     const wpn_class& wpn = v.wpn[static_cast<std::size_t>(w)];
     // A weapon path that does not fit its field is left empty, which the
     // recall takes as "leave this station alone".
-    const std::string name = !wpn.loaded    ? inactive_weapon
-                             : wpn.in_flight ? firing_weapon
+    const std::string name = !wpn.exists    ? inactive_weapon
+                             : (wpn.free_flyer != 0 && wpn.fired != 0) ? firing_weapon
                                              : v.wpna[static_cast<std::size_t>(w)].v10_att_file_stl;
     copy_text(shot.wpn_name[w], shot_wpn_name_size, name);
   }

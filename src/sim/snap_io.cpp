@@ -710,7 +710,7 @@ bool snap_io(int p, shot_struct* earlier, shot_struct* later, float frac, int io
   for (float& l : f.landing_light) s.B(l, 255.0f);
   aircraft_count_io(s);
   s.RB(f.kind_detail);
-  s.RB(f.wpn_sel_console, false, false, wpn_stations);
+  s.RB(f.wpn_sel_console, false, false, wpn_slots);
   s.RB(f.chaff_now);
   s.RB(f.flare_now);
   s.RB(f.wpn_panel_after);

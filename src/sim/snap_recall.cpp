@@ -85,17 +85,17 @@ void recall_weapons(int slot, veh_class& v, const shot_struct& lo)
     const char* name = lo.wpn_name[w];
     if (!*name) continue;
     if (std::strcmp(name, inactive_weapon) == 0) {
-      if (wpn.loaded) wpn.unload_wpn();
+      if (wpn.exists) wpn.unload_wpn();
     } else if (std::strcmp(name, firing_weapon) == 0) {
-      wpn.in_flight = 1;
+      wpn.fired = 1;
     } else if (!snap_path_is_safe(name)) {
       refuse_path(name);
     } else if (stored != name) {
       stored = name;
       wpn.IO_wpn(0, slot, w, stored, 0);
     } else {
-      wpn.in_flight = 0;
-      if (!wpn.loaded) wpn.reload_wpn(slot);
+      wpn.fired = 0;
+      if (!wpn.exists) wpn.reload_wpn(slot);
     }
   }
 }

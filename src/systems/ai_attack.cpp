@@ -14,7 +14,7 @@ constexpr int ai_stations_used = 24;
 constexpr float ai_aim_ahead_mtr = 500.0f;
 constexpr float ai_min_launch_mtr = 1000.0f;
 
-bool air_to_air(const wpn_class& w) { return w.wpn_type >= ai_first_air_to_air && w.wpn_type <= ai_last_air_to_air; }
+bool air_to_air(const wpn_class& w) { return w.type >= ai_first_air_to_air && w.type <= ai_last_air_to_air; }
 
 // Heading (degrees true) and pitch (degrees) of a local-frame direction.
 void direction_angles(float dx, float dy, float dz, float* heading, float* pitch)
@@ -68,17 +68,17 @@ void flt_class::ai_attack_targets(float floor_ft)
   const int stations = std::min(ai_stations_used, static_cast<int>(v.wpn.size()));
   for (int w = 0; w < stations; ++w) {
     const wpn_class& x = v.wpn[static_cast<std::size_t>(w)];
-    if (air_to_air(x) && x.in_flight && x.target_index == t) return;
+    if (air_to_air(x) && x.exists && x.fired && x.target_index == t) return;
   }
   const float dist = std::sqrt(dx * dx + dy * dy + dz * dz);
   if (dist < ai_min_launch_mtr) return;
   for (int w = 0; w < stations; ++w) {
     wpn_class& x = v.wpn[static_cast<std::size_t>(w)];
-    if (!air_to_air(x) || !x.loaded || x.released || x.fire_selected) continue;
+    if (!air_to_air(x) || !x.carried()) continue;
     if (x.range_wpn(slot, w) * 0.95f < dist) continue;
     wpn_sel_console = w;
     x.target_index = t;
-    x.fire_selected = 1;
+    x.fired = 1;
     return;
   }
 }

@@ -21,7 +21,7 @@ int fullest_drop_tank(const veh_class& v)
   const int n = std::min(attachment_slots, static_cast<int>(v.wpn.size()));
   for (int w = 0; w < n; ++w) {
     const wpn_class& k = v.wpn[static_cast<std::size_t>(w)];
-    if (k.wpn_type != wpn_type_drop_tank || k.loaded == 0 || (k.free_flyer != 0 && k.released != 0)) continue;
+    if (k.type != wpn_type_drop_tank || !k.carried()) continue;
     if (k.fuel_warhead_mass_now > most) {
       most = k.fuel_warhead_mass_now;
       best = w;

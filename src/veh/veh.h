@@ -239,7 +239,7 @@ class veh_class : public veh_plain_block {
   int tip_nav_lite_setting = 0;
   int tip_tail_lite_setting = 0;
   // Weapon stations; 0 to 23 carry the weapons of "_wpna" 0 to 23.
-  std::vector<wpn_class> wpn = std::vector<wpn_class>(wpn_stations);
+  std::vector<wpn_class> wpn = std::vector<wpn_class>(wpn_slots);
   std::string acf_path_rel;  // the aircraft file, relative to the install folder
   int load_count = 0;  // loads since the slot was cleared
   int load_refused = 0;  // 1 when the last build_flight_properties met a zero divisor

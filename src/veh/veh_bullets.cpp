@@ -10,9 +10,8 @@ int veh_class::bullets_on_board() const
   int rounds = 0;
   for (std::size_t i = 0; i < stations; ++i) {
     const wpn_class& w = wpn[i];
-    const bool gun = w.wpn_type >= 1 && w.wpn_type <= 3;
-    const bool gone = w.in_flight != 0 && w.released != 0;
-    if (w.loaded != 0 && gun && !gone) rounds += w.bul_rounds;
+    const bool gun = w.type >= wpn_laser && w.type <= wpn_gun;
+    if (w.carried() && gun) rounds += w.bul_rounds;
   }
   return rounds;
 }

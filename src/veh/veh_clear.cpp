@@ -18,7 +18,7 @@ void veh_class::veh_clear(int for_slot)
   slid.assign(veh_slids, veh_slid_class{});
   wpna.assign(veh_atts, veh_att_class{});
   obja.assign(veh_atts, veh_att_class{});
-  wpn.assign(wpn_stations, wpn_class{});
+  wpn.assign(wpn_slots, wpn_class{});
 
   const bool has_state = for_slot >= 0 && static_cast<std::size_t>(for_slot) < flt.size();
   flt_link = has_state ? &flt[static_cast<std::size_t>(for_slot)] : nullptr;

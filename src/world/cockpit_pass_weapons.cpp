@@ -23,7 +23,7 @@ void plot_wpns(int far_ok, int near_ok, xcam_class* cam)
     const float r = std::max(design.bound_sphere[3], 0.0f);
     const int stations = std::min<int>(weapon_draw_stations, static_cast<int>(design.wpn.size()));
     for (int w = 0; w < stations; ++w) {
-      if (!design.wpn[w].loaded)
+      if (!design.wpn[w].exists)
         continue;
       // A carried weapon has no position of its own yet: it is drawn at its
       // aircraft.

@@ -48,7 +48,12 @@ yter_vessel yter_vessel_at(int slot)
   v.velocity[1] = b.vy;
   v.velocity[2] = b.vz;
   v.psi = b.psi;
-  // The boats carry no loaded object yet, so there is no deck to hit.
+  v.theta = b.theta;
+  v.phi = b.phi;
+  v.rates[0] = b.roll_rate;
+  v.rates[1] = b.pitch_rate;
+  v.rates[2] = b.turn_rate;
+  v.obj = boat_class::obj[slot];
   return v;
 }
 

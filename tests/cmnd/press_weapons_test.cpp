@@ -14,13 +14,13 @@ class PressWeapons : public press_test {
   }
 
   // A weapon in slot s of the focused design.
-  void load(int s, int type, const std::string& name, int released = 0, int in_flight = 0)
+  void load(int s, int type, const std::string& name, int fired = 0)
   {
     veh_class& v = veh[static_cast<std::size_t>(fp)];
-    v.wpn[s].loaded = 1;
-    v.wpn[s].wpn_type = type;
-    v.wpn[s].released = released;
-    v.wpn[s].in_flight = in_flight;
+    v.wpn[s].exists = 1;
+    v.wpn[s].type = type;
+    v.wpn[s].free_flyer = wpn_stays_on(type) ? 0 : 1;
+    v.wpn[s].fired = fired;
     v.wpna[s].v10_att_file_stl = name;
   }
   int selected() const { return flt[static_cast<std::size_t>(fp)].wpn_sel_console; }
@@ -81,8 +81,8 @@ TEST_F(PressWeapons, SelectionWalksTheMissilesAndBombsStillAboard)
 {
   load(0, 3, "Weapons/gun.wpn");                 // guns are never listed
   load(1, 23, "Weapons/tank.wpn");               // nor drop tanks
-  load(2, 22, "Weapons/mk82.wpn", 1, 1);         // gone: released and flying
-  load(4, 22, "Weapons/mk84.wpn", 1, 0);         // released but not flying still counts
+  load(2, 22, "Weapons/mk82.wpn", 1);            // gone: released
+  load(4, 22, "Weapons/mk84.wpn");
   load(5, 14, "Weapons/maverick.wpn");
   std::vector<int> seen;
   for (int i = 0; i < 4; ++i) {

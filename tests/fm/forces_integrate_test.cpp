@@ -240,10 +240,14 @@ TEST(ForcesIntegrate, WaitingOnTheCatapultRidesTheCarrier)
   boat[0].z = -300.0f;
   boat[0].vz = -10.0f;
   ren.cat_attached = 1;
+  double cat_x = 0.0, cat_y = 0.0, cat_z = 0.0;
+  float cat_psi = 0.0f;
+  boat[0].current_cat_loc_for_acf(0, &cat_x, &cat_y, &cat_z, &cat_psi);
   ASSERT_TRUE(f.integrate_motion(4000.0f, 4000.0f, 4000.0f));
   EXPECT_FLOAT_EQ(f.local_vz, -10.0f);
-  EXPECT_NEAR(f.local_x, 100.0, 1e-9);
-  EXPECT_NEAR(f.local_z, -300.0 - 10.0 * forces_dt, 1e-5);
+  EXPECT_NEAR(f.local_x, cat_x, 1e-5);
+  EXPECT_NEAR(f.local_z, cat_z - 10.0 * forces_dt, 1e-5);
+  EXPECT_LT(cat_z, -300.0 - 60.0) << "the shuttle lies well ahead of the carrier's reference point";
   boat[0] = saved;
 }
 

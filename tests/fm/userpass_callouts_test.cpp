@@ -232,7 +232,7 @@ TEST_F(userpass_callouts, missile_lock_only_for_weapons_aimed_at_the_user)
   stg.num_acf = 3;
   flt[1].update_type = 3;
   wpn_class& w = veh[1].wpn[5];
-  w.loaded = w.free_flyer = w.fire_selected = 1;
+  w.exists = w.free_flyer = w.fired = 1;
   w.target_index = 1;
   f().missile_lock();
   EXPECT_FLOAT_EQ(soun.slot_gain[snd_radar_lock], 0.0f);

@@ -284,3 +284,19 @@ TEST_F(SharedStateReceive, OtherMessagesAreLeftToTheirOwnReceivers)
 }
 
 }  // namespace
+
+TEST_F(SharedStateReceive, AHitIsTakenOnlyFromAnEnabledPlayer)
+{
+  const std::vector<receive_case> cases = {
+      {"a visual's index", master_ip, datagram("HACF", 20, 0), false},
+      {"an entry that is not enabled", "10.0.0.9", datagram("HACF", 4, 0), false},
+      {"with a body", player_ip, datagram("HACF", 3, 1), false},
+      {"from a player", player_ip, datagram("HACF", 3, 0), true},
+  };
+  for (const receive_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    flt[0].destroyed_by_weapon = 0;
+    inet.inet_receive(c.from, c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(flt[0].destroyed_by_weapon, c.taken ? 1 : 0);
+  }
+}

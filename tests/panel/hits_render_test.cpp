@@ -77,16 +77,16 @@ TEST(HitsView, DarkAndNightLooks)
 wpn_class weapon(int type, bool flying)
 {
   wpn_class w;
-  w.loaded = 1;
-  w.wpn_type = type;
+  w.exists = 1;
+  w.type = type;
   w.free_flyer = flying ? 1 : 0;
-  w.in_flight = flying ? 1 : 0;
+  w.fired = flying ? 1 : 0;
   return w;
 }
 
 TEST(HitsWeapon, AFlyingCameraWeaponWinsOverOnesOnBoard)
 {
-  std::vector<wpn_class> w(wpn_stations);
+  std::vector<wpn_class> w(wpn_slots);
   EXPECT_EQ(hits_camera_weapon(w), -1) << "nothing carried";
   w[2] = weapon(8, false);  // an air-to-air missile has no camera
   EXPECT_EQ(hits_camera_weapon(w), -1);
@@ -97,7 +97,7 @@ TEST(HitsWeapon, AFlyingCameraWeaponWinsOverOnesOnBoard)
   EXPECT_EQ(hits_camera_weapon(w), 3) << "released and flying, though in a lower slot";
   w[24] = weapon(14, true);
   EXPECT_EQ(hits_camera_weapon(w), 3) << "station 24 is not a weapon slot";
-  w[3].loaded = 0;
+  w[3].exists = 0;
   EXPECT_EQ(hits_camera_weapon(w), 9) << "a slot not in use";
 }
 
@@ -393,7 +393,7 @@ TEST_F(HitsScreen, TheWeaponScreenSteersATvGuidedWeaponByDrag)
   px = frame(true, mid + half_w, mid);
   EXPECT_EQ(at(px, mid, mid + 64).r, 60) << "the weapon's picture";
   EXPECT_EQ(acf().wpn[6].rudd_rat, 0.0f);
-  acf().wpn[4].in_flight = acf().wpn[4].free_flyer = 1;
+  acf().wpn[4].fired = acf().wpn[4].free_flyer = 1;
   acf().wpn[4].Rrad = -1.0f;
   frame(true, mid + half_w, mid + half_h / 2);
   EXPECT_FLOAT_EQ(acf().wpn[4].rudd_rat, 1.0f) << "the flying weapon, held at the right edge";

@@ -366,12 +366,12 @@ TEST_F(HudView, TheInstalledRadarAndWeaponReadoutShowTheTargetAndStores)
   std::snprintf(flt[1].short_label, sizeof(flt[1].short_label), "%s", "N123");
   flt[2].local_x = 30.0 * 1852.0;  // beyond the 10 nm scope
   flt[0].plane_target_index = 1;
-  acf().wpn[0].loaded = 1;
-  acf().wpn[0].wpn_type = 3;
+  acf().wpn[0].exists = 1;
+  acf().wpn[0].type = 3;
   acf().wpn[0].bul_rounds = 200;
   for (int k = 1; k <= 2; ++k) {
-    acf().wpn[static_cast<std::size_t>(k)].loaded = 1;
-    acf().wpn[static_cast<std::size_t>(k)].wpn_type = 9;
+    acf().wpn[static_cast<std::size_t>(k)].exists = 1;
+    acf().wpn[static_cast<std::size_t>(k)].type = 9;
     acf().wpna[static_cast<std::size_t>(k)].v10_att_file_stl = "AIM9.wpn";
   }
   flt[0].wpn_sel_console = 1;

@@ -208,8 +208,8 @@ TEST(FuelGauges, PerTankGaugesWalkTheTanksWithCapacityThenTheDropTanks)
   EXPECT_EQ(second.capacity_kg, 50.0f);
   EXPECT_EQ(counter, 0) << "wraps after the last tank";
 
-  v.wpn[3].wpn_type = 23;
-  v.wpn[3].file_path = "Weapons/tank.wpn";
+  v.wpn[3].type = 23;
+  v.wpn[3].file_ok = v.wpn[3].exists = 1;
   v.wpn[3].fuel_warhead_mass_now = 7.0f;
   v.wpn[3].fuel_warhead_mass_max = 20.0f;
   counter = 2;

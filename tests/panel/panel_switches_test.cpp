@@ -210,26 +210,29 @@ TEST_F(SwitchCommands, TheDropTankButtonLetsTheTanksGoFromTheLastOne)
   veh_class& v = veh[0];
   for (const int i : {1, 4, 7}) {
     wpn_class& w = v.wpn[static_cast<std::size_t>(i)];
-    w.wpn_type = wpn_type_drop_tank;
-    w.file_path = "Weapons/tank.wpn";
+    w.type = wpn_type_drop_tank;
+    w.file_ok = w.exists = 1;
     w.free_flyer = 1;
   }
-  v.wpn[9].wpn_type = 3;  // a gun stays
-  v.wpn[9].file_path = "Weapons/gun.wpn";
+  v.wpn[9].type = 3;  // a gun stays
+  v.wpn[9].file_ok = v.wpn[9].exists = 1;
   for (const int expect : {7, 4, 1}) {
     update_dashbool(inst_but_drop_tank, 0);
-    EXPECT_EQ(v.wpn[static_cast<std::size_t>(expect)].released, 1) << expect;
+    EXPECT_EQ(v.wpn[static_cast<std::size_t>(expect)].fired, 1) << expect;
   }
-  for (const int i : {0, 2, 3, 9}) EXPECT_EQ(v.wpn[static_cast<std::size_t>(i)].released, 0) << i;
+  for (const int i : {0, 2, 3, 9}) EXPECT_EQ(v.wpn[static_cast<std::size_t>(i)].fired, 0) << i;
   update_dashbool(inst_but_drop_tank, 0);  // none left: nothing more happens
-  EXPECT_EQ(v.wpn[9].released, 0);
+  EXPECT_EQ(v.wpn[9].fired, 0);
 }
 
-TEST_F(SwitchCommands, FireRateReadsAStrayValueAsThePosition)
+TEST_F(SwitchCommands, FireRateStoresItsPositionAsTheRippleCode)
 {
   f().wepn.firing_rate = 3;
   update_dashbool(inst_wpn_fire_rate, 0);
-  EXPECT_EQ(f().wepn.firing_rate, 10);
+  EXPECT_EQ(f().wepn.firing_rate, 3);
+  f().wepn.firing_rate = 7;
+  update_dashbool(inst_wpn_fire_rate, 0);
+  EXPECT_EQ(f().wepn.firing_rate, 3) << "a stray value is pulled into the switch's range";
   f().wepn.firing_mode = 9;
   update_dashbool(inst_wpn_fire_mode, 0);
   EXPECT_EQ(f().wepn.firing_mode, 3) << "pulled into range, otherwise unmoved by a command";
@@ -494,13 +497,13 @@ TEST_F(SwitchPanel, ArmamentKnobsStepAndDispenserButtonsPressTheirCommands)
     float x, y;
     int guns, rockets, missiles, mode, rate;
   } clicks[] = {
-      {45, 45, 1, 0, 0, 0, 1},    // the selector's upper half: guns
-      {45, 45, 0, 1, 0, 0, 1},    // rockets
-      {35, 35, 1, 0, 0, 0, 1},    // the lower half: back to guns
-      {105, 45, 1, 0, 0, 1, 1},   // release mode: pair
-      {165, 45, 1, 0, 0, 1, 2},   // rate position 1
-      {165, 45, 1, 0, 0, 1, 5},
-      {155, 35, 1, 0, 0, 1, 2},
+      {45, 45, 1, 0, 0, 0, 0},    // the selector's upper half: guns
+      {45, 45, 0, 1, 0, 0, 0},    // rockets
+      {35, 35, 1, 0, 0, 0, 0},    // the lower half: back to guns
+      {105, 45, 1, 0, 0, 1, 0},   // release mode: pair
+      {165, 45, 1, 0, 0, 1, 1},   // rate position 1 (0.5 s)
+      {165, 45, 1, 0, 0, 1, 2},
+      {155, 35, 1, 0, 0, 1, 1},
   };
   for (const auto& c : clicks) {
     draw(c.x, c.y, true);

@@ -39,7 +39,7 @@ class ConsolePanel : public flight_panel_test {
   // Weapon w carried at (x, z) metres of the aircraft.
   void carry(int w, float x, float z)
   {
-    acf().wpn[static_cast<std::size_t>(w)].loaded = 1;
+    acf().wpn[static_cast<std::size_t>(w)].exists = 1;
     acf().wpna[static_cast<std::size_t>(w)].v10_att_x_acf_prt_now = x;
     acf().wpna[static_cast<std::size_t>(w)].v10_att_z_acf_prt_now = z;
   }
@@ -79,7 +79,7 @@ TEST_F(ConsolePanel, ClickingPicksTheNearestWeaponAndClickingItAgainClears)
   draw(128 + 48, 128 + 60, true);  // above the console
   EXPECT_EQ(flt[0].wpn_sel_console, console_no_weapon);
   // A released weapon is neither shown nor picked.
-  acf().wpn[5].released = 1;
+  acf().wpn[5].fired = 1;
   draw(128 + 48, 128, true);
   EXPECT_EQ(flt[0].wpn_sel_console, 2);
 }

@@ -9,7 +9,11 @@
 #include "place_world.h"
 #include "sim/fms_plan.h"
 #include "systems/navi.h"
+#include "obj/obj_registry.h"
+#include "shell/shell_globals.h"
+#include "shell/thread_wrapper.h"
 #include "veh/veh_part_enums.h"
+#include "weapons/boat.h"
 
 namespace {
 
@@ -264,3 +268,35 @@ TEST_F(PlaceStartKinds, NoAirportsLeavesTheRecordAndDoesNotCrash)
 }
 
 }  // namespace
+
+TEST_F(PlaceStartKinds, TheCatapultStartPutsTheAircraftOnTheShuttleHookedUp)
+{
+  if (THREAD_is_inited() == 0) THREAD_init();  // the deck is probed on the main thread
+  const std::string saved = app_path;
+  app_path = std::string(ZV_INSTALL_DIR) + "/";
+  for (int i = 0; i < boat_count; ++i) {
+    const std::string lib = boat_class::object_path[i];
+    if (lib.empty() || boat_class::obj[i] != nullptr) continue;
+    const std::string file = "Resources/default scenery/airport objects/objects/" + lib.substr(lib.rfind('/') + 1);
+    const bool small = i == boat_first_sail || (i >= boat_first_balloon && i < boat_oil_rig);
+    boat_class::obj[i] = build_obs(file, 0, tex_load_later, tex_fail_quiet, small ? 2 : 34);
+    ASSERT_NE(boat_class::obj[i], nullptr) << file;
+  }
+  app_path = saved;
+  boat[boat_carrier].x = 3000.0f;
+  boat[boat_carrier].z = 4000.0f;
+  boat[boat_carrier].psi = 200.0f;
+  double x = 0.0, y = 0.0, z = 0.0;
+  float heading = 0.0f;
+  boat[boat_carrier].current_cat_loc_for_acf(1, &x, &y, &z, &heading);
+  const std::size_t alerts = world.alerts.alerts().size();
+  reset_flt.init_flt_p_any(1, start_catshot);
+  EXPECT_EQ(world.alerts.alerts().size(), alerts);
+  const flt_class& f = flt[1];
+  EXPECT_NEAR(f.local_x, x, 1.5);
+  EXPECT_NEAR(f.local_z, z, 1.5);
+  EXPECT_NEAR(f.local_y, 20.2247 + veh[1].acf_h_eqlbm, 0.3) << "standing on the deck";
+  EXPECT_NEAR(f.psi, 202.0f, 0.01f);
+  EXPECT_EQ(ren.cat_attached, 1);
+  EXPECT_EQ(ren.carrier_ops, 1);
+}

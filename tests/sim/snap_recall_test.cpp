@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -83,16 +84,23 @@ TEST_F(SnapRecall, FolderSuffixIsAddedForTheUsersAircraft)
 
 TEST_F(SnapRecall, WeaponStations)
 {
+  temp_dir dir;
+  app_path = dir.str();
+  std::filesystem::create_directories(dir.path() / "Weapons");
+  wpn_class gun;
+  gun.type = wpn_gun;
+  ASSERT_EQ(gun.IO_wpn(1, 0, 0, (dir.path() / "Weapons/gun.wpn").string(), 1), 1);
   place(3, 0.0, 100.0, 0.0);
   shot_struct s = saved(3);
-  std::strcpy(s.wpn_name[1], "Weapons/gun.wpn");
+  std::strcpy(s.wpn_name[1], "gun.wpn");
   std::strcpy(s.wpn_name[2], "firing weapon");
-  veh[3].wpn[2].loaded = 1;
+  veh[3].wpn[2].exists = 1;
   snap[3].snap_recall(3, s, s, 0.5f, snap_use_record);
-  EXPECT_EQ(veh[3].wpn[0].loaded, 0);  // "inactive weapon" into an unloaded station
-  EXPECT_EQ(veh[3].wpn[1].loaded, 1);
-  EXPECT_EQ(veh[3].wpna[1].v10_att_file_stl, "Weapons/gun.wpn");
-  EXPECT_EQ(veh[3].wpn[2].in_flight, 1);
+  EXPECT_EQ(veh[3].wpn[0].exists, 0);  // "inactive weapon" into an unloaded station
+  EXPECT_EQ(veh[3].wpn[1].exists, 1);
+  EXPECT_EQ(veh[3].wpna[1].v10_att_file_stl, "gun.wpn");
+  EXPECT_EQ(veh[3].wpn[2].fired, 1);
+  app_path.clear();
 }
 
 TEST_F(SnapRecall, ANetworkAircraftGlidesFromNearAndJumpsFromFar)

@@ -102,8 +102,8 @@ TEST_F(fuel_feed, PressurisedTankFeedsFirstUntilEmpty)
 TEST_F(fuel_feed, CarriedDropTankFeedsFirst)
 {
   wpn_class& drop = v().wpn[3];
-  drop.wpn_type = wpn_type_drop_tank;
-  drop.loaded = 1;
+  drop.type = wpn_type_drop_tank;
+  drop.exists = 1;
   drop.fuel_warhead_mass_now = drop.fuel_warhead_mass_max = 50.0f;
   drop.total_weapon_mass_max = 70.0f;
   f().fuel.fuel_tank_selector_left = fuel_side_none;  // internal tanks off: only the drop tank can feed
@@ -117,7 +117,7 @@ TEST_F(fuel_feed, CarriedDropTankFeedsFirst)
   drop.fuel_warhead_mass_now = 0.0f;
   EXPECT_EQ(feed(0, 1), 0);
   drop.fuel_warhead_mass_now = 10.0f;
-  drop.free_flyer = drop.released = 1;
+  drop.free_flyer = drop.fired = 1;
   EXPECT_EQ(feed(0, 1), 0);
 }
 

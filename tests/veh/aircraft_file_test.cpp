@@ -396,16 +396,22 @@ TEST_F(AircraftFile, AttachedObjectsLoadFromTheObjectsFolderOrAreReported)
 TEST_F(AircraftFile, WeaponStationsFollowTheirAttachmentPoints)
 {
   auto d = design(0, "Aircraft/a/a.acf");
+  // The install's "Weapons/" folder holds a gun; no bomb file exists.
+  std::filesystem::create_directories(dir_.path() / "Weapons");
+  wpn_class gun;
+  gun.type = wpn_gun;
+  ASSERT_EQ(gun.IO_wpn(1, 0, 0, (dir_.path() / "Weapons/gun.wpn").string(), 1), 1);
   d->wpna[0].v10_att_file_stl = "gun.wpn";
   d->wpna[1].v10_att_file_stl = "../../gun.wpn";
-  d->wpn[1].loaded = 1;
+  d->wpn[1].exists = 1;
   d->wpna[23].v10_att_file_stl = "bomb.wpn";
   d->load_weapons();
-  EXPECT_EQ(d->wpn[0].file_path, "gun.wpn");
-  EXPECT_EQ(d->wpn[0].loaded, 1);
-  EXPECT_EQ(d->wpn[1].loaded, 0);
-  EXPECT_EQ(d->wpn[23].file_path, "bomb.wpn");
-  EXPECT_EQ(d->wpn[24].loaded, 0);
+  EXPECT_EQ(d->wpn[0].file_path, "Weapons/gun.wpn");
+  EXPECT_EQ(d->wpn[0].exists, 1);
+  EXPECT_EQ(d->wpn[0].type, wpn_gun);
+  EXPECT_EQ(d->wpn[1].exists, 0) << "a name that climbs out of the folders is refused";
+  EXPECT_EQ(d->wpn[23].exists, 0) << "a missing file leaves the slot empty";
+  EXPECT_EQ(d->wpn[24].exists, 0);
 }
 
 // Gives every stored value of the design a value other than its cleared one:

@@ -193,14 +193,14 @@ TEST(DesignCopy, CopiesCountReferencesOnTheirHandles)
 TEST(DesignWeapons, BulletsOnBoardCountsLoadedGunsAtStationsUpTo23)
 {
   struct station {
-    int index, loaded, type, in_flight, released, rounds;
+    int index, exists, type, free_flyer, fired, rounds;
   };
   const station stations[] = {
       {0, 1, 1, 0, 0, 100},   // counted
-      {1, 1, 3, 1, 0, 20},    // counted: fired but not released
-      {2, 1, 2, 0, 1, 3},     // counted: released but not in flight
-      {3, 1, 3, 1, 1, 500},   // gone
-      {4, 0, 3, 0, 0, 500},   // no weapon object
+      {1, 1, 3, 0, 1, 20},    // counted: firing, but a gun stays on the aircraft
+      {2, 1, 2, 0, 0, 3},     // counted
+      {3, 1, 3, 1, 1, 500},   // gone: a free flyer that was fired
+      {4, 0, 3, 0, 0, 500},   // no weapon
       {5, 1, 4, 0, 0, 500},   // rockets, not a gun
       {24, 1, 3, 0, 0, 500},  // never a carried weapon
   };
@@ -209,10 +209,10 @@ TEST(DesignWeapons, BulletsOnBoardCountsLoadedGunsAtStationsUpTo23)
   EXPECT_EQ(v->bullets_on_board(), 0);
   for (const station& s : stations) {
     wpn_class& w = v->wpn[static_cast<std::size_t>(s.index)];
-    w.loaded = s.loaded;
-    w.wpn_type = s.type;
-    w.in_flight = s.in_flight;
-    w.released = s.released;
+    w.exists = s.exists;
+    w.type = s.type;
+    w.free_flyer = s.free_flyer;
+    w.fired = s.fired;
     w.bul_rounds = s.rounds;
   }
   EXPECT_EQ(v->bullets_on_board(), 123);

@@ -67,8 +67,8 @@ TEST_F(cockpit_pass, LeavesTheModelviewAsItFoundIt)
 TEST_F(cockpit_pass, WeaponSwitchesSplitTheUsersNearWeaponsFromTheRest)
 {
   if (!gl) return;
-  veh[0].wpn[2].loaded = 1;
-  veh[1].wpn[5].loaded = 1;
+  veh[0].wpn[2].exists = 1;
+  veh[1].wpn[5].exists = 1;
   flt[0].local_z = -5.0;  // the camera within the user's 10 m size
   const auto drawn = [&](int far_ok, int near_ok) {
     return scene_recorder::record([&] { plot_wpns(far_ok, near_ok, &rec.cam); });

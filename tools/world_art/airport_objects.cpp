@@ -11,6 +11,7 @@
 #include "line_art.h"
 #include "navaid_objects.h"
 #include "road_art.h"
+#include "ship_objects.h"
 #include "obj_mesh.h"
 #include "world/world_objects.h"
 
@@ -87,7 +88,8 @@ bool write_airport_objects(const std::string& package)
   return write_navaid_objects(package, library) && write_airport_buildings(package, library) &&
          write_forest_art(package, library) && write_facade_art(package, library) &&
          write_road_art(package, library) && write_line_paints(package, library) &&
-         write_draped_art(package, library) && write_airport_lights(package, library);
+         write_draped_art(package, library) && write_airport_lights(package, library) &&
+         write_ship_objects(package, library);
 }
 
 }  // namespace world_art

@@ -31,11 +31,14 @@ inline vec3 unit(vec3 a)
 struct part {
   vec3 colour;
   std::vector<vec3> corners;  // three per triangle, counter-clockwise seen from outside
+  bool deck = false;          // a hard deck that aircraft stand and land on
 };
 
 class mesh {
  public:
   void colour(vec3 rgb) { parts_.push_back({rgb, {}}); }
+  // The triangles that follow, in this colour, are a hard deck.
+  void deck(vec3 rgb) { parts_.push_back({rgb, {}, true}); }
   void tri(vec3 a, vec3 b, vec3 c) { parts_.back().corners.insert(parts_.back().corners.end(), {a, b, c}); }
   void quad(vec3 a, vec3 b, vec3 c, vec3 d)
   {
@@ -100,7 +103,10 @@ class mesh {
     size_t first = 0;
     for (const part& p : parts_) {
       std::snprintf(line, sizeof line, "ATTR_diffuse_rgb %.2f %.2f %.2f\n", p.colour.x, p.colour.y, p.colour.z);
-      out << line << "TRIS " << first << " " << p.corners.size() << "\n";
+      out << line;
+      if (p.deck) out << "ATTR_hard_deck concrete\n";
+      out << "TRIS " << first << " " << p.corners.size() << "\n";
+      if (p.deck) out << "ATTR_no_hard\n";
       first += p.corners.size();
     }
     return static_cast<bool>(out);

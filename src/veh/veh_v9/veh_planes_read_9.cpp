@@ -70,7 +70,7 @@ void veh_class_v9::reset_lists()
   obja.assign(v9_att_count, {});
   slid.assign(v9_slid_count, {});
   panl.assign(v9_panl_count_902, v9_default_panl());
-  wpn.assign(wpn_stations, wpn_class());
+  wpn.assign(wpn_slots, wpn_class());
   for (obj_class_v9& o : obj)
     if (o.obj != nullptr) obj_release_kill(o.obj);
   obj.assign(v9_obj_count, {});
