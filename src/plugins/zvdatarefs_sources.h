@@ -24,7 +24,7 @@
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
-#include "systems/warn.h"
+#include "windows/warn.h"
 #include "ui/wins.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
