@@ -56,6 +56,15 @@ void close_windows()
 
 void MACIBM_finishup(int orderly)
 {
+  // An alert raised while shutting down (the logbook cannot be written,
+  // say) ends the program through here again: the shut-down already under
+  // way is not started a second time.
+  static bool finishing = false;
+  if (finishing) return;
+  finishing = true;
+  struct done_finishing {
+    ~done_finishing() { finishing = false; }
+  } done;
   book.log_io(1);
   offer_to_save_nav_edits();
   if (orderly) {

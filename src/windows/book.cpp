@@ -121,6 +121,7 @@ void book_class::log_entry()
 
 void book_class::log_clear()
 {
+  writable = true;
   count = 0;
   date.fill(0);
   landings.fill(0);
@@ -136,6 +137,7 @@ void book_class::log_clear()
 void book_class::log_io(int mode)
 {
   if (mode == 1) {
+    if (!writable) return;
     std::ofstream out;
     if (!ouf_open(out, path, ouf_type_text, file_version, no_copyright_string)) return;
     const int last = std::min(count, book_entries - 1);
@@ -155,8 +157,12 @@ void book_class::log_io(int mode)
     return;
   }
 
+  writable = false;
   xmap_class in(path);
-  if (in.begin == nullptr) return;
+  if (in.begin == nullptr) {
+    writable = true;  // a new logbook
+    return;
+  }
   constexpr int versions[] = {file_version, 0};
   if (in.check_file(ouf_type_text, versions) == 0) return;
   log_clear();

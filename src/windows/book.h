@@ -12,6 +12,11 @@ class book_class {
   std::string log_pilot;  // "_log_pilot": the pilot name of the logbook
   std::string path = "Output/logbooks/Zarvex Pilot.txt";  // relative to the install folder
   std::int32_t count = 0;  // the current (last) entry; -1 after reading a file without entries
+  // Set once the file at path was read this run, found missing, or started
+  // anew: only then does writing it lose nothing the pilot logged before
+  // (a shut-down before start-up read it, or a file that would not read,
+  // leaves the file as it is).
+  bool writable = false;
 
   std::array<std::int32_t, book_entries> date{};  // (year - 2000) x 10000 + month x 100 + day
   std::array<std::string, book_entries> tail;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "shell/alerts.h"
 #include "shell/interface_textures.h"
 #include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
@@ -77,3 +78,23 @@ TEST(Finishup, EmergencyLeavesTheThreadLayerRunning)
 }
 
 }  // namespace
+
+// A fatal end raised while the program is already shutting down comes back
+// through the shut-down: a logbook that cannot be written (its folder is a
+// file here) alerts, and the alert's end must not start the shut-down again.
+TEST(Finishup, AnAlertDuringTheShutDownDoesNotStartItAgain)
+{
+  temp_dir dir;
+  cmdline.clear();
+  app_path = dir.str();
+  std::ofstream(dir.path() / "Output") << "a file where the output folder should be";
+  int alerts = 0;
+  MACIBM_set_alert_handler([&](const alert_message&) {
+    ++alerts;
+    MACIBM_finishup(0);
+  });
+  MACIBM_finishup(0);
+  MACIBM_set_alert_handler({});
+  EXPECT_GE(alerts, 1);
+  EXPECT_LE(alerts, 2);
+}

@@ -188,4 +188,21 @@ TEST_F(logbook, TimesLandingsAndCrossCountry)
   EXPECT_FLOAT_EQ(b->total_time[0], total);
 }
 
+// The logbook is written at every shut-down, also one that comes before
+// start-up read it (a fatal start) and after a file that would not read:
+// then the pilot's file stays as it was.
+TEST_F(logbook, AFileThatWasNotReadIsNotWrittenOver)
+{
+  const std::string kept = "I\n7 version\n2 1 A B 0 1 1 1 1 T X\n99\n";
+  folder.write(b->path, kept);
+  b->log_io(1);
+  EXPECT_EQ(file_text(), kept);
+  b->log_io(0);  // an unknown version
+  b->log_io(1);
+  EXPECT_EQ(file_text(), kept);
+  b->log_clear();  // a new logbook is the pilot's choice
+  b->log_io(1);
+  EXPECT_NE(file_text(), kept);
+}
+
 }  // namespace
