@@ -27,10 +27,11 @@ constexpr int floats_per_sw_vertex = 8;  // x y z r g b s t
 float frac(float v) { return v - std::floor(v); }
 
 // Corner signs along the camera axes for corners 0 to 3, matching the
-// corner codes 0, 256, 512, 768 (bit 256: up, bit 512: right), so the
-// vertex order 0, 512, 768, 256 goes round counter-clockwise.
-constexpr float corner_h[4] = {-1, -1, 1, 1};
-constexpr float corner_v[4] = {-1, 1, -1, 1};
+// corner codes 0, 256, 512, 768 (bit 256: right, bit 512: up), so the
+// vertex order 0, 512, 768, 256 goes round clockwise on screen: the
+// program's front faces, kept when back faces are culled.
+constexpr float corner_h[4] = {-1, 1, -1, 1};
+constexpr float corner_v[4] = {-1, -1, 1, 1};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The sky of the real program at three times of day over the default
 // airport, looking north: a bright bluish sky at noon, a darkening sky
-// reddened toward the horizon at dusk, and a dark sky with stars at night.
+// reddened toward the horizon at dusk, and a dark sky with stars at night
+// over the default airport's runway lights, seen from the chase view.
 // gtest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
+#include "support/temp_dir.h"
 #include "support/watchdog.h"
 
 namespace {
@@ -46,15 +48,39 @@ bool has_stars(Display* display, Window window)
   return lit >= 5;
 }
 
-void with_sky_at(int zulu_sec, const std::function<bool(Display*, Window, const rgb&, const rgb&)>& looks_right)
+// The ground below the chase view's horizon at night: the runway's edge,
+// centre-line and threshold lights glow across it, and nothing else there is
+// bright. Counts the bright pixels, and the 32-pixel columns that hold any.
+struct lit_ground {
+  int pixels = 0, columns = 0;
+};
+lit_ground lights_below_the_horizon(Display* display, Window window)
+{
+  constexpr int top = 392, width = 1024, height = 370;
+  const std::vector<rgb> ground = pixels(display, window, 0, top, width, height);
+  lit_ground out;
+  bool column[width / 32] = {};
+  for (std::size_t i = 0; i < ground.size(); ++i)
+    if (brightness(ground[i]) > 400) {
+      ++out.pixels;
+      column[(i % width) / 32] = true;
+    }
+  for (const bool c : column) out.columns += c ? 1 : 0;
+  return out;
+}
+
+void with_sky_at(int zulu_sec, const std::function<bool(Display*, Window, const rgb&, const rgb&)>& looks_right,
+                 const std::vector<std::string>& args = {}, const std::function<void(Display*, Window)>& then = {})
 {
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
-  watchdog guard("Zarvex sky frame", std::chrono::seconds(170));
+  watchdog guard("Zarvex sky frame", std::chrono::seconds(240));
   const saved_sim_prefs prefs;
   start_at(zulu_sec);
   const std::set<Window> before = top_level_windows(display);
-  running_program zarvex("Zarvex", {"--num_workers=2"});
+  std::vector<std::string> all{"--num_workers=2"};
+  all.insert(all.end(), args.begin(), args.end());
+  running_program zarvex("Zarvex", all);
   const Window window = wait_for_program_window(display, before);
   ASSERT_NE(window, 0u) << "no window came up";
   rgb high{}, low{};
@@ -67,6 +93,7 @@ void with_sky_at(int zulu_sec, const std::function<bool(Display*, Window, const 
   });
   EXPECT_TRUE(seen) << "high " << high.r << "," << high.g << "," << high.b << " low " << low.r << "," << low.g << ","
                     << low.b;
+  if (seen && then) then(display, window);
   send_close_request(display, window);
   int status = -1;
   EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
@@ -90,9 +117,28 @@ TEST(sky_frame, dusk_sky_is_dim_and_reddened_at_the_horizon)
   });
 }
 
-TEST(sky_frame, night_sky_is_dark_with_stars)
+// From the chase view behind the airliner on the runway the night sky has
+// its stars, and once the airport's scenery is built its lights line the
+// ground ahead, right across the frame.
+TEST(sky_frame, night_sky_is_dark_with_stars_over_the_lit_runway)
 {
-  with_sky_at(night_zulu, [](Display* display, Window window, const rgb& high, const rgb&) {
-    return brightness(high) < 60 && has_stars(display, window);
-  });
+  temp_dir scripts;
+  const std::string script = scripts.write("chase.txt", "WAIT 1\nCMND sim/view/chase\nWAIT 900\n").string();
+  with_sky_at(
+      night_zulu,
+      [](Display* display, Window window, const rgb& high, const rgb&) {
+        return brightness(high) < 60 && has_stars(display, window);
+      },
+      {"--qa_script=" + script},
+      [](Display* display, Window window) {
+        lit_ground lit;
+        EXPECT_TRUE(wait_until(
+            [&] {
+              lit = lights_below_the_horizon(display, window);
+              return lit.pixels > 400 && lit.columns > 16;
+            },
+            std::chrono::seconds(100)))
+            << "only " << lit.pixels << " lit pixels in " << lit.columns << " columns below the horizon";
+        save_shot(display, window, "night_runway_lights");
+      });
 }

@@ -58,6 +58,9 @@ class apt_night_approach : public obj_gl_test {
   {
     obj_gl_test::SetUp();
     if (!gl) return;
+    // Lights only, drawn as the simulator's window does: clockwise fronts,
+    // back faces culled.
+    glFrontFace(GL_CW);
     const std::filesystem::path lites = dir.path() / "Resources/bitmaps/world/lites";
     std::filesystem::create_directories(lites);
     std::filesystem::copy_file(repo_install() / "Resources/bitmaps/world/lites/lights.txt", lites / "lights.txt");

@@ -58,7 +58,11 @@ class obj_lights_draw : public obj_gl_test {
     plot_obj(shed, nullptr, 0, 0, 0, 0, 0, 0, 0.0f, 0.0f, &cam);
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixf(cam.modelview);
+    // The lights draw as under the simulator's window, whose front faces
+    // are clockwise; the shed is wound for the fixture's default.
+    glFrontFace(GL_CW);
     OBJ_lights_draw_billboards(night, 1.0f);
+    glFrontFace(GL_CCW);
     OBJ_lights_kill_billboards();
     OBJ_lights_kill_spill();
   }

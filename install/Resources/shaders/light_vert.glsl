@@ -46,7 +46,10 @@ void main()
 	float block = floor(code / 1024.0);
 	float corner = mod(floor(code / 256.0), 4.0);
 	float cell = mod(code, 256.0);
-	vec2 side = vec2(floor(corner / 2.0), mod(corner, 2.0));  // counter-clockwise in code order
+	// Bit 256 of the code is right, bit 512 up: the vertex order 0, 512,
+	// 768, 256 goes round clockwise on screen, the program's front faces,
+	// so culling back faces keeps the quad.
+	vec2 side = vec2(mod(corner, 2.0), floor(corner / 2.0));
 	vec2 cell_xy = vec2(mod(cell, u_scale.z), floor(cell / u_scale.z));
 	v_st = (cell_xy + side * max(block, 1.0)) * u_scale.xy;
 
