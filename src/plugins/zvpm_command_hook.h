@@ -1,6 +1,7 @@
 #pragma once
 // The plug-ins' say over every command phase: asked before the built-in
 // action (a 0 answer suppresses it) and told after it.
+#include "plugins/zvpm_bridge.h"
 #include <cstdint>
 
 // The manager's answer for command index cmd, or 1 when none is loaded.

@@ -2,6 +2,7 @@
 // Calls from the simulator's frame, views, aircraft loading and shut-down
 // into the plug-in manager, each with the no-plug-in answer when the
 // manager lacks the hook.
+#include "plugins/zvpm_bridge.h"
 #include <string>
 
 // The number of aircraft slots, from 0 up, the simulator flies itself out

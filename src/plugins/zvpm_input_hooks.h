@@ -1,6 +1,7 @@
 #pragma once
 // The plug-ins' say over the mouse, the wheel, the pointer and the keys.
 // Without a manager hook each answers as if no plug-in cared.
+#include "plugins/zvpm_bridge.h"
 
 // True while a simulator window is up on a single console: plug-ins then
 // get neither input nor the world and cockpit drawing phases.

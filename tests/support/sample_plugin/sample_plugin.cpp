@@ -35,11 +35,12 @@ int draw_marker(int, int, void*)
 {
   host->set_graphics_state(0, 0, 0, 0, 0, 0, 0);
   glColor3f(1.0f, 0.0f, 1.0f);
+  // Clockwise: the simulator culls with clockwise front faces.
   glBegin(GL_QUADS);
   glVertex2i(marker_x, marker_y);
-  glVertex2i(marker_x + marker_size, marker_y);
-  glVertex2i(marker_x + marker_size, marker_y + marker_size);
   glVertex2i(marker_x, marker_y + marker_size);
+  glVertex2i(marker_x + marker_size, marker_y + marker_size);
+  glVertex2i(marker_x + marker_size, marker_y);
   glEnd();
   return 1;
 }
@@ -84,6 +85,13 @@ int on_frame(int, int, void*)
   host->do_command_end(cmd);
   std::snprintf(text, sizeof text, "flap after command %.2f", ZVPMGetDataf(flap));
   note(text);
+
+  // A look from outside and back: the view changes twice.
+  for (const char* view : {"sim/view/chase", "sim/view/forward_with_panel"}) {
+    const std::intptr_t v = host->find_create_command(view, "", 0);
+    host->do_command_begin(v);
+    host->do_command_end(v);
+  }
 
   float in[3] = {0, 10000, 0}, at[3] = {}, normal[3] = {}, velocity[3] = {};
   int wet = 0;
