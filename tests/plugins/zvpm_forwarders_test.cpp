@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,6 +133,49 @@ TEST(ZvpLoader, AMissingManagerLibraryEndsTheProgramWithTheAlertLines)
   EXPECT_EQ(m.kind, t_exit);
   EXPECT_EQ(m.line, 125);
   EXPECT_EQ(zvpmDLL, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// An install folder of links to the built manager and widget libraries,
+// with plug-in files of the test's choosing beside them.
+class plugin_folder {
+ public:
+  plugin_folder()
+  {
+    std::filesystem::create_directories(dir_.path() / "Resources/plugins");
+    for (const char* lib : {"ZVPM.so", "ZVWidgets.so"})
+      std::filesystem::create_symlink(std::string(ZV_INSTALL_DIR) + "/Resources/plugins/" + lib, plugin(lib));
+  }
+  std::filesystem::path plugin(const std::string& name) const { return dir_.path() / "Resources/plugins" / name; }
+  std::string str() const { return dir_.str(); }
+
+ private:
+  temp_dir dir_;
+};
+
+TEST(ZvpLoader, APluginThatCannotLoadIsLoggedByNameAndTheOthersGoOn)
+{
+  const zvpm_globals_guard guard;
+  const captured_log log;
+  const plugin_folder install;
+  std::ofstream(install.plugin("broken.so")) << "not a library";
+  // A real library without the plug-in entry points.
+  std::filesystem::copy_file(std::string(ZV_INSTALL_DIR) + "/Resources/plugins/ZVWidgets.so",
+                             install.plugin("no_entries.so"));
+  ZVPInitializePlugins(install.str().c_str());
+  ASSERT_NE(zvpmDLL, nullptr);
+  const std::string text = log.text();
+  EXPECT_NE(text.find("Plugin error: could not load the plugin broken.so: "), std::string::npos) << text;
+  EXPECT_NE(text.find("Plugin error: the plugin no_entries.so lacks one of its five entry points"), std::string::npos)
+      << text;
+  // The manager runs on: its data references and hooks answer.
+  EXPECT_NE(zvpmFindDataRef("sim/flightmodel/controls/flaprqst"), nullptr);
+  EXPECT_EQ(ZVPDoDrawingHook(20), 1);
+  EXPECT_EQ(zvpmFindPluginBySignature("zarvex.tests.sample"), -1);
+  ZVPShutdownPlugins();
 }
 
 }  // namespace
