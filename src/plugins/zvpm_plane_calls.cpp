@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 
 #include "fm/flt.h"
@@ -74,6 +75,39 @@ namespace {
 
 constexpr int plane_view_kind = 4, placed_options = 143, at_origin_options = 4;
 constexpr float warning_interval_s = 10.0f;
+constexpr float default_thrust = 0.3f;
+
+// The flight-state fields a draw overrides, saved and put back around it.
+struct drawn_fields {
+  double x, y, z;
+  float theta, phi, psi, flaprat, sbrkrat, slatrat, swdi, FC_ptch, FC_hdng, FC_roll;
+  float thro[flt_engines];
+
+  static drawn_fields of(const flt_class& f)
+  {
+    drawn_fields d{f.local_x, f.local_y, f.local_z, f.theta, f.phi, f.psi, f.flaprat, f.sbrkrat, f.slatrat,
+                   f.swdi, f.FC_ptch, f.FC_hdng, f.FC_roll, {}};
+    for (int e = 0; e < flt_engines; ++e) d.thro[e] = f.engn[static_cast<std::size_t>(e)].thro;
+    return d;
+  }
+  void put(flt_class& f) const
+  {
+    f.local_x = x;
+    f.local_y = y;
+    f.local_z = z;
+    f.theta = theta;
+    f.phi = phi;
+    f.psi = psi;
+    f.flaprat = flaprat;
+    f.sbrkrat = sbrkrat;
+    f.slatrat = slatrat;
+    f.swdi = swdi;
+    f.FC_ptch = FC_ptch;
+    f.FC_hdng = FC_hdng;
+    f.FC_roll = FC_roll;
+    for (int e = 0; e < flt_engines; ++e) f.engn[static_cast<std::size_t>(e)].thro = thro[e];
+  }
+};
 
 bool all_finite(std::initializer_list<float> values)
 {
@@ -90,8 +124,19 @@ void warn_non_finite()
 
 }  // namespace
 
+ZVPMPlaneDrawState_t ZVP_plane_draw_state(const ZVPMPlaneDrawState_t* given)
+{
+  ZVPMPlaneDrawState_t s{};
+  s.size = sizeof s;
+  s.thrust = default_thrust;
+  if (!given || given->size <= 0) return s;
+  const std::size_t bytes = std::min<std::size_t>(static_cast<std::size_t>(given->size), sizeof s);
+  std::memcpy(&s, given, bytes);
+  return s;
+}
+
 void ZVDrawPlane(int slot, float x, float y, float z, float pitch, float roll, float heading, int placement,
-                 ZVPMPlaneDrawState_t*)
+                 ZVPMPlaneDrawState_t* state)
 {
   if (slot < 0 || static_cast<std::size_t>(slot) >= veh.size() || static_cast<std::size_t>(slot) >= flt.size())
     return;
@@ -100,14 +145,24 @@ void ZVDrawPlane(int slot, float x, float y, float z, float pitch, float roll, f
     return;
   }
   flt_class& f = flt[static_cast<std::size_t>(slot)];
-  const double saved_pos[3] = {f.local_x, f.local_y, f.local_z};
-  const float saved_att[3] = {f.theta, f.phi, f.psi};
-  f.local_x = x;
-  f.local_y = y;
-  f.local_z = z;
-  f.theta = pitch;
-  f.phi = roll;
-  f.psi = heading;
+  const drawn_fields saved = drawn_fields::of(f);
+  const ZVPMPlaneDrawState_t s = ZVP_plane_draw_state(state);
+  drawn_fields drawn = saved;
+  drawn.x = x;
+  drawn.y = y;
+  drawn.z = z;
+  drawn.theta = pitch;
+  drawn.phi = roll;
+  drawn.psi = heading;
+  drawn.flaprat = s.flap;
+  drawn.sbrkrat = s.speed_brake;
+  drawn.slatrat = s.slat;
+  drawn.swdi = s.wing_sweep;
+  drawn.FC_ptch = s.yoke_pitch;
+  drawn.FC_hdng = s.yoke_heading;
+  drawn.FC_roll = s.yoke_roll;
+  std::fill(std::begin(drawn.thro), std::end(drawn.thro), s.thrust);
+  drawn.put(f);
   if (placement) {
     veh[static_cast<std::size_t>(slot)].plot_plane_3D(plugin_render_phase, plane_view_kind, placed_options);
   } else {
@@ -119,10 +174,5 @@ void ZVDrawPlane(int slot, float x, float y, float z, float pitch, float roll, f
     veh[static_cast<std::size_t>(slot)].plot_plane_3D(plugin_render_phase, plane_view_kind, at_origin_options);
     glPopMatrix();
   }
-  f.local_x = saved_pos[0];
-  f.local_y = saved_pos[1];
-  f.local_z = saved_pos[2];
-  f.theta = saved_att[0];
-  f.phi = saved_att[1];
-  f.psi = saved_att[2];
+  saved.put(f);
 }

@@ -18,6 +18,10 @@ void ZVGetPlaneName(int slot, char* full_path, char* file_name);
 void ZVLoadPlane(int slot, const char* full_path, const char* unused);
 
 #include "plugins/zvpm_host_table.h"
+// The state a plug-in hands with a draw, copied over the defaults for as
+// many bytes as its size field says (at most the whole record, none for a
+// size of 0 or less).
+ZVPMPlaneDrawState_t ZVP_plane_draw_state(const ZVPMPlaneDrawState_t* given);
 // Draws the slot's aircraft once at a position and attitude of the
 // plug-in's choosing; the slot's flight state is unchanged afterwards. A
 // position or angle that is not finite is refused with one rate-limited

@@ -19,6 +19,7 @@
 #include "plugins/zvpm_input_hooks.h"
 #include "plugins/zvpm_loader.h"
 #include "plugins/zvpm_menu_hooks.h"
+#include "plugins/zvpm_plane_calls.h"
 #include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
@@ -176,6 +177,33 @@ TEST(ZvpLoader, APluginThatCannotLoadIsLoggedByNameAndTheOthersGoOn)
   EXPECT_EQ(ZVPDoDrawingHook(20), 1);
   EXPECT_EQ(zvpmFindPluginBySignature("zarvex.tests.sample"), -1);
   ZVPShutdownPlugins();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZvpPlaneDrawState, APluginsRecordIsCopiedOverTheDefaultsForItsOwnSize)
+{
+  ZVPMPlaneDrawState_t given{};
+  given.gear = 1.0f;
+  given.flap = 0.5f;
+  given.spoiler = 0.9f;
+  given.thrust = 0.8f;
+  const struct {
+    int size;
+    float gear, flap, spoiler, thrust;
+  } cases[] = {{12, 1.0f, 0.5f, 0.0f, 0.3f}, {0, 0.0f, 0.0f, 0.0f, 0.3f}, {-4, 0.0f, 0.0f, 0.0f, 0.3f},
+               {44, 1.0f, 0.5f, 0.9f, 0.8f}, {4000, 1.0f, 0.5f, 0.9f, 0.8f}};
+  for (const auto& c : cases) {
+    given.size = c.size;
+    const ZVPMPlaneDrawState_t s = ZVP_plane_draw_state(&given);
+    EXPECT_EQ(s.gear, c.gear) << c.size;
+    EXPECT_EQ(s.flap, c.flap) << c.size;
+    EXPECT_EQ(s.spoiler, c.spoiler) << c.size;
+    EXPECT_EQ(s.thrust, c.thrust) << c.size;
+  }
+  EXPECT_EQ(ZVP_plane_draw_state(nullptr).thrust, 0.3f);
 }
 
 }  // namespace
