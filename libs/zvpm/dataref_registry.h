@@ -1,17 +1,20 @@
 #pragma once
-// The manager's table of data references: a hash from name to a record of
-// accessors. Records are never freed, so a handle stays a valid address for
-// the life of the library even after its reference is unregistered; every
-// handle that comes in is checked against the records handed out before it
-// is used.
+// The manager's table of data references. A handle is not an address: it
+// encodes the record's index with a tag, so a handle that comes in is
+// checked with one comparison against the number of records handed out,
+// and a read or write takes no lock. Records and the accessor sets bound to
+// them are never freed while the library is loaded, so a reader that found
+// a binding may use it even while another thread unregisters it.
+#include <array>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "plugins/zvpm_types.h"
 
@@ -32,8 +35,7 @@ struct dataref_accessors {
   void* write_ref = nullptr;
 };
 
-// What one call needs of a live reference, copied out so the accessor runs
-// without the registry's lock held (an accessor may register references).
+// What one call needs of a live reference; immutable once made.
 struct dataref_binding {
   int types;
   int writable;
@@ -48,26 +50,35 @@ class dataref_registry {
   // 1 when the handle named a live reference, which is now gone.
   int remove(zvpm_dataref handle);
   zvpm_dataref find(const char* name) const;
-  // The live reference behind a handle; nothing for null, foreign or
-  // unregistered handles.
-  std::optional<dataref_binding> resolve(zvpm_dataref handle) const;
+  // The live reference behind a handle; null for null, foreign or
+  // unregistered handles. Any thread, no lock.
+  const dataref_binding* resolve(zvpm_dataref handle) const;
 
  private:
   struct record {
     std::string name;
-    bool live;
-    dataref_binding binding;
+    std::atomic<const dataref_binding*> binding{nullptr};
   };
+  static constexpr std::size_t chunk_bits = 10;
+  static constexpr std::size_t chunk_size = std::size_t{1} << chunk_bits;
+  static constexpr std::size_t max_chunks = 1024;  // a million references
+  static constexpr std::uintptr_t tag_bits = 4;
+  static constexpr std::uintptr_t tag = 0x5;
+
+  static zvpm_dataref handle_of(std::size_t index);
+  record* record_of(zvpm_dataref handle) const;
+
+  mutable std::mutex lock_;  // for adding, removing and finding by name
   struct name_hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-
-  const record* live_record(zvpm_dataref handle) const;
-
-  mutable std::mutex lock_;
-  std::unordered_map<std::string, std::unique_ptr<record>, name_hash, std::equal_to<>> by_name_;
-  std::unordered_set<const void*> issued_;
+  std::unordered_map<std::string, std::size_t, name_hash, std::equal_to<>> by_name_;
+  std::array<std::atomic<record*>, max_chunks> chunks_{};
+  std::atomic<std::size_t> count_{0};
+  std::vector<std::unique_ptr<record[]>> owned_chunks_;
+  // Every binding ever made: a reader may still hold one that was replaced.
+  std::vector<std::unique_ptr<dataref_binding>> bindings_;
 };
 
 dataref_registry& the_registry();

@@ -11,9 +11,11 @@
 #include "placement/init_flt_engines.h"
 #include "placement/mem_flt.h"
 #include "placement/reset_flt.h"
+#include "plugins/zvpm_bridge.h"
 #include "shell/shell_globals.h"
 #include "sim/fms_plan.h"
 #include "sim/snap.h"
+#include "sim/xtim.h"
 #include "sky/ligt.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr float rand_ratio_scale = 4.656613e-10f;
+constexpr int plugin_event_flight_initialised = 4;
 constexpr float on_ground_below_m = 1.0f;
 constexpr float reentry_sink_ms = 171.20616f;
 constexpr float reentry_payload_kg = 9071.85f;
@@ -286,4 +289,5 @@ void flt_class::init_flt(int start_kind)
   derive_air_data();
   float Jx = 0.0f, Jy = 0.0f, Jz = 0.0f;
   add_masses(&Jx, &Jy, &Jz);
+  ZVPEventHook(plugin_event_flight_initialised, xtim.network_time_sec, 0.0f, 0, 0);
 }

@@ -8,7 +8,7 @@
 #include "fm/flt.h"
 #include "placement/veh_load_notice.h"
 #include "plugins/zvpm_bridge.h"
-#include "plugins/zvpm_plane_calls.h"
+#include "plugins/zvpm_host_calls.h"
 #include "shell/alerts.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
@@ -73,7 +73,7 @@ void alert_no_default()
 
 int veh_class::load_veh(int start_kind, int skip_known_missing)
 {
-  const std::string requested = acf_path_rel;
+  std::string requested = acf_path_rel;
   if (skip_known_missing != 0 && file_gone(requested, gone_is_aircraft) != 0) return 0;
   // Reading clears the design, the count with it.
   const int loads = load_count + 1;
@@ -87,6 +87,7 @@ int veh_class::load_veh(int start_kind, int skip_known_missing)
   fail.fail_reset(slot, 1);
   if (is_user_acf) xtim.hobbs_time = static_cast<float>(std::rand() * rand_scale * hobbs_most_hours * 3600.0);
   ZVPUpdatePlaneNameAndPath(slot, requested);
+  acf_path_rel = requested;
   log_load(slot, requested);
   MACIBM_show_init("Loading " + requested + ".");
 

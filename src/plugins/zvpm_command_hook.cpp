@@ -1,8 +1,8 @@
 #include "plugins/zvpm_command_hook.h"
 
-zvpm_command_hook_f zvpmCommandHook = nullptr;
+#include "plugins/zvpm_bridge.h"
 
-int ZVPCommandHook(int32_t cmd, int down, int up, int before)
+int ZVPCommandHook(std::intptr_t cmd, int down, int up, int before)
 {
   return zvpmCommandHook ? zvpmCommandHook(cmd, down, up, before) : 1;
 }

@@ -1,22 +1,19 @@
 #pragma once
 // The plug-ins' say over the mouse, the wheel, the pointer and the keys.
-// Each manager entry point is null until a manager binds it; the hooks
-// then answer as if no plug-in cared.
-#include "plugins/zvpm_types.h"
+// Without a manager hook each answers as if no plug-in cared.
+#include "plugins/zvpm_bridge.h"
 
-extern zvpm_mouse_click_hook_f zvpmMouseClickHook;
-extern zvpm_scroll_wheel_hook_f zvpmScrollWheelHook;
-extern zvpm_cursor_hook_f zvpmCursorHook;
-extern zvpm_key_press_hook_f zvpmKeyPressHook;
+// True while a simulator window is up on a single console: plug-ins then
+// get neither input nor the world and cockpit drawing phases.
+bool ZVP_window_gate_closed();
 
 // Phase 1 press, 0 release; 0 when a plug-in took the click, else nonzero.
+// A plug-in that took a press keeps the release even over the menu bar.
 int ZVPMouseClickHook(int x, int y, int phase);
-// Axis 0, step +1 or -1; 0 when a plug-in took the step, else nonzero.
-int ZVPScrollWheelHook(int x, int y, int axis, int step);
-// The pointer a plug-in asks for: 1 hidden, 2 the default arrow, 3 one it
-// sets itself, 0 no request. 0 also while a window is open on a single
-// console.
+// Axis 0, clicks +1 or -1; 0 when a plug-in took the step, else nonzero.
+int ZVPScrollWheelHook(int x, int y, int axis, int clicks);
+// The pointer a plug-in asks for, 0 for the simulator's own.
 int ZVPCursorHook(int x, int y);
-// 0 when a plug-in consumed the key, else nonzero. The virtual key
-// travels as a signed 8-bit value.
+// 0 when a plug-in consumed the key, else nonzero. Both 8-bit values are
+// widened with their sign.
 int ZVPKeyPressHook(char ch, int flags, char vkey);

@@ -6,8 +6,10 @@
 
 #include "plugins/zvdatarefs.h"
 #include "plugins/zvpm_bridge.h"
+#include "plugins/zvpm_hooks.h"
 #include "shell/alerts.h"
 #include "shell/shared_constants.h"
+#include "shell/shell_globals.h"
 
 void* zvpmDLL = nullptr;
 void* widgetDLL = nullptr;
@@ -64,20 +66,29 @@ void ZVUnloadDLL(void* library)
 
 void ZVPInitializePlugins(const char* install_folder)
 {
+  plg.disable_cockpit_object = 0;
+  plg.disable_twosided_fuselage = 0;
   std::snprintf(gBuildInfoStringSim, sizeof gBuildInfoStringSim, "%s %s", __DATE__, __TIME__);
 
   const std::string folder = install_folder;
   zvpmDLL = load_required(folder, ZVPMLibName, 125);
   widgetDLL = load_required(folder, WidgetLibName, 135);
 
-  // A symbol the manager lacks leaves its global as it was, so a stand-in
-  // keeps answering rather than callers jumping through a null pointer.
+  // A symbol the manager lacks leaves its global as it was: a hook stays
+  // null (its forwarder answers the default) and a data-reference entry
+  // point keeps its stand-in, so no caller jumps through a null pointer.
   for (const zvpm_entry_point& entry : zvpm_entry_points)
-    if (void* address = ZVFindSymbol(zvpmDLL, entry.symbol))
-      entry.bind(address);
+    if (void* address = ZVFindSymbol(zvpmDLL, entry.symbol)) entry.bind(address);
 
-  // The simulator's own data references, all registered here and only here,
-  // before any plug-in starts.
+  if (!zvpmInitializePlugins) return;
+  ZVP_fill_hooks();
   ZVDataRefs_InitStaticData();
+  // A manager without the register entry point still has the stand-in,
+  // which takes nothing: registration is then skipped in effect.
   ZVDataRefs_Register();
+
+  // The manager keeps the text, so it gets a copy of its own.
+  static std::string folder_text;
+  folder_text = folder;
+  zvpmInitializePlugins(folder_text.c_str(), &zvpmHooks, zvpmDLL);
 }

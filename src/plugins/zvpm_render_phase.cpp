@@ -1,5 +1,11 @@
 #include "plugins/zvpm_render_phase.h"
 
-int render_phase = -1;
+#include "shell/shell_globals.h"
 
-void ZVSetRenderPhase(int pass) { render_phase = pass; }
+int plugin_render_phase = -1;
+
+void ZVSetRenderPhase(int pass)
+{
+  plugin_render_phase = pass;
+  plg.world_render_type = pass;
+}

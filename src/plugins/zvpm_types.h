@@ -42,7 +42,7 @@ using zvpm_unregister_data_accessor_f = int (*)(zvpm_dataref handle);
 using zvpm_find_data_ref_f = zvpm_dataref (*)(const char* path);
 using zvpm_get_data_ref_types_f = int (*)(zvpm_dataref handle);
 using zvpm_find_plugin_by_signature_f = int (*)(const char* signature);
-using zvpm_send_message_to_plugin_f = void (*)(int plugin, std::int32_t message, void* param);
+using zvpm_send_message_to_plugin_f = void (*)(int plugin, long message, void* param);
 using zvpm_get_datai_f = int (*)(zvpm_dataref handle);
 using zvpm_get_dataf_f = float (*)(zvpm_dataref handle);
 using zvpm_get_datad_f = double (*)(zvpm_dataref handle);
@@ -76,6 +76,11 @@ using zvpm_menu_hook_f = int (*)(int item);
 using zvpm_check_menu_hook_f = int (*)(void* menu, int item, int* check);
 using zvpm_menu_item_enabled_f = int (*)(void* menu, int item);
 using zvpm_get_number_planes_to_handle_f = int (*)(int aircraft_in_use, int unused);
-using zvpm_update_plane_name_and_path_f = void (*)(int slot, const char* file_name, char* full_path);
-using zvpm_command_hook_f = int (*)(int command, int begin, int end, int before);
+// The full path travels in a buffer of zvpm_plane_path_chars the manager
+// may rewrite.
+inline constexpr int zvpm_plane_path_chars = 500;
+using zvpm_update_plane_name_and_path_f = void (*)(int slot, char* file_name, char* full_path);
+// The command travels as its registry index in a pointer-sized value.
+using zvpm_command_hook_f = int (*)(std::intptr_t command, int begin, int end, int before);
+
 

@@ -19,9 +19,9 @@ std::vector<hook_call> hook_calls;
 int before_answer = 1;
 int after_answer = 1;
 
-int recording_hook(int cmd, int down, int up, int before)
+int recording_hook(std::intptr_t cmd, int down, int up, int before)
 {
-  hook_calls.push_back({cmd, down, up, before});
+  hook_calls.push_back({static_cast<int>(cmd), down, up, before});
   return before ? before_answer : after_answer;
 }
 

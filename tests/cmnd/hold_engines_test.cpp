@@ -106,9 +106,9 @@ TEST_F(hold_engines, PropellerCommandsWalkThePropellers)
 
 std::vector<std::array<int, 4>> hook_calls;
 
-int recording_hook(int cmd, int down, int up, int before)
+int recording_hook(std::intptr_t cmd, int down, int up, int before)
 {
-  hook_calls.push_back({cmd, down, up, before});
+  hook_calls.push_back({static_cast<int>(cmd), down, up, before});
   return 1;
 }
 

@@ -37,8 +37,8 @@ class press_test : public ::testing::Test {
     inet.send_tap = [](const char* label, const void* payload, std::size_t length, int connection) {
       sent.push_back({label, length ? std::string(static_cast<const char*>(payload), length) : std::string(), connection});
     };
-    zvpmCommandHook = [](int cmd, int down, int up, int before) {
-      hook_calls.push_back({cmd, down, up, before});
+    zvpmCommandHook = [](std::intptr_t cmd, int down, int up, int before) {
+      hook_calls.push_back({static_cast<int>(cmd), down, up, before});
       return 1;
     };
     set_plane_focus(0);

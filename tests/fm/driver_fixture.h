@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fm/flt.h"
+#include "plugins/zvpm_bridge.h"
 #include "plugins/zvpm_host_calls.h"
 #include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
@@ -109,7 +110,7 @@ class driver_fixture : public ::testing::Test {
   xtim_class saved_xtim;
   mnw_record saved_mnw;
   int saved_recording = 0;
-  zvpm_planes_to_handle_f saved_hook = nullptr;
+  zvpm_get_number_planes_to_handle_f saved_hook = nullptr;
   UTL_threadpool* saved_pool = nullptr;
   int saved_cur_win = 0;
   double saved_geoid_radius = 0.0, saved_sin_lat = 0.0, saved_cos_lat = 0.0;

@@ -15,7 +15,7 @@ namespace {
 using FrameDriver = driver_fixture;
 
 int manager_answer = 0;
-int answer_hook(int) { return manager_answer; }
+int answer_hook(int, int) { return manager_answer; }
 
 flt_class& slot(int p) { return flt[static_cast<std::size_t>(p)]; }
 

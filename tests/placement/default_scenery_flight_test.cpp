@@ -17,6 +17,7 @@
 #include "input/joys.h"
 #include "net/inet.h"
 #include "placement/reset_flt.h"
+#include "plugins/zvpm_bridge.h"
 #include "plugins/zvpm_host_calls.h"
 #include "scenery/ren_inflatable_jobs.h"
 #include "shell/shared_constants.h"

@@ -15,6 +15,7 @@
 #include "load_fixture.h"
 #include "net/inet.h"
 #include "placement/reset_flt.h"
+#include "plugins/zvpm_bridge.h"
 #include "plugins/zvpm_host_calls.h"
 #include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
@@ -102,7 +103,7 @@ class place_world : public load_fixture {
   UTL_geoid geoid_was_ = geoid;
   float flat_was_ = test_ground_elevation();
   xtim_class xtim_was_ = xtim;
-  zvpm_planes_to_handle_f hook_was_ = zvpmGetNumberPlanesToHandle;
+  zvpm_get_number_planes_to_handle_f hook_was_ = zvpmGetNumberPlanesToHandle;
   UTL_threadpool* pool_was_ = g_threadpool;
   int cur_win_was_ = wins.cur_win;
   int pedals_was_ = joys.eq_ped_wibrk;

@@ -1,6 +1,9 @@
 // The plug-in manager library as built into the install folder, reached
 // through the simulator's entry-point globals.
+#include <atomic>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -108,6 +111,44 @@ TEST(ZvpmLibrary, ANameIsHeldByOneOwnerUntilUnregistered)
   scoped_dataref again(register_int("test/lib/owned", &b));
   ASSERT_NE(again.handle, nullptr);
   EXPECT_EQ(zvpmGetDatai(again.handle), 2);
+}
+
+TEST(ZvpmLibrary, HandlesNextToARealOneNameNothing)
+{
+  const zvpm_manager_loaded manager;
+  ASSERT_TRUE(manager.loaded());
+  int i = 3;
+  scoped_dataref ri(register_int("test/lib/last", &i));
+  const auto h = reinterpret_cast<std::uintptr_t>(ri.handle);
+  for (std::uintptr_t forged : {h + 1, h - 1, h + 16, h + 160, h << 1, std::uintptr_t{0x5}})
+    EXPECT_EQ(zvpmIsDataRefGood(reinterpret_cast<zvpm_dataref>(forged)), 0) << forged;
+}
+
+TEST(ZvpmLibrary, ReadersOnOtherThreadsSurviveUnregistrationAndReregistration)
+{
+  const zvpm_manager_loaded manager;
+  ASSERT_TRUE(manager.loaded());
+  int value = 4;
+  zvpm_dataref h = register_int("test/lib/busy", &value);
+  ASSERT_NE(h, nullptr);
+  std::atomic<bool> stop{false};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> readers;
+  for (int r = 0; r < 3; ++r)
+    readers.emplace_back([&] {
+      while (!stop) {
+        const int v = zvpmGetDatai(h);
+        if (v != 0 && v != 4) ++wrong;
+      }
+    });
+  for (int k = 0; k < 2000; ++k) {
+    zvpmUnregisterDataAccessor(h);
+    EXPECT_EQ(register_int("test/lib/busy", &value), h);
+  }
+  stop = true;
+  for (std::thread& t : readers) t.join();
+  EXPECT_EQ(wrong.load(), 0);
+  zvpmUnregisterDataAccessor(h);
 }
 
 TEST(ZvpmLibrary, ImpossibleRangesNeverReachTheAccessor)

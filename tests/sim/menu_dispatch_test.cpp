@@ -103,7 +103,7 @@ TEST_F(MenuDispatch, CommandItemsPressTheirCommandOnce)
 {
   // Only the presses are counted here: the hook holds the actions back
   // (the screenshot would read a window this test does not have).
-  zvpmCommandHook = [](int, int, int, int before) { return before ? 0 : 1; };
+  zvpmCommandHook = [](std::intptr_t, int, int, int before) { return before ? 0 : 1; };
   const struct {
     int id;
     const char* path;

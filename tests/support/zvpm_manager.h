@@ -11,11 +11,14 @@
 
 inline auto zvpm_globals()
 {
-  return std::tie(zvpmRegisterDataAccessor, zvpmUnregisterDataAccessor, zvpmFindDataRef,
-                  zvpmGetDataRefTypes, zvpmFindPluginBySignature, zvpmSendMessageToPlugin, zvpmGetDatai,
-                  zvpmGetDataf, zvpmGetDatad, zvpmGetDatavi, zvpmGetDatavf, zvpmSetDatai, zvpmSetDataf,
-                  zvpmSetDatad, zvpmSetDatavi, zvpmSetDatavf, zvpmCanWriteDataRef, zvpmIsDataRefGood,
-                  zvpmGetDatab, zvpmSetDatab, zvpmInitializePlugins, zvpmShutdownPlugins, zvpmEventHook);
+  return std::tie(zvpmInitializePlugins, zvpmShutdownPlugins, zvpmDoDrawingHook, zvpmMouseClickHook,
+                  zvpmKeyPressHook, zvpmCursorHook, zvpmScrollWheelHook, zvpmEventHook, zvpmCameraHook,
+                  zvpmMenuHook, zvpmCheckMenuHook, zvpmMenuItemEnabledHook, zvpmGetNumberPlanesToHandle,
+                  zvpmUpdatePlaneNameAndPath, zvpmCommandHook, zvpmRegisterDataAccessor,
+                  zvpmUnregisterDataAccessor, zvpmFindDataRef, zvpmCanWriteDataRef, zvpmIsDataRefGood,
+                  zvpmGetDataRefTypes, zvpmGetDatai, zvpmSetDatai, zvpmGetDataf, zvpmSetDataf, zvpmGetDatad,
+                  zvpmSetDatad, zvpmGetDatavi, zvpmSetDatavi, zvpmGetDatavf, zvpmSetDatavf, zvpmGetDatab,
+                  zvpmSetDatab, zvpmFindPluginBySignature, zvpmSendMessageToPlugin);
 }
 
 template <class... T>

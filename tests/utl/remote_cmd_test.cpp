@@ -34,7 +34,7 @@ int fake_find_plugin(const char* signature)
   return std::strcmp(signature, "zarvexsdk.examples.privatecommands") == 0 ? 5 : -1;
 }
 
-void fake_send(int plugin, int32_t message, void* param)
+void fake_send(int plugin, long message, void* param)
 {
   const auto* rec = static_cast<const remote_cmd_announcement*>(param);
   announced.push_back({plugin, message, rec->id, rec->name});

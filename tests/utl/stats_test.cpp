@@ -55,7 +55,7 @@ int find_editor(const char* signature)
   return std::string(signature) == "zarvexsdk.examples.DataRefEditor" ? editor_plugin : -1;
 }
 
-void capture_message(int plugin, std::int32_t message, void* param)
+void capture_message(int plugin, long message, void* param)
 {
   EXPECT_EQ(plugin, editor_plugin);
   EXPECT_EQ(message, 0x01000000);

@@ -42,7 +42,7 @@ TEST_F(pass_targets_test, ALitWallComesThroughEveryFeatureFiniteAndNotBlack)
     deferred_stuff_per_render(0, 0, 1, 10, 2, 3, 0, 0, 0);
 
     EXPECT_EQ(OGL_framebuffer::mObjNow, nullptr);
-    EXPECT_EQ(render_phase, -1);
+    EXPECT_EQ(plugin_render_phase, -1);
     EXPECT_EQ(g_shader_state.output_mode, shader_output_hdr);
     EXPECT_EQ(gbuffer_shadows::gShadowCount, f.shadows ? 4 : 0);
     EXPECT_EQ(gShadowCount, 0);  // the standard shaders get none here

@@ -122,5 +122,5 @@ TEST_F(world_pass_drawing, LeavesTheSharedStateAsItFoundIt)
   EXPECT_EQ(g_shader_state.fog_mode, 2);
   EXPECT_EQ(g_shader_state.lighting_mode, 0);
   EXPECT_EQ(skyc.far_clip, 1234.0f);
-  EXPECT_EQ(render_phase, -1);
+  EXPECT_EQ(plugin_render_phase, -1);
 }

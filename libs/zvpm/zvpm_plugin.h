@@ -1,0 +1,57 @@
+#pragma once
+// What a plug-in is: a shared object in "Resources/plugins/" of the install
+// folder that exports the five entry points below with C names. The
+// manager loads every such file at start-up in file-name order, calls each
+// plug-in's start, then each one's enable; at shut-down each one's disable,
+// then each one's stop, in the opposite order. A plug-in reaches the
+// simulator through the host callback table and the manager services
+// declared here, and reads and writes data references through the manager's
+// ZVPMFindDataRef, ZVPMGetDataf, ... entry points.
+#include "plugins/zvpm_host_table.h"
+#include "plugins/zvpm_types.h"
+
+inline constexpr int zvpm_plugin_text_chars = 256;
+
+// Visible across libraries whatever a build's default visibility is.
+#define ZVPM_PLUGIN_API __attribute__((visibility("default")))
+
+// The plug-in's entry points, looked up by these names.
+using zvpm_plugin_start_f = int (*)(char* name, char* signature, char* description);
+using zvpm_plugin_stop_f = void (*)();
+using zvpm_plugin_enable_f = int (*)();
+using zvpm_plugin_disable_f = void (*)();
+using zvpm_plugin_receive_message_f = void (*)(int from, long message, void* param);
+
+// Callbacks a plug-in registers with the manager.
+// A drawing callback answers 0 at an opening phase to skip the simulator's
+// own drawing of that step.
+using zvpm_draw_callback_f = int (*)(int phase, int render_type, void* refcon);
+using zvpm_event_callback_f = void (*)(int event, float time, long param, void* refcon);
+// A menu handler answers 1 when the item code was its own.
+using zvpm_menu_handler_f = int (*)(int item_code, void* refcon);
+
+extern "C" {
+// Each plug-in exports these (start: 1 to stay loaded, 0 to be unloaded;
+// the three buffers hold zvpm_plugin_text_chars characters).
+ZVPM_PLUGIN_API int ZVPluginStart(char* name, char* signature, char* description);
+ZVPM_PLUGIN_API void ZVPluginStop();
+ZVPM_PLUGIN_API int ZVPluginEnable();
+ZVPM_PLUGIN_API void ZVPluginDisable();
+ZVPM_PLUGIN_API void ZVPluginReceiveMessage(int from, long message, void* param);
+
+// The manager's services for plug-ins.
+ZVPM_PLUGIN_API const zvpm_host_callbacks* ZVPLMHostCallbacks();
+ZVPM_PLUGIN_API void ZVPLMRegisterDrawCallback(int phase, zvpm_draw_callback_f callback, void* refcon);
+ZVPM_PLUGIN_API void ZVPLMRegisterEventCallback(zvpm_event_callback_f callback, void* refcon);
+ZVPM_PLUGIN_API void ZVPLMRegisterMenuHandler(zvpm_menu_handler_f handler, void* refcon);
+
+// Data references, as the simulator reaches them too.
+ZVPM_PLUGIN_API zvpm_dataref ZVPMFindDataRef(const char* name);
+ZVPM_PLUGIN_API int ZVPMCanWriteDataRef(zvpm_dataref handle);
+ZVPM_PLUGIN_API int ZVPMGetDatai(zvpm_dataref handle);
+ZVPM_PLUGIN_API void ZVPMSetDatai(zvpm_dataref handle, int value);
+ZVPM_PLUGIN_API float ZVPMGetDataf(zvpm_dataref handle);
+ZVPM_PLUGIN_API void ZVPMSetDataf(zvpm_dataref handle, float value);
+ZVPM_PLUGIN_API double ZVPMGetDatad(zvpm_dataref handle);
+ZVPM_PLUGIN_API void ZVPMSetDatad(zvpm_dataref handle, double value);
+}
