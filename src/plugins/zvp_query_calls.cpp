@@ -50,13 +50,13 @@ void ZVReadCameraPosition(float* x, float* y, float* z, float* pitch, float* hea
   const auto put = [](float* out, double v) {
     if (out) *out = static_cast<float>(v);
   };
-  put(x, zoom.view_x);
-  put(y, zoom.view_y);
-  put(z, zoom.view_z);
-  put(pitch, zoom.view_the);
-  put(heading, zoom.view_psi);
-  put(roll, zoom.view_phi);
-  put(zoom_factor, zoom.zoom_factor);
+  put(x, zoom.cam_x);
+  put(y, zoom.cam_y);
+  put(z, zoom.cam_z);
+  put(pitch, zoom.cam_the);
+  put(heading, zoom.cam_psi);
+  put(roll, zoom.cam_phi);
+  put(zoom_factor, zoom.zoom_rat_now);
 }
 
 void ZVGetVersions(int* program, int* interface)

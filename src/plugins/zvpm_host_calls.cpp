@@ -28,8 +28,8 @@ int ZVPCameraHook(double* x, double* y, double* z, double* pitch, double* headin
   const int answer = zvpmCameraHook(&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6]);
   for (int i = 0; i < 7; ++i) *values[i] = f[i];
   if (answer == 0) {
-    zoom.cockpit_heading = 0.0;
-    zoom.cockpit_pitch = 0.0;
+    zoom.cock_psi = 0.0;
+    zoom.cock_the = 0.0;
   }
   return answer;
 }
