@@ -1,7 +1,7 @@
-// The real program's clouds at noon over the default airport: the default
-// weather's layers fill part of the sky above the panel with white puffs
-// once their buckets are built, and with the 3-D clouds switched off the
-// same sky shows none, so the white is the clouds' own.
+// The real program's clouds at noon over the default airport: with the 3-D
+// clouds switched off the sky shows none of the white puffs the default
+// weather's layers fill it with (world_frame's default start checks those),
+// so the white is the clouds' own.
 // gtest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/cloud_pixels.h"
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
 #include "support/temp_dir.h"
@@ -22,17 +23,6 @@ namespace {
 
 int brightness(const rgb& p) { return p.r + p.g + p.b; }
 bool is_sky(const rgb& p) { return brightness(p) > 400 && p.b >= p.r; }
-// Lit cloud: bright and nearly grey, unlike the blue of the sky behind it.
-bool is_cloud(const rgb& p) { return brightness(p) > 600 && p.b - p.r < 14; }
-
-// The share of cloud pixels in the sky above the panel, every 8th pixel.
-float cloud_share(Display* display, Window window)
-{
-  const std::vector<rgb> sky = pixels(display, window, 0, 40, 1000, 280);
-  int cloudy = 0, seen = 0;
-  for (std::size_t i = 0; i < sky.size(); i += 8, ++seen) cloudy += is_cloud(sky[i]);
-  return seen ? static_cast<float>(cloudy) / static_cast<float>(seen) : 0.0f;
-}
 
 // Runs Zarvex at noon and hands the window to check once the world shows.
 void with_noon_world(const std::vector<std::string>& args, const std::function<void(Display*, Window)>& check)
@@ -63,20 +53,6 @@ void with_noon_world(const std::vector<std::string>& args, const std::function<v
 }
 
 }  // namespace
-
-TEST(cloud_frame, default_weather_shows_clouds_in_the_sky)
-{
-  with_noon_world({"--num_workers=2"}, [](Display* display, Window window) {
-    float share = 0.0f;
-    const bool cloudy = wait_until(
-        [&] {
-          share = cloud_share(display, window);
-          return share > 0.05f;
-        },
-        std::chrono::seconds(120));
-    EXPECT_TRUE(cloudy) << "cloud share " << share;
-  });
-}
 
 TEST(cloud_frame, switched_off_clouds_leave_the_sky_clear)
 {

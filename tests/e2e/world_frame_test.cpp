@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/cloud_pixels.h"
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
 #include "support/temp_dir.h"
@@ -45,7 +46,7 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
 {
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
-  watchdog guard("Zarvex world frame", std::chrono::seconds(170));
+  watchdog guard("Zarvex world frame", std::chrono::seconds(280));
   const saved_sim_prefs prefs;
   const noon_start noon;  // these checks want the noon sun
   const std::set<Window> before = top_level_windows(display);
@@ -73,11 +74,21 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
   XCloseDisplay(display);
 }
 
-TEST(world_frame, default_start_shows_sky_above_the_panel)
+TEST(world_frame, default_start_shows_sky_above_the_panel_and_the_default_weathers_clouds)
 {
-  // Running, the status row is open sky.
+  // Running, the status row is open sky; then the default weather's layers
+  // fill part of the sky with white puffs once their buckets are built (one
+  // start checks both: each start of the simulator is a minute of CI).
   with_world({"--num_workers=2"}, [](Display* display, Window window) {
     EXPECT_FALSE(status_row_has_text(display, window));
+    float share = 0.0f;
+    const bool cloudy = wait_until(
+        [&] {
+          share = cloud_share(display, window);
+          return share > 0.05f;
+        },
+        std::chrono::seconds(120));
+    EXPECT_TRUE(cloudy) << "cloud share " << share;
   });
 }
 
