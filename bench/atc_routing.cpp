@@ -43,12 +43,13 @@ void BM_routing_5000_nodes_partial_ends(benchmark::State& state)
   set_frame();
   ATCNetwork net;
   build_grid(net);
-  TaxiCostCalcSimple cost;
   // Corner to corner, each end 15 metres beside the middle of an edge.
   const Point2 from{-122.31 + 0.5 * step_deg, 47.44 + 0.00013};
   const Point2 to{-122.31 + (grid - 1.5) * step_deg, 47.44 + (grid - 1) * step_deg - 0.00013};
   std::vector<ATCNetwork_halfedge*> route;
   for (auto _ : state) {
+    // A cost object and a search per routing, as the controller cab makes them.
+    TaxiCostCalcSimple cost;
     ATCRouting routing;
     ATCNetwork_halfedge *first = nullptr, *last = nullptr;
     Point2 a, b;

@@ -3,6 +3,7 @@
 // half-edges to follow; each end joins the network at a node or part-way
 // along a half-edge. Main thread; the network must not change meanwhile.
 #include <cstdint>
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -61,7 +62,14 @@ class ATCRouting {
     float cost = -1.0f;
     ATCNetwork_halfedge* pred = nullptr;
     bool settled = false;
+    bool reached = false;  // a target of the search, taken off its queue
   };
+  // Dijkstra from start until every target is reached or nothing is left.
+  void Search(const Point2& prev_pt, const ATCNetwork_node* start,
+              std::initializer_list<const ATCNetwork_node*> targets, ATCNetwork_CostBase* cost);
+  // The last search's way to dest and its cost; false when it was not reached.
+  bool RouteTo(const ATCNetwork_node* start, const ATCNetwork_node* dest, std::vector<ATCNetwork_halfedge*>& route,
+               float& total) const;
   std::unordered_map<const ATCNetwork_node*, node_state> nodes_;
   ATCNetwork_CostBase* cost_ = nullptr;
 };
