@@ -10,6 +10,8 @@
 #include "atc/atc_utils.h"
 #include "files/airway_graph_types.h"
 #include "files/nav_data.h"
+#include "weather/wxr_envelope.h"
+#include "weather/wxr_region.h"
 
 namespace {
 
@@ -17,6 +19,20 @@ constexpr std::size_t icao_cmp_len = 5;
 constexpr std::size_t nav_cmp_len = 5;
 constexpr std::size_t fix_cmp_len = 6;
 constexpr std::size_t rwy_cmp_len = 4;
+constexpr float ft_per_mtr = 3.28084f;
+constexpr float vfr_min_vis_sm = 3.0f;
+constexpr int vfr_min_ceiling_ft = 1000;
+constexpr std::uint16_t weather_broadcast_row = 50;
+constexpr float inhg_per_pa = 0.00029528743f;
+
+// The weather the master region gives at a point.
+void weather_at(const Point2& lonlat, wxr_envelope_class& env)
+{
+  wxr_region_master_reference.get_env_in_region(static_cast<float>(lonlat.x), static_cast<float>(lonlat.y), &env);
+}
+
+// Whole cloud type, halves away from zero.
+int whole_cloud_type(float t) { return static_cast<int>(std::lround(t)); }
 
 bool same_id(const std::string& a, const char* b, std::size_t n) { return strncasecmp(a.c_str(), b, n) == 0; }
 
@@ -217,4 +233,63 @@ Point2 ATCUtilsFindPoint(const Point2& lonlat, int true_hdg, float dist_nm)
   const double m = dist_nm * 1852.0;
   if (m == 0.0) return lonlat;
   return ATCGeomXZToLonLat(frame, Point2{p.x + std::sin(h) * m, p.y + std::cos(h) * m});
+}
+
+void ATCUtilsGetWxrNearApt(const std::string& icao, wxr_envelope_class& env)
+{
+  vec_apt_struct* apt = nullptr;
+  if (ATCUtilsGetAptByIcao(icao, &apt) < 0) return;
+  weather_at(ATCUtilsAptRefPoint(*apt), env);
+}
+
+int ATCUtilsGetCeilingAGL(const std::string& icao)
+{
+  vec_apt_struct* apt = nullptr;
+  if (ATCUtilsGetAptByIcao(icao, &apt) < 0) return -1;
+  wxr_envelope_class env;
+  weather_at(ATCUtilsAptRefPoint(*apt), env);
+  int ceiling = -1;
+  for (int k = 0; k < wxr_layers; ++k) {
+    const int t = whole_cloud_type(env.cloud_type[k]);
+    if (t != static_cast<int>(wxr_cloud_cumulus_broken) && t != static_cast<int>(wxr_cloud_cumulus_overcast)) continue;
+    const int ft = static_cast<int>((env.cloud_base_msl_m[k] - apt->elevation_mtr) * ft_per_mtr);
+    if (ceiling == -1 || ft < ceiling) ceiling = ft;
+  }
+  return ceiling;
+}
+
+bool ATCUtilsIsVFR(const std::string& icao)
+{
+  vec_apt_struct* apt = nullptr;
+  if (ATCUtilsGetAptByIcao(icao, &apt) < 0) return true;
+  wxr_envelope_class env;
+  weather_at(ATCUtilsAptRefPoint(*apt), env);
+  if (env.visibility_sm < vfr_min_vis_sm) return false;
+  const int c = ATCUtilsGetCeilingAGL(icao);
+  return c == -1 || c >= vfr_min_ceiling_ft;
+}
+
+void ATCUtilsGetNearestAltim(const ATCAircraft& aircraft, std::string& station, int& altim)
+{
+  const Point2 here = aircraft.GetGeoPos2D();
+  const vec_apt_struct* best = nullptr;
+  float best_nm = 0.0f;
+  for (std::int32_t i : apt_lcl_to_wrl) {
+    if (i < 0 || static_cast<std::size_t>(i) >= vec_apt.size()) continue;
+    const vec_apt_struct& apt = vec_apt[static_cast<std::size_t>(i)];
+    if (std::find(apt.freq_codes.begin(), apt.freq_codes.end(), weather_broadcast_row) == apt.freq_codes.end()) continue;
+    const float nm = ATCGeomDistBetweenLonLatPts(here, ATCUtilsAptRefPoint(apt));
+    if (best == nullptr || nm < best_nm) {
+      best = &apt;
+      best_nm = nm;
+    }
+  }
+  wxr_envelope_class env;
+  if (best != nullptr) {
+    station = best->icao;
+    weather_at(ATCUtilsAptRefPoint(*best), env);
+  } else {
+    weather_at(here, env);
+  }
+  altim = static_cast<int>(env.barometer_sealevel_pa * inhg_per_pa * 100.0f);
 }
