@@ -53,6 +53,9 @@ Point2 ATCUtilsFindPoint(const Point2& lonlat, int true_hdg, float dist_nm);
 
 // ---- aircraft and route queries, transponder codes
 bool ATCUtilsAcfIsFlying(const ATCAircraft& aircraft);
+// The operations type (atc_ops_*) of the aircraft design in veh[slot]:
+// heavy by weight, helicopter by rotor, else by its engines.
+std::int32_t ATCUtilsGetOperationsType(int slot);
 int ATCUtilsMassageAltFeet(int feet);
 int ATCUtilsComputeCruiseAlt(const ATCAircraft& aircraft, float trip_nm, int course);
 bool ATCUtilsIsValidTxdrCode(std::uint16_t code);

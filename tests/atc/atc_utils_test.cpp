@@ -13,6 +13,8 @@
 #include "files/nav_data.h"
 #include "files/nav_hash.h"
 #include "support/default_airports.h"
+#include "veh/veh.h"
+#include "veh/veh_part_enums.h"
 #include "weather/wxr_region.h"
 
 namespace {
@@ -46,6 +48,35 @@ TEST(AtcTxdr, the_next_code_skips_non_octal_ones_and_a_full_pool_hands_out_the_v
   for (int c = 0; c <= 7777; ++c)
     if (ATCUtilsIsValidTxdrCode(static_cast<std::uint16_t>(c))) ATCUtilsAssignNewTxdrCode(a, static_cast<std::uint16_t>(c));
   EXPECT_EQ(ATCUtilsCreateNewTxdrCode(), 1200);
+}
+
+TEST(AtcOps, operations_type_from_weight_rotors_and_engines)
+{
+  struct ops_case {
+    float m_max_kg;
+    int props, prop_type, engines, engine_type;
+    std::int32_t want;
+  } cases[] = {
+      {120000, 0, 0, 4, JET_HIB, atc_ops_heavy},     // over 255,000 lb
+      {115000, 0, 0, 2, JET_HIB, atc_ops_jets},      // just under
+      {3000, 1, 3, 1, TRB_FRE, atc_ops_helos},       // main rotor
+      {3000, 1, 7, 1, TRB_FRE, atc_ops_helos},       // VTOL cyclic
+      {3000, 0, 3, 1, TRB_FRE, atc_ops_turboprops},  // a rotor beyond the count
+      {9000, 2, 0, 2, TRB_FIX, atc_ops_turboprops},
+      {1100, 1, 0, 1, RCP_CRB, atc_ops_props},
+      {600, 1, 0, 1, ELE, atc_ops_jets},
+      {400, 0, 0, 0, RCP_CRB, atc_ops_jets},  // no engine
+  };
+  veh.resize(1);
+  for (const ops_case& c : cases) {
+    veh_class& v = veh[0];
+    v.acf_m_max = c.m_max_kg;
+    v.acf_num_prop = c.props;
+    v.acf_num_engn = c.engines;
+    for (auto& p : v.prop) p.prop_type = c.prop_type;
+    for (auto& e : v.engn) e.type = c.engine_type;
+    EXPECT_EQ(ATCUtilsGetOperationsType(0), c.want) << c.m_max_kg << " kg, engine " << c.engine_type;
+  }
 }
 
 // Weather the same everywhere in the master region.
