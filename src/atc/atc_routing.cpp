@@ -162,11 +162,29 @@ bool ATCRouting::RouteTo(const ATCNetwork_node* start, const ATCNetwork_node* de
 const ATCNetwork_node* ATCRouting::FindNearestNode(const ATCNetwork& net, const Point2& lonlat,
                                                    bool prefer_start) const
 {
+  return NearestNode(PlanePositions(net), lonlat, prefer_start);
+}
+
+ATCRouting::plane_positions ATCRouting::PlanePositions(const ATCNetwork& net)
+{
+  plane_positions out;
+  out.in_order.reserve(net.GetNodes().size());
+  out.by_node.reserve(net.GetNodes().size());
+  for (const ATCNetwork_node* n : net.GetNodes()) {
+    const Point2 p = plane(n);
+    out.in_order.emplace_back(n, p);
+    out.by_node.emplace(n, p);
+  }
+  return out;
+}
+
+const ATCNetwork_node* ATCRouting::NearestNode(const plane_positions& nodes, const Point2& lonlat, bool prefer_start)
+{
   const Point2 p = ATCGeomLonLatToXZPt(lonlat);
   const ATCNetwork_node* best = nullptr;
   double best_d2 = 0.0;
-  for (const ATCNetwork_node* n : net.GetNodes()) {
-    const double d2 = static_cast<float>(dist2(p, plane(n)));
+  for (const auto& [n, at] : nodes.in_order) {
+    const double d2 = static_cast<float>(dist2(p, at));
     const bool better = best == nullptr || d2 < best_d2 ||
                         (d2 == best_d2 && prefer_start && n->usage_init && !best->usage_init);
     if (better) {
@@ -180,12 +198,24 @@ const ATCNetwork_node* ATCRouting::FindNearestNode(const ATCNetwork& net, const 
 ATCNetwork_halfedge* ATCRouting::FindNearestHalfEdge(const ATCNetwork& net, const Point2& lonlat,
                                                      const Vector2& dir) const
 {
+  return NearestHalfEdge(net, PlanePositions(net), lonlat, dir);
+}
+
+ATCNetwork_halfedge* ATCRouting::NearestHalfEdge(const ATCNetwork& net, const plane_positions& nodes,
+                                                 const Point2& lonlat, const Vector2& dir)
+{
+  // The half-edges' ends are looked up rather than converted again for
+  // every half-edge that meets there.
+  auto where = [&](const ATCNetwork_node* n) {
+    const auto it = nodes.by_node.find(n);
+    return it != nodes.by_node.end() ? it->second : plane(n);
+  };
   const Point2 p = ATCGeomLonLatToXZPt(lonlat);
   const Vector2 u = ATCGeomUnit(dir);
   ATCNetwork_halfedge* best = nullptr;
   float best_dist = 0.0f, best_dot = 0.0f;
   for (ATCNetwork_halfedge* e : net.GetEdges()) {
-    const Point2 a = plane(e->start), b = plane(e->end);
+    const Point2 a = where(e->start), b = where(e->end);
     const float d = static_cast<float>(std::sqrt(ATCRoutingSegDist2(p, a, b)));
     const float dt = static_cast<float>(dot(u, ATCGeomUnit(b - a)));
     bool better;
@@ -310,10 +340,11 @@ bool ATCRouting::FindRouting(const ATCNetwork& net, const Point2& start, const V
   route.clear();
   if (first_edge != nullptr) *first_edge = nullptr;
   if (last_edge != nullptr) *last_edge = nullptr;
-  const ATCNetwork_node* nS = FindNearestNode(net, start, true);
-  ATCNetwork_halfedge* hS = FindNearestHalfEdge(net, start, start_dir);
-  const ATCNetwork_node* nE = FindNearestNode(net, end, true);
-  ATCNetwork_halfedge* hE = FindNearestHalfEdge(net, end, end_dir);
+  const plane_positions nodes = PlanePositions(net);
+  const ATCNetwork_node* nS = NearestNode(nodes, start, true);
+  ATCNetwork_halfedge* hS = NearestHalfEdge(net, nodes, start, start_dir);
+  const ATCNetwork_node* nE = NearestNode(nodes, end, true);
+  ATCNetwork_halfedge* hE = NearestHalfEdge(net, nodes, end, end_dir);
   if (nS == nullptr || hS == nullptr || nE == nullptr || hE == nullptr) return true;
   const Point2 A = ATCGeomLonLatToXZPt(start), B = ATCGeomLonLatToXZPt(end);
   const float dAB = static_cast<float>(dist2(A, B));

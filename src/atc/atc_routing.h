@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dsf/geometry_2d.h"
@@ -64,6 +65,17 @@ class ATCRouting {
     bool settled = false;
     bool reached = false;  // a target of the search, taken off its queue
   };
+  // Every node's local-plane position, converted once per routing: in the
+  // network's node order (ties of the nearest searches go to the first),
+  // and by node.
+  struct plane_positions {
+    std::vector<std::pair<const ATCNetwork_node*, Point2>> in_order;
+    std::unordered_map<const ATCNetwork_node*, Point2> by_node;
+  };
+  static plane_positions PlanePositions(const ATCNetwork& net);
+  static const ATCNetwork_node* NearestNode(const plane_positions& nodes, const Point2& lonlat, bool prefer_start);
+  static ATCNetwork_halfedge* NearestHalfEdge(const ATCNetwork& net, const plane_positions& nodes,
+                                              const Point2& lonlat, const Vector2& dir);
   // Dijkstra from start until every target is reached or nothing is left.
   void Search(const Point2& prev_pt, const ATCNetwork_node* start,
               std::initializer_list<const ATCNetwork_node*> targets, ATCNetwork_CostBase* cost);
