@@ -20,6 +20,7 @@
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "support/default_airports.h"
+#include "support/test_ground.h"
 
 namespace {
 
@@ -207,6 +208,34 @@ TEST_F(IfrRoute, paine_to_olympia_over_v23_climbs_cruises_and_descends)
   EXPECT_NEAR(a.route.GetEnd()->GetAltEst(), arr.elevation_mtr, 1.0f);
   EXPECT_NEAR(a.route.GetEnd()->GetETA() - 1000.0f, 3600.0f * total_nm / 300.0f, 2.0f);
   EXPECT_GT(total_nm, trip);
+}
+
+}  // namespace
+
+namespace {
+
+// Seattle's 16L has a localizer and glide slope in the install's data; 16C
+// has none. The ground is flat at the field's elevation.
+TEST_F(IfrRoute, runways_with_an_ils_whose_path_crosses_the_threshold)
+{
+  const int ksea = default_airport("KSEA");
+  ASSERT_GE(ksea, 0);
+  vec_apt_struct& sea = vec_apt[static_cast<std::size_t>(ksea)];
+  set_earth_frame(-122.31f, 47.45f);
+  test_ground_set(sea.elevation_mtr, 1);
+  ATCRunwayEnd l16, c16;
+  ASSERT_TRUE(ATCUtilsGetRwyByIcao("KSEA", "16L", l16));
+  ASSERT_TRUE(ATCUtilsGetRwyByIcao("KSEA", "16C", c16));
+  int loc = -2, gs = -2;
+  ASSERT_TRUE(ATCUtilsRunwayHasILS("KSEA", l16, &loc, &gs));
+  EXPECT_STREQ(vec_nav[static_cast<std::size_t>(loc)].id, "ISEA");
+  EXPECT_EQ(vec_nav[static_cast<std::size_t>(gs)].type, nav_type_gs);
+  EXPECT_FALSE(ATCUtilsRunwayHasILS("KSEA", c16, &loc, &gs));
+  EXPECT_EQ(loc, -1);
+  EXPECT_EQ(gs, -1);
+  loc = -2;
+  EXPECT_FALSE(ATCUtilsRunwayHasILS("ZZZZ", l16, &loc, nullptr));
+  EXPECT_EQ(loc, -2);
 }
 
 }  // namespace
