@@ -88,15 +88,14 @@ void debug_line(const Point2& a, const Point2& b)
                          static_cast<float>(b.x), debug_height_m, static_cast<float>(-b.y), 1, 1, 0);
 }
 
-void make_params(const ATCAircraft& a, bool tunables, float intercept_nm_when_short, bool ils,
-                 ATCVectorTeeParams& out)
+void make_params(const ATCAircraft& a, bool tunables, bool ils, ATCVectorTeeParams& out)
 {
   const float l = a.GetLdgPtDist();
   out.stem_ext_nm = tunables ? atc_debug_w1.value : 0.0f;
   out.arm_ext_nm = tunables ? atc_debug_w2.value : 0.0f;
   out.side_ext_nm = tunables ? atc_debug_w3.value : 0.0f;
   out.final_nm = l > min_final_nm ? l : min_final_nm;
-  out.intercept_nm = ils ? ils_intercept_nm : l > min_final_nm ? l + 1.0f : intercept_nm_when_short;
+  out.intercept_nm = ils ? ils_intercept_nm : l > min_final_nm ? l + 1.0f : min_final_nm + 1.0f;
   out.turn_pad_nm = turn_pad_nm;
   out.intercept_deg = intercept_deg;
   out.downwind_nm = downwind_nm;
@@ -106,12 +105,12 @@ void make_params(const ATCAircraft& a, bool tunables, float intercept_nm_when_sh
 
 void ATCUtilsCreateVisualVectorTeeParams(const ATCAircraft& a, bool tunables, ATCVectorTeeParams& out)
 {
-  make_params(a, tunables, min_final_nm + 1.0f, false, out);
+  make_params(a, tunables, false, out);
 }
 
 void ATCUtilsCreateILSVectorTeeParams(const ATCAircraft& a, bool tunables, ATCVectorTeeParams& out)
 {
-  make_params(a, tunables, ils_intercept_nm, true, out);
+  make_params(a, tunables, true, out);
 }
 
 void ATCUtilsCreateVectoringTee(const Point2& threshold, int hdg, const ATCVectorTeeParams& p, ATCVectorTee_t& out)
