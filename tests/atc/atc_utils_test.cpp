@@ -203,6 +203,21 @@ TEST(AtcFlights, destinations_within_the_window_and_only_suitable_ones)
     EXPECT_NEAR(d, 1000.0f, 2.0f);
   }
 
+  // None in the window: the nearest to the preferred distance, a tie going
+  // to the later airport.
+  {
+    const std::vector<vec_apt_struct> saved = vec_apt;
+    // East and west at one latitude are equally far, beyond the window.
+    vec_apt = {vec_apt[0], at_nm("KNEA", 300.0f), test_airport("KEST", origin.x + 30.0, origin.y, 0.0f),
+               test_airport("KWST", origin.x - 30.0, origin.y, 0.0f)};
+    vec_apt_struct* out = nullptr;
+    const float d = ATCUtilsChooseAirport(jet, origin, &out);
+    ASSERT_NE(out, nullptr);
+    EXPECT_STREQ(out->icao, "KWST");
+    EXPECT_GT(d, 1500.0f * 0.8f);
+    vec_apt = saved;
+  }
+
   // Only the departure airport and unsuitable ones: no choice.
   vec_apt.erase(vec_apt.begin() + 1, vec_apt.begin() + 3);
   vec_apt_struct* out = nullptr;
