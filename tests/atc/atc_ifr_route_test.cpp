@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "atc_test_aircraft.h"
 #include "files/airway_box_tree.h"
 #include "files/airway_file.h"
+#include "files/airway_graph_walk.h"
 #include "files/fix_file.h"
 #include "files/nav_data.h"
 #include "files/nav_file_io.h"
@@ -236,6 +238,68 @@ TEST_F(IfrRoute, runways_with_an_ils_whose_path_crosses_the_threshold)
   loc = -2;
   EXPECT_FALSE(ATCUtilsRunwayHasILS("ZZZZ", l16, &loc, nullptr));
   EXPECT_EQ(loc, -2);
+}
+
+}  // namespace
+
+namespace {
+
+// A small airway graph of its own: names are views, so the texts live here.
+struct tiny_airways {
+  std::deque<awy_node_struct> nodes;
+  std::deque<awy_edge_struct> edges;
+  awy_node_struct* node(const char* name, float lat)
+  {
+    nodes.push_back({nullptr, lat, -100.0f, name});
+    return &nodes.back();
+  }
+  awy_edge_struct* edge(awy_node_struct* a, awy_node_struct* b, const char* names)
+  {
+    edges.push_back({});
+    awy_edge_struct& e = edges.back();
+    e.node_a = a;
+    e.node_b = b;
+    e.names = names;
+    return &e;
+  }
+  // The ring of edges around n, in the order given.
+  static void ring(awy_node_struct* n, std::initializer_list<awy_edge_struct*> around)
+  {
+    const std::vector<awy_edge_struct*> v(around);
+    for (std::size_t i = 0; i < v.size(); ++i) set_next_awy_edge(*v[i], *n, v[(i + 1) % v.size()]);
+    n->first_edge = v.front();
+  }
+};
+
+TEST(AirwayWalk, a_fork_ahead_fails_and_a_closed_ring_ends)
+{
+  tiny_airways g;
+  awy_node_struct *a = g.node("AAA", 40.0f), *b = g.node("BBB", 40.5f), *c = g.node("CCC", 41.0f),
+                  *d = g.node("DDD", 41.5f);
+  awy_edge_struct *ab = g.edge(a, b, "V1"), *bc = g.edge(b, c, "V1"), *bd = g.edge(b, d, "V1");
+  tiny_airways::ring(a, {ab});
+  tiny_airways::ring(b, {ab, bc, bd});
+  tiny_airways::ring(c, {bc});
+  tiny_airways::ring(d, {bd});
+  ATCAirwayWalk walk;
+  testing::internal::CaptureStdout();
+  ATCUtilsWalkAwyTo("V1", "CCC", a, walk);
+  const std::string said = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(walk.empty());
+  EXPECT_EQ(said, "ERROR: Y junction in airway at node BBB with airways V1 and V1 from V1.\n");
+
+  // V9 goes round A-B-C and back: no target on it, and the walk ends.
+  tiny_airways r;
+  awy_node_struct *p = r.node("PPP", 40.0f), *q = r.node("QQQ", 40.5f), *s = r.node("SSS", 41.0f);
+  awy_edge_struct *pq = r.edge(p, q, "V9"), *qs = r.edge(q, s, "V9"), *sp = r.edge(s, p, "V9");
+  tiny_airways::ring(p, {pq, sp});
+  tiny_airways::ring(q, {pq, qs});
+  tiny_airways::ring(s, {qs, sp});
+  ATCUtilsWalkAwyTo("V9", "ZZZ", p, walk);
+  EXPECT_TRUE(walk.empty());
+  ATCUtilsWalkAwyTo("V9", "SSS", p, walk);
+  ASSERT_EQ(walk.size(), 1u);
+  EXPECT_EQ(walk[0].second, s);
 }
 
 }  // namespace
