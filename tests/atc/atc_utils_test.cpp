@@ -258,6 +258,17 @@ TEST(AtcFlights, routings_step_through_fixes_ahead_and_nearer_the_destination)
   ATCUtilsChooseRouting(a, from, Point2{-100.0, 41.6}, text, pts);
   EXPECT_EQ(text, "");
   EXPECT_TRUE(pts.empty());
+
+  // A VOR 23 miles off the direct course wins over a fix right on it.
+  vec_nav_struct vor;
+  vor.type = nav_type_vor;
+  vor.lon = -99.5f;
+  vor.lat = 41.5f;
+  std::snprintf(vor.id, sizeof vor.id, "%s", "VVV");
+  nav_geo_hash.emplace(form_geo_hash_key(vor.lat, vor.lon), 0);
+  vec_nav.push_back(vor);
+  ATCUtilsChooseRouting(a, from, to, text, pts);
+  EXPECT_EQ(text.substr(0, 4), "VVV ");
 }
 
 // The route ends 20 miles from the destination at 10000 feet: the descent
