@@ -6,9 +6,12 @@
 #include <random>
 #include <vector>
 
+#include "apt/apt_tables.h"
+#include "atc/atc_aircraft.h"
 #include "atc/atc_network.h"
 #include "atc/atc_routing.h"
 #include "atc/atc_taxi_cost.h"
+#include "atc/atc_utils.h"
 #include "files/airway_box_tree.h"
 #include "utl/geoid.h"
 
@@ -43,12 +46,13 @@ void BM_routing_5000_nodes_partial_ends(benchmark::State& state)
   set_frame();
   ATCNetwork net;
   build_grid(net);
-  TaxiCostCalcSimple cost;
   // Corner to corner, each end 15 metres beside the middle of an edge.
   const Point2 from{-122.31 + 0.5 * step_deg, 47.44 + 0.00013};
   const Point2 to{-122.31 + (grid - 1.5) * step_deg, 47.44 + (grid - 1) * step_deg - 0.00013};
   std::vector<ATCNetwork_halfedge*> route;
   for (auto _ : state) {
+    // A cost object and a search per routing, as the controller cab makes them.
+    TaxiCostCalcSimple cost;
     ATCRouting routing;
     ATCNetwork_halfedge *first = nullptr, *last = nullptr;
     Point2 a, b;
@@ -112,5 +116,45 @@ void BM_airway_tree_box_queries(benchmark::State& state)
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_airway_tree_box_queries)->Iterations(1000000);
+
+// A jet choosing its destination among 35,000 airports, a third of them
+// with a tower and a paved runway long enough.
+class bench_jet : public ATCAircraft {
+ public:
+  bool GetOnGround() const override { return true; }
+  float GetAirspeedKIAS() const override { return 0.0f; }
+  float GetAltitudeAGL() const override { return 0.0f; }
+  Point2 GetGeoPos2D() const override { return {-100.0, 40.0}; }
+  Point3 GetGeoPos3D() const override { return {-100.0, 40.0, 0.0}; }
+  Vector2 GetHdgVec2D() const override { return {0.0, 1.0}; }
+  Vector2 GetVelVec2D() const override { return {0.0, 0.0}; }
+  std::int32_t GetOperationsType() const override { return atc_ops_jets; }
+};
+
+void BM_choose_airport_35k(benchmark::State& state)
+{
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> lon(-170.0, 170.0), lat(-60.0, 70.0);
+  vec_apt.assign(35000, vec_apt_struct());
+  for (std::size_t i = 0; i < vec_apt.size(); ++i) {
+    vec_apt_struct& apt = vec_apt[i];
+    apt.apt_type = 1;
+    vec_rwy_struct r;
+    r.ctr_lon = lon(rng);
+    r.ctr_lat = lat(rng);
+    r.length_mtr = 2500.0f;
+    r.common_flags = i % 3 == 0 ? surf_asphalt : surf_grass;
+    apt.runways.push_back(r);
+    apt.beacon_type = beacon_airport;
+    if (i % 3 == 0) apt.freq_codes = {53, 54};
+  }
+  bench_jet jet;
+  for (auto _ : state) {
+    vec_apt_struct* out = nullptr;
+    benchmark::DoNotOptimize(ATCUtilsChooseAirport(jet, {-100.0, 40.0}, &out));
+  }
+  vec_apt.clear();
+}
+BENCHMARK(BM_choose_airport_35k)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

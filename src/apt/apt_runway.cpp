@@ -117,3 +117,9 @@ float vec_apt_struct::get_longest_rwy_mtrs() const
   for (const vec_rwy_struct& r : runways) longest = std::max(longest, r.length_mtr);
   return longest;
 }
+
+bool vec_apt_struct::has_atc_twr() const
+{
+  constexpr std::uint16_t tower_row = 54;
+  return std::find(freq_codes.begin(), freq_codes.end(), tower_row) != freq_codes.end();
+}

@@ -150,6 +150,8 @@ struct vec_apt_struct {
   std::uint16_t atis_freq = 0;  // in the units of the COM frequencies; 0 none
 
   float get_longest_rwy_mtrs() const;
+  // True when one of the frequency rows is a tower's (row code 54).
+  bool has_atc_twr() const;
   void add_to_bounds(double lat, double lon);
 };
 

@@ -45,6 +45,9 @@ class ATCAircraft {
   virtual Vector2 GetVelVec2D() const = 0;
   virtual std::int32_t GetOperationsType() const = 0;
   virtual wxr_envelope_class* GetWxrEnvelope() { return nullptr; }
+  // Nautical miles from the threshold at which the aircraft plans to be
+  // established on final; 0 when it plans none.
+  virtual float GetLdgPtDist() const { return 0.0f; }
   virtual void SetTxdrCode(std::uint16_t) {}
   virtual void ClearedIFR() {}
   // By operations type; -1 for an item without a value.

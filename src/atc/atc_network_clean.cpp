@@ -8,6 +8,7 @@
 #include "apt/apt_tables.h"
 #include "atc/atc_network.h"
 #include "atc/douglas_peuker.h"
+#include "files/box_tree.h"
 
 namespace {
 
@@ -23,6 +24,22 @@ bool same_attributes(const ATCNetwork_halfedge* a, const ATCNetwork_halfedge* b)
 Point2 pos(const ATCNetwork_node* n) { return {n->x, n->y}; }
 
 double dist2(const Point2& a, const Point2& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+// Network nodes in a box tree: each is the point at its position, ordered
+// by x then y, or y then x.
+struct n_traits {
+  static Bbox2 item_bounds(const ATCNetwork_node* n) { return {pos(n), pos(n)}; }
+  static bool item_compare_x(const ATCNetwork_node* a, const ATCNetwork_node* b)
+  {
+    return a->x < b->x || (a->x == b->x && a->y < b->y);
+  }
+  static bool item_compare_y(const ATCNetwork_node* a, const ATCNetwork_node* b)
+  {
+    return a->y < b->y || (a->y == b->y && a->x < b->x);
+  }
+};
+constexpr int node_leaf_capacity = 32;
+using node_tree = RTree2<ATCNetwork_node*, node_leaf_capacity, n_traits>;
 
 double polyline_length(const ATCNetwork_halfedge* e)
 {
@@ -302,27 +319,21 @@ int ATCNetwork::MergeAllNearbyNodes(double distance)
   if (nodes_.empty()) return 0;
   const float df = static_cast<float>(distance);
   const double threshold = static_cast<double>(df * df);
-  // Nodes sorted by longitude stand in for a spatial index: each node's box
-  // query becomes a window of that order.
-  std::vector<ATCNetwork_node*> by_x(nodes_.begin(), nodes_.end());
-  std::stable_sort(by_x.begin(), by_x.end(), [](const ATCNetwork_node* a, const ATCNetwork_node* b) { return a->x < b->x; });
+  std::vector<ATCNetwork_node*> items(nodes_.begin(), nodes_.end());
+  node_tree tree;
+  tree.build(items);
   struct pair_rec {
     double d2;
     ATCNetwork_node *n, *m;
   };
   std::vector<pair_rec> pairs;
-  std::vector<ATCNetwork_node*> found;
   for (ATCNetwork_node* n : nodes_) {
-    found.clear();
-    auto lo = std::lower_bound(by_x.begin(), by_x.end(), n->x - distance,
-                               [](const ATCNetwork_node* a, double x) { return a->x < x; });
-    for (auto it = lo; it != by_x.end() && (*it)->x <= n->x + distance; ++it) {
-      ATCNetwork_node* m = *it;
-      if (std::less<ATCNetwork_node*>()(n, m) && std::fabs(m->y - n->y) <= distance && dist2(pos(n), pos(m)) < threshold)
-        found.push_back(m);
+    const Bbox2 box{{n->x - distance, n->y - distance}, {n->x + distance, n->y + distance}};
+    for (auto q = tree.query(box); !q.done(); ++q) {
+      ATCNetwork_node* m = *q;
+      if (std::less<ATCNetwork_node*>()(n, m) && dist2(pos(n), pos(m)) < threshold)
+        pairs.push_back({dist2(pos(n), pos(m)), n, m});
     }
-    std::sort(found.begin(), found.end(), std::less<ATCNetwork_node*>());
-    for (ATCNetwork_node* m : found) pairs.push_back({dist2(pos(n), pos(m)), n, m});
   }
   std::stable_sort(pairs.begin(), pairs.end(), [](const pair_rec& a, const pair_rec& b) { return a.d2 < b.d2; });
 

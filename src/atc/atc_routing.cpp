@@ -75,11 +75,18 @@ bool ATCRouting::FindRoutingFromNodes(const Point2& prev_pt, const ATCNetwork_no
                                       const ATCNetwork_node* dest, ATCNetwork_CostBase* cost,
                                       std::vector<ATCNetwork_halfedge*>& route, float& total)
 {
-  cost_ = cost;
   route.clear();
   total = -1.0f;
-  nodes_.clear();
   if (start == nullptr || dest == nullptr) return false;
+  Search(prev_pt, start, {dest}, cost);
+  return RouteTo(start, dest, route, total);
+}
+
+void ATCRouting::Search(const Point2& prev_pt, const ATCNetwork_node* start,
+                        std::initializer_list<const ATCNetwork_node*> targets, ATCNetwork_CostBase* cost)
+{
+  cost_ = cost;
+  nodes_.clear();
   // Open nodes by cost, ties in the order they were reached; entries made
   // stale by a cheaper cost are skipped when they come up.
   struct open_entry {
@@ -90,17 +97,26 @@ bool ATCRouting::FindRoutingFromNodes(const Point2& prev_pt, const ATCNetwork_no
   };
   std::priority_queue<open_entry, std::vector<open_entry>, std::greater<open_entry>> open;
   std::uint64_t seq = 0;
+  std::size_t left = 0;  // distinct targets not reached yet
+  for (auto t = targets.begin(); t != targets.end(); ++t)
+    if (std::find(targets.begin(), t, *t) == t) ++left;
+  auto is_target = [&](const ATCNetwork_node* n) {
+    for (const ATCNetwork_node* t : targets)
+      if (t == n) return true;
+    return false;
+  };
   nodes_[start].cost = 0.0f;
   open.push({0.0f, seq++, start});
-  bool reached = false;
   while (!open.empty()) {
     const open_entry top = open.top();
     open.pop();
     node_state& st = nodes_[top.node];
     if (st.settled || top.cost != st.cost) continue;
-    if (top.node == dest) {
-      reached = true;
-      break;
+    // Every target's cost and way in are final once it comes off the
+    // queue; the search goes on only for targets not yet reached.
+    if (is_target(top.node)) {
+      st.reached = true;
+      if (--left == 0) break;
     }
     st.settled = true;
     const ATCNetwork_halfedge* via = st.pred;
@@ -119,30 +135,56 @@ bool ATCRouting::FindRoutingFromNodes(const Point2& prev_pt, const ATCNetwork_no
       }
     }
   }
-  if (!reached) return false;
-  total = nodes_[dest].cost;
+}
+
+bool ATCRouting::RouteTo(const ATCNetwork_node* start, const ATCNetwork_node* dest,
+                         std::vector<ATCNetwork_halfedge*>& route, float& total) const
+{
+  route.clear();
+  total = -1.0f;
+  const auto found = nodes_.find(dest);
+  if (found == nodes_.end() || !found->second.reached) return false;
   for (const ATCNetwork_node* n = dest; n != start;) {
-    ATCNetwork_halfedge* h = nodes_[n].pred;
+    const auto it = nodes_.find(n);
+    ATCNetwork_halfedge* h = it != nodes_.end() ? it->second.pred : nullptr;
     if (h == nullptr) {
       route.clear();
-      total = -1.0f;
       return false;
     }
     route.push_back(h);
     n = h->start;
   }
   std::reverse(route.begin(), route.end());
+  total = found->second.cost;
   return true;
 }
 
 const ATCNetwork_node* ATCRouting::FindNearestNode(const ATCNetwork& net, const Point2& lonlat,
                                                    bool prefer_start) const
 {
+  return NearestNode(PlanePositions(net), lonlat, prefer_start);
+}
+
+ATCRouting::plane_positions ATCRouting::PlanePositions(const ATCNetwork& net)
+{
+  plane_positions out;
+  out.in_order.reserve(net.GetNodes().size());
+  out.by_node.reserve(net.GetNodes().size());
+  for (const ATCNetwork_node* n : net.GetNodes()) {
+    const Point2 p = plane(n);
+    out.in_order.emplace_back(n, p);
+    out.by_node.emplace(n, p);
+  }
+  return out;
+}
+
+const ATCNetwork_node* ATCRouting::NearestNode(const plane_positions& nodes, const Point2& lonlat, bool prefer_start)
+{
   const Point2 p = ATCGeomLonLatToXZPt(lonlat);
   const ATCNetwork_node* best = nullptr;
   double best_d2 = 0.0;
-  for (const ATCNetwork_node* n : net.GetNodes()) {
-    const double d2 = static_cast<float>(dist2(p, plane(n)));
+  for (const auto& [n, at] : nodes.in_order) {
+    const double d2 = static_cast<float>(dist2(p, at));
     const bool better = best == nullptr || d2 < best_d2 ||
                         (d2 == best_d2 && prefer_start && n->usage_init && !best->usage_init);
     if (better) {
@@ -156,12 +198,24 @@ const ATCNetwork_node* ATCRouting::FindNearestNode(const ATCNetwork& net, const 
 ATCNetwork_halfedge* ATCRouting::FindNearestHalfEdge(const ATCNetwork& net, const Point2& lonlat,
                                                      const Vector2& dir) const
 {
+  return NearestHalfEdge(net, PlanePositions(net), lonlat, dir);
+}
+
+ATCNetwork_halfedge* ATCRouting::NearestHalfEdge(const ATCNetwork& net, const plane_positions& nodes,
+                                                 const Point2& lonlat, const Vector2& dir)
+{
+  // The half-edges' ends are looked up rather than converted again for
+  // every half-edge that meets there.
+  auto where = [&](const ATCNetwork_node* n) {
+    const auto it = nodes.by_node.find(n);
+    return it != nodes.by_node.end() ? it->second : plane(n);
+  };
   const Point2 p = ATCGeomLonLatToXZPt(lonlat);
   const Vector2 u = ATCGeomUnit(dir);
   ATCNetwork_halfedge* best = nullptr;
   float best_dist = 0.0f, best_dot = 0.0f;
   for (ATCNetwork_halfedge* e : net.GetEdges()) {
-    const Point2 a = plane(e->start), b = plane(e->end);
+    const Point2 a = where(e->start), b = where(e->end);
     const float d = static_cast<float>(std::sqrt(ATCRoutingSegDist2(p, a, b)));
     const float dt = static_cast<float>(dot(u, ATCGeomUnit(b - a)));
     bool better;
@@ -218,6 +272,14 @@ bool ATCRouting::FindRoutingFromNearEdge(const Point2& A, const Point2& B, ATCNe
     if (!FindRoutingFromNodes(prev, from, to, cost, alt.route, alt.total)) alt.total = -1.0f;
     return alt;
   };
+  // The ways from one start node to both ends of the end's half-edge come
+  // out of one search.
+  auto search_both = [&](const Point2& prev, const ATCNetwork_node* from, const ATCNetwork_halfedge* to,
+                         alternative& to_start, alternative& to_end) {
+    Search(prev, from, {to->start, to->end}, cost);
+    RouteTo(from, to->start, to_start.route, to_start.total);
+    RouteTo(from, to->end, to_end.route, to_end.total);
+  };
   auto take = [&](alternative& alt) {
     route.swap(alt.route);
     total = alt.total;
@@ -226,7 +288,8 @@ bool ATCRouting::FindRoutingFromNearEdge(const Point2& A, const Point2& B, ATCNe
     const end_join e = join(B, hE);
     const float pe1 = partial(e.r, cost->Calculate(e.p1, nullptr, hE));
     const float pe2 = partial(1.0f - e.r, twin_cost(cost, e.p1, hE));
-    alternative a1 = search(A, nS, hE->start), a2 = search(A, nS, hE->end);
+    alternative a1, a2;
+    search_both(A, nS, hE, a1, a2);
     a1.total = add_costs({a1.total, pe1});
     a2.total = add_costs({a2.total, pe2});
     take(a1.total != -1.0f && (a2.total == -1.0f || a2.total > a1.total) ? a1 : a2);
@@ -251,8 +314,9 @@ bool ATCRouting::FindRoutingFromNearEdge(const Point2& A, const Point2& B, ATCNe
   const float ps2 = partial(1.0f - s.r, twin_cost(cost, s.p2, hS));
   const float pe1 = partial(e.r, cost->Calculate(e.p1, nullptr, hE));
   const float pe2 = partial(1.0f - e.r, twin_cost(cost, e.p2, hE));
-  alternative alts[4] = {search(s.q, hS->start, hE->start), search(s.q, hS->start, hE->end),
-                         search(s.q, hS->end, hE->start), search(s.q, hS->end, hE->end)};
+  alternative alts[4];
+  search_both(s.q, hS->start, hE, alts[0], alts[1]);
+  search_both(s.q, hS->end, hE, alts[2], alts[3]);
   alts[0].total = add_costs({ps2, alts[0].total, pe1});
   alts[1].total = add_costs({ps2, alts[1].total, pe2});
   alts[2].total = add_costs({ps1, alts[2].total, pe1});
@@ -276,10 +340,11 @@ bool ATCRouting::FindRouting(const ATCNetwork& net, const Point2& start, const V
   route.clear();
   if (first_edge != nullptr) *first_edge = nullptr;
   if (last_edge != nullptr) *last_edge = nullptr;
-  const ATCNetwork_node* nS = FindNearestNode(net, start, true);
-  ATCNetwork_halfedge* hS = FindNearestHalfEdge(net, start, start_dir);
-  const ATCNetwork_node* nE = FindNearestNode(net, end, true);
-  ATCNetwork_halfedge* hE = FindNearestHalfEdge(net, end, end_dir);
+  const plane_positions nodes = PlanePositions(net);
+  const ATCNetwork_node* nS = NearestNode(nodes, start, true);
+  ATCNetwork_halfedge* hS = NearestHalfEdge(net, nodes, start, start_dir);
+  const ATCNetwork_node* nE = NearestNode(nodes, end, true);
+  ATCNetwork_halfedge* hE = NearestHalfEdge(net, nodes, end, end_dir);
   if (nS == nullptr || hS == nullptr || nE == nullptr || hE == nullptr) return true;
   const Point2 A = ATCGeomLonLatToXZPt(start), B = ATCGeomLonLatToXZPt(end);
   const float dAB = static_cast<float>(dist2(A, B));

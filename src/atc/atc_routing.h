@@ -3,7 +3,9 @@
 // half-edges to follow; each end joins the network at a node or part-way
 // along a half-edge. Main thread; the network must not change meanwhile.
 #include <cstdint>
+#include <initializer_list>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dsf/geometry_2d.h"
@@ -61,7 +63,25 @@ class ATCRouting {
     float cost = -1.0f;
     ATCNetwork_halfedge* pred = nullptr;
     bool settled = false;
+    bool reached = false;  // a target of the search, taken off its queue
   };
+  // Every node's local-plane position, converted once per routing: in the
+  // network's node order (ties of the nearest searches go to the first),
+  // and by node.
+  struct plane_positions {
+    std::vector<std::pair<const ATCNetwork_node*, Point2>> in_order;
+    std::unordered_map<const ATCNetwork_node*, Point2> by_node;
+  };
+  static plane_positions PlanePositions(const ATCNetwork& net);
+  static const ATCNetwork_node* NearestNode(const plane_positions& nodes, const Point2& lonlat, bool prefer_start);
+  static ATCNetwork_halfedge* NearestHalfEdge(const ATCNetwork& net, const plane_positions& nodes,
+                                              const Point2& lonlat, const Vector2& dir);
+  // Dijkstra from start until every target is reached or nothing is left.
+  void Search(const Point2& prev_pt, const ATCNetwork_node* start,
+              std::initializer_list<const ATCNetwork_node*> targets, ATCNetwork_CostBase* cost);
+  // The last search's way to dest and its cost; false when it was not reached.
+  bool RouteTo(const ATCNetwork_node* start, const ATCNetwork_node* dest, std::vector<ATCNetwork_halfedge*>& route,
+               float& total) const;
   std::unordered_map<const ATCNetwork_node*, node_state> nodes_;
   ATCNetwork_CostBase* cost_ = nullptr;
 };

@@ -22,6 +22,8 @@ float TaxiCostCalcSimple::Calculate(const Point2&, const ATCNetwork_halfedge*, c
 {
   if (candidate->flags & atc_edge_one_way_closed) return -1.0f;
   if (candidate->twin != nullptr && candidate->twin->get_ref_count() > 0) return -1.0f;
-  const float len = ATCNetworkEdgeLengthMtr(candidate);
+  const auto [it, fresh] = lengths_.try_emplace(candidate, 0.0f);
+  if (fresh) it->second = ATCNetworkEdgeLengthMtr(candidate);
+  const float len = it->second;
   return (candidate->flags & atc_edge_runway) ? len * runway_weight : len;
 }

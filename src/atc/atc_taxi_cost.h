@@ -1,5 +1,7 @@
 #pragma once
 // The edge costs of route searches over a taxi network.
+#include <unordered_map>
+
 #include "dsf/geometry_2d.h"
 
 struct ATCNetwork_halfedge;
@@ -19,11 +21,18 @@ class ATCNetwork_CostBase {
 // stretches weighted so that routes keep to the taxiways where they can.
 // A half-edge whose twin a planned route uses, or the wrong-way half of a
 // one-way edge, is refused.
+//
+// Each half-edge's length is measured once per cost object: a cost object
+// serves the searches of one routing, over a network that does not change
+// meanwhile.
 class TaxiCostCalcSimple : public ATCNetwork_CostBase {
  public:
   static constexpr float runway_weight = 4.0f;
   float Calculate(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
                   const ATCNetwork_halfedge* candidate) override;
+
+ private:
+  std::unordered_map<const ATCNetwork_halfedge*, float> lengths_;
 };
 
 // The plane length of a half-edge's whole polyline in metres (global frame).

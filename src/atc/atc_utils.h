@@ -47,12 +47,20 @@ vec_nav_struct* ATCUtilsNavaidFromAirwayNode(const awy_node_struct* node);
 int ATCUtilsGetFixByName(const std::string& name, const Point2& near, vec_fix_struct** out);
 vec_fix_struct* ATCUtilsFixFromAirwayNode(const awy_node_struct* node);
 int ATCUtilsGetGlsFromLoc(const vec_nav_struct& loc, const std::vector<int>& navs);
+// A localizer with a glide slope whose path crosses the end's threshold no
+// more than 200 feet up and 200 feet aside; its navaid indices, or -1 in
+// both outputs (either may be null) when there is none. False, outputs
+// untouched, for an unknown airport.
+bool ATCUtilsRunwayHasILS(const std::string& icao, const ATCRunwayEnd& end, int* loc, int* gs);
 std::string ATCUtilsLatLonToString(float lat, float lon);
 bool ATCUtilsLatLonStringToFloat(const std::string& text, float& lat, float& lon);
 Point2 ATCUtilsFindPoint(const Point2& lonlat, int true_hdg, float dist_nm);
 
 // ---- aircraft and route queries, transponder codes
 bool ATCUtilsAcfIsFlying(const ATCAircraft& aircraft);
+// The operations type (atc_ops_*) of the aircraft design in veh[slot]:
+// heavy by weight, helicopter by rotor, else by its engines.
+std::int32_t ATCUtilsGetOperationsType(int slot);
 int ATCUtilsMassageAltFeet(int feet);
 int ATCUtilsComputeCruiseAlt(const ATCAircraft& aircraft, float trip_nm, int course);
 bool ATCUtilsIsValidTxdrCode(std::uint16_t code);

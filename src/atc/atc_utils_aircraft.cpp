@@ -8,6 +8,9 @@
 #include "atc/atc_aircraft.h"
 #include "atc/atc_route_utils.h"
 #include "atc/atc_utils.h"
+#include "systems/prop_common.h"
+#include "veh/veh.h"
+#include "veh/veh_part_enums.h"
 
 namespace {
 
@@ -42,6 +45,28 @@ bool ATCUtilsAcfIsFlying(const ATCAircraft& a)
 {
   if (a.GetOnGround()) return false;
   return a.GetAirspeedKIAS() > 30.0f || a.GetAltitudeAGL() > 20.0f;
+}
+
+std::int32_t ATCUtilsGetOperationsType(int slot)
+{
+  constexpr float lb_per_kg = 2.204622f;
+  constexpr float heavy_lb = 255000.0f;
+  if (slot < 0 || static_cast<std::size_t>(slot) >= veh.size()) return atc_ops_jets;
+  const veh_class& v = veh[static_cast<std::size_t>(slot)];
+  if (v.acf_m_max * lb_per_kg > heavy_lb) return atc_ops_heavy;
+  for (int i = 0; i < v.acf_num_prop && static_cast<std::size_t>(i) < v.prop.size(); ++i)
+    if (prop_is_rotor_kind(v.prop[static_cast<std::size_t>(i)].prop_type)) return atc_ops_helos;
+  if (v.acf_num_engn < 1) return atc_ops_jets;
+  auto any_engine = [&](std::initializer_list<int> types) {
+    for (int i = 0; i < v.acf_num_engn && static_cast<std::size_t>(i) < v.engn.size(); ++i)
+      for (int t : types)
+        if (v.engn[static_cast<std::size_t>(i)].type == t) return true;
+    return false;
+  };
+  if (any_engine({JET_LOB, JET_HIB})) return atc_ops_jets;
+  if (any_engine({TRB_FRE, TRB_FIX})) return atc_ops_turboprops;
+  if (any_engine({RCP_CRB, RCP_INJ})) return atc_ops_props;
+  return atc_ops_jets;
 }
 
 int ATCUtilsMassageAltFeet(int feet) { return round_thousands(static_cast<float>(feet)); }

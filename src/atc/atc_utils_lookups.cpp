@@ -10,6 +10,10 @@
 #include "atc/atc_utils.h"
 #include "files/airway_graph_types.h"
 #include "files/nav_data.h"
+#include "files/nav_hash.h"
+#include "weather/wxr_envelope.h"
+#include "world/yter.h"
+#include "weather/wxr_region.h"
 
 namespace {
 
@@ -17,6 +21,20 @@ constexpr std::size_t icao_cmp_len = 5;
 constexpr std::size_t nav_cmp_len = 5;
 constexpr std::size_t fix_cmp_len = 6;
 constexpr std::size_t rwy_cmp_len = 4;
+constexpr float ft_per_mtr = 3.28084f;
+constexpr float vfr_min_vis_sm = 3.0f;
+constexpr int vfr_min_ceiling_ft = 1000;
+constexpr std::uint16_t weather_broadcast_row = 50;
+constexpr float inhg_per_pa = 0.00029528743f;
+
+// The weather the master region gives at a point.
+void weather_at(const Point2& lonlat, wxr_envelope_class& env)
+{
+  wxr_region_master_reference.get_env_in_region(static_cast<float>(lonlat.x), static_cast<float>(lonlat.y), &env);
+}
+
+// Whole cloud type, halves away from zero.
+int whole_cloud_type(float t) { return static_cast<int>(std::lround(t)); }
 
 bool same_id(const std::string& a, const char* b, std::size_t n) { return strncasecmp(a.c_str(), b, n) == 0; }
 
@@ -217,4 +235,159 @@ Point2 ATCUtilsFindPoint(const Point2& lonlat, int true_hdg, float dist_nm)
   const double m = dist_nm * 1852.0;
   if (m == 0.0) return lonlat;
   return ATCGeomXZToLonLat(frame, Point2{p.x + std::sin(h) * m, p.y + std::cos(h) * m});
+}
+
+void ATCUtilsGetWxrNearApt(const std::string& icao, wxr_envelope_class& env)
+{
+  vec_apt_struct* apt = nullptr;
+  if (ATCUtilsGetAptByIcao(icao, &apt) < 0) return;
+  weather_at(ATCUtilsAptRefPoint(*apt), env);
+}
+
+int ATCUtilsGetCeilingAGL(const std::string& icao)
+{
+  vec_apt_struct* apt = nullptr;
+  if (ATCUtilsGetAptByIcao(icao, &apt) < 0) return -1;
+  wxr_envelope_class env;
+  weather_at(ATCUtilsAptRefPoint(*apt), env);
+  int ceiling = -1;
+  for (int k = 0; k < wxr_layers; ++k) {
+    const int t = whole_cloud_type(env.cloud_type[k]);
+    if (t != static_cast<int>(wxr_cloud_cumulus_broken) && t != static_cast<int>(wxr_cloud_cumulus_overcast)) continue;
+    const int ft = static_cast<int>((env.cloud_base_msl_m[k] - apt->elevation_mtr) * ft_per_mtr);
+    if (ceiling == -1 || ft < ceiling) ceiling = ft;
+  }
+  return ceiling;
+}
+
+bool ATCUtilsIsVFR(const std::string& icao)
+{
+  vec_apt_struct* apt = nullptr;
+  if (ATCUtilsGetAptByIcao(icao, &apt) < 0) return true;
+  wxr_envelope_class env;
+  weather_at(ATCUtilsAptRefPoint(*apt), env);
+  if (env.visibility_sm < vfr_min_vis_sm) return false;
+  const int c = ATCUtilsGetCeilingAGL(icao);
+  return c == -1 || c >= vfr_min_ceiling_ft;
+}
+
+void ATCUtilsGetNearestAltim(const ATCAircraft& aircraft, std::string& station, int& altim)
+{
+  const Point2 here = aircraft.GetGeoPos2D();
+  const vec_apt_struct* best = nullptr;
+  float best_nm = 0.0f;
+  for (std::int32_t i : apt_lcl_to_wrl) {
+    if (i < 0 || static_cast<std::size_t>(i) >= vec_apt.size()) continue;
+    const vec_apt_struct& apt = vec_apt[static_cast<std::size_t>(i)];
+    if (std::find(apt.freq_codes.begin(), apt.freq_codes.end(), weather_broadcast_row) == apt.freq_codes.end()) continue;
+    const float nm = ATCGeomDistBetweenLonLatPts(here, ATCUtilsAptRefPoint(apt));
+    if (best == nullptr || nm < best_nm) {
+      best = &apt;
+      best_nm = nm;
+    }
+  }
+  wxr_envelope_class env;
+  if (best != nullptr) {
+    station = best->icao;
+    weather_at(ATCUtilsAptRefPoint(*best), env);
+  } else {
+    weather_at(here, env);
+  }
+  altim = static_cast<int>(env.barometer_sealevel_pa * inhg_per_pa * 100.0f);
+}
+
+namespace {
+
+constexpr float ils_search_nm = 5.0f;
+constexpr std::int32_t nav_type_loc_other = 10;  // the other localizer row code ILS lookups accept
+constexpr double ils_crossing_limit_m = 60.96;  // 200 feet, height and offset alike
+constexpr double deg = 0.017453292519943295;
+
+Vector3 sub(const Point3& a, const Point3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double dot3(const Vector3& a, const Vector3& b) { return a.dx * b.dx + a.dy * b.dy + a.dz * b.dz; }
+double dot3(const Vector3& a, const Point3& b) { return a.dx * b.x + a.dy * b.y + a.dz * b.z; }
+Vector3 cross3(const Vector3& a, const Vector3& b)
+{
+  return {a.dy * b.dz - a.dz * b.dy, a.dz * b.dx - a.dx * b.dz, a.dx * b.dy - a.dy * b.dx};
+}
+
+// The point where the localizer's course and the glide path cross the
+// threshold's plane, and whether the three planes meet in one point.
+bool ils_crossing(const vec_apt_struct& apt, const ATCRunwayEnd& end, const vec_nav_struct& loc,
+                  const vec_nav_struct& gs, Point3& x, double& offset)
+{
+  const vec_rwy_struct& r = *end.first;
+  const Point3 a = ATCGeomLonLatEleToXYZPt(
+      {end.second ? r.end2_lon : r.end1_lon, end.second ? r.end2_lat : r.end1_lat, apt.elevation_mtr});
+  const Point3 b = ATCGeomLonLatEleToXYZPt(
+      {end.second ? r.end1_lon : r.end2_lon, end.second ? r.end1_lat : r.end2_lat, apt.elevation_mtr});
+  const Point3 l = ATCGeomLonLatEleToXYZPt({loc.lon, loc.lat, loc.elev_mtr});
+  const Point3 g = ATCGeomLonLatEleToXYZPt({gs.lon, gs.lat, gs.elev_mtr});
+  Vector3 d = sub(b, a);
+  const double len = std::sqrt(dot3(d, d));
+  if (len == 0.0) return false;
+  d = {d.dx / len, d.dy / len, d.dz / len};
+  const double displaced = end.second ? r.end2_displaced_mtr : r.end1_displaced_mtr;
+  const Point3 q{a.x + d.dx * displaced, a.y + d.dy * displaced, a.z + d.dz * displaced};
+
+  // The courses are true at the navaids; the frame's north and vertical
+  // differ from theirs by the convergence and tilt between them.
+  const double centre_lon = geoid.lon_rad / deg, centre_lat = geoid.lat_rad / deg;
+  double c = loc.hdg + 180.0 + std::sin(loc.lat * deg) * (centre_lon - loc.lon);
+  while (c < 0.0) c += 360.0;
+  while (c > 360.0) c -= 360.0;
+  const double dlat = centre_lat - gs.lat, dlon = centre_lon - gs.lon;
+  const double m = (gs.lat + centre_lat) / 2.0 * deg;
+  const double gamma = (gs.gs_angle + std::sqrt(dlat * dlat + std::cos(m) * std::cos(m) * dlon * dlon)) * deg;
+
+  // Local frame: x east, y up, z south.
+  const Vector3 across{std::cos(c * deg), 0.0, std::sin(c * deg)};
+  const Vector3 rising{std::sin(c * deg) * std::cos(gamma), std::sin(gamma), -std::cos(c * deg) * std::cos(gamma)};
+  const Vector3 n1 = d, n2 = across, n3 = cross3(across, rising);
+  const Vector3 c23 = cross3(n2, n3), c31 = cross3(n3, n1), c12 = cross3(n1, n2);
+  const double det = dot3(n1, c23);
+  if (std::fabs(det) < 1e-12) return false;
+  const double d1 = dot3(n1, q), d2 = dot3(n2, l), d3 = dot3(n3, g);
+  x = {(d1 * c23.dx + d2 * c31.dx + d3 * c12.dx) / det, (d1 * c23.dy + d2 * c31.dy + d3 * c12.dy) / det,
+       (d1 * c23.dz + d2 * c31.dz + d3 * c12.dz) / det};
+  // Sideways from the runway's line, on the ground plane.
+  const Vector3 ax = sub(x, a);
+  const double along = ax.dx * d.dx + ax.dz * d.dz;
+  const double flat = d.dx * d.dx + d.dz * d.dz;
+  const double px = ax.dx - d.dx * along / flat, pz = ax.dz - d.dz * along / flat;
+  offset = std::sqrt(px * px + pz * pz);
+  return true;
+}
+
+}  // namespace
+
+bool ATCUtilsRunwayHasILS(const std::string& icao, const ATCRunwayEnd& end, int* loc_out, int* gs_out)
+{
+  vec_apt_struct* apt = nullptr;
+  if (ATCUtilsGetAptByIcao(icao, &apt) < 0 || end.first == nullptr) return false;
+  const Point2 ref = ATCUtilsAptRefPoint(*apt);
+  std::vector<int> near;
+  get_navs_in_geo_range(ref.y, ref.x, ils_search_nm, near);
+  int best_loc = -1, best_gs = -1;
+  double best_h = 0.0, best_w = 0.0;
+  for (int i : near) {
+    const vec_nav_struct& loc = vec_nav[static_cast<std::size_t>(i)];
+    if (loc.type != nav_type_ils_loc && loc.type != nav_type_loc_other) continue;
+    const int g = ATCUtilsGetGlsFromLoc(loc, near);
+    if (g < 0) continue;
+    Point3 x;
+    double w = 0.0;
+    if (!ils_crossing(*apt, end, loc, vec_nav[static_cast<std::size_t>(g)], x, w)) continue;
+    const double h = x.y - yter.ret_ter_y_hs(x.x, x.z, yter_checker_general);
+    if (h < 0.0 || h > ils_crossing_limit_m || w < 0.0 || w > ils_crossing_limit_m) continue;
+    if (best_loc < 0 || (h <= best_h && w <= best_w)) {
+      best_loc = i;
+      best_gs = g;
+      best_h = h;
+      best_w = w;
+    }
+  }
+  if (loc_out != nullptr) *loc_out = best_loc;
+  if (gs_out != nullptr) *gs_out = best_gs;
+  return best_loc >= 0;
 }

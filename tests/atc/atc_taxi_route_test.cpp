@@ -117,7 +117,9 @@ void expect_follows_network(const ATCFlightRoute& r, const vec_rwy_struct* own_r
     ++legs;
     if (w->name == "partial_begin" || w->GetNextPt()->name == "partial_end") continue;
     EXPECT_TRUE(near_polyline(e, w->GetGeoCoords())) << what << " leg " << legs;
-    if (e->flags & atc_edge_runway) EXPECT_EQ(e->runway, own_runway) << what << " drives along another runway";
+    if (e->flags & atc_edge_runway) {
+      EXPECT_EQ(e->runway, own_runway) << what << " drives along another runway";
+    }
   }
   EXPECT_GT(legs, 2) << what;
 }

@@ -12,6 +12,7 @@ class test_aircraft : public ATCAircraft {
   float agl = 0.0f;
   std::int32_t ops = atc_ops_jets;
   int cleared_ifr = 0;
+  float ldg_pt_nm = 0.0f;
 
   bool GetOnGround() const override { return on_ground; }
   float GetAirspeedKIAS() const override { return kias; }
@@ -22,4 +23,5 @@ class test_aircraft : public ATCAircraft {
   Vector2 GetVelVec2D() const override { return vel; }
   std::int32_t GetOperationsType() const override { return ops; }
   void ClearedIFR() override { ++cleared_ifr; }
+  float GetLdgPtDist() const override { return ldg_pt_nm; }
 };
