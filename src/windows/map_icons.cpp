@@ -15,6 +15,7 @@
 #include "shell/interface_textures.h"
 #include "shell/shell_globals.h"
 #include "systems/navi.h"
+#include "tex/tman.h"
 #include "utl/debug_log.h"
 #include "utl/geoid.h"
 #include "views/pmap.h"
@@ -155,8 +156,25 @@ void navaid_tag(int x, int y, int type, int index, int colour, float alpha)
 void draw_aircraft(int x, int y, int slot, float heading, int colour)
 {
   if (slot == 0 && pmap.map_has_rose) rose.plot_rose(static_cast<float>(x), static_cast<float>(y));
-  plot_acf_icon(acf_icon_plan_tex + slot, static_cast<float>(x), static_cast<float>(y), heading, acf_half_size,
-                colour);
+  const int tex = acf_icon_plan_tex + slot;
+  if (tman.tex_exists(tex)) {
+    plot_acf_icon(tex, static_cast<float>(x), static_cast<float>(y), heading, acf_half_size, colour);
+  } else {
+    // An aircraft without an icon picture: an arrowhead along its heading.
+    const float a = heading * deg_to_rad, s = std::sin(a), c = std::cos(a);
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    auto at = [&](float ax, float ay, float& px, float& py) {
+      px = fx + ax * c + ay * s;
+      py = fy - ax * s + ay * c;
+    };
+    float nx, ny, lx, ly, rx, ry, tx, ty;
+    at(0, acf_half_size * 0.6f, nx, ny);
+    at(-acf_half_size * 0.45f, -acf_half_size * 0.5f, lx, ly);
+    at(acf_half_size * 0.45f, -acf_half_size * 0.5f, rx, ry);
+    at(0, -acf_half_size * 0.25f, tx, ty);
+    OGL_filltri(colour, 1.0f, nx, ny, lx, ly, tx, ty);
+    OGL_filltri(colour, 1.0f, nx, ny, tx, ty, rx, ry);
+  }
   if (slot < 0 || static_cast<std::size_t>(slot) >= flt.size()) return;
   const std::string label = flt[static_cast<std::size_t>(slot)].short_label;
   OGL_string(colour, static_cast<float>(x) - 2.0f * static_cast<float>(label.size()), static_cast<float>(y - 25),
