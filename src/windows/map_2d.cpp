@@ -11,6 +11,7 @@
 #include "ogl/ogl_string.h"
 #include "ogl/ogl_text_measure.h"
 #include "files/airway_graph_types.h"
+#include "plugins/zvpm_draw_hook.h"
 #include "shell/shell_globals.h"
 #include "ui/wins.h"
 #include "utl/geoid.h"
@@ -25,6 +26,8 @@ constexpr float mtr_per_nm = 1852.0f;
 constexpr int background_col = 67;
 constexpr int ruler_col = 12;
 constexpr int airway_col = 83;
+// Plug-in drawing phases around the two stages.
+constexpr int hook_before_world = 23, hook_after_world = 24, hook_before_2d = 21, hook_after_2d = 22;
 
 map_view g_view;
 
@@ -147,23 +150,33 @@ void pmap_class::plot_2d_map(float* x, float* z)
   plot_items.clear();
   rnum_items.clear();
   OGL_scissors(map_box_l, map_box_b, map_box_w, map_box_h);
+  // Plug-ins see the map box in window points with the window's origin.
+  plg.local_map_l = map_box_l + ox;
+  plg.local_map_b = map_box_b + oy;
+  plg.local_map_r = map_box_r + ox;
+  plg.local_map_t = map_box_t + oy;
 
   // World stage: the ground, runways and roads as geometry; everything
   // else is queued as a symbol at its projected position.
-  OGL_fillrect(background_col, 1.0f, map_box_l, map_box_b, map_box_w, map_box_h);
-  if (layers.runways) map_draw_runways(g_view, layers);
-  if (layers.roads) map_draw_roads(g_view, map_scale);
-  map_queue_symbols(layers);
-  if (rose.selected()) {
-    float px = 0.0f, py = 0.0f;
-    g_view.to_pix(rose.x, rose.z, px, py);
-    rose.pix_x = px;
-    rose.pix_y = py;
+  if (ZVPDoDrawingHook(hook_before_world)) {
+    OGL_fillrect(background_col, 1.0f, map_box_l, map_box_b, map_box_w, map_box_h);
+    if (layers.runways) map_draw_runways(g_view, layers);
+    if (layers.roads) map_draw_roads(g_view, map_scale);
+    map_queue_symbols(layers);
+    if (rose.selected()) {
+      float px = 0.0f, py = 0.0f;
+      g_view.to_pix(rose.x, rose.z, px, py);
+      rose.pix_x = px;
+      rose.pix_y = py;
+    }
   }
+  ZVPDoDrawingHook(hook_after_world);
 
   // Sprite stage: everything queued, in window points.
-  draw_symbols();
-  if (layers.rose) rose.plot_rose(rose.pix_x, rose.pix_y);
-  OGL_scissors_end();
+  if (ZVPDoDrawingHook(hook_before_2d)) {
+    draw_symbols();
+    if (layers.rose) rose.plot_rose(rose.pix_x, rose.pix_y);
+  }
   draw_ruler();
+  if (ZVPDoDrawingHook(hook_after_2d)) OGL_scissors_end();
 }
