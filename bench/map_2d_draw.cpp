@@ -2,7 +2,8 @@
 // fixes in view and one dense road tile (a 100 x 100 grid of crossings,
 // about 20,000 chains): the world stage's projection and road lines, the
 // symbol queue, and the sprite stage's icons, labels and navaid tags.
-// Argument 0: no chart (runways drawn); 3: the sectional chart (roads).
+// Arguments: the chart (0 none, runways drawn; 3 sectional, roads) and ten
+// times the map scale (labels and navaid tags show above 2).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -135,7 +136,7 @@ void BM_map_2d_draw(benchmark::State& state)
   wins.cur_win = 15;
   pmap = pmap_class{};
   pmap.set_box(20, 20, 1000, 720);
-  pmap.map_scale = 2.5f;
+  pmap.map_scale = static_cast<float>(state.range(1)) / 10.0f;  // labels above 2
   pmap.map_has_fix = 1;
   pmap.mapW_tab = static_cast<int>(state.range(0));
   glViewport(0, 0, 1024, 768);
@@ -149,6 +150,6 @@ void BM_map_2d_draw(benchmark::State& state)
   flt.clear();
   wins.cur_win = 0;
 }
-BENCHMARK(BM_map_2d_draw)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_map_2d_draw)->Args({0, 25})->Args({3, 25})->Args({0, 19})->Unit(benchmark::kMillisecond);
 
 }  // namespace
