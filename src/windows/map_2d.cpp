@@ -35,6 +35,7 @@ map_view g_view;
 void draw_symbols()
 {
   const auto& items = pmap.plot_items;
+  map_draw_sprites(items);
   for (std::size_t i = 0; i < items.size(); ++i) {
     const plot_2d_struct& p = items[i];
     if (p.type == plot_wxr_corner) continue;
@@ -50,7 +51,7 @@ void draw_symbols()
       OGL_string(61, static_cast<float>(mx - h), static_cast<float>(my - 3), name, 9999.0f, charset_prop, just_left);
       continue;
     }
-    plot_icon(p.x, p.type, p.y, p.index, p.heading, p.colour, p.alpha);
+    plot_icon_after_sprites(p.x, p.type, p.y, p.index, p.heading, p.colour, p.alpha);
   }
   for (const rnum_2d_struct& r : pmap.rnum_items)
     OGL_string(ruler_col, static_cast<float>(r.x), static_cast<float>(r.y), r.text, 9999.0f, charset_prop,

@@ -1,5 +1,7 @@
 #include "windows/map_icons.h"
 
+#include <GL/gl.h>
+
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -8,7 +10,10 @@
 #include "apt/apt_tables.h"
 #include "files/nav_data.h"
 #include "fm/flt.h"
+#include "ogl/gl_state.h"
+#include "ogl/ogl_colors.h"
 #include "ogl/ogl_draw.h"
+#include "ogl/ogl_draw_origin.h"
 #include "ogl/ogl_number.h"
 #include "ogl/ogl_string.h"
 #include "ogl/ogl_text_measure.h"
@@ -243,6 +248,44 @@ void map_report_bad_type(const char* what, int type)
   static std::set<std::pair<std::string, int>> reported;
   if (!reported.insert({what, type}).second) return;
   zarvex_log_write(zarvex_log_warning, "map", "%s type=%d", what, type);
+}
+
+void map_draw_sprites(const std::vector<plot_2d_struct>& items)
+{
+  // One batch for every sprite: the software renderer pays per draw.
+  float ox = 0.0f, oy = 0.0f;
+  OGL_draw_origin(ox, oy);
+  OGL_setstate(1, 1, 1, 1, 1, 1);
+  tman.bind_ref(tex_slot_interface, 0, 0);
+  glBegin(GL_QUADS);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const plot_2d_struct& p = items[i];
+    if (p.type == plot_awy_low || p.type == plot_awy_high) {
+      ++i;
+      continue;
+    }
+    map_sprite s;
+    if (p.type == 4 || p.type == 5 || !map_sprite_for(p.type, &s)) continue;
+    float c[8];
+    map_sprite_corners(static_cast<float>(p.x), static_cast<float>(p.y), (s.u_r - s.u_l) / 2.0f,
+                       (s.v_t - s.v_b) / 2.0f, p.heading, c);
+    const float uv[8] = {s.u_l, s.v_b, s.u_l, s.v_t, s.u_r, s.v_t, s.u_r, s.v_b};
+    OGL_setcolor(p.colour, p.alpha);
+    for (int k = 0; k < 4; ++k) {
+      glTexCoord2f(uv[2 * k] / sheet_texels, uv[2 * k + 1] / sheet_texels);
+      glVertex2f(c[2 * k] + ox, c[2 * k + 1] + oy);
+    }
+  }
+  glEnd();
+}
+
+void plot_icon_after_sprites(int x, int type, int y, int index, float heading, int colour, float alpha)
+{
+  map_sprite s;
+  if (type != 4 && type != 5 && map_sprite_for(type, &s))
+    labels_after(x, y, type, index, colour, alpha);
+  else
+    plot_icon(x, type, y, index, heading, colour, alpha);
 }
 
 void plot_icon(int x, int type, int y, int index, float heading, int colour, float alpha)

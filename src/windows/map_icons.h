@@ -3,9 +3,18 @@
 // image turned by their heading, the localizer feather, the text boxes of
 // birds, deer and breadcrumbs, aircraft icons, labels and navaid tags.
 #include <string>
+#include <vector>
+
+#include "views/pmap.h"
 
 // Draws one queued symbol; the arguments are the fields of one plot entry.
 void plot_icon(int x, int type, int y, int index, float heading, int colour, float alpha);
+
+// Every sprite symbol of the list in one batch, in list order; then
+// plot_icon_after_sprites draws the rest of each entry (its label, or the
+// whole symbol when it has no sprite).
+void map_draw_sprites(const std::vector<plot_2d_struct>& items);
+void plot_icon_after_sprites(int x, int type, int y, int index, float heading, int colour, float alpha);
 
 // The sprite rectangle of type (texels of the interface image, v upward);
 // false for a type without a sprite.
