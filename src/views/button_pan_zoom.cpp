@@ -63,7 +63,7 @@ int button_pan_zoom(float x, float y)
     pmap.poke_pmap(cmnd_map_zoom_in);
   }
   if (mnw.mouse_is_down) {
-    const float mx = mnw.mouse_x - wins.org_x, my = mnw.mouse_y - wins.org_y;
+    const float mx = mnw.mouse_x, my = mnw.mouse_y;  // already window-relative
     const bool zoom_row = my >= y - 55.0f && my <= y - 35.0f;
     if (zoom_row && mx >= x - 30.0f && mx <= x) pmap.poke_pmap(cmnd_map_zoom_out);
     if (zoom_row && mx >= x && mx <= x + 30.0f) pmap.poke_pmap(cmnd_map_zoom_in);

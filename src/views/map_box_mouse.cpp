@@ -214,7 +214,7 @@ void map_send_pmap(int s)
 
 void map_box_mouse(float x, float z, float C)
 {
-  const float mx = mnw.mouse_x - wins.org_x, my = mnw.mouse_y - wins.org_y;
+  const float mx = mnw.mouse_x, my = mnw.mouse_y;  // already window-relative
   const float ground_y = yter.ret_ter_y_hs(x, z, yter_checker_general);
   double lat = 0.0, lon = 0.0, ele = 0.0;
   geoid.xyz_to_lle(x, ground_y, z, lon, lat, ele);

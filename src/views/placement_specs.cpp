@@ -129,7 +129,7 @@ int enter_placement_specs(int slot, int with_list, float x, float y, float C, in
                     alt_changed ? a * m_per_ft : f.ele_mtr, spd_changed ? s * mps_per_kt : f.groundspeed);
   if (!with_list) {
     OGL_scissors_end();
-    const float mx = mnw.mouse_x - wins.org_x, my = mnw.mouse_y - wins.org_y;
+    const float mx = mnw.mouse_x, my = mnw.mouse_y;  // already window-relative
     const bool on = mx >= x && mx <= x + panel_w && my >= y && my <= y + panel_h;
     const bool corner = mx >= x && mx <= x + 20.0f && my >= y && my <= y + 20.0f;
     if (on && mnw.mouse_is_down && !corner) *over = 1;

@@ -146,7 +146,8 @@ void pmap_class::plot_2d_map(float* x, float* z)
   pix_per_nm = g_view.ppm * mtr_per_nm;
   float ox = 0.0f, oy = 0.0f;
   OGL_draw_origin(ox, oy);
-  g_view.to_local(mnw.mouse_x - ox, mnw.mouse_y - oy, *x, *z);
+  // The pointer is kept relative to the open window already.
+  g_view.to_local(mnw.mouse_x, mnw.mouse_y, *x, *z);
 
   plot_items.clear();
   rnum_items.clear();
