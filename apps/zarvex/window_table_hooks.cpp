@@ -10,6 +10,7 @@
 #include "sim/xtim.h"
 #include "sound/soun.h"
 #include "ui/wins.h"
+#include "views/pmap_wind.h"
 #include "weather/wxr_region.h"
 #include "windows/airp_wind.h"
 #include "windows/book.h"
@@ -39,7 +40,7 @@ constexpr window_row kWindows[] = {
     {12, "Flight Data Recorder", 1024, 768, nullptr},
     {13, "Joystick & Equipment", 1024, 768, [] { joys.joys_wind(); }},
     {14, "Operations & Warnings", 530, 600, [] { warn_wind(); }},
-    {15, "Local Region", whole, whole, nullptr},
+    {15, "Local Region", whole, whole, [] { pmap_wind(); }},
     {16, "Planet", 1020, 750, nullptr},
     {17, "Pilot Logbook", 831, 636, [] { book.book_wind(); }},
     {18, "Instructions", 600, 400, [] { inst_wind(); }},

@@ -1,6 +1,8 @@
 #include "files/file_ops_output.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <locale>
 
 #include "utl/ascii_case.h"
@@ -84,5 +86,21 @@ bool ouf_open(std::ofstream& out, const std::string& path, int type, int version
                "Try putting this app in the background and then flag the file as NOT read-only, or creating the "
                "folder listed in the path above.",
                t_warn);
+  return false;
+}
+
+std::string ouf_temp_path(const std::string& path) { return path + ".tmp"; }
+
+bool ouf_replace(std::ofstream& out, const std::string& path)
+{
+  out.flush();
+  const bool written = out.good();
+  out.close();
+  const std::string temp = full_path_of(ouf_temp_path(path));
+  std::error_code ec;
+  if (written) std::filesystem::rename(temp, full_path_of(path), ec);
+  if (written && !ec) return true;
+  std::filesystem::remove(temp, ec);
+  MACIBM_alert(0, "I could not save the file!", full_path_of(path), "The file was left as it was.", "", t_warn);
   return false;
 }

@@ -17,3 +17,10 @@ inline const std::string no_copyright_string = "no-copyright-string";
 // be opened is reported and gives false. The stream stays with the caller.
 bool ouf_open(std::ofstream& out, const std::string& path, int type, int version,
               const std::string& copyright);
+
+// The name a file is written under before it replaces path.
+std::string ouf_temp_path(const std::string& path);
+// Ends a file opened with ouf_open under ouf_temp_path(path): when every
+// write went through, it is renamed over path; otherwise, or when the
+// rename fails, it is removed and reported, and path keeps what it held.
+bool ouf_replace(std::ofstream& out, const std::string& path);

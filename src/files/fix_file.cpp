@@ -67,13 +67,13 @@ void write_fixes(const std::string& file_name)
 {
   if (file_name.empty()) return;
   std::ofstream out;
-  if (!ouf_open(out, file_name, ouf_type_text, fix_file_version, fix_file_copyright)) return;
+  if (!ouf_open(out, ouf_temp_path(file_name), ouf_type_text, fix_file_version, fix_file_copyright)) return;
   out << std::setprecision(fix_decimals);
   for (const vec_fix_struct& fix : vec_fix)
     out << ' ' << std::setw(fix_lat_width) << fix.lat << ' ' << std::setw(fix_lon_width) << fix.lon << ' '
         << fix.id << '\n';
   out << "99\n";
-  out.close();
+  ouf_replace(out, file_name);
 }
 
 }  // namespace

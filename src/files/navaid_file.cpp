@@ -212,14 +212,14 @@ void write_navaids(const std::string& file_name)
 {
   if (file_name.empty()) return;
   std::ofstream out;
-  if (!ouf_open(out, file_name, ouf_type_text, nav_file_version, nav_file_copyright)) return;
+  if (!ouf_open(out, ouf_temp_path(file_name), ouf_type_text, nav_file_version, nav_file_copyright)) return;
   for (int i = 0; i < ship_nav_count && i < static_cast<int>(vec_nav.size()); ++i)
     vec_nav[static_cast<size_t>(i)].type = nav_type_deleted;
   sort_nav_aids();
   for (const vec_nav_struct& nav : vec_nav)
     if (is_written(nav.type)) write_navaid(out, nav);
   out << nav_end_marker << '\n';
-  out.close();
+  ouf_replace(out, file_name);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shell/shell_globals.h"
 #include "utl/debug_log.h"
 #include "utl/geoid.h"
+#include "views/pmap.h"
 #include "utl/translate.h"
 #include "veh/veh.h"
 #include "veh/veh_part_enums.h"
@@ -466,4 +467,9 @@ void reset_flt_class::init_flt_p_any_internal(int slot, int start_kind)
 
   if (slot == 1) place_companion(*this, start_kind);
   flt[static_cast<std::size_t>(slot)].init_flt(start_kind);
+  // The local map opens over the new flight.
+  if (slot == 0) {
+    pmap.center_x = static_cast<float>(flt[0].local_x);
+    pmap.center_z = static_cast<float>(flt[0].local_z);
+  }
 }

@@ -230,6 +230,14 @@ void draw_one(sheet_canvas& c, const widget_item& item)
       raised(c, shrink(r, 1, 1), 4);
       folder(c, r.u + 7, r.v + 6, 12);
       break;
+    case widget_look::zoom_out_button:
+    case widget_look::zoom_in_button: {
+      raised(c, shrink(r, 1, 1), 4);
+      const point m = c.centre();
+      c.line({m.u - 6, m.v}, {m.u + 6, m.v}, 2, body_text);
+      if (item.look == widget_look::zoom_in_button) c.line({m.u, m.v - 6}, {m.u, m.v + 6}, 2, body_text);
+      break;
+    }
     default: icon(c, r, item.look); break;
   }
 }

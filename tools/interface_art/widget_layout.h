@@ -28,6 +28,8 @@ enum class widget_look : std::uint8_t {
   track_vertical,
   close_box,
   close_box_lit,
+  zoom_out_button,  // the map's zoom buttons: a minus, a plus
+  zoom_in_button,
   tab,
   tab_selected,
   needle,
@@ -103,6 +105,8 @@ inline constexpr widget_item widget_items[] = {
     {"menu check box ticked", {100, 197, 18, 18}, widget_look::check_box_ticked},
     {"submenu mark", {158, 178, 18, 18}, widget_look::submenu_mark},
     {"browse button", {208, 133, 26, 26}, widget_look::browse_button},
+    {"map zoom-out button", {208, 114, 30, 18}, widget_look::zoom_out_button},
+    {"map zoom-in button", {239, 114, 30, 18}, widget_look::zoom_in_button},
     // List icons, by item kind.
     {"icon 1 folder", {34, 82, 12, 12}, widget_look::icon_folder},
     {"icon 3 aircraft", {48, 82, 12, 12}, widget_look::icon_aircraft},

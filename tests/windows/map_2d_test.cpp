@@ -1,0 +1,206 @@
+// The 2-D local map drawn for real: what it queues, where, and what reaches
+// the pixels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ogl/ogl_colors.h"
+#include "utl/debug_log.h"
+#include "windows/map_2d.h"
+#include "windows/map_icons.h"
+#include "windows/map_layers.h"
+#include "windows/map_fixture.h"
+
+namespace {
+
+// Whether the pixel differs from the plain background of the map.
+bool drawn_at(const gl_test_context& gl, int x, int y)
+{
+  float bg[3];
+  OGL_index_rgb(67, bg);
+  const auto p = gl.pixel(x, y);
+  int d = 0;
+  for (int c = 0; c < 3; ++c) d += std::abs(p[static_cast<std::size_t>(c)] - static_cast<int>(bg[c] * 255.0f + 0.5f));
+  return d > 40;
+}
+
+TEST_F(map_window_test, ShowsAircraftRunwaysNavaidsAndFixesAtTheirPlaces)
+{
+  pmap.map_scale = 12.0f;  // runway designators come above 10
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_ksea.png");
+
+  // The user's aircraft sits on the pan point, in the box's middle.
+  const plot_2d_struct* us = item(plot_aircraft, 0);
+  ASSERT_NE(us, nullptr);
+  EXPECT_NEAR(us->x, 320, 1);
+  EXPECT_NEAR(us->y, 240, 1);
+  EXPECT_TRUE(drawn_at(*gl, us->x, us->y + 5));
+
+  // Every layer is queued where its latitude and longitude project to.
+  const map_view& v = map_current_view();
+  for (int type : {plot_airport, plot_vor, plot_ndb, plot_fix}) {
+    const plot_2d_struct* p = item(type);
+    ASSERT_NE(p, nullptr) << "type " << type;
+    float lx = 0, ly = 0, lz = 0, px = 0, py = 0;
+    if (type == plot_fix)
+      geoid.lle_to_xyz(vec_fix[0].lon, vec_fix[0].lat, 0, lx, ly, lz);
+    else if (type == plot_airport)
+      geoid.lle_to_xyz(vec_apt[ksea].runways[0].end1_lon, vec_apt[ksea].runways[0].end1_lat, 0, lx, ly, lz);
+    else
+      geoid.lle_to_xyz(vec_nav[p->index].lon, vec_nav[p->index].lat, 0, lx, ly, lz);
+    v.to_pix(lx, lz, px, py);
+    EXPECT_EQ(p->x, static_cast<int>(px));
+    EXPECT_EQ(p->y, static_cast<int>(py));
+    EXPECT_TRUE(drawn_at(*gl, p->x, p->y) || drawn_at(*gl, p->x + 2, p->y) || drawn_at(*gl, p->x, p->y + 2))
+        << "nothing drawn for type " << type;
+  }
+
+  // KSEA's three parallel runways run north-south through the field: the
+  // middle of each is painted in the runway grey.
+  float rwy[3];
+  OGL_index_rgb(12, rwy);
+  int runway_pixels = 0;
+  for (const vec_rwy_struct& r : vec_apt[ksea].runways) {
+    float lx = 0, ly = 0, lz = 0, px = 0, py = 0;
+    geoid.lle_to_xyz(r.ctr_lon, r.ctr_lat, 0, lx, ly, lz);
+    v.to_pix(lx, lz, px, py);
+    bool hit = false;
+    for (int dx = -2; dx <= 2; ++dx) {
+      const auto p = gl->pixel(static_cast<int>(px) + dx, static_cast<int>(py) + 30);
+      hit = hit || std::abs(p[0] - static_cast<int>(rwy[0] * 255.0f + 0.5f)) < 8;
+    }
+    if (hit) ++runway_pixels;
+  }
+  EXPECT_EQ(runway_pixels, static_cast<int>(vec_apt[ksea].runways.size()));
+  // Their designators are queued at both ends.
+  EXPECT_EQ(pmap.rnum_items.size(), 2 * vec_apt[ksea].runways.size());
+
+  // The point under the mouse comes back in local metres.
+  mnw.mouse_x = 320 + 100;
+  mnw.mouse_y = 240;
+  pmap.plot_2d_map(&x, &z);
+  EXPECT_NEAR(x - pmap.center_x, 100.0f / v.ppm, 1.0f);
+  EXPECT_NEAR(z, pmap.center_z, 1.0f);
+  EXPECT_NEAR(pmap.pix_per_nm, v.ppm * 1852.0f, 1e-3f);
+}
+
+TEST_F(map_window_test, ZoomAndPanMoveTheSymbols)
+{
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  const plot_2d_struct vor = *item(plot_vor);
+  const float dt = 0.05f;
+  for (int i = 0; i < 10; ++i) pmap.poke_pmap_dt(cmnd_map_zoom_in, dt);
+  EXPECT_NEAR(pmap.map_scale, 5.0f * std::pow(1.1f, 10.0f), 1e-3f);
+  pmap.plot_2d_map(&x, &z);
+  const plot_2d_struct zoomed = *item(plot_vor);
+  // Zooming in about the box's centre pushes the VOR outward by the factor.
+  EXPECT_NEAR(zoomed.y - 240, (vor.y - 240) * std::pow(1.1f, 10.0f), 2.0f);
+  shot("map_ksea_zoomed.png");
+
+  pmap.map_follow_acf = 1;
+  pmap.poke_pmap_dt(cmnd_map_right, dt);
+  EXPECT_EQ(pmap.map_follow_acf, 0);
+  pmap.plot_2d_map(&x, &z);
+  EXPECT_LT(item(plot_vor)->x, zoomed.x);  // the view moved east, the VOR west
+}
+
+TEST_F(map_window_test, TexturedChartHidesNavaidsButKeepsAirports)
+{
+  pmap.mapW_tab = 4;
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  EXPECT_EQ(item(plot_vor), nullptr);
+  EXPECT_EQ(item(plot_fix), nullptr);
+  ASSERT_NE(item(plot_airport), nullptr);
+  EXPECT_EQ(item(plot_airport)->colour, 61);
+}
+
+TEST_F(map_window_test, UnknownTypesAreLoggedOncePerTypeAndSkipped)
+{
+  zarvex_log_start();
+  add_nav(77, 47.45f, -122.3f, "ODD", "ODD ONE", 0);
+  float x = 0, z = 0;
+  for (int i = 0; i < 3; ++i) {
+    pmap.plot_2d_map(&x, &z);
+    plot_icon(10, 99, 10, 0, 0, 61, 1);
+  }
+  int nav_lines = 0, icon_lines = 0;
+  for (const std::string& line : gVecDebugLog) {
+    if (line.find("unplanned nav type!") != std::string::npos) ++nav_lines;
+    if (line.find("Bad plot_icon type!") != std::string::npos && line.find("type=99") != std::string::npos)
+      ++icon_lines;
+  }
+  EXPECT_EQ(nav_lines, 1);
+  EXPECT_EQ(icon_lines, 1);
+  zarvex_log_stop();
+}
+
+TEST(map_rules, MapCommands)
+{
+  struct row {
+    int cmd;
+    int win;
+    int in_3d;
+    float scale, heading, pitch;
+    float want_scale, want_heading, want_pitch;
+  };
+  const row rows[] = {
+      {cmnd_map_zoom_in, 15, 0, 99999.0f, 45, 45, 100000.0f, 45, 45},
+      {cmnd_map_zoom_out, 15, 0, 0.2001f, 45, 45, 0.2f, 45, 45},
+      {cmnd_map_zoom_in + cmnd_map_fast_offset, 15, 0, 1.0f, 45, 45, 1.5f, 45, 45},
+      {cmnd_map_left, 16, 0, 1.0f, 359.0f, 0, 1.0f, 0.25f, 0},
+      {cmnd_map_right, 16, 0, 1.0f, 1.0f, 0, 1.0f, 359.75f, 0},
+      {cmnd_map_up, 16, 0, 1.0f, 0, -88.0f, 1.0f, 0, -89.0f},
+      {cmnd_map_up, 15, 1, 1.0f, 0, 0.5f, 1.0f, 0, 0.0f},
+  };
+  for (const row& r : rows) {
+    pmap = pmap_class{};
+    wins.cur_win = r.win;
+    pmap.map_has_3d = r.in_3d;
+    pmap.map_scale = r.scale;
+    pmap.map_3d_heading = r.heading;
+    pmap.map_3d_pitch = r.pitch;
+    pmap.poke_pmap_dt(r.cmd, 0.05f);
+    EXPECT_NEAR(pmap.map_scale, r.want_scale, 1e-3f) << r.cmd;
+    EXPECT_NEAR(pmap.map_3d_heading, r.want_heading, 1e-3f) << r.cmd;
+    EXPECT_NEAR(pmap.map_3d_pitch, r.want_pitch, 1e-3f) << r.cmd;
+  }
+  // Pan mode: five times the step for the fast form; north is -z.
+  pmap = pmap_class{};
+  wins.cur_win = 15;
+  pmap.map_scale = 1.0f;
+  pmap.poke_pmap_dt(cmnd_map_up, 0.1f);
+  EXPECT_NEAR(pmap.center_z, -3000.0f, 1e-2f);
+  pmap.poke_pmap_dt(cmnd_map_left + cmnd_map_fast_offset, 0.1f);
+  EXPECT_NEAR(pmap.center_x, -15000.0f, 1e-2f);
+  wins = wins_class{};
+  pmap = pmap_class{};
+}
+
+TEST(map_rules, RoseRingsRulerTagsAndRoadFading)
+{
+  float in = 0, out = 0;
+  for (auto [ppn, want_in] : {std::pair{100.0f, 1.0f}, {10.0f, 5.0f}, {1.0f, 20.0f}}) {
+    rose_rings_nm(ppn, &in, &out);
+    EXPECT_EQ(in, want_in) << ppn;
+    EXPECT_EQ(out, 2 * want_in);
+  }
+  EXPECT_EQ(map_ruler_step_nm(40.0f), 2.0f);
+  EXPECT_EQ(map_ruler_step_nm(600.0f), 50.0f);
+  EXPECT_EQ(map_tag_name("SEATTLE-TACOMA INTL"), "SEATTLE-TACOMA INTL");
+  EXPECT_EQ(map_tag_name("PORTLAND IN-ILS 10R"), "PORTLAND IN");
+  EXPECT_NEAR(map_road_alpha(1.0f), 0.2f, 1e-6f);
+  EXPECT_NEAR(map_road_alpha(20.0f), 1.0f, 1e-6f);
+  EXPECT_EQ(map_tower_step(1.0f), 16);
+  EXPECT_EQ(map_tower_step(16.0f), 1);
+  // A sprite turned by 90 degrees swaps its half sizes, clockwise.
+  float c[8];
+  map_sprite_corners(100, 100, 10, 5, 90, c);
+  EXPECT_EQ(c[0], 95);   // (uL, vB) goes to the upper left
+  EXPECT_EQ(c[1], 110);
+}
+
+}  // namespace
