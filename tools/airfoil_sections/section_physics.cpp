@@ -56,7 +56,7 @@
 #include <array>
 #include <cmath>
 
-#include "coefficient_curves.h"
+#include "veh/aifl_coeffs.h"
 
 namespace {
 
