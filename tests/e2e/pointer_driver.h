@@ -201,8 +201,9 @@ class pointer_driver {
 
 // How many rows the selection must move from the middle entry, where the
 // open dialog starts, to reach `acf` in its folder's list: the folders and
-// aircraft files, ordered without regard to case.
-inline int steps_to_file(const std::filesystem::path& acf)
+// the files of that extension (aircraft files unless told), ordered without
+// regard to case.
+inline int steps_to_file(const std::filesystem::path& acf, const std::string& extension = ".acf")
 {
   std::vector<std::pair<std::string, std::string>> rows;  // lower-case key, name
   std::error_code ec;
@@ -211,7 +212,8 @@ inline int steps_to_file(const std::filesystem::path& acf)
     if (name.empty() || name[0] == '.') continue;
     std::string key = name;
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    const bool acf_file = key.size() > 4 && key.compare(key.size() - 4, 4, ".acf") == 0;
+    const bool acf_file =
+        key.size() > extension.size() && key.compare(key.size() - extension.size(), extension.size(), extension) == 0;
     if (e.is_directory() || acf_file) rows.emplace_back(key, name);
   }
   std::sort(rows.begin(), rows.end());
