@@ -116,15 +116,20 @@ class pointer_driver {
     const std::vector<std::pair<int, int>> titles = titles_at_top();
     if (static_cast<int>(titles.size()) <= title) return false;
     const int left = titles[static_cast<std::size_t>(title)].first;
-    click((left + titles[static_cast<std::size_t>(title)].second) / 2, (bar_text_top + bar_text_bottom) / 2);
     // The menu opens below its title; its first item's text is the first
-    // text under the bar.
+    // text under the bar that was not there before (a screen may have texts
+    // of its own under the bar).
     constexpr int w = 60, h = 40, top = bar_text_bottom + 4;
+    const std::vector<rgb> before = pixels(d_, w_, left, top, w, h);
+    click((left + titles[static_cast<std::size_t>(title)].second) / 2, (bar_text_top + bar_text_bottom) / 2);
     int first_text = -1;
     if (!wait_until([&] {
           const std::vector<rgb> block = pixels(d_, w_, left, top, w, h);
-          for (int i = 0; i < static_cast<int>(block.size()) && first_text < 0; ++i)
-            if (is_text(block[static_cast<std::size_t>(i)])) first_text = top + i / w;
+          for (int i = 0; i < static_cast<int>(block.size()) && first_text < 0; ++i) {
+            const std::size_t at = static_cast<std::size_t>(i);
+            const bool was_text = at < before.size() && is_text(before[at]);
+            if (is_text(block[at]) && !was_text) first_text = top + i / w;
+          }
           return first_text >= 0;
         }))
       return false;

@@ -139,7 +139,7 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       std::ofstream(own_prefs) << "I\n10 version\n_acf_path_rel Aircraft/General Aviation/Pipit 4/gone.acf\n";
     // Likewise the airfoil edited last is gone: Wingsmith starts on its
     // default airfoil, and its Open dialog starts in the install's airfoils.
-    const std::string airfoil = "Airfoils/naca4412_re2.afl", saved_airfoil = "Airfoils/e2e_raised.afl";
+    const std::string airfoil = "Airfoils/naca4412_re2.afl", saved_airfoil = "Airfoils/e2eraised.afl";
     if (!hullwright) {
       std::ofstream(own_prefs) << "I\n10 version\n_afl_path_rel Airfoils/gone.afl\n";
       std::filesystem::remove(install_dir + saved_airfoil);
@@ -222,10 +222,19 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       save_shot(display_, window, "wingsmith_raised");
       ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
       ASSERT_TRUE(dialog_up(save_box)) << "no save dialog";
+      // The pointer goes onto the Save button, the name is typed, and once
+      // it shows in the name field the button is clicked.
       const auto [sx, sy] = user.at(save_box, save_x, button_y);
       user.move(sx, sy);
-      user.type("e2e_raised");
-      user.key(XK_Return);
+      user.type("e2eraised");
+      const auto name_shown = [&] {
+        const auto [nx, ny] = user.at(save_box, 53, 61);
+        const std::vector<rgb> field = pixels(display_, window, nx, ny, 60, 16);
+        return std::any_of(field.begin(), field.end(), [](const rgb& c) { return c.r + c.g + c.b > 400; });
+      };
+      EXPECT_TRUE(wait_until(name_shown)) << "the typed name did not show";
+      save_shot(display_, window, "wingsmith_save_as");
+      user.press_and_release();
       EXPECT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + saved_airfoil); })) << "nothing saved";
     }
 
@@ -243,8 +252,9 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
                 std::string::npos);
       std::filesystem::remove(own_prefs);
     } else {
-      // The saved file is the opened one with its maximum lift 0.1 higher,
-      // and the editor will start on it next time.
+      // The saved file is the opened one with its maximum lift (1.571275)
+      // 0.1 higher, at the field's four decimals, and the editor will start
+      // on it next time.
       std::istringstream in(read_file(install_dir + saved_airfoil));
       std::vector<std::string> lines;
       for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -253,10 +263,10 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       std::vector<double> values;
       for (double v = 0; params >> v;) values.push_back(v);
       ASSERT_EQ(values.size(), 30u);
-      EXPECT_NEAR(values[9], 1.671275, 1e-5) << lines[3];
+      EXPECT_NEAR(values[9], 1.6713, 1e-6) << lines[3];
       // The dialog names it with the upper-case extension; the file opener
       // writes the extension in lower case.
-      EXPECT_NE(read_file(own_prefs).find("\n_afl_path_rel Airfoils/e2e_raised.AFL\n"), std::string::npos);
+      EXPECT_NE(read_file(own_prefs).find("\n_afl_path_rel Airfoils/e2eraised.AFL\n"), std::string::npos);
       std::filesystem::remove(own_prefs);
       std::filesystem::remove(install_dir + saved_airfoil);
     }
