@@ -28,17 +28,24 @@ void batch_update()
 
 void handle_level(const std::string& folder)
 {
+  AFL_resave_level(folder, [] {
+    for (int n = 0; n < frames_per_file; ++n) MACIBM_event_proc();
+  });
+}
+
+void AFL_resave_level(const std::string& folder, const std::function<void()>& after_each)
+{
   std::vector<std::string> names;
   std::vector<int> kinds;
   opensave_getitems(folder, item_afl, names, kinds);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (kinds[i] == item_folder) {
-      handle_level(folder + names[i] + "/");
+      AFL_resave_level(folder + names[i] + "/", after_each);
       continue;
     }
     const std::string path = folder + names[i];
     if (load_foil(path)) save_foil_with_path(path);
     stls.afl_path = path;
-    for (int n = 0; n < frames_per_file; ++n) MACIBM_event_proc();
+    after_each();
   }
 }
