@@ -170,6 +170,24 @@ TEST_F(PlotScreen, LimitsHoldTheStallAnglesAndDragsEveryFrame)
   EXPECT_EQ(afl_stg.foil_changed, 0);
 }
 
+TEST_F(PlotScreen, TheFiniteWingTabDrawsTheLiftToDragRatio)
+{
+  // The tab strip's third tab, found as the one whose frame draws the
+  // lift-to-drag curve (light blue) instead of the moment curve.
+  const auto lod = [](const unsigned char* p) { return p[2] > 230 && p[0] > 160 && p[0] < 200 && p[1] > 160 && p[1] < 200; };
+  bool on_finite = false;
+  for (float x = 190.0f; x < 270.0f && !on_finite; x += 20.0f) {
+    click(x, screen_dy - 40.0f);
+    frame();
+    on_finite = count(370, 20, 634, 678, lod) > 300;
+  }
+  ASSERT_TRUE(on_finite);
+  shot("wingsmith_finite");
+  // The finite wing lifts less than the section at the same angle.
+  const int section = static_cast<int>(afl_value_y(0.5f * aifl_one.cl[aifl_row_zero + 100]));
+  EXPECT_LT(lift_top(column_of(10.0f)), section - 5);
+}
+
 TEST_F(PlotScreen, TheOutlineTabDragsANodeButNotTheEdges)
 {
   frame();
