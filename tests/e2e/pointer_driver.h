@@ -118,7 +118,7 @@ class pointer_driver {
     const int left = titles[static_cast<std::size_t>(title)].first;
     // The menu opens below its title; its first item's text is the first
     // text under the bar that was not there before (a screen may have texts
-    // of its own under the bar).
+    // of its own under the bar, and a bright sky counts as text).
     constexpr int w = 60, h = 40, top = bar_text_bottom + 4;
     const std::vector<rgb> before = pixels(d_, w_, left, top, w, h);
     click((left + titles[static_cast<std::size_t>(title)].second) / 2, (bar_text_top + bar_text_bottom) / 2);
@@ -127,8 +127,10 @@ class pointer_driver {
           const std::vector<rgb> block = pixels(d_, w_, left, top, w, h);
           for (int i = 0; i < static_cast<int>(block.size()) && first_text < 0; ++i) {
             const std::size_t at = static_cast<std::size_t>(i);
-            const bool was_text = at < before.size() && is_text(before[at]);
-            if (is_text(block[at]) && !was_text) first_text = top + i / w;
+            const rgb& now = block[at];
+            const bool unchanged =
+                at < before.size() && now.r == before[at].r && now.g == before[at].g && now.b == before[at].b;
+            if (is_text(now) && !unchanged) first_text = top + i / w;
           }
           return first_text >= 0;
         }))
