@@ -21,6 +21,9 @@ class stls_class {
   // "_fol_name_mod": a suffix for the user aircraft's folder when a replayed
   // or received snapshot is applied; empty means off.
   std::string fol_name_mod;
+  // "_afl_path_rel": the airfoil editor's current airfoil file, relative to
+  // the install folder.
+  std::string afl_path;
 };
 
 extern stls_class stls;

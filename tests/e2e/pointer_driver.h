@@ -116,15 +116,22 @@ class pointer_driver {
     const std::vector<std::pair<int, int>> titles = titles_at_top();
     if (static_cast<int>(titles.size()) <= title) return false;
     const int left = titles[static_cast<std::size_t>(title)].first;
-    click((left + titles[static_cast<std::size_t>(title)].second) / 2, (bar_text_top + bar_text_bottom) / 2);
     // The menu opens below its title; its first item's text is the first
-    // text under the bar.
+    // text under the bar that was not there before (a screen may have texts
+    // of its own under the bar, and a bright sky counts as text).
     constexpr int w = 60, h = 40, top = bar_text_bottom + 4;
+    const std::vector<rgb> before = pixels(d_, w_, left, top, w, h);
+    click((left + titles[static_cast<std::size_t>(title)].second) / 2, (bar_text_top + bar_text_bottom) / 2);
     int first_text = -1;
     if (!wait_until([&] {
           const std::vector<rgb> block = pixels(d_, w_, left, top, w, h);
-          for (int i = 0; i < static_cast<int>(block.size()) && first_text < 0; ++i)
-            if (is_text(block[static_cast<std::size_t>(i)])) first_text = top + i / w;
+          for (int i = 0; i < static_cast<int>(block.size()) && first_text < 0; ++i) {
+            const std::size_t at = static_cast<std::size_t>(i);
+            const rgb& now = block[at];
+            const bool unchanged =
+                at < before.size() && now.r == before[at].r && now.g == before[at].g && now.b == before[at].b;
+            if (is_text(now) && !unchanged) first_text = top + i / w;
+          }
           return first_text >= 0;
         }))
       return false;
@@ -201,8 +208,9 @@ class pointer_driver {
 
 // How many rows the selection must move from the middle entry, where the
 // open dialog starts, to reach `acf` in its folder's list: the folders and
-// aircraft files, ordered without regard to case.
-inline int steps_to_file(const std::filesystem::path& acf)
+// the files of that extension (aircraft files unless told), ordered without
+// regard to case.
+inline int steps_to_file(const std::filesystem::path& acf, const std::string& extension = ".acf")
 {
   std::vector<std::pair<std::string, std::string>> rows;  // lower-case key, name
   std::error_code ec;
@@ -211,7 +219,8 @@ inline int steps_to_file(const std::filesystem::path& acf)
     if (name.empty() || name[0] == '.') continue;
     std::string key = name;
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    const bool acf_file = key.size() > 4 && key.compare(key.size() - 4, 4, ".acf") == 0;
+    const bool acf_file =
+        key.size() > extension.size() && key.compare(key.size() - extension.size(), extension.size(), extension) == 0;
     if (e.is_directory() || acf_file) rows.emplace_back(key, name);
   }
   std::sort(rows.begin(), rows.end());

@@ -8,12 +8,14 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,13 +106,27 @@ TEST_F(program_run, zarvex_draws_frames_and_ends_on_the_close_request)
   EXPECT_GT(std::filesystem::file_size(mix), 10000u) << "the mix was not recorded";
 }
 
+// The topmost pixel of Wingsmith's lift curve (pure green) in a window
+// column, counted from the window's bottom as the plot counts; -1 if none.
+int lift_top(Display* d, Window w, int x, int window_dy)
+{
+  const std::vector<rgb> column = pixels(d, w, x, 0, 1, window_dy);
+  for (int y = 0; y < static_cast<int>(column.size()); ++y) {
+    const rgb& p = column[static_cast<std::size_t>(y)];
+    if (p.g > 200 && p.r < 80 && p.b < 80) return window_dy - 1 - y;
+  }
+  return -1;
+}
+
 // Each editor opens its window with its menu bar up, and quits on the
 // window's close request with status 0, leaving the simulator's own
 // preference files byte for byte as they were (the shared screen-resolution
-// file is the next test's). Hullwright is used as a person does:
+// file is the next test's). Both are used as a person does. In Hullwright
 // the light single is opened from its File menu with the pointer and drawn,
 // and a key binding switches its design view to wire-frame, which its own
-// preference file keeps.
+// preference file keeps. In Wingsmith an install airfoil is opened from the
+// File menu, a click on the arrow over the first decimal of its maximum
+// lift raises the lift curve, and Save As writes it under a new name.
 TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
 {
   watchdog guard("editor runs", std::chrono::seconds(170));
@@ -131,6 +147,13 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
     const std::string light_single = "Aircraft/General Aviation/Pipit 4/Pipit 4.acf";
     if (hullwright)
       std::ofstream(own_prefs) << "I\n10 version\n_acf_path_rel Aircraft/General Aviation/Pipit 4/gone.acf\n";
+    // Likewise the airfoil edited last is gone: Wingsmith starts on its
+    // default airfoil, and its Open dialog starts in the install's airfoils.
+    const std::string airfoil = "Airfoils/naca4412_re2.afl", saved_airfoil = "Airfoils/e2eraised.afl";
+    if (!hullwright) {
+      std::ofstream(own_prefs) << "I\n10 version\n_afl_path_rel Airfoils/gone.afl\n";
+      std::filesystem::remove(install_dir + saved_airfoil);
+    }
     running_program program(editor, {});
     const Window window = wait_for_window(before);
     ASSERT_NE(window, 0u) << "no window came up";
@@ -168,6 +191,61 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       user.move(size.width / 2, size.height / 2);
       user.key(XK_space);  // the wire-frame view
       EXPECT_TRUE(wait_until([&] { return airframe_share() < share / 2; })) << "the key changed nothing";
+    } else {
+      // The plot's columns of 0 degrees and of the airfoil's stall at 11.7
+      // degrees; the lift is drawn at half scale over a plot from y 20 to
+      // 698, so 0.1 of lift is 17 pixels.
+      const auto column = [](float alpha) { return static_cast<int>(370.0f + 634.0f * (alpha + 20.0f) / 40.0f); };
+      const auto y_of = [](float cl) { return 20.0f + 339.0f * (0.5f * cl + 1.0f); };
+      const int zero = column(0.0f), stall = column(11.7f);
+      EXPECT_TRUE(wait_until([&] { return std::abs(lift_top(display_, window, zero, size.height) - y_of(0.25f)) < 3; }))
+          << "the default airfoil is not drawn";
+      constexpr int file_menu = 1, open_item = 1, save_as_item = 3;  // About, File; New, Open, Save, Save As
+      // The plot stays behind a dialog, so a dialog is up when its Cancel
+      // button stands out from the dialog's own background.
+      const auto dialog_up = [&](const dialog_box& box) {
+        return wait_until([&] {
+          const auto [bx, by] = user.at(box, cancel_x - 15, button_y);
+          const auto [gx, gy] = user.at(box, cancel_x - 15, button_y + 30);
+          const rgb button = pixel_at(display_, window, bx, by), ground = pixel_at(display_, window, gx, gy);
+          return button.r + button.g + button.b > ground.r + ground.g + ground.b + 20;
+        });
+      };
+      ASSERT_TRUE(user.choose(file_menu, open_item)) << "the File menu did not open";
+      const bool open_up = dialog_up(open_box);
+      save_shot(display_, window, "wingsmith_open_dialog");
+      ASSERT_TRUE(open_up) << "no open dialog";
+      ASSERT_TRUE(user.move_selection(steps_to_file(install_dir + airfoil, ".afl"))) << "the list did not take the keys";
+      const auto [ox, oy] = user.at(open_box, open_x, button_y);
+      user.click(ox, oy);
+      // The section's lift at 0 degrees is 0.448.
+      EXPECT_TRUE(wait_until([&] { return std::abs(lift_top(display_, window, zero, size.height) - y_of(0.448f)) < 3; }))
+          << "the opened airfoil is not drawn";
+      const int before = lift_top(display_, window, stall, size.height);
+      save_shot(display_, window, "wingsmith_opened");
+      // "maximum" is the field at column 0, row 8.5: its cells start at
+      // x 25 and its reference line is at y 450; the arrows stand above.
+      user.click(25 + 10 + 5, size.height - 465);
+      int after = before;
+      EXPECT_TRUE(wait_until([&] { return (after = lift_top(display_, window, stall, size.height)) >= before + 14; }))
+          << "the lift curve did not move: " << before << " to " << after;
+      save_shot(display_, window, "wingsmith_raised");
+      ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
+      ASSERT_TRUE(dialog_up(save_box)) << "no save dialog";
+      // The pointer goes onto the Save button, the name is typed, and once
+      // it shows in the name field the button is clicked.
+      const auto [sx, sy] = user.at(save_box, save_x, button_y);
+      user.move(sx, sy);
+      user.type("e2eraised");
+      const auto name_shown = [&] {
+        const auto [nx, ny] = user.at(save_box, 53, 61);
+        const std::vector<rgb> field = pixels(display_, window, nx, ny, 60, 16);
+        return std::any_of(field.begin(), field.end(), [](const rgb& c) { return c.r + c.g + c.b > 400; });
+      };
+      EXPECT_TRUE(wait_until(name_shown)) << "the typed name did not show";
+      save_shot(display_, window, "wingsmith_save_as");
+      user.press_and_release();
+      EXPECT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + saved_airfoil); })) << "nothing saved";
     }
 
     send_close_request(display_, window);
@@ -183,6 +261,24 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       EXPECT_NE(read_file(saved_sim_prefs::folder + "Hullwright Keys.prf").find("S CTRL zav/operation/save\n"),
                 std::string::npos);
       std::filesystem::remove(own_prefs);
+    } else {
+      // The saved file is the opened one with its maximum lift (1.571275)
+      // 0.1 higher, at the field's four decimals, and the editor will start
+      // on it next time.
+      std::istringstream in(read_file(install_dir + saved_airfoil));
+      std::vector<std::string> lines;
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+      ASSERT_EQ(lines.size(), 740u);
+      std::istringstream params(lines[3]);
+      std::vector<double> values;
+      for (double v = 0; params >> v;) values.push_back(v);
+      ASSERT_EQ(values.size(), 30u);
+      EXPECT_NEAR(values[9], 1.6713, 1e-6) << lines[3];
+      // The dialog names it with the upper-case extension; the file opener
+      // writes the extension in lower case.
+      EXPECT_NE(read_file(own_prefs).find("\n_afl_path_rel Airfoils/e2eraised.AFL\n"), std::string::npos);
+      std::filesystem::remove(own_prefs);
+      std::filesystem::remove(install_dir + saved_airfoil);
     }
     for (const auto& [path, text] : sim_prefs) {
       const bool exists = std::filesystem::exists(path);

@@ -7,11 +7,21 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
+#include "files/file_ops_output.h"
 #include "flight_test_rig.h"
 #include "shell/shared_constants.h"
+#include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
+#include "support/repo_install.h"
+#include "support/temp_dir.h"
+#include "veh/aifl_coeffs.h"
+#include "veh/aifl_file_format.h"
+#include "veh/aifl_file_write.h"
 
 namespace {
 
@@ -73,6 +83,50 @@ TEST(LightSingleFlightTest, StallsAtHandbookSpeedsCleanAndWithFullFlap)
   }
 }
 
+// The wing's section edited as the airfoil editor does it: its maximum lift
+// raised by a sixth, the tables rebuilt and the file saved under a new name. The clean stall then
+// comes at the speed the new maximum implies, 1 / sqrt(7/6) of the old one:
+// the same weight held at a higher lift coefficient.
+TEST(LightSingleFlightTest, StallsSlowerWithTheMaximumLiftRaisedInTheAirfoil)
+{
+  constexpr float raise = 7.0f / 6.0f;
+  // An install folder of the airfoils alone, beside the edited ones.
+  temp_dir install;
+  std::filesystem::copy(repo_install() / "Airfoils", install.path() / "Airfoils");
+  std::map<std::string, std::string> renames;
+  for (const char* name : {"naca4412_re2", "naca4412_re8"}) {
+    app_path = repo_install().string() + "/";
+    aifl_one_class foil;
+    ASSERT_EQ(foil.load_foil_with_path(std::string("Airfoils/") + name + ".afl", t_warn), aifl_read::done);
+    foil.cl_max *= raise;
+    ASSERT_TRUE(gen_cl_cd_cm(foil));
+    app_path = install.str();
+    std::ofstream out;
+    const std::string edited = std::string(name) + "_raised.afl";
+    ASSERT_TRUE(ouf_open(out, "Airfoils/" + edited, ouf_type_text, aifl_version_current, ""));
+    aifl_write_body(out, foil);
+    out.close();
+    renames[std::string(name) + ".afl"] = edited;
+  }
+
+  float speeds[2] = {};
+  for (int edited = 0; edited < 2; ++edited) {
+    light_single_rig r;
+    ASSERT_TRUE(r.loaded);
+    if (edited) {
+      ASSERT_TRUE(r.use_airfoils(install.str(), renames));
+      r.set_weight(r.v->acf_m_max, 0.5f);  // the build emptied the cabin
+    }
+    EXPECT_NEAR(r.weight_kg(), 1111.0, 5.0);
+    const flight_test_stall s = r.stall(600.0, 70.0f);
+    EXPECT_TRUE(s.lift_lost);
+    speeds[edited] = s.kias;
+  }
+  const double implied = speeds[0] / std::sqrt(raise);
+  flight_test_report(name, "stall, flaps up, maximum lift raised by a sixth", speeds[1], implied, "KCAS");
+  EXPECT_NEAR(speeds[1], implied, 0.03 * implied);
+}
+
 TEST(LightSingleFlightTest, GlidesAboutNineToOne)
 {
   light_single_rig r;
@@ -84,8 +138,9 @@ TEST(LightSingleFlightTest, GlidesAboutNineToOne)
   // slipstream, and at closed throttle the engine still gives about as much
   // torque as its friction takes at windmilling speed, so the propeller
   // idles near zero thrust instead of braking: the glide comes out about a
-  // fifth flatter than the handbook's.
-  flight_test_expect_within(glide.glide_ratio(), 9.0, 9.0 * 1.1, 0.1);
+  // quarter flatter than the handbook's, now that the wing's section has
+  // the least drag the wind tunnel measured for it.
+  flight_test_expect_within(glide.glide_ratio(), 9.0, 9.0 * 1.1, 0.15);
   EXPECT_LT(glide.speed_spread_kt, 1.0f);
 }
 

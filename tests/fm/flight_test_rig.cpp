@@ -65,6 +65,23 @@ flight_test_rig::flight_test_rig(const std::string& acf_rel) : f(flt[1])
   set_fuel(1.0f);
 }
 
+bool flight_test_rig::use_airfoils(const std::string& install, const std::map<std::string, std::string>& renames)
+{
+  // Entries 0 to 7 are the propeller blades, which keep theirs.
+  constexpr std::size_t blades = 8;
+  for (std::size_t i = blades; i < v->wing.size(); ++i)
+    for (std::string* name : {&v->wing[i].afl_file_R0, &v->wing[i].afl_file_R1, &v->wing[i].afl_file_T0,
+                              &v->wing[i].afl_file_T1})
+      if (const auto to = renames.find(*name); to != renames.end()) *name = to->second;
+  const std::string install_was = app_path;
+  // The build looks the airfoils up again.
+  app_path = install;
+  v->load_airfoils();
+  const bool built = v->design_refused == 0 && v->build_flight_properties(0) == 1;
+  app_path = install_was;
+  return built;
+}
+
 flight_test_rig::~flight_test_rig()
 {
   flt[1] = flt_was;

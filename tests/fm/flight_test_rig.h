@@ -29,6 +29,7 @@
 //   flight_test_point p = r.hold_speed_at(300.0, 75.0f, 1.0f);
 //   flight_test_report("Pipit 4", "best rate of climb", p.climb_fpm, 700.0, "fpm");
 #include <functional>
+#include <map>
 #include <string>
 
 #include "fm/flt.h"
@@ -115,6 +116,12 @@ class flight_test_rig {
   // Flap handle (0 up, 1 full), surfaces there at once.
   void set_flaps(float handle_ratio);
   void set_gear(bool down);
+  // Every wing's airfoil named in renames (the propeller's blades keep
+  // theirs) flies on the file it maps to,
+  // found in the "Airfoils/" folder of the install folder install (ending
+  // in "/"); the flight properties are built anew. False when one cannot
+  // be had.
+  bool use_airfoils(const std::string& install, const std::map<std::string, std::string>& renames);
 
   // ---- starting a flight ----
   // In the air at height_m over the ground, heading north at ktas true

@@ -55,4 +55,43 @@ TEST(install_airfoils, EveryFileLoadsAndIsPlausible)
   EXPECT_GT(files, 0);
 }
 
+// The install's NACA sections against the wind-tunnel figures of the smooth
+// sections they stand for (Abbott and von Doenhoff, Theory of Wing
+// Sections, appendix IV), at the nearest Reynolds number measured: lift
+// slope, zero-lift angle, maximum lift and the least drag, each within 10 %
+// (the zero-lift angle of a symmetric section within 0.2 degree).
+TEST(install_airfoils, NacaSectionsMatchTheirWindTunnelFigures)
+{
+  struct section_figures {
+    const char* file;
+    const char* measured;  // the section and Reynolds number of the figures
+    float slope_per_deg, zero_lift_deg, cl_max, cd_min;
+  };
+  const section_figures sections[] = {
+      {"naca0009_re3.afl", "NACA 0009 at 3 million", 0.109f, 0.0f, 1.25f, 0.0055f},
+      {"naca0012_re6.afl", "NACA 0012 at 6 million", 0.108f, 0.0f, 1.55f, 0.0058f},
+      {"naca4412_re2.afl", "NACA 4412 at 3 million", 0.106f, -4.0f, 1.50f, 0.0065f},
+      {"naca4412_re8.afl", "NACA 4412 at 9 million", 0.106f, -4.0f, 1.67f, 0.0062f},
+  };
+  const std::string saved = app_path;
+  app_path = repo_install().string() + "/";
+  for (const section_figures& s : sections) {
+    SCOPED_TRACE(std::string(s.file) + " against " + s.measured);
+    auto f = std::make_unique<aifl_one_class>();
+    ASSERT_EQ(f->load_foil_with_path(std::string("Airfoils/") + s.file, t_warn), aifl_read::done);
+    // Measured on the tables, as a wing flies them: the slope over +-2
+    // degrees, the angle where the lift crosses 0, the greatest lift and
+    // the least drag between -20 and +20 degrees.
+    const float slope = (f->cl[aifl_row_zero + 20] - f->cl[aifl_row_zero - 20]) / 4.0f;
+    const float zero_lift = -f->cl[aifl_row_zero] / slope;
+    const float top = *std::max_element(f->cl + 160, f->cl + 561);
+    const float least = *std::min_element(f->cd + 160, f->cd + 561);
+    EXPECT_NEAR(slope, s.slope_per_deg, 0.1f * s.slope_per_deg);
+    EXPECT_NEAR(zero_lift, s.zero_lift_deg, s.zero_lift_deg == 0.0f ? 0.2f : 0.1f * -s.zero_lift_deg);
+    EXPECT_NEAR(top, s.cl_max, 0.1f * s.cl_max);
+    EXPECT_NEAR(least, s.cd_min, 0.1f * s.cd_min);
+  }
+  app_path = saved;
+}
+
 }  // namespace

@@ -4,13 +4,13 @@
 // first airfoil name at root or tip and the higher for its second. The
 // output is kept in the repository's install/Airfoils; after a change here,
 // run this on that folder. Every parameter is derived in section_physics.cpp,
-// the tables in coefficient_curves.cpp.
+// the tables in src/veh/aifl_coeffs.cpp.
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "afl_writer.h"
-#include "coefficient_curves.h"
+#include "veh/aifl_coeffs.h"
 #include "section_physics.h"
 
 namespace {

@@ -30,14 +30,19 @@
 // stall abruptly, thick ones gently), and by 20 degrees it has fallen to
 // 65 % of the maximum, along a curve of power 0.8.
 //
-// Drag: the least drag is the skin friction of a turbulent flat plate on
-// both sides, 2 x 0.455 / (log10 Re)^2.58, times the thickness form factor
-// 1 + 2 t/c + 60 (t/c)^4. It lies at the ideal lift. The profile drag grows
+// Drag: the least drag is the skin friction of a flat plate on both sides,
+// laminar from the leading edge to transition and turbulent behind it
+// (Prandtl-Schlichting: 0.455 / (log10 Re)^2.58 - A / Re, where A takes off
+// the turbulent friction of the laminar run and adds back its laminar
+// friction, 1.328 / sqrt(Re_tr)), times the thickness form factor
+// 1 + 2 t/c + 60 (t/c)^4. On a smooth section the layer stays laminar until
+// its own Reynolds number reaches about 1.8 million, and no further aft
+// than 45 % of the chord, where the pressure rise behind the thickest point
+// trips it. The least drag lies at the ideal lift. The profile drag grows
 // with the square of the lift away from it, 0.007 x (cl - cl_i)^2, which
 // sets the drag at 10 degrees on the linear lift; the curve's power is 2.
-// Laminar flow lowers the drag around the ideal lift: the laminar share of
-// the chord is taken as 1 million / Re (at most one half), the saving as half
-// that share of the least drag, over a band of 0.4 in lift, of power 2.
+// These sections have no laminar bucket: their pressure minimum lies far
+// forward, so the laminar run does not lengthen over a band of lift.
 //
 // Compressibility: the file has no Mach columns, only the drag-divergence
 // Mach number at zero lift, from Korn's rule M_dd = kappa - t/c with kappa
@@ -56,7 +61,7 @@
 #include <array>
 #include <cmath>
 
-#include "coefficient_curves.h"
+#include "veh/aifl_coeffs.h"
 
 namespace {
 
@@ -118,6 +123,18 @@ double half_thickness(double t, double x)
   return 5.0 * t * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x - 0.1015 * x * x * x * x);
 }
 
+double turbulent_friction(double re) { return 0.455 / std::pow(std::log10(re), 2.58); }
+
+// One side's friction coefficient of a smooth section at chord Reynolds
+// number re, with its laminar run.
+double skin_friction(double re)
+{
+  constexpr double transition_re = 1.8e6, transition_chord = 0.45;
+  const double re_tr = std::min(transition_re, transition_chord * re);
+  const double a = re_tr * (turbulent_friction(re_tr) - 1.328 / std::sqrt(re_tr));
+  return turbulent_friction(re) - a / re;
+}
+
 double max_lift(const section_input& s)
 {
   const double t = s.thickness;
@@ -156,19 +173,16 @@ void section_parameters(const section_input& s, aifl_one_class& f)
   f.cl_pow_post = 0.8f;
   f.cl_drop_post = static_cast<float>(std::max(0.35 * top - drop, 0.0));
 
-  const double log_re = std::log10(s.re_millions * 1.0e6);
-  const double friction = 0.455 / std::pow(log_re, 2.58);
   const double form = 1.0 + 2.0 * t + 60.0 * t * t * t * t;
-  const double least_drag = 2.0 * friction * form;
+  const double least_drag = 2.0 * skin_friction(s.re_millions * 1.0e6) * form;
   const double lift_at_10 = lift0 + 10.0 * slope;
   f.cd_min = static_cast<float>(least_drag);
   f.cl_at_cd_min = static_cast<float>(thin.ideal_cl);
   f.cd_at_10 = static_cast<float>(least_drag + 0.007 * (lift_at_10 - thin.ideal_cl) * (lift_at_10 - thin.ideal_cl));
   f.cd_pow = 2.0f;
-  const double laminar_share = std::min(1.0 / s.re_millions, 0.5);
   f.lam_cl = static_cast<float>(thin.ideal_cl);
-  f.lam_width = 0.4f;
-  f.lam_depth = static_cast<float>(0.5 * laminar_share * least_drag);
+  f.lam_width = 0.0f;
+  f.lam_depth = 0.0f;
   f.lam_pow = 2.0f;
 
   f.cm_alpha1 = f.almin;

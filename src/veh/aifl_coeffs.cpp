@@ -1,4 +1,4 @@
-#include "coefficient_curves.h"
+#include "veh/aifl_coeffs.h"
 
 #include <cmath>
 
@@ -77,8 +77,9 @@ float ret_cm(const aifl_one_class& f, float a)
   return 0.0f;
 }
 
-void gen_cl_cd_cm(aifl_one_class& f)
+bool gen_cl_cd_cm(aifl_one_class& f)
 {
+  bool finite = true;
   const float cl_p20 = ret_cl(f, 20.0f), cl_m20 = ret_cl(f, -20.0f);
   const float cd_p20 = ret_cd(f, 20.0f), cd_m20 = ret_cd(f, -20.0f);
   const float cm_p20 = ret_cm(f, 20.0f), cm_m20 = ret_cm(f, -20.0f);
@@ -119,4 +120,43 @@ void gen_cl_cd_cm(aifl_one_class& f)
     const float blend = cm20 + (m - cm20) * (std::fabs(a) - 20.0f) / 25.0f;
     f.cm[r] = std::fmin(std::fmax(blend, std::fmin(cm20, m)), std::fmax(cm20, m));
   }
+  for (int r = 0; r < aifl_rows; ++r)
+    if (check_nan(f.cl[r]) || check_nan(f.cd[r]) || check_nan(f.cm[r])) finite = false;
+  return finite;
+}
+
+int check_nan(float x) { return std::isnan(x) || std::isinf(x) ? 1 : 0; }
+
+float aifl_table_at(const float* table, float a)
+{
+  // The position along the rows, each part of the grid within its rows.
+  float x = 0.0f, lo_row = 0.0f, hi_row = 0.0f;
+  if (a < -20.0f) {
+    x = a + 180.0f, lo_row = 0.0f, hi_row = 160.0f;
+  } else if (a < 20.0f) {
+    x = (a + 20.0f) * 10.0f + 160.0f, lo_row = 160.0f, hi_row = 560.0f;
+  } else {
+    x = a - 20.0f + 560.0f, lo_row = 560.0f, hi_row = 719.0f;
+  }
+  // A NaN angle has no row: it reads the range's first.
+  if (!(x > lo_row)) return table[static_cast<int>(lo_row)];
+  if (x >= hi_row) return table[static_cast<int>(hi_row)];
+  const int lo = static_cast<int>(x);
+  const float hi = static_cast<float>(lo + 1);
+  return table[lo] * (hi - x) + table[lo + 1] * (1.0f - (hi - x));
+}
+
+void get_3d_coeffs_afl(const aifl_one_class& f, float ar, float e, float alpha, float* cl, float* cd, float* ld)
+{
+  // Lifting-line estimate: the induced angle lowers the section angle and
+  // the induced drag adds cl^2 / (pi e AR).
+  const float e_ar = 3.1415927f * e * ar;
+  const float q = 5.729578f / e_ar;
+  const float r = 1.0f / (1.0f + q);
+  const float fr = (1.0f + std::sqrt(1.0f + 8.0f * r)) / 4.0f;
+  const float a_zero = -f.clB / f.clM;
+  const float a2 = a_zero + (r / fr) * (alpha - a_zero);
+  *cl = fr * aifl_table_at(f.cl, a2);
+  *cd = aifl_table_at(f.cd, a2) + (*cl) * (*cl) / e_ar;
+  *ld = *cd > 0.000001f ? *cl / *cd : *cl / 0.000001f;
 }
