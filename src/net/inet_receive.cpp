@@ -9,6 +9,7 @@
 #include "net/inet.h"
 #include "net/inet_accept.h"
 #include "net/inet_roles.h"
+#include "net/inet_view.h"
 #include "net/net_handlers.h"
 #include "net/net_papt.h"
 #include "placement/reset_flt.h"
@@ -17,6 +18,7 @@
 #include "sim/stat.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
+#include "views/zoom.h"
 #include "weapons/deto.h"
 
 namespace {
@@ -24,6 +26,7 @@ namespace {
 constexpr std::size_t label_bytes = 4;
 constexpr std::size_t head_bytes = label_bytes + 1;  // the label and the index byte
 constexpr int start_kind_acfn = 10;                   // a peer's aircraft starts on the runway
+constexpr const char* hacf_label = "HACF";            // a peer's weapon hit our aircraft
 
 // Where this machine keeps a machine that sends it "STAT" under `index`:
 // a player that has it as a player is one of its players, a master that
@@ -132,8 +135,28 @@ void receive_ACFN(inet_class& net, const inet_message& m, const unsigned char* d
   handle_ACFN(m.from_ip, datagram + head_bytes);
 }
 
-// A peer's weapon hit the aircraft this machine flies.
-void handle_HACF(const inet_message&) { deto.deto_hit_acf(0); }
+void receive_VIEW(inet_class& net, const inet_message& m, const unsigned char* datagram, std::size_t length)
+{
+  // Only the master relays its view commands, to the visuals it has at 19 to 38.
+  const std::optional<inet_range> role =
+      inet_visuals.holds(m.index) ? std::optional<inet_range>(inet_my_master) : std::nullopt;
+  if (!accept(net, view_label, m.from_ip, length, view_bytes, role)) return;
+  const int code = INET_view_unpack(datagram + head_bytes);
+  if (!INET_view_code_taken(code)) {
+    net.ignored.ignore(view_label, m.from_ip, "code " + std::to_string(code) + " is no view command");
+    return;
+  }
+  zoom.poke_zoom(code, 0);
+}
+
+void receive_HACF(inet_class& net, const inet_message& m, const unsigned char*, std::size_t length)
+{
+  // Only a multiplayer peer's weapons hit the aircraft this machine flies.
+  const std::optional<inet_range> role =
+      inet_players.holds(m.index) ? std::optional<inet_range>(inet_players) : std::nullopt;
+  if (!accept(net, hacf_label, m.from_ip, length, 0, role)) return;
+  deto.deto_hit_acf(0);
+}
 
 using checked_f = void (*)(inet_class&, const inet_message&, const unsigned char*, std::size_t);
 using handler_f = void (*)(const inet_message&);
@@ -157,7 +180,7 @@ constexpr std::uint32_t simulators = role_player | role_visual | role_master | r
 const label_entry labels[] = {
     {"BUTT", outside, handle_BUTT}, {"DATA", cockpit, handle_DATA}, {"DSEL", cockpit, handle_DSEL},
     {"USEL", cockpit, handle_USEL}, {"DCOC", cockpit, handle_DCOC}, {"UCOC", cockpit, handle_UCOC},
-    {"HACF", role_player | role_master | role_console, handle_HACF}, {"FAIL", instructor, handle_FAIL},
+    {"HACF", 0, nullptr, receive_HACF}, {"FAIL", instructor, handle_FAIL},
     {"RECO", instructor, handle_RECO}, {"RESE", instructor, handle_RESE}, {"IPHO", role_phone, handle_IPHO},
     {"SBA0", cockpit, handle_cockpit}, {"SBA1", cockpit, handle_cockpit}, {"SHDG", cockpit, handle_cockpit}, {"SVVI", cockpit, handle_cockpit},
     {"SASI", cockpit, handle_cockpit}, {"SALT", cockpit, handle_cockpit}, {"SDH0", cockpit, handle_cockpit}, {"OBS0", cockpit, handle_cockpit},
@@ -174,7 +197,7 @@ const label_entry labels[] = {
     {"ALRT", outside | role_player, handle_ALRT}, {"QUIT", simulators | role_data, handle_QUIT},
     {"SHUT", simulators | role_data, handle_SHUT}, {"SNAP", role_player | role_master | role_student, handle_SNAP},
     {"EFIS", role_master | role_player, handle_EFIS}, {"STAT", 0, nullptr, receive_STAT},
-    {"ZOOM", 0, nullptr, receive_ZOOM}, {"VIEW", instructor, handle_VIEW}, {"R_TO", instructor, handle_command_label},
+    {"ZOOM", 0, nullptr, receive_ZOOM}, {"VIEW", 0, nullptr, receive_VIEW}, {"R_TO", instructor, handle_command_label},
     {"R_BE", instructor, handle_command_label}, {"R_FR", instructor, handle_command_label}, {"R_RR", instructor, handle_command_label},
     {"R_SR", instructor, handle_command_label}, {"R_PA", instructor, handle_command_label}, {"R_SF", instructor, handle_command_label},
     {"R_RF", instructor, handle_command_label}, {"R_FF", instructor, handle_command_label}, {"R_EN", instructor, handle_command_label},

@@ -13,7 +13,6 @@
 #include "fm/flt.h"
 #include "net/inet.h"
 #include "net/inet_peer_log.h"
-#include "net/inet_view.h"
 #include "net/net_handlers.h"
 #include "placement/reset_flt.h"
 #include "placement/veh_load_path.h"
@@ -69,17 +68,6 @@ void handle_SOUN(const inet_message& m)
     return;
   }
   soun.soun_load_n_play(path, get_f(net_soun), get_f(net_soun + 4));
-}
-
-void handle_VIEW(const inet_message& m)
-{
-  if (m.len < view_bytes) return;
-  const int code = INET_view_unpack(m.payload);
-  if (!INET_view_code_taken(code)) {
-    inet.ignored.ignore(view_label, m.from_ip, "code " + std::to_string(code) + " is no view command");
-    return;
-  }
-  zoom.poke_zoom(code, 0);
 }
 
 void handle_JOGS(const inet_message& m)

@@ -31,7 +31,6 @@ void handle_cockpit(const inet_message& m);
 // The replay and pause labels, each pressing its command once.
 void handle_command_label(const inet_message& m);
 void handle_SOUN(const inet_message& m);
-void handle_VIEW(const inet_message& m);
 void handle_JOGS(const inet_message& m);
 void handle_SMAK(const inet_message& m);
 void handle_PATH(const inet_message& m);
