@@ -11,6 +11,7 @@
 #include "sound/soun.h"
 #include "ui/wins.h"
 #include "weather/wxr_region.h"
+#include "windows/acft_wind.h"
 #include "windows/airp_wind.h"
 #include "windows/book.h"
 #include "windows/data_io_wind.h"
@@ -32,7 +33,7 @@ constexpr window_row kWindows[] = {
     {5, "Date & Time", 572, 268, [] { xtim.xtim_wind(); }},
     {6, "Weight & Balance & Fuel", 1024, 768, nullptr},
     {7, "System Failures", 1024, 768, [] { fail.fail_wind(); }},
-    {8, "Aircraft & Situations", 1024, 768, nullptr},
+    {8, "Aircraft & Situations", 1024, 768, [] { acft_wind(); }},
     {9, "Sound", 620, 438, [] { soun.soun_wind(); }},
     {10, "Rendering Options", 1020, 766, [] { reno.reno_wind(); }},
     {11, "Movie Options", 700, 500, [] { qtim.qtim_wind(); }},
