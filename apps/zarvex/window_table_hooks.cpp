@@ -3,6 +3,7 @@
 #include "ui/wins_table.h"
 
 #include "failures/fail.h"
+#include "fm/flt.h"
 #include "input/joys.h"
 #include "net/dout.h"
 #include "render/reno.h"
@@ -31,7 +32,7 @@ constexpr window_row kWindows[] = {
     {3, "Net Connections", 1024, 768, [] { dout.inet_wind(); }},
     {4, "Weather", whole, whole, [] { wxr_region_master_reference.wxr_region_wind(); }},
     {5, "Date & Time", 572, 268, [] { xtim.xtim_wind(); }},
-    {6, "Weight & Balance & Fuel", 1024, 768, nullptr},
+    {6, "Weight & Balance & Fuel", 1024, 768, [] { flt[0].wegt_wind(); }},
     {7, "System Failures", 1024, 768, [] { fail.fail_wind(); }},
     {8, "Aircraft & Situations", 1024, 768, [] { acft_wind(); }},
     {9, "Sound", 620, 438, [] { soun.soun_wind(); }},
