@@ -3,6 +3,7 @@
 // tank and load clamps and the JATO burn time.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,21 @@ class wegt_window : public WidgetWindow {
     mnw.mouse_x = x;
     mnw.mouse_y = y;
     mnw.mouse_is_down = down;
+  }
+  // Pixels of a box in window units that differ from the empty background
+  // (sampled where nothing is drawn).
+  int drawn(float x, float y, float w, float h) const
+  {
+    const float sx = static_cast<float>(window_dx) / wins.box_dx, sy = static_cast<float>(window_dy) / wins.box_dy;
+    const auto box = [&](float bx, float by, float bw, float bh) {
+      return block(static_cast<int>(bx * sx), static_cast<int>(by * sy), static_cast<int>(bw * sx), static_cast<int>(bh * sy));
+    };
+    const auto ref = box(700.0f, 100.0f, 4.0f, 4.0f);
+    const auto px = box(x, y, w, h);
+    int n = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4)
+      n += std::abs(px[i] - ref[0]) + std::abs(px[i + 1] - ref[1]) + std::abs(px[i + 2] - ref[2]) > 30 ? 1 : 0;
+    return n;
   }
   void save_png(const std::string& name) const
   {
@@ -140,6 +156,24 @@ TEST_F(wegt_window, JatoBurnTimeFollowsItsFuel)
     draw();
     EXPECT_NEAR(f->jato_left, r.left_after, 1e-3f) << r.dur << " " << r.thrust << " " << r.left_before;
   }
+}
+
+TEST_F(wegt_window, OrdnanceRowsShowOnlyNamedHardPointsAndClearAndReloadThem)
+{
+  v->wpna[0].v10_att_file_stl = "missile.wpn";
+  v->wpn[0].exists = 1;
+  v->wpn[1].exists = 1;  // no file name: no row
+  press(141.0f, wins.box_dy - 38.0f);  // the "Ordnance" tab
+  draw();
+  draw();
+  save_png("wegt_ordnance.png");
+  EXPECT_GT(drawn(50.0f, 293.0f, 130.0f, 20.0f), 200);  // "READY (click-clear)"
+  EXPECT_LT(drawn(570.0f, 293.0f, 130.0f, 20.0f), 5);    // hard point 1 has no file
+
+  press(42.0f + 72.0f, 303.0f);
+  draw();
+  EXPECT_EQ(v->wpn[0].exists, 0);
+  EXPECT_EQ(v->wpn[1].exists, 1);
 }
 
 }  // namespace
