@@ -38,7 +38,7 @@ constexpr window_row kWindows[] = {
     {9, "Sound", 620, 438, [] { soun.soun_wind(); }},
     {10, "Rendering Options", 1020, 766, [] { reno.reno_wind(); }},
     {11, "Movie Options", 700, 500, [] { qtim.qtim_wind(); }},
-    {12, "Flight Data Recorder", 1024, 768, nullptr},
+    {12, "Flight Data Recorder", 1024, 768, [] { flt[0].fldr_wind(); }},
     {13, "Joystick & Equipment", 1024, 768, [] { joys.joys_wind(); }},
     {14, "Operations & Warnings", 530, 600, [] { warn_wind(); }},
     {15, "Local Region", whole, whole, nullptr},

@@ -688,6 +688,9 @@ class flt_class : public flt_fields_driver,
   // ---- flight data recorder files ----
   // Reads a recorder file into this (the user's) aircraft's replay record.
   void load_fdr_file(const std::string& path);
+  // The recorder window on this aircraft, one frame: the format, the loaded
+  // file's header and a table of its samples.
+  void fldr_wind();
   // The DATA columns of one line: read from scanner into this state, or
   // drawn as a row of the recorder's table when scanner is null. 0 when a
   // coordinate read is out of range, which ends a load.

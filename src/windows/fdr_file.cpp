@@ -390,6 +390,16 @@ void flt_class::load_fdr_file(const std::string& path)
       char s[32];
       std::snprintf(s, sizeof s, "%1.0f", static_cast<double>(wxr.temperature_sealevel_c * 1.8f + 32.0f));
       fdr_info.temp = s;
+    } else if (key == "WIND") {
+      const double dir = number(field(in)), speed = number(field(in));
+      for (int i = 0; i < wxr_layers; ++i) {
+        store(&wxr.wind_direction_degt[i], false, dir);
+        store(&wxr.wind_speed_kt[i], false, speed);
+      }
+      char s[64];
+      std::snprintf(s, sizeof s, "%1.0f deg @ %1.0f kt", static_cast<double>(wxr.wind_direction_degt[0]),
+                    static_cast<double>(wxr.wind_speed_kt[0]));
+      fdr_info.wind = s;
     } else if (key == "MARK" || key == "WARN" || key == "TEXT") {
       const float t = event_time(field(in));
       const std::string text = bounded(field(in), text_chars);

@@ -80,7 +80,7 @@ TEST_F(fdr_file, KeywordLinesSetTheFlightAndTheRecord)
   inet.send_tap = [](const char* label, const void* payload, std::size_t length, int) {
     sent.emplace_back(std::string(label, 4) + ":" + std::string(static_cast<const char*>(payload), length));
   };
-  flt[0].load_fdr_file(write("COMM,a comment\nTIME,18:54:32\nDATE,03/05/02\nPRES,29.92\nTEMP,65\n"
+  flt[0].load_fdr_file(write("COMM,a comment\nTIME,18:54:32\nDATE,03/05/02\nPRES,29.92\nTEMP,65\nWIND,230,17\n"
                              "MARK,10,Approach began here., and more\nEVNT,1 0,5\nTAIL,N12345\n"
                              "DATA ,1,2,3\n" +
                              data(0.0f) + data(0.5f)));
@@ -91,6 +91,11 @@ TEST_F(fdr_file, KeywordLinesSetTheFlightAndTheRecord)
   EXPECT_EQ(fdr_info.pres, "29.92");
   EXPECT_NEAR(flt[0].wxr.temperature_sealevel_c, 18.333f, 1e-3f);
   EXPECT_EQ(fdr_info.temp, "65");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(flt[0].wxr.wind_direction_degt[i], 230.0f);
+    EXPECT_FLOAT_EQ(flt[0].wxr.wind_speed_kt[i], 17.0f);
+  }
+  EXPECT_EQ(fdr_info.wind, "230 deg @ 17 kt");
   EXPECT_STREQ(veh[0].acf_tailnum, "N12345");
   ASSERT_EQ(snap[0].marks.size(), 1u);
   EXPECT_FLOAT_EQ(snap[0].marks[0].time, 10.0f);
