@@ -13,6 +13,9 @@
 #include "shell/shell_globals.h"
 #include "sim/snap.h"
 #include "sim/xtim.h"
+#include "systems/indi.h"
+#include "systems/navi.h"
+#include "systems/otto.h"
 #include "support/alert_catcher.h"
 #include "support/temp_dir.h"
 #include "utl/geoid.h"
@@ -105,6 +108,52 @@ TEST_F(fdr_file, KeywordLinesSetTheFlightAndTheRecord)
   EXPECT_FLOAT_EQ(snap[0].fdr_records[0].end, 15.0f);
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "MARK:Approach began here."), 19);
   EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(fdr_file, RadioAutopilotAndAttitudeColumnsReachTheirInstruments)
+{
+  const auto line = [](float t, float hdg) {
+    std::string cols;
+    for (int c = 5; c <= 102; ++c) {
+      std::string v = "0";
+      if (c == 10) v = "190";  // pitch, shown within -180 to 180
+      if (c == 11) v = "10";
+      if (c == 12) v = std::to_string(hdg);
+      if (c == 15) v = "2.5";
+      if (c == 29) v = "11030";
+      if (c == 35) v = "12.5";
+      if (c == 50) v = "1";
+      if (c == 57) v = "270";
+      if (c == 64) v = "1";
+      if (c == 66) v = "4";
+      cols += v + (c < 102 ? "," : "");
+    }
+    return data(t, -122.3f, cols);
+  };
+  magv.value = 20.0f;
+  navi.has_dme[1] = 1;
+  flt[0].load_fdr_file(write(line(0.0f, 350.0f)));
+  ASSERT_EQ(snap[0].size(), 1);
+  EXPECT_FLOAT_EQ(indi.slip_deg, 2.5f);
+  EXPECT_EQ(navi.nav_freq[0], 11030);
+  EXPECT_EQ(navi.has_dme[0], 1);
+  EXPECT_EQ(navi.has_dme[1], 0);  // no distance, no DME
+  EXPECT_EQ(otto.autothrottle_enabled, 1);
+  EXPECT_FLOAT_EQ(otto.heading_mag, 270.0f);
+  EXPECT_EQ(navi.gpws_pull_up, 1);
+  EXPECT_EQ(navi.efis_map_range, 4);
+  for (const auto& source : indi.attitude) {
+    EXPECT_FLOAT_EQ(source[0], 10.0f);  // 350 true plus 20 of variation
+    EXPECT_FLOAT_EQ(source[1], -170.0f);
+    EXPECT_FLOAT_EQ(source[2], 10.0f);
+  }
+  EXPECT_FLOAT_EQ(indi.compass_heading_deg_mag, 10.0f);
+
+  // A heading no instrument can turn to still ends in range, at once.
+  flt[0].load_fdr_file(write(line(0.0f, 1e30f)));
+  ASSERT_EQ(snap[0].size(), 1);
+  EXPECT_GE(indi.compass_heading_deg_mag, 0.0f);
+  EXPECT_LE(indi.compass_heading_deg_mag, 360.0f);
 }
 
 TEST_F(fdr_file, ColumnsAreConvertedAndHeldToWhatTheStateCanTake)
