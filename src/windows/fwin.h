@@ -12,9 +12,9 @@ class fwin_class {
  public:
   std::array<std::int32_t, fwin_count> open{};
 
-  // Draws whichever floating window is open. The windows' pages come with
-  // their settings; until then nothing is drawn.
-  void fwin_per_frame() {}
+  // Moves and draws every open floating window, lowest slot first, each in
+  // its own panel with close boxes; a click inside one starts dragging it.
+  void fwin_per_frame();
 
   // The stability tuning page of a tab (0 stability, 1 autopilot, 2
   // governor; any other draws nothing) for the design in slot 0, drawn

@@ -1,0 +1,103 @@
+// The floating windows over the 3-D view: drawn where they lie, dragged by
+// a click inside, closed by their close boxes, and back at the corner when
+// opened again.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tex/png_write.h"
+#include "ui/widget_window_fixture.h"
+#include "windows/fwin.h"
+
+namespace {
+
+class fwin_window : public WidgetWindow {
+ protected:
+  void SetUp() override
+  {
+    WidgetWindow::SetUp();
+    if (IsSkipped()) return;
+    wins.cur_win = 0;
+    fwin.open.fill(0);
+  }
+  void TearDown() override
+  {
+    if (!IsSkipped()) {
+      fwin.open.fill(0);
+      draw();  // forget the positions
+      mnw.mouse_is_down = 0;
+    }
+    WidgetWindow::TearDown();
+  }
+  void draw() { frame([] { fwin.fwin_per_frame(); }); }
+  // Pixels that differ from the empty screen.
+  int drawn(int x, int y, int w, int h) const
+  {
+    const auto px = block(x, y, w, h);
+    int n = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4) n += px[i] + px[i + 1] + px[i + 2] > 30 ? 1 : 0;
+    return n;
+  }
+  void save_png(const std::string& name) const
+  {
+    std::vector<unsigned char> px(static_cast<std::size_t>(window_dx) * window_dy * 4);
+    glReadPixels(0, 0, window_dx, window_dy, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    TEX_image_desc desc{};
+    desc.width = window_dx;
+    desc.height = window_dy;
+    desc.format = GL_RGBA;
+    TEX_save_png(testing::TempDir() + name, desc, px.data());
+  }
+};
+
+TEST_F(fwin_window, AWindowIsDraggedByAClickInsideAndComesBackToTheCornerWhenReopened)
+{
+  fwin.open[3] = 1;  // control deflections, 255 by 300
+  draw();
+  EXPECT_GT(drawn(10, 10, 200, 200), 30000);
+  EXPECT_LT(drawn(300, 10, 100, 100), 10);
+
+  // Grab it at (100, 100) and carry it 250 to the right and 100 up.
+  mnw.mouse_x = 100.0f;
+  mnw.mouse_y = 100.0f;
+  mnw.mouse_is_down = 1;
+  mnw.mouse_went_down = 1;
+  draw();
+  mnw.mouse_x = 350.0f;
+  mnw.mouse_y = 200.0f;
+  draw();
+  mnw.mouse_is_down = 0;
+  draw();
+  save_png("fwin_dragged.png");
+  EXPECT_FLOAT_EQ(mnw.mouse_x, 350.0f);  // the pointer is given back whole
+  EXPECT_LT(drawn(10, 10, 200, 80), 10);           // left the corner
+  EXPECT_GT(drawn(270, 120, 200, 250), 30000);  // lies from (250, 100)
+  EXPECT_FLOAT_EQ(wins.org_x, 0.0f);
+
+  fwin.open[3] = 0;
+  draw();
+  EXPECT_LT(drawn(250, 100, 255, 300), 10);
+  fwin.open[3] = 1;
+  draw();
+  EXPECT_GT(drawn(10, 10, 200, 200), 30000);
+}
+
+TEST_F(fwin_window, TheCloseBoxClosesOnlyItsWindow)
+{
+  fwin.open[3] = 1;
+  fwin.open[7] = 1;  // sky colours, 1000 wide: its right box lies off this screen
+  draw();
+  save_png("fwin_two.png");
+  // The left close box of both: each window's top left corner, the
+  // deflections' at y 300, the sky colours' at y 205.
+  mnw.mouse_x = 8.0f;
+  mnw.mouse_y = 296.0f;
+  mnw.mouse_went_down = 1;
+  draw();
+  EXPECT_EQ(fwin.open[3], 0);
+  EXPECT_NE(fwin.open[7], 0);
+}
+
+}  // namespace
