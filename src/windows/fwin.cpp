@@ -28,13 +28,14 @@ struct drag_state {
 };
 drag_state drags[fwin_count];
 
-// The stability tuning pages are the windows that have contents so far.
+// The windows that have contents so far.
 void draw_contents(fwin_class& f, int slot)
 {
   switch (slot) {
     case 0: f.astb_win(0, 0.0f, -190.0f); break;
     case 1: f.astb_win(1, 0.0f, -100.0f); break;
     case 2: f.astb_win(2, 0.0f, -430.0f); break;
+    case 5: f.wpns_win(); break;
     default: break;
   }
 }

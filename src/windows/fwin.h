@@ -20,6 +20,9 @@ class fwin_class {
   // governor; any other draws nothing) for the design in slot 0, drawn
   // shift units higher; reserve is kept free above boxes that reach the top.
   void astb_win(int tab, float reserve, float shift);
+  // The guided weapon of the user's aircraft last fired and still flying:
+  // where its target lies, how it steers, and its numbers.
+  void wpns_win();
 };
 
 extern fwin_class fwin;

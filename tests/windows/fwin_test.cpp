@@ -9,7 +9,10 @@
 
 #include "tex/png_write.h"
 #include "ui/widget_window_fixture.h"
+#include "fm/flt.h"
+#include "veh/veh.h"
 #include "windows/fwin.h"
+#include "world/colr.h"
 
 namespace {
 
@@ -98,6 +101,41 @@ TEST_F(fwin_window, TheCloseBoxClosesOnlyItsWindow)
   draw();
   EXPECT_EQ(fwin.open[3], 0);
   EXPECT_NE(fwin.open[7], 0);
+}
+
+// Red pixels of the target marker in a strip of the screen.
+int red(const std::vector<unsigned char>& px)
+{
+  int n = 0;
+  for (std::size_t i = 0; i < px.size(); i += 4) n += px[i] > 200 && px[i + 1] < 60 && px[i + 2] < 60 ? 1 : 0;
+  return n;
+}
+
+TEST_F(fwin_window, TheWeaponReadoutFollowsTheLastGuidedWeaponInFlight)
+{
+  if (veh.size() < 1) veh.resize(1);
+  if (flt.size() < 1) flt.resize(1);
+  veh[0].wpn.assign(veh[0].wpn.size(), wpn_class{});
+  colr.col_assign(63, 1.0f, 0.0f, 0.0f);
+  fwin.open[5] = 1;  // 300 by 320 at the corner
+  draw();
+  EXPECT_GT(drawn(10, 8, 150, 10), 20);  // "NO GUIDED WEAPONS BURNING"
+  EXPECT_EQ(red(block(0, 0, 300, 320)), 0);
+
+  const auto in_flight = [](int slot, int type, float del_psi) {
+    wpn_class& w = veh[0].wpn[static_cast<std::size_t>(slot)];
+    w.exists = w.free_flyer = w.fired = 1;
+    w.type = type;
+    w.del_psi = del_psi;
+  };
+  in_flight(3, 8, -10.0f);   // would sit at the right edge
+  in_flight(7, 9, 25.0f);    // held at the left edge
+  in_flight(9, 14, -10.0f);  // TV-guided: never followed
+  draw();
+  save_png("fwin_weapon.png");
+  EXPECT_GT(red(block(5, 0, 15, 320)), 20);
+  EXPECT_EQ(red(block(270, 0, 30, 320)), 0);
+  veh[0].wpn.assign(veh[0].wpn.size(), wpn_class{});
 }
 
 }  // namespace
