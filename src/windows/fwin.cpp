@@ -35,6 +35,8 @@ void draw_contents(fwin_class& f, int slot)
     case 0: f.astb_win(0, 0.0f, -190.0f); break;
     case 1: f.astb_win(1, 0.0f, -100.0f); break;
     case 2: f.astb_win(2, 0.0f, -430.0f); break;
+    case 3: f.defl_win(0); break;
+    case 4: f.boun_win(0); break;
     case 5: f.wpns_win(); break;
     default: break;
   }

@@ -23,6 +23,11 @@ class fwin_class {
   // The guided weapon of the user's aircraft last fired and still flying:
   // where its target lies, how it steers, and its numbers.
   void wpns_win();
+  // The pilot's inputs and the flight-control commands of each axis, and
+  // the displacement of the chosen bouncer, as strip charts of the last 200
+  // frames; reset clears the history and draws nothing.
+  void defl_win(int reset);
+  void boun_win(int reset);
 };
 
 extern fwin_class fwin;

@@ -138,4 +138,44 @@ TEST_F(fwin_window, TheWeaponReadoutFollowsTheLastGuidedWeaponInFlight)
   veh[0].wpn.assign(veh[0].wpn.size(), wpn_class{});
 }
 
+TEST_F(fwin_window, TheChartsScrollTheInputsAndABouncerAndANewFlightClearsThem)
+{
+  if (veh.size() < 1) veh.resize(1);
+  if (flt.size() < 1) flt.resize(1);
+  for (int c : {62, 64, 65, 69, 71, 74, 80, 82, 83}) colr.col_assign(c, 1.0f, 0.0f, 0.0f);
+  fwin.defl_win(1);
+  fwin.boun_win(1);
+  fwin.open[3] = 1;  // deflections at the corner, 255 by 300
+  flt[0].yoke_pitch_ratio = 0.5f;
+  flt[0].FC_ptch = 0.5f;
+  for (int k = 0; k < 20; ++k) draw();
+  save_png("fwin_defl.png");
+  // Row 0's centre line is at 228: +0.5 is drawn 20 lower, over the last
+  // 20 columns only.
+  EXPECT_GT(red(block(220, 205, 20, 6)), 15);
+  EXPECT_EQ(red(block(60, 205, 100, 6)), 0);
+
+  // A ratio beyond full travel leaves a gap in the trace.
+  flt[0].yoke_pitch_ratio = flt[0].FC_ptch = 1.5f;
+  for (int k = 0; k < 10; ++k) draw();
+  EXPECT_EQ(red(block(232, 150, 8, 130)), 0);
+
+  // The bouncer chart: a limit of 0 divides by 0.01.
+  fwin.open[3] = 0;
+  fwin.open[4] = 1;
+  veh[0].acf_bouncer_exists[0] = 1;
+  veh[0].acf_bouncer_pos_limit[0] = 0.0f;
+  flt[0].bouncer_x[0] = 0.005f;  // half the limit: 20 below the x row's line
+  for (int k = 0; k < 20; ++k) draw();
+  save_png("fwin_boun.png");
+  EXPECT_GT(red(block(220, 205, 20, 6)), 15);
+
+  // A new flight: the bouncer chart starts flat again.
+  fwin.boun_win(1);
+  flt[0].bouncer_x[0] = 0.0f;
+  draw();
+  EXPECT_EQ(red(block(60, 205, 180, 6)), 0);
+  veh[0].acf_bouncer_exists[0] = 0;
+}
+
 }  // namespace
