@@ -28,6 +28,9 @@ class fwin_class {
   // frames; reset clears the history and draws nothing.
   void defl_win(int reset);
   void boun_win(int reset);
+  // The sky colour state: the condition weights, one condition forced on
+  // request, the colours, distances and cloud fill they give.
+  void skyc_win();
 };
 
 extern fwin_class fwin;

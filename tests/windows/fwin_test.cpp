@@ -10,6 +10,7 @@
 #include "tex/png_write.h"
 #include "ui/widget_window_fixture.h"
 #include "fm/flt.h"
+#include "sky/sky_colors.h"
 #include "veh/veh.h"
 #include "windows/fwin.h"
 #include "world/colr.h"
@@ -176,6 +177,32 @@ TEST_F(fwin_window, TheChartsScrollTheInputsAndABouncerAndANewFlightClearsThem)
   draw();
   EXPECT_EQ(red(block(60, 205, 180, 6)), 0);
   veh[0].acf_bouncer_exists[0] = 0;
+}
+
+TEST_F(fwin_window, TheSkyColourWindowForcesAConditionAndShowsTheFogColour)
+{
+  const skyc_class was = skyc;
+  skyc.forced_set = -1;
+  skyc.fog_col[0] = 1.0f;
+  skyc.fog_col[1] = skyc.fog_col[2] = 0.0f;
+  skyc.set_weight[3] = 0.75f;
+  fwin.open[7] = 1;  // 1000 by 205: its left half is on this screen
+  draw();
+  save_png("fwin_sky.png");
+  EXPECT_GT(red(block(122, 147, 14, 14)), 150);  // the fog swatch
+  EXPECT_GT(drawn(40, 108, 50, 12), 20);          // "clean:" and its weight
+
+  const float row3 = 155.0f - 15.0f * 3.0f;
+  mnw.mouse_x = 100.0f;
+  mnw.mouse_y = row3;
+  mnw.mouse_went_down = 1;
+  draw();
+  EXPECT_EQ(skyc.forced_set, 3);
+  mnw.mouse_y = 5.0f;
+  mnw.mouse_went_down = 1;
+  draw();
+  EXPECT_EQ(skyc.forced_set, -1);
+  skyc = was;
 }
 
 }  // namespace
