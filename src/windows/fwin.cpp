@@ -38,6 +38,7 @@ void draw_contents(fwin_class& f, int slot)
     case 3: f.defl_win(0); break;
     case 4: f.boun_win(0); break;
     case 5: f.wpns_win(); break;
+    case 6: f.proj_win(); break;
     case 7: f.skyc_win(); break;
     default: break;
   }

@@ -31,6 +31,9 @@ class fwin_class {
   // The sky colour state: the condition weights, one condition forced on
   // request, the colours, distances and cloud fill they give.
   void skyc_win();
+  // The projector warp: corner offsets, edge bows and distortions, and the
+  // widths of the fade to black at the screen's edges.
+  void proj_win();
 };
 
 extern fwin_class fwin;

@@ -3,6 +3,7 @@
 // opened again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "tex/png_write.h"
 #include "ui/widget_window_fixture.h"
 #include "fm/flt.h"
+#include "render/reno.h"
 #include "sky/sky_colors.h"
 #include "veh/veh.h"
 #include "windows/fwin.h"
@@ -203,6 +205,28 @@ TEST_F(fwin_window, TheSkyColourWindowForcesAConditionAndShowsTheFogColour)
   draw();
   EXPECT_EQ(skyc.forced_set, -1);
   skyc = was;
+}
+
+TEST_F(fwin_window, TheProjectorWindowShowsEachWarpValueBesideItsCornerOrEdge)
+{
+  const reno_class was = reno;
+  reno.tl_dx = -12.0f;
+  reno.gradient_width_br = 100.0f;
+  fwin.open[6] = 1;  // 680 by 380: all but its right end is on this screen
+  for (int k = 0; k < 3; ++k) draw();
+  save_png("fwin_projector.png");
+  EXPECT_GT(drawn(20, 380 - 75, 40, 20), 100);  // the top-left offset field
+  EXPECT_GT(drawn(20, 180, 40, 20), 100);       // the left bow field
+  EXPECT_FLOAT_EQ(reno.tl_dx, -12.0f);          // drawing changes nothing
+  EXPECT_FLOAT_EQ(reno.gradient_width_br, 100.0f);
+
+  // The arrow above the units cell of the top-left offset steps it by one.
+  mnw.mouse_x = 57.0f;
+  mnw.mouse_y = 332.0f;
+  mnw.mouse_went_down = 1;
+  draw();
+  EXPECT_NEAR(std::fabs(reno.tl_dx + 12.0f), 1.0f, 1e-4f) << reno.tl_dx;
+  reno = was;
 }
 
 }  // namespace
