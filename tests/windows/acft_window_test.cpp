@@ -163,6 +163,13 @@ TEST_F(acft_window, TeamBoxesHoldOneTeamAndTheSkillListFollowsTheComputerPilots)
   EXPECT_EQ(flt[0].team, 1);
   EXPECT_LT(drawn(300.0f, 630.0f, 100.0f, 20.0f), 5);
   EXPECT_EQ(events_seen, 0);
+
+  // An edit of the number of aircraft tells the plug-ins (event 7).
+  press(117.0f, 657.0f);  // the arrow above the units cell
+  draw();
+  EXPECT_EQ(stg.num_acf, 4);
+  EXPECT_EQ(events_seen, 1);
+  EXPECT_EQ(last_event, 7);
 }
 
 }  // namespace
