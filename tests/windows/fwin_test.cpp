@@ -229,4 +229,14 @@ TEST_F(fwin_window, TheProjectorWindowShowsEachWarpValueBesideItsCornerOrEdge)
   reno = was;
 }
 
+TEST_F(fwin_window, TheGovernorPageDrawsItsConstantsInItsFloatingWindow)
+{
+  if (veh.size() < 1) veh.resize(1);
+  fwin.open[2] = 1;  // 330 by 224
+  draw();
+  save_png("fwin_governor.png");
+  EXPECT_GT(drawn(10, 10, 300, 180), 20000);
+  EXPECT_LT(drawn(340, 10, 100, 100), 10);
+}
+
 }  // namespace
