@@ -1,12 +1,17 @@
 // The sky colour inspector (floating window 7): the weights of the ten
 // condition sets, a condition forced on request, the colours and distances
 // they give, the cloud grids' fill and the puff lighting images.
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
+#include "ogl/gl_state.h"
 #include "ogl/ogl_draw.h"
+#include "ogl/ogl_draw_origin.h"
 #include "ogl/ogl_string.h"
+#include "shell/shell_globals.h"
 #include "sky/sky_colors.h"
 #include "tex/tman.h"
 #include "ui/btn_number.h"
@@ -25,6 +30,7 @@ constexpr int panel_style = 16;
 constexpr int col_text = 52, col_backing = 61, scratch = 117;
 constexpr int tex_puff_direct = 1011, tex_puff_ambient = 1012;
 constexpr int tex_white = 1;
+constexpr int tex_sky_sets = 1000;  // condition k's 3-D sky colours in 1000 + k
 constexpr float swatch = 18.0f;
 constexpr const char* kLabels[sky_set_count] = {"sockd:", "foggy:", "hazy :", "clean:", "mount:",
                                                 "hialt:", "orbit:", "ocast:", "strat:", "snowy:"};
@@ -55,6 +61,37 @@ int most_puffs(const wxr_resolution_class& grid)
       for (const auto& cell : row)
         if (cell.bucket != nullptr) n = std::max(n, static_cast<int>(cell.bucket->puff_centres.size() / 3));
   return n;
+}
+
+// The blended sky colour textures along their third axis: the mouse over
+// the strip scrubs through it, elsewhere it shows depth 1.
+void sky_strip()
+{
+  constexpr float x0 = 120.0f, y0 = 20.0f, w = 128.0f, h = 32.0f;
+  const float mx = mnw.mouse_x, my = mnw.mouse_y;
+  const float r = mx >= x0 && mx <= x0 + w && my >= y0 && my <= y0 + h ? std::clamp((mx - x0) / w, 0.0f, 1.0f) : 1.0f;
+  float ox = 0.0f, oy = 0.0f;
+  OGL_draw_origin(ox, oy);
+  OGL_setstate(1, 1, 1, 1, 1, 1);  // no fog, one unit, no lighting, blending, no depth
+  glEnable(GL_TEXTURE_3D);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  for (int k = 0; k < sky_set_count; ++k) {
+    if (skyc.set_weight[k] <= 0.0f || !tman.tex_exists(tex_sky_sets + k)) continue;
+    tman.bind_ref(tex_sky_sets + k, 0, 0);
+    glColor4f(1.0f, 1.0f, 1.0f, skyc.set_weight[k]);
+    glBegin(GL_QUADS);
+    glTexCoord3f(0.0f, 0.0f, r);
+    glVertex2f(ox + x0, oy + y0);
+    glTexCoord3f(1.0f, 0.0f, r);
+    glVertex2f(ox + x0 + w, oy + y0);
+    glTexCoord3f(1.0f, 1.0f, r);
+    glVertex2f(ox + x0 + w, oy + y0 + h);
+    glTexCoord3f(0.0f, 1.0f, r);
+    glVertex2f(ox + x0, oy + y0 + h);
+    glEnd();
+  }
+  glDisable(GL_TEXTURE_3D);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace
@@ -94,6 +131,7 @@ void fwin_class::skyc_win()
   text(162.0f, 69.0f, "light glare (sun/moon)");
   if (tman.tex_exists(tex_white))
     OGL_2dquad_d(tex_white, col_backing, 1.0f, 120.0f, 20.0f, 0.0f, 0.0f, 128.0f, 32.0f, 1.0f, 1.0f, 1);
+  sky_strip();
 
   // Panel 2: the distances, km.
   const struct {
