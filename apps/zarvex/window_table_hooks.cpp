@@ -18,6 +18,7 @@
 #include "windows/data_io_wind.h"
 #include "windows/envi_wind.h"
 #include "windows/inst_wind.h"
+#include "windows/plan.h"
 #include "windows/warn_wind.h"
 
 namespace {
@@ -42,7 +43,7 @@ constexpr window_row kWindows[] = {
     {13, "Joystick & Equipment", 1024, 768, [] { joys.joys_wind(); }},
     {14, "Operations & Warnings", 530, 600, [] { warn_wind(); }},
     {15, "Local Region", whole, whole, nullptr},
-    {16, "Planet", 1020, 750, nullptr},
+    {16, "Planet", 1020, 750, [] { plan.plan_wind(); }},
     {17, "Pilot Logbook", 831, 636, [] { book.book_wind(); }},
     {18, "Instructions", 600, 400, [] { inst_wind(); }},
     {19, "Environment Properties", 550, 425, [] { envi_wind(); }},

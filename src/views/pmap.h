@@ -28,6 +28,8 @@ class pmap_class {
   int map_has_us = 1;
   int map_gls_time = 0;  // profile by time instead of distance
   int mapW_tab = 0;      // "_mapW_tab": the selected map style tab
+  float heading_3d = 45.0f;  // heading of the 3-D views, degrees, 0 to 360
+  float pitch_3d = 45.0f;    // pitch of the 3-D views, degrees, -89 to 89
   float center_x = 0.0f;  // the map's centre, local metres
   float center_z = 0.0f;
 };
