@@ -16,6 +16,7 @@
 #include "ogl/ogl_string.h"
 #include "placement/reset_flt.h"
 #include "shell/shell_globals.h"
+#include "sim/snap.h"
 #include "sim/xtim.h"
 #include "tex/tman.h"
 #include "ui/btn_frame.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int tex_west = 996, tex_east = 997;
 constexpr int col_globe = 61, col_airport = 61, col_plane = 98, col_cross = 70, col_text = 56;
+constexpr int col_path = 101, col_path_mark = 102;
 constexpr int kind_ramp = 9, kind_takeoff = 10;
 constexpr float deg = 0.017453293f;
 
@@ -157,6 +159,24 @@ void plan_class::plan_wind()
     glVertex3fv(p);
   }
   glEnd();
+  // The recorded flight path, every third sample in the other colour.
+  const snap_class& record = snap[0];
+  if (record.size() > 0) {
+    const float* px = record.items.float_lane(0).data();
+    const float* py = record.items.float_lane(1).data();
+    const float* pz = record.items.float_lane(2).data();
+    glBegin(GL_LINE_STRIP);
+    for (int k = 0; k < record.size(); ++k) {
+      double lon = 0.0, lat = 0.0, ele = 0.0;
+      geoid.xyz_to_lle(px[k], py[k], pz[k], lon, lat, ele);
+      colr.set_index(k % 3 == 0 ? col_path_mark : col_path, 0.5f);
+      float p[3];
+      globe_point(static_cast<float>(lat), wrap180(static_cast<float>(lon)),
+                  1.0f + static_cast<float>(ele / geoid.radius), p);
+      glVertex3fv(p);
+    }
+    glEnd();
+  }
   const auto marker = [&](float lat, float lon, float radius, float heading, int col, float alpha, bool square) {
     float p[3];
     globe_point(lat, lon, radius, p);

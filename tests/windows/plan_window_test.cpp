@@ -11,7 +11,9 @@
 #include "shell/fixed_tables.h"
 #include "tex/png_write.h"
 #include "ui/widget_window_fixture.h"
+#include "sim/snap.h"
 #include "views/pmap.h"
+#include "world/colr.h"
 #include "windows/plan.h"
 
 namespace {
@@ -109,6 +111,34 @@ TEST(plan_commands, TheArrowKeysTurnTheGlobeAndTheZoomStaysInRange)
   EXPECT_FLOAT_EQ(pmap.map_scale, 0.2f);
   pmap = was;
   wins.cur_win = win_was;
+}
+
+TEST_F(plan_window, TheRecordedPathIsDrawnOnTheGlobe)
+{
+  // Face Seattle, then record a path heading far out west from there.
+  pmap.heading_3d = 32.3f;  // longitude -122.3 faces us
+  pmap.pitch_3d = -47.45f;
+  xtim.frame_period = 0.1f;
+  for (int k = 0; k < 3; ++k) draw();
+  colr.col_assign(101, 1.0f, 0.0f, 0.0f);
+  colr.col_assign(102, 1.0f, 0.0f, 0.0f);
+  snap[0].zero_path();
+  for (int k = 0; k < 30; ++k) {
+    flt[0].local_x = -20000.0 * k;  // 20 km a sample, westward
+    flt[0].local_y = 10000.0;
+    flt[0].local_z = 0.0;
+    shot_struct shot;
+    snap[0].snap_save(0, shot, 0);
+    snap[0].append(shot);
+  }
+  ASSERT_EQ(snap[0].size(), 30);
+  draw();
+  save_png("plan_path.png");
+  int red = 0;
+  const auto px = block(window_dx / 2 - 120, window_dy / 2 - 60, 160, 120);
+  for (std::size_t i = 0; i < px.size(); i += 4) red += px[i] > 200 && px[i] - px[i + 1] > 60 && px[i] - px[i + 2] > 60 ? 1 : 0;  // half-transparent red
+  EXPECT_GT(red, 10);
+  snap[0].zero_path();
 }
 
 }  // namespace
