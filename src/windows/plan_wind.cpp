@@ -17,6 +17,7 @@
 #include "placement/reset_flt.h"
 #include "shell/shell_globals.h"
 #include "sim/snap.h"
+#include "sky/sky_colors.h"
 #include "sim/xtim.h"
 #include "tex/tman.h"
 #include "ui/btn_frame.h"
@@ -131,6 +132,12 @@ void plan_class::plan_wind()
   glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
   glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
   glLightfv(GL_LIGHT0, GL_POSITION, light_dir);
+  // The far side of the globe fades into the sky's colour.
+  const GLfloat sky[] = {skyc.raw_sky_r(), skyc.raw_sky_g(), skyc.raw_sky_b(), 1.0f};
+  glFogfv(GL_FOG_COLOR, sky);
+  glFogi(GL_FOG_MODE, GL_LINEAR);
+  glFogf(GL_FOG_START, 9.0f);
+  glFogf(GL_FOG_END, 10.0f);
   glTranslatef(0.0f, 0.0f, -10.0f);
   glRotatef(lat_angle, 1.0f, 0.0f, 0.0f);
   glRotatef(lon_angle, 0.0f, 1.0f, 0.0f);
@@ -138,18 +145,18 @@ void plan_class::plan_wind()
   // The window's view flips depth, so the globe's facing is not culled.
   glPushAttrib(GL_POLYGON_BIT);
   glDisable(GL_CULL_FACE);
-  OGL_setstate(1, tman.tex_exists(tex_west) ? 1 : 0, 0, 0, 1, 1);
+  OGL_setstate(0, tman.tex_exists(tex_west) ? 1 : 0, 0, 0, 1, 1);
   glEnable(GL_COLOR_MATERIAL);
   colr.set_index(col_globe, 1.0f);
   draw_hemisphere(tex_west, 0, 0.0f);
-  OGL_setstate(1, tman.tex_exists(tex_east) ? 1 : 0, 0, 0, 1, 1);
+  OGL_setstate(0, tman.tex_exists(tex_east) ? 1 : 0, 0, 0, 1, 1);
   colr.set_index(col_globe, 1.0f);
   draw_hemisphere(tex_east, 180, 1.0f);
   glDisable(GL_COLOR_MATERIAL);
   glPopAttrib();
 
-  // Airports, the aircraft and the selection on the globe.
-  OGL_setstate(1, 0, 1, 1, 1, 1);
+  // Airports and the path in the fog; the aircraft and the selection clear.
+  OGL_setstate(0, 0, 1, 1, 1, 1);
   colr.set_index(col_airport, 0.25f);
   glBegin(GL_POINTS);
   for (const auto& apt : vec_apt) {
@@ -203,6 +210,7 @@ void plan_class::plan_wind()
     }
     glPopMatrix();
   };
+  OGL_setstate(1, 0, 1, 1, 1, 1);
   if (!flt.empty()) {
     const flt_class& f = flt[0];
     const float radius = 1.0f + static_cast<float>(f.ele_mtr / geoid.radius);
