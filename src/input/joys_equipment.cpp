@@ -190,13 +190,13 @@ void status_lines()
     OGL_string(col_status, 590.0f, y, text, 9999.0f, charset_prop, just_left);
   };
   for (int k = 0; k < hard_device_kinds; ++k)
-    if (device_names[k] && recent(hard.last_sent_time[k])) line(std::string("Sending to ") + device_names[k]);
+    if (device_names[k] && recent(hard.time_sent[k])) line(std::string("Sending to ") + device_names[k]);
   for (int k = 0; k < hard_device_kinds; ++k)
-    if (device_names[k] && recent(hard.last_heard_time[k])) line(std::string("Hearing from ") + device_names[k]);
+    if (device_names[k] && recent(hard.time_heard[k])) line(std::string("Hearing from ") + device_names[k]);
   for (int p = 0; p < hard_com_ports; ++p)
     if (hard.port_can_open[p])
-      line("Port #" + std::to_string(p + 1) + " can open. Sent " + std::to_string(hard.port_bytes_sent[p]) +
-           ", got " + std::to_string(hard.port_bytes_got[p]) + " bytes so far.");
+      line("Port #" + std::to_string(p + 1) + " can open. Sent " + std::to_string(hard.bytes_sent[p]) +
+           ", got " + std::to_string(hard.bytes_got[p]) + " bytes so far.");
 }
 
 }  // namespace
