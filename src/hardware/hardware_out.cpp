@@ -4,6 +4,7 @@
 #include "hardware/g430_in.h"
 #include "hardware/gps_sentences.h"
 #include "hardware/hard.h"
+#include "hardware/pfc.h"
 #include "hardware/serial_port.h"
 #include "input/joys.h"
 #include "sim/xtim.h"
@@ -39,6 +40,7 @@ void update_hardware_out()
   if (hard.use_this_enum(hard_kind_g1000)) ASSIGN_G1000_VARS();
   if (xtim.real_tick[tick_0_1s]) port_upkeep();
 
+  if (in_use_and_open(hard_kind_pfc)) UTIL_cirrus_update();
   const float now = xtim.real_elapsed_time;
   if (in_use_and_open(hard_kind_gps3) && now > pump.next_t_gps3) {
     pump.next_t_gps3 = now + interval(hard.eq_gps3_per_sec);
