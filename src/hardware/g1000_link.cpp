@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <thread>
 
+#include "hardware/g1000_send.h"
+#include "hardware/g1000_state.h"
 #include "hardware/g430_out.h"
 #include "hardware/hard.h"
 
@@ -37,6 +39,8 @@ link_state& link()
 
 // One countdown per serial kind 4 to 9, the link thread's own.
 float time_until_send[serial_kinds] = {};
+float time_until_g1000 = 0.0f;
+constexpr float g1000_period = 0.025f;
 
 void worker_main()
 {
@@ -57,6 +61,13 @@ void worker_main()
 void g1000_g430_pass()
 {
   std::lock_guard<std::mutex> data(g1000_g430_data_lock);
+  if (hard.use_this_enum(hard_kind_g1000)) {
+    time_until_g1000 -= pass_sec;
+    if (time_until_g1000 < 0.0f) {
+      SEND_G1000_VARS();
+      time_until_g1000 += g1000_period;
+    }
+  }
   for (int k = 0; k < serial_kinds; ++k) {
     const int kind = first_serial_kind + k;
     if (!hard.use_this_enum(kind)) continue;
@@ -77,6 +88,11 @@ void start_g1000_g430_thread()
 {
   link_state& s = link();
   if (s.worker.joinable()) return;
+  {
+    std::lock_guard<std::mutex> data(g1000_g430_data_lock);
+    g1000 = g1000_class{};
+    g1000.terrain_test_request = 1;
+  }
   s.quit = false;
   s.wakeups = 0;
   s.worker = std::thread(worker_main);

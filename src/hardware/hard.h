@@ -37,6 +37,9 @@ class hard_class {
   char g1000_gdu_vers[path_buffer_size] = {};
   char g1000_gia_part[path_buffer_size] = {};
   char g1000_gia_vers[path_buffer_size] = {};
+  // "_g1000_unit_ip": the IPv4 address of the display units; frames from
+  // any other address are ignored, and nothing is sent while it is unset.
+  char g1000_unit_ip[path_buffer_size] = {};
   // "_req_com_port0" to "11": the serial port of each hardware device kind.
   int req_com_port[hard_device_kinds] = {};
   // The port open for each kind and whether it is open; the real time in
