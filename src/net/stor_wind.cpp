@@ -5,8 +5,10 @@
 
 #include "net/stor.h"
 #include "ogl/gl_state.h"
+#include "ogl/ogl_colors.h"
 #include "ogl/ogl_draw.h"
 #include "ogl/ogl_string.h"
+#include "tex/tman.h"
 #include "ui/btn_frame.h"
 #include "ui/btn_push.h"
 #include "ui/btn_slider.h"
@@ -74,6 +76,25 @@ void terms(float W, float H)
   if (BTN_action(W / 2.0f - 100.0f, H - 135.0f, 200.0f, agreed, 0, "I agree!", "")) agreed = 1;
 }
 
+// A row of `count` stars (a fractional count shows a part star); without
+// the star picture the row is a plain bar of the same size.
+void stars(float x, float y, float count, float alpha)
+{
+  if (count <= 0.0f) return;
+  if (tman.tex_exists(tex_slot_star)) {
+    OGL_2dquad_d(tex_slot_star, star_col, alpha, x, y, 0.0f, 0.0f, count * 32.0f, 32.0f, count, 1.0f, 1);
+    return;
+  }
+  OGL_setstate(1, 0, 1, 1, 1, 1);
+  OGL_setcolor(star_col, alpha);
+  glBegin(GL_QUADS);
+  glVertex2f(x, y);
+  glVertex2f(x + count * 32.0f, y);
+  glVertex2f(x + count * 32.0f, y + 32.0f);
+  glVertex2f(x, y + 32.0f);
+  glEnd();
+}
+
 }  // namespace
 
 void plot_texture(const unsigned char* rgb, float x, float y, int n)
@@ -108,8 +129,8 @@ void product_class::show_product(float y, int rate_mode)
   } else {
     text(710.0f, y + 125.0f, "DRAG ACROSS THE STARS AT RIGHT TO RATE! MORE STARS ARE BETTER!", 200.0f, just_center);
   }
-  OGL_2dquad_d(tex_slot_star, star_col, 0.2f, 820.0f, y + 105.0f, 0.0f, 0.0f, 160.0f, 32.0f, 5.0f, 1.0f, 1);
-  OGL_2dquad_d(tex_slot_star, star_col, 0.6f, 820.0f, y + 105.0f, 0.0f, 0.0f, rating * 32.0f, 32.0f, rating, 1.0f, 1);
+  stars(820.0f, y + 105.0f, 5.0f, 0.2f);
+  stars(820.0f, y + 105.0f, rating, 0.6f);
   text(482.0f, y + 125.0f, company_name, no_wrap, just_left);
   text(482.0f, y + 115.0f, product_name, no_wrap, just_left);
   if (!rate_mode) {
