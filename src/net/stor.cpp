@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "files/file_digest.h"
+#include "files/paths.h"
 #include "net/http.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
@@ -110,13 +111,16 @@ void stor_class::stor_install_background()
   std::string digest;
   const std::string& want = catalog_digest[static_cast<size_t>(pending.front())];
   std::error_code ec;
+  std::string from = fetched, folder = stor_owned_path;
+  set_path_to_full(from);
+  set_path_to_full(folder);
   if (calc_file_md5(fetched, digest) == 0 && digest == want) {
-    std::filesystem::create_directories(stor_owned_path, ec);
-    std::filesystem::rename(fetched, stor_owned_path + name, ec);
+    std::filesystem::create_directories(folder, ec);
+    std::filesystem::rename(from, folder + name, ec);
     if (ec) xer << "The bought add-on " << name << " could not be moved into " << stor_owned_path << ": " << ec.message() << "\n";
   } else {
     xer << "The bought add-on " << name << " does not match its catalog digest and was not installed.\n";
-    std::filesystem::remove(fetched, ec);
+    std::filesystem::remove(from, ec);
   }
   pending.erase(pending.begin());
   retry_delay = 0.0f;

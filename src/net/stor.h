@@ -22,6 +22,9 @@ class stor_class {
 
   // Window 21, once per frame while it is the current window.
   void stor_wind();
+  // Its "Explain" and "Upload" tabs: how selling works, and the seller's form.
+  void stor_wind_explain();
+  void stor_wind_upload();
   // Downloads and loads the catalog; 100 once loaded, else the progress.
   int stor_wind_background();
   // Fetches the bought products' files, one at a time, and installs each
@@ -41,3 +44,10 @@ class stor_class {
 };
 
 extern stor_class stor;
+
+// One picture row of the seller's form: a chosen PNG of exactly size x size
+// goes into pixels, which are drawn beside the path field.
+void load_texture(float x, float y, std::string label, std::string help, std::string* path, unsigned char* pixels, float size);
+// The seller's form's record and its certification boxes, for tests.
+product_class& stor_upload_record();
+int* stor_upload_boxes();

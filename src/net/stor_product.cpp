@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "files/paths.h"
 #include "utl/number_text.h"
 #include "utl/xmap.h"
 
@@ -107,6 +108,8 @@ void product_from_bytes(product_class& p, const unsigned char* in)
 int product_class::io_product(std::string path, int write)
 {
   if (write) {
+    // Relative to the install folder, as the reader takes it.
+    set_path_to_full(path);
     file_vers = 1;
     std::vector<unsigned char> bytes(product_file_bytes);
     product_to_bytes(*this, bytes.data());

@@ -158,7 +158,8 @@ void stor_class::stor_wind()
   } tabs[] = {{tab_explain, 0, "Explain"}, {tab_upload, 1, "Upload"},       {tab_planes, 3, "Buy Planes"},
               {tab_scenery, 4, "Buy Scenery"}, {tab_other, 5, "Buy Other"}, {tab_rate, 7, "Rate Add-Ons"}};
   for (const tab_row& t : tabs) BTN_tab(t.slot, 0, &tab, t.value, tr(t.label));
-  if (tab == tab_explain || tab == tab_upload) return;
+  if (tab == tab_explain) return stor_wind_explain();
+  if (tab == tab_upload) return stor_wind_upload();
 
   BTN_subwin(34.0f, 16, -1.0f, H - 150.0f, -1.0f, -1.0f, "", nullptr, nullptr);
   bool shown = true;

@@ -8,6 +8,8 @@
 
 #include "net/stor.h"
 #include "sim/xtim.h"
+#include "support/alert_catcher.h"
+#include "support/temp_dir.h"
 #include "support/test_images.h"
 #include "ui/widget_window_fixture.h"
 
@@ -77,6 +79,37 @@ TEST_F(store_window, TheWaitScreenShowsUntilTheCatalogIsIn)
   EXPECT_LT(pixel(60, row_y + 60)[2], 100);
   write_gl_pixels_png(std::filesystem::path(::testing::TempDir()) / "store_wait.png", block(0, 0, window_dx, window_dy),
                       window_dx, window_dy);
+}
+
+TEST_F(store_window, TheSellersFormSavesOnlyWithEveryBoxChecked)
+{
+  temp_dir dir;
+  const std::string old_app_path = app_path;
+  alert_catcher alerts;
+  press(120.0f, window_dy - 38.0f);  // the "Upload" tab
+  draw();
+  draw();  // the form as the seller sees it before clicking
+  app_path = dir.str();  // the install folder the form saves into, once the fonts are in
+  int* boxes = stor_upload_boxes();
+  for (int k = 0; k < 7; ++k) boxes[k] = 1;
+  press(window_dx / 2.0f, 50.0f);  // save
+  draw();
+  const std::string name = dir.str() + "vend_000001_prod_000001_vers_000001.pro";
+  ASSERT_EQ(alerts.alerts().size(), 1u);
+  EXPECT_EQ(alerts.alerts()[0].lines[0], "You have not checked all the boxes at right!");
+  EXPECT_FALSE(std::filesystem::exists(name));
+  boxes[7] = 1;
+  press(window_dx / 2.0f, 50.0f);
+  draw();
+  EXPECT_EQ(alerts.alerts().size(), 1u);
+  ASSERT_TRUE(std::filesystem::exists(name));  // a fresh form saves the lowest numbers
+  product_class saved;
+  ASSERT_EQ(saved.io_product(name, 0), 1);
+  EXPECT_FLOAT_EQ(saved.price, 1.0f);
+  write_gl_pixels_png(std::filesystem::path(::testing::TempDir()) / "store_upload.png", block(0, 0, window_dx, window_dy),
+                      window_dx, window_dy);
+  for (int k = 0; k < 8; ++k) boxes[k] = 0;
+  app_path = old_app_path;
 }
 
 }  // namespace
