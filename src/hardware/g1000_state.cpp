@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "fm/flt.h"
+#include "hardware/g1000_taws.h"
 #include "hardware/hard.h"
 #include "sim/xtim.h"
 #include "systems/navi.h"
@@ -96,4 +97,5 @@ void g1000_rebuild_state()
   g1000.autopilot_mode = otto.autopilot_mode;
   for (int n = 0; n < 2; ++n) set_gia_per_frame(n);
   identification();
+  if (g1000.avionics_available) do_G1000_taws();
 }

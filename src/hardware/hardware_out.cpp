@@ -1,6 +1,7 @@
 #include "hardware/hardware_out.h"
 
 #include "hardware/g1000_link.h"
+#include "hardware/g1000_taws.h"
 #include "hardware/g430_in.h"
 #include "hardware/gps_sentences.h"
 #include "hardware/hard.h"
@@ -57,6 +58,7 @@ void update_hardware_out()
   }
   for (int kind = 4; kind <= 9; ++kind)
     if (in_use_and_open(kind)) read_g430(kind, kind % 2 == 0 ? 0 : 1);
+  if (in_use_and_open(hard_kind_g1000)) read_G1000_audio_panel(hard_kind_g1000);
   hard.eq_fiss = 0;
 }
 
