@@ -12,6 +12,7 @@
 #include "hardware/hard.h"
 #include "sim/xtim.h"
 #include "support/alert_catcher.h"
+#include "systems/indi.h"
 #include "systems/otto.h"
 #include "utl/sockets_udp.h"
 
@@ -152,8 +153,16 @@ TEST_F(glass_cockpit, TheSendScheduleRunsEveryBlockOnItsFirstCallAndFewOnTheNext
   EXPECT_TRUE(com);
   EXPECT_TRUE(ident);
   EXPECT_GT(first.size(), 100u);
-  SEND_G1000_VARS();  // an odd call: only the GPS health words
-  EXPECT_EQ(unit_reads().size(), 2u);
+  indi.attitude[0][0] = 270.0f;  // the pilot's AHRS heading
+  ASSIGN_G1000_VARS();
+  SEND_G1000_VARS();  // an odd call: the fast air data and attitude, and the GPS health words
+  const std::vector<std::string> odd = unit_reads();
+  EXPECT_EQ(odd.size(), 15u + 2u);
+  bool heading = false;
+  for (const std::string& f : odd)
+    if (f.size() == 28 && static_cast<unsigned char>(f[16]) == 0x60 && static_cast<unsigned char>(f[8]) == 0x20)
+      heading = get32(f, 24) == 0xC0000000u;  // 270 degrees as a binary angle
+  EXPECT_TRUE(heading);
 }
 
 TEST(glass_cockpit_frame, VariablesEncodeAsBinaryAnglesIntegersOrFloats)
