@@ -31,6 +31,8 @@ int elev_trimming_up = 0, elev_trimming_dn = 0;
 float flap_next_sel_time = 0.0f;
 int old_avio = 0;
 int has_box2 = 0;
+int start_switch_engaged[2] = {};
+int pan_pressed_new = 0, pan_pressed_old = 0;
 int hdg_down = 0, nav_down = 0, g430_src_toggled = 0;
 float gate_prev_time = 0.0f;
 float trim_prev_time = 0.0f;
@@ -201,6 +203,22 @@ void knob(bool down, unsigned char value)
   }
 }
 
+// The fitted ice switch drives every anti-ice system it does not own itself.
+void ice_step(flt_class& f)
+{
+  int* ice = f.anti_ice;
+  int master = 0;
+  if (joys.eq_pfc_ice_pitot) master = ice[flt_ice_pitot_heat_on_pilot];
+  else if (joys.eq_pfc_ice_inlet) master = ice[flt_ice_inlet_heat_on];
+  else if (joys.eq_pfc_ice_all) master = ice[flt_ice_all_on];
+  else return;
+  if (master == -1) return;
+  if (!joys.eq_pfc_ice_inlet) ice[flt_ice_inlet_heat_on] = ice[flt_ice_inlet_heat_on + 1] = master;
+  ice[flt_ice_prop_heat_on] = ice[flt_ice_window_heat_on] = master;
+  if (!joys.eq_pfc_ice_pitot) ice[flt_ice_pitot_heat_on_pilot] = ice[flt_ice_pitot_heat_on_copilot] = master;
+  ice[flt_ice_AOA_heat_on] = ice[flt_ice_surfce_heat_on] = ice[flt_ice_surfce_heat_right_on] = master;
+}
+
 }  // namespace
 
 int dif_press()
@@ -255,6 +273,9 @@ void pfc_switches(unsigned char id, unsigned char value)
     if (elev_trimming_up) f.move_ptch_trim(frames);
   }
 
+  for (int e = 0; e < 2; ++e)
+    if (start_switch_engaged[e]) flt_class::hit_starter(0, e);
+
   if (joys.eq_pfc_avio) {
     if (id == 0xDB) f.battery_on[0] = f.battery_on[1] = 1;
     if (id == 0xCB) f.battery_on[0] = f.battery_on[1] = 0;
@@ -269,6 +290,44 @@ void pfc_switches(unsigned char id, unsigned char value)
     if (!old_avio && f.avionics_on) ignore_until = xtim.real_elapsed_time + avionics_settle_sec;
     old_avio = f.avionics_on;
 
+    if (!joys.eq_pfc_centercon) {
+      if (id == 0x92) {
+        start_switch_engaged[0] = value == 1 || value == 3;
+        start_switch_engaged[1] = value == 2 || value == 3;
+      }
+      if ((id == 0x98 || id == 0x99) && value <= 3) f.engn[id == 0x98 ? 0 : 1].ignition_on = value;
+    }
+    if (joys.eq_pfc_ice_pitot) {
+      if (id == 0xD7) f.anti_ice[flt_ice_pitot_heat_on_pilot] = 1;
+      if (id == 0xC7) f.anti_ice[flt_ice_pitot_heat_on_copilot] = 0;
+    }
+    if (!(id == 0x9F && joys.eq_pfc_prop_sync)) {
+      if (id == 0xD6) f.engn[0].fuel_pump_on = 1;
+      if (id == 0xC6) f.engn[0].fuel_pump_on = 0;
+      if (id == 0xD9) f.engn[1].fuel_pump_on = 1;
+      if (id == 0xC9) f.engn[1].fuel_pump_on = 0;
+    } else {
+      if (value == 0x10) f.prop_sync_on = 0;
+      if (value == 0x11) f.prop_sync_on = 1;
+    }
+    if ((id == 0x91 || id == 0x96) && (value == 1 || value == 2)) {
+      float& cowl = f.engn[id == 0x91 ? 0 : 1].cowl_flap_ratio;
+      cowl = std::clamp(cowl + (value == 1 ? -0.1f : 0.1f), 0.0f, 1.0f);
+    }
+    if (!joys.eq_pfc_dual_cowl) f.engn[1].cowl_flap_ratio = f.engn[0].cowl_flap_ratio;
+    // Panel buttons act once per press.
+    const unsigned char buttons[] = {0xB0, 0xB1, 0xB5, 0xB3, 0xB4, 0xB2};
+    for (int b = 0; b < 6; ++b)
+      if (id == buttons[b]) pan_pressed_new = b + 1;
+    if (id >= 0xA0 && id <= 0xA5) pan_pressed_new = 0;
+    if (pan_pressed_new != pan_pressed_old) {
+      pan_pressed_old = pan_pressed_new;
+      if (pan_pressed_new == 1) press("sim/replay/replay_toggle");
+      if (pan_pressed_new == 3) press("sim/operation/pause_toggle");
+    }
+    if (id == 0xD4 || id == 0xC4)
+      for (int e = 0; e < std::clamp(v.acf_num_engn, 0, flt_engines); ++e)
+        f.engn[static_cast<size_t>(e)].carb_heat_ratio = id == 0xD4 ? 1.0f : 0.0f;
     if (id == 0x9A) {
       f.navigation_lights_on = (value & 0x02) ? 1 : 0;
       f.beacon_lights_on = f.strobe_lights_on = (value & 0x01) ? 1 : 0;
@@ -284,6 +343,7 @@ void pfc_switches(unsigned char id, unsigned char value)
     pfc_radio_heads(id, value);
     pfc_autopilot(id, value);
   }
+  ice_step(f);
 }
 
 void pfc_radio_heads(unsigned char id, unsigned char value)

@@ -126,6 +126,15 @@ TEST_F(console, SwitchesRadioHeadsKnobsAndAutopilotMoveTheAircraft)
   send(bytes({0xF6, 0x00}));  // within 0.1 s of network time the gate drops it
   EXPECT_EQ(otto.autopilot_mode, 2);
 
+  joys.eq_pfc_ice_pitot = 1;
+  send(bytes({0xD7}));  // pitot heat on: the other heats follow it
+  EXPECT_EQ(flt[0].anti_ice[flt_ice_pitot_heat_on_pilot], 1);
+  EXPECT_EQ(flt[0].anti_ice[flt_ice_window_heat_on], 1);
+  EXPECT_EQ(flt[0].anti_ice[flt_ice_surfce_heat_right_on], 1);
+  joys.eq_pfc_ice_pitot = 0;
+  send(bytes({0x98, 0x03}));  // both magnetos of engine 1
+  EXPECT_EQ(flt[0].engn[0].ignition_on, 3);
+
   // The yoke, its identifier in one frame and its value in the next.
   joys.PFC_axis_min[6] = 10.0f;
   joys.PFC_axis_cen[6] = 64.0f;
