@@ -79,6 +79,13 @@ float rpm(const veh_class& v, float x)
 // The design records no reverser fitting yet, so the levers never select reverse.
 bool has_reversers(const veh_class&) { return false; }
 
+// The condition levers' governor range starts at 30 % of their travel.
+float rpm7(const veh_class& v, float x)
+{
+  const float lo = v.acf_RSC_mingov_PROP, hi = v.acf_RSC_redline_PROP;
+  return std::clamp(lo + (hi - lo) / 0.7f * (x - 0.3f), std::min(lo, hi), std::max(lo, hi));
+}
+
 bool autothrottle_holds() { return otto.autothrottle_enabled && !flt[0].broken(0, 116, 0); }
 
 // Quadrant layouts that are plain lever-to-engine assignments.
@@ -88,7 +95,7 @@ void quadrant(flt_class& f, const veh_class& v)
   const bool at = autothrottle_holds();
   const float L0 = ch(0), L1 = ch(1), L2 = ch(2), L3 = ch(3), L4 = ch(4), L5 = ch(5);
   const int layout = joys.eq_pfc_throt;
-  if (layout >= 7 && layout != 10 && layout != 11 && layout != 12) {
+  if (layout == 7 || layout == 8 || layout == 9 || layout > 12) {
     f.sbrkrqst = 1.0f - L0;
     for (int k = 0; k < 8; ++k) e[static_cast<size_t>(k)].propmode = (L5 < 0.5f && has_reversers(v)) ? 3 : 1;
   }
@@ -115,9 +122,68 @@ void quadrant(flt_class& f, const veh_class& v)
       e[1].mixt = L5;
       break;
     }
+    case 3:
+      if (!at) e[0].thro = L2;
+      e[0].mixt = L4;
+      e[0].carb_heat_ratio = 1.0f - L0;
+      break;
+    case 5: {
+      e[0].mixt = L4;
+      e[1].mixt = L5;
+      e[0].propmode = L2 >= 0.2f ? 1 : 0;
+      e[1].propmode = L3 >= 0.2f ? 1 : 0;
+      e[0].prop = rpm7(v, L2);
+      e[1].prop = rpm7(v, L3);
+      if (at) break;
+      const float levers[2] = {L0, L1};
+      for (int k = 0; k < 2; ++k) {
+        auto& en = e[static_cast<size_t>(k)];
+        if (levers[k] >= 0.2f) {
+          en.thro = std::clamp((levers[k] - 0.3f) * 1.4285715f, 0.0f, 1.0f);
+          en.propmode = 1;
+        } else if (has_reversers(v)) {
+          en.thro = std::clamp((levers[k] - 0.2f) * -5.0f, 0.0f, 1.0f);
+          en.propmode = 3;
+        }
+      }
+      break;
+    }
     case 7:
       if (!at) e[0].thro = L2, e[1].thro = L3;
       break;
+    case 10:
+    case 11: {
+      f.sbrkrqst = 1.0f - L0;
+      const bool rev1 = L1 < 0.1f && L2 < 0.9f, rev2 = L4 < 0.1f && L3 < 0.9f;
+      if (!at) {
+        e[0].thro = rev1 ? 1.0f - L2 : L1;
+        e[1].thro = rev2 ? 1.0f - L3 : L4;
+        e[0].propmode = rev1 && has_reversers(v) ? 3 : 1;
+        e[1].propmode = rev2 && has_reversers(v) ? 3 : 1;
+      }
+      if (layout == 11) f.flaprqst = L5;
+      break;
+    }
+    case 12: {
+      const float levers[2] = {L0, L1};
+      if (!at)
+        for (int k = 0; k < 2; ++k) {
+          auto& en = e[static_cast<size_t>(k)];
+          const float x = levers[k];
+          // The ranges meet at their ends; the later rule wins there.
+          if (x >= 0.5f && x <= 1.0f) en.thro = std::clamp((x - 0.5f) * 2.0f, 0.0f, 1.0f), en.propmode = 1;
+          if (x >= 0.35f && x <= 0.5f) en.thro = 0.0f, en.propmode = 1;
+          if (x >= 0.25f && x <= 0.35f) en.propmode = 2, en.thro = 0.0f;
+          if (x >= 0.0f && x <= 0.25f && has_reversers(v)) en.propmode = 3, en.thro = std::clamp((x - 0.25f) * -4.0f, 0.0f, 1.0f);
+        }
+      if (L2 < 0.2f) e[0].propmode = 0;
+      if (L3 < 0.2f) e[1].propmode = 0;
+      e[0].prop = rpm7(v, L2);
+      e[1].prop = rpm7(v, L3);
+      e[0].mixt = L4;
+      e[1].mixt = L5;
+      break;
+    }
     case 8:
       if (!at) e[0].thro = L1, e[1].thro = L2, e[2].thro = L3;
       break;

@@ -192,4 +192,39 @@ TEST_F(console, ImageIsExactlySeventyTwoBytesWithTheLampsAndDigits)
   show_rad1 = 0;
 }
 
+TEST_F(console, QuadrantLayoutsDriveTheEngines)
+{
+  for (int k = 0; k < 6; ++k) {
+    joys.PFC_axis_min[k] = 0.0f;
+    joys.PFC_axis_max[k] = 100.0f;
+  }
+  auto lever = [](int k, int raw) {
+    const unsigned char ids[6] = {0x85, 0x89, 0x84, 0x88, 0x83, 0x87};
+    UTIL_cirrus_read(ids[k], static_cast<unsigned char>(raw));
+  };
+  joys.eq_pfc_throt = 12;  // King Air
+  lever(0, 30);            // beta range
+  lever(2, 10);            // condition lever 1 in feather
+  UTIL_cirrus_axis();
+  EXPECT_EQ(flt[0].engn[0].propmode, 0);
+  EXPECT_FLOAT_EQ(flt[0].engn[0].thro, 0.0f);
+  lever(2, 80);
+  UTIL_cirrus_axis();
+  EXPECT_EQ(flt[0].engn[0].propmode, 2);
+  joys.eq_pfc_throt = 5;  // twin turboprop
+  lever(0, 25);
+  UTIL_cirrus_axis();
+  EXPECT_FLOAT_EQ(flt[0].engn[0].thro, 0.0f);  // (0.25 - 0.3) x 1.43 clamps to 0
+  EXPECT_EQ(flt[0].engn[0].propmode, 1);
+  joys.eq_pfc_throt = 1;
+  otto.autothrottle_enabled = 1;  // the autothrottle keeps the throttle, not the mixture
+  lever(0, 90);
+  lever(4, 40);
+  UTIL_cirrus_axis();
+  EXPECT_FLOAT_EQ(flt[0].engn[0].thro, 0.0f);
+  EXPECT_FLOAT_EQ(flt[0].engn[0].mixt, 0.4f);
+  otto.autothrottle_enabled = 0;
+  joys.eq_pfc_throt = 0;
+}
+
 }  // namespace
