@@ -125,6 +125,8 @@ void g1000()
   BTN_enterstring(350.0f, 120.0f, hard.g1000_gdu_vers, path_buffer_size - 1, "GDU version", 202.0f, 0);
   BTN_enterstring(350.0f, 100.0f, hard.g1000_gia_part, path_buffer_size - 1, "GIA part", 202.0f, 0);
   BTN_enterstring(350.0f, 80.0f, hard.g1000_gia_vers, path_buffer_size - 1, "GIA version", 202.0f, 0);
+  // The display units' own address: the link takes frames from it alone.
+  BTN_enterstring(640.0f, 120.0f, hard.g1000_unit_ip, 15, "unit address", 150.0f, 0);
   BTN_bool(350.0f, 50.0f, &hard.g1000_waas, "|-WAAS", 0);
   BTN_bool(457.0f, 50.0f, &hard.g1000_vnav, "|-VNAV", 0);
   BTN_bool(350.0f, 30.0f, &hard.g1000_audio, "|-generator audio", 0);
