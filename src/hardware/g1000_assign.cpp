@@ -9,8 +9,10 @@
 #include "fm/flt.h"
 #include "hardware/g1000_link.h"
 #include "hardware/g1000_receive.h"
+#include "hardware/g1000_send.h"
 #include "hardware/g1000_sockets.h"
 #include "hardware/g1000_state.h"
+#include "hardware/g1000_wire.h"
 #include "hardware/hard.h"
 #include "net/inet.h"
 #include "systems/indi.h"
@@ -23,34 +25,12 @@ constexpr int read_size = 2048;
 constexpr unsigned char ack_flag = 0x80;
 constexpr double bam_to_deg = 180.0 / 2147483648.0;
 
-std::uint16_t get16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t get32(const unsigned char* p)
-{
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-float getf(const unsigned char* p)
-{
-  const std::uint32_t u = get32(p);
-  float f;
-  std::memcpy(&f, &u, 4);
-  return f;
-}
 float bam_degrees(const unsigned char* p)
 {
-  double d = static_cast<std::int32_t>(get32(p)) * bam_to_deg;
+  double d = static_cast<std::int32_t>(g1000_get32(p)) * bam_to_deg;
   while (d < 0.0) d += 360.0;
   while (d >= 360.0) d -= 360.0;
   return static_cast<float>(d);
-}
-void put16(unsigned char* p, unsigned v)
-{
-  p[0] = static_cast<unsigned char>(v & 0xFF);
-  p[1] = static_cast<unsigned char>((v >> 8) & 0xFF);
-}
-void put32(unsigned char* p, std::uint32_t v)
-{
-  for (int k = 0; k < 4; ++k) p[k] = static_cast<unsigned char>((v >> (8 * k)) & 0xFF);
 }
 
 int khz_to_radio(std::uint32_t khz) { return static_cast<int>(khz / 10); }
@@ -60,14 +40,14 @@ int was_vfr = 0, prev_code = 0, prev_code_taken = 0;
 
 void acknowledge(const unsigned char* frame)
 {
-  const std::uint32_t source = get32(frame);
+  const std::uint32_t source = g1000_get32(frame);
   for (std::uint32_t unit : {g1000_pfd, g1000_mfd}) {
     if (!(source & unit)) continue;
     unsigned char ack[16] = {};
-    put32(ack, get32(frame + 4));
-    put32(ack + 4, unit);
+    g1000_put32(ack, g1000_get32(frame + 4));
+    g1000_put32(ack + 4, unit);
     ack[8] = ack_flag;
-    put16(ack + 12, get16(frame + 12));
+    g1000_put16(ack + 12, g1000_get16(frame + 12));
     g1000_send_to_unit(ack, 16);
   }
 }
@@ -76,17 +56,17 @@ void transponder_request(const unsigned char* p)
 {
   unsigned char* req = g1000.xpdr_request;
   std::memcpy(req, p, 16);
-  put16(req + 14, 1200);
+  g1000_put16(req + 14, 1200);
   flt_class& f = flt[0];
   const int vfr = p[1];
   if (vfr != was_vfr) {
     was_vfr = vfr;
     if (!prev_code_taken) prev_code = f.transponder_code, prev_code_taken = 1;
     if (vfr) {
-      put16(req + 12, 1200);
+      g1000_put16(req + 12, 1200);
       prev_code = f.transponder_code;
     } else {
-      put16(req + 12, static_cast<unsigned>(prev_code));
+      g1000_put16(req + 12, static_cast<unsigned>(prev_code));
     }
   }
   unsigned char mode = req[0];
@@ -94,10 +74,10 @@ void transponder_request(const unsigned char* p)
   if (mode == 5) mode = 3;
   unsigned char* st = g1000.xpdr_state;
   st[0] = static_cast<unsigned char>(vfr);
-  put16(st + 2, 1200);
+  g1000_put16(st + 2, 1200);
   st[4] = mode;
-  put16(st + 6, get16(req + 12));
-  f.transponder_code = get16(req + 12);
+  g1000_put16(st + 6, g1000_get16(req + 12));
+  f.transponder_code = g1000_get16(req + 12);
   const int modes[] = {2, 3, 1, 5};
   if (mode <= 3) f.transponder_mode = modes[mode];
 }
@@ -140,7 +120,7 @@ void parse_packet(int msg_class, int id, const unsigned char* p, int length, cha
 {
   flt_class& f = flt[0];
   const int ver = g1000_gdu_version();
-  auto u32 = [&](int at) { return at + 4 <= length ? get32(p + at) : 0u; };
+  auto u32 = [&](int at) { return at + 4 <= length ? g1000_get32(p + at) : 0u; };
   auto u8 = [&](int at) { return at < length ? p[at] : static_cast<unsigned char>(0); };
   switch (msg_class) {
     case 0:
@@ -151,8 +131,8 @@ void parse_packet(int msg_class, int id, const unsigned char* p, int length, cha
       break;
     case 1:
       if ((id == 6 || id == 7 || id == 42) && length >= 4) grab_auto_keys(u32(0));
-      if (id == 8 && length >= 4) otto.altitude = getf(p) * 3.28084f;
-      if (id == 10 && length >= 4) indi.baro_set_in_hg_pilot = getf(p) * 0.029528743f * 0.01f;
+      if (id == 8 && length >= 4) otto.altitude = g1000_getf(p) * 3.28084f;
+      if (id == 10 && length >= 4) indi.baro_set_in_hg_pilot = g1000_getf(p) * 0.029528743f * 0.01f;
       if (id == 18 && length >= 4) otto.heading_mag = bam_degrees(p);
       if (id == 255 && ver == 600) navi.nav_freq[0] = khz_to_radio(u32(0));
       if (id == 262 && ver == 600) navi.nav_freq[2] = khz_to_radio(u32(0));
@@ -180,11 +160,11 @@ void ASSIGN_G1000_VARS()
   for (int which = 0; which < 2; ++which) {
     long n;
     while ((n = g1000_read_from_unit(which, read_buffer, read_size)) > 0) {
-      if (n < g1000_header_bytes_in || read_buffer[10] != 0) continue;
+      if (n < g1000_header_bytes || read_buffer[10] != 0) continue;
       const int flags = read_buffer[8];
-      for (long at = g1000_header_bytes_in; at + 8 <= n;) {
-        const int id = get16(read_buffer + at);
-        const int len = get16(read_buffer + at + 2);
+      for (long at = g1000_header_bytes; at + 8 <= n;) {
+        const int id = g1000_get16(read_buffer + at);
+        const int len = g1000_get16(read_buffer + at + 2);
         if (at + 8 + len > n) break;
         parse_packet(flags & 0x0F, id, read_buffer + at + 8, len, 0);
         at += 8 + len;

@@ -2,8 +2,6 @@
 // The glass-cockpit link's receive side on the main thread.
 #include <cstdint>
 
-inline constexpr int g1000_header_bytes_in = 16;
-
 // Applies one sub-message from the display units.
 void parse_packet(int msg_class, int id, const unsigned char* payload, int length, char unused);
 // Applies one bit set of the autopilot key panel.

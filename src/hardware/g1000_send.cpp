@@ -5,6 +5,7 @@
 
 #include "hardware/g1000_sockets.h"
 #include "hardware/g1000_state.h"
+#include "hardware/g1000_wire.h"
 #include "hardware/hard.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
@@ -17,23 +18,14 @@ int counter = -1;
 constexpr unsigned char source_any = 0xFF;
 constexpr unsigned char kind_message = 0x20, kind_heartbeat = 0x10;
 
-void put16(unsigned char* p, unsigned v)
-{
-  p[0] = static_cast<unsigned char>(v & 0xFF);
-  p[1] = static_cast<unsigned char>((v >> 8) & 0xFF);
-}
-void put32(unsigned char* p, std::uint32_t v)
-{
-  for (int k = 0; k < 4; ++k) p[k] = static_cast<unsigned char>((v >> (8 * k)) & 0xFF);
-}
 
 void header(std::uint32_t dest, unsigned char flags, unsigned body)
 {
   std::memset(write_buffer, 0, g1000_header_bytes);
-  put32(write_buffer, source_any);
-  put32(write_buffer + 4, dest);
+  g1000_put32(write_buffer, source_any);
+  g1000_put32(write_buffer + 4, dest);
   write_buffer[8] = flags;
-  put16(write_buffer + 14, body);
+  g1000_put16(write_buffer + 14, body);
 }
 
 long send_bytes(int n) { return g1000_send_to_unit(write_buffer, n); }
@@ -42,13 +34,13 @@ void send_u8(std::uint32_t dest, std::uint16_t id, std::uint8_t cls, unsigned ch
 void send_u16(std::uint32_t dest, std::uint16_t id, std::uint8_t cls, unsigned v)
 {
   unsigned char b[2];
-  put16(b, v);
+  g1000_put16(b, v);
   send_iop(dest, id, cls, b, 2);
 }
 void send_u32(std::uint32_t dest, std::uint16_t id, std::uint8_t cls, std::uint32_t v)
 {
   unsigned char b[4];
-  put32(b, v);
+  g1000_put32(b, v);
   send_iop(dest, id, cls, b, 4);
 }
 
@@ -56,7 +48,7 @@ void heartbeat(std::uint32_t dest)
 {
   header(dest, kind_heartbeat, 5);
   write_buffer[16] = 1;
-  put32(write_buffer + 17, 0);
+  g1000_put32(write_buffer + 17, 0);
   send_bytes(21);
 }
 
@@ -114,11 +106,11 @@ bool g1000_encode_var(int kind, float value, unsigned char out[4])
       while (d < 0.0) d += 360.0;
       while (d > 360.0) d -= 360.0;
       const auto bam = static_cast<std::int64_t>(d * (2147483648.0 / 180.0));
-      put32(out, static_cast<std::uint32_t>(bam & 0xFFFFFFFF));
+      g1000_put32(out, static_cast<std::uint32_t>(bam & 0xFFFFFFFF));
       return true;
     }
     case 2:
-    case 3: put32(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(value))); return true;
+    case 3: g1000_put32(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(value))); return true;
     case 4:
     case 5: std::memcpy(out, &value, 4); return true;
     default: return false;
@@ -132,11 +124,11 @@ long send_iop(std::uint32_t dest, std::uint16_t id, std::uint8_t msg_class, cons
     return -1;
   }
   header(dest, static_cast<unsigned char>(kind_message + msg_class), static_cast<unsigned>(length + g1000_submsg_header_bytes));
-  put16(write_buffer + 16, id);
-  put16(write_buffer + 18, static_cast<unsigned>(length));
+  g1000_put16(write_buffer + 16, id);
+  g1000_put16(write_buffer + 18, static_cast<unsigned>(length));
   write_buffer[20] = 1;
   write_buffer[21] = 1;
-  put16(write_buffer + 22, 0);
+  g1000_put16(write_buffer + 22, 0);
   if (length > 0) std::memcpy(write_buffer + 24, payload, static_cast<size_t>(length));
   return send_bytes(length + 24);
 }
@@ -150,9 +142,9 @@ void send_sats()
     for (int k = 0; k < 12; ++k) {
       unsigned char* c = t + 16 + 12 * k;
       c[0] = 1, c[2] = 6;
-      put16(c + 4, 40);
-      put16(c + 6, static_cast<unsigned>(static_cast<std::int16_t>(r[k] * 81.0f + 10.0f)));
-      put16(c + 8, static_cast<unsigned>(r[k + 15] * 360.0f));
+      g1000_put16(c + 4, 40);
+      g1000_put16(c + 6, static_cast<unsigned>(static_cast<std::int16_t>(r[k] * 81.0f + 10.0f)));
+      g1000_put16(c + 8, static_cast<unsigned>(r[k + 15] * 360.0f));
     }
     send_iop(g1000_pfd, 0xD9, 1, t, 160);
     send_iop(g1000_mfd, 0xEA, 1, t, 160);
@@ -163,7 +155,7 @@ void send_sats()
     unsigned char* c = a + 2 + 6 * i;
     c[0] = static_cast<unsigned char>(r[i] * 81.0f + 10.0f);
     c[1] = static_cast<unsigned char>(i + 1);
-    put16(c + 2, static_cast<unsigned>(r[i + 15] * 360.0f));
+    g1000_put16(c + 2, static_cast<unsigned>(r[i + 15] * 360.0f));
   }
   send_iop(g1000_pfd, 0x98, 0, a, 92);
   send_iop(g1000_mfd, 0x99, 0, a, 92);

@@ -1,4 +1,5 @@
 #include "hardware/g1000_state.h"
+#include "hardware/g1000_wire.h"
 
 #include <arpa/inet.h>
 
@@ -83,21 +84,6 @@ void variable_table(const flt_class& f)
   build_flt(1, 1, 0x1C2, kind_float, std::clamp((f.ail_trim + 1.0f) * 0.5f, 0.0f, 1.0f));
 }
 
-void put16(unsigned char* p, unsigned v)
-{
-  p[0] = static_cast<unsigned char>(v & 0xFF);
-  p[1] = static_cast<unsigned char>((v >> 8) & 0xFF);
-}
-void put32(unsigned char* p, std::uint32_t v)
-{
-  for (int k = 0; k < 4; ++k) p[k] = static_cast<unsigned char>((v >> (8 * k)) & 0xFF);
-}
-void putf(unsigned char* p, float f)
-{
-  std::uint32_t u;
-  std::memcpy(&u, &f, 4);
-  put32(p, u);
-}
 
 // A COM frequency in 10 kHz units as kHz, its last digit naming the 25 kHz step.
 std::uint32_t com_khz(int f)
@@ -113,20 +99,20 @@ void set_gia_per_frame(int n)
 {
   unsigned char* g = g1000.gia[n].bytes;
   const flt_class& f = flt[0];
-  put16(g + 0, 7);
-  put16(g + 2, 0);
-  put32(g + 4, com_khz(f.com_freq[n * 2]));
+  g1000_put16(g + 0, 7);
+  g1000_put16(g + 2, 0);
+  g1000_put32(g + 4, com_khz(f.com_freq[n * 2]));
   const int rx = n == 0 ? navi_nav1 : navi_nav2;
   unsigned flags = g1000.nav_ident_tone[n] ? 0x1F : 0x0F;
   if (navi.nav1_fromto[rx][0] == 0) flags += 0x100;
   if (navi.nav_type[rx] == 3) flags += 0x200;
-  put16(g + 8, flags);
-  put32(g + 12, static_cast<std::uint32_t>(navi.nav_freq[n * 2] * 10));
+  g1000_put16(g + 8, flags);
+  g1000_put32(g + 12, static_cast<std::uint32_t>(navi.nav_freq[n * 2] * 10));
   std::memset(g + 20, 0, 8);
   std::strncpy(reinterpret_cast<char*>(g + 20), navi.navaid_id[rx], 7);
-  putf(g + 28, navi.nav1_dme_dist_m[rx] * 1852.0f);
-  putf(g + 32, navi.nav1_dme_speed_kts[rx] * 0.5144445f);
-  put32(g + 36, static_cast<std::uint32_t>(static_cast<std::int32_t>(navi.nav1_dme_time_secs[rx] * 60.0f)));
+  g1000_putf(g + 28, navi.nav1_dme_dist_m[rx] * 1852.0f);
+  g1000_putf(g + 32, navi.nav1_dme_speed_kts[rx] * 0.5144445f);
+  g1000_put32(g + 36, static_cast<std::uint32_t>(static_cast<std::int32_t>(navi.nav1_dme_time_secs[rx] * 60.0f)));
   g[40] = 1;
 }
 
@@ -136,8 +122,8 @@ void identification()
   std::strncpy(reinterpret_cast<char*>(g1000.ident), hard.g1000_gia_part, 15);
   std::strncpy(reinterpret_cast<char*>(g1000.ident + 16), hard.g1000_gia_vers, 7);
   std::memcpy(g1000.ident + 24, "GIASIM", 7);
-  put32(g1000.ident + 108, hard.g1000_waas ? 4 : 3);
-  put32(g1000.ident + 112, 15);
+  g1000_put32(g1000.ident + 108, hard.g1000_waas ? 4 : 3);
+  g1000_put32(g1000.ident + 112, 15);
 }
 
 }  // namespace

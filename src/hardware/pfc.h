@@ -13,6 +13,9 @@ extern int adf_bfo, adf_ant;
 extern int adf_timer_showing, adf_timer_running;
 extern float adf_timer_sec;
 extern float pote_trim;
+// The pilot holds the autopilot head's down or up key; the autopilot reads them.
+extern int pfc_otto_trim_holding_dn;
+extern int pfc_otto_trim_holding_up;
 // Real time before which every console message is dropped.
 extern double ignore_until;
 
