@@ -6,6 +6,7 @@
 #include "fm/flt.h"
 #include "input/joys.h"
 #include "net/dout.h"
+#include "net/stor.h"
 #include "render/reno.h"
 #include "sim/qtim.h"
 #include "sim/xtim.h"
@@ -49,7 +50,7 @@ constexpr window_row kWindows[] = {
     {18, "Instructions", 600, 400, [] { inst_wind(); }},
     {19, "Environment Properties", 550, 425, [] { envi_wind(); }},
     {20, "Flight Plan", 550, 550, nullptr},
-    {21, "Zarvex Add-On Store", whole, whole, nullptr},
+    {21, "Zarvex Add-On Store", whole, whole, [] { stor.stor_wind(); }},
     {992, "Livery", 900, 760, nullptr},
     {993, "Version and Updates", 600, 300, nullptr},
     {994, "BE ADVISED", 420, 260, nullptr},

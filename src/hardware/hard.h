@@ -37,17 +37,22 @@ class hard_class {
   char g1000_gdu_vers[path_buffer_size] = {};
   char g1000_gia_part[path_buffer_size] = {};
   char g1000_gia_vers[path_buffer_size] = {};
+  // "_g1000_unit_ip": the IPv4 address of the display units; frames from
+  // any other address are ignored, and nothing is sent while it is unset.
+  char g1000_unit_ip[path_buffer_size] = {};
   // "_req_com_port0" to "11": the serial port of each hardware device kind.
   int req_com_port[hard_device_kinds] = {};
-  // The real time in seconds of each kind's last transmission and last
-  // reception, 0 for never, and per COM port whether it can open and the
-  // bytes sent and received. The serial-port primitives do nothing on this
-  // platform, so these stay 0.
-  float last_sent_time[hard_device_kinds] = {};
-  float last_heard_time[hard_device_kinds] = {};
+  // The port open for each kind and whether it is open; the real time in
+  // seconds of each kind's last transmission and last reception, 0 for
+  // never; and per physical port whether it could be opened and the bytes
+  // written to and read from it.
+  int cur_com_port[hard_device_kinds] = {};
+  int port_open[hard_device_kinds] = {};
+  float time_sent[hard_device_kinds] = {};
+  float time_heard[hard_device_kinds] = {};
   int port_can_open[hard_com_ports] = {};
-  int port_bytes_sent[hard_com_ports] = {};
-  int port_bytes_got[hard_com_ports] = {};
+  int bytes_sent[hard_com_ports] = {};
+  int bytes_got[hard_com_ports] = {};
 
   // Nonzero when that external device kind is in use.
   int use_this_enum(int kind) const;

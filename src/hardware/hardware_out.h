@@ -1,22 +1,23 @@
 #pragma once
 #include "hardware/hard.h"
 
-// The per-frame hardware pump: GPS sentences out of the serial ports and
-// the walk over the device kinds that looks for attached hardware. The
-// serial-port primitives do nothing on this platform, so no port is ever
-// open and nothing goes out; the walk still runs.
+// The per-frame hardware pump of the main thread: keeps the serial ports
+// of the hardware kinds in step with the settings, serves the console,
+// sends the moving-map record and the NMEA sentences at their rates, wakes
+// the avionics-link thread once and reads the 430-class units.
 void update_hardware_out();
 
-// Closes the hardware outputs: only the head tracker, whose close is empty
-// on this platform.
+// Closes the hardware outputs at exit: the head tracker and every open
+// serial port.
 void close_hardware_out();
 
-// What the pump has done so far, for the equipment page and tests.
+// The pump's state between frames, for the equipment page and tests.
 struct hardware_out_state {
-  int kind_visiting = 0;   // the device kind the last tenth-second tick visited
-  int bursts_sent = 0;     // GPS bursts handed to a port
-  float next_burst_time[2] = {};  // real time of the next NMEA and GPS-3 burst
-  int last_port[hard_device_kinds] = {};  // the COM-port index each kind last used
+  int c = 0;                  // the kind the port upkeep examined last
+  int xmsn_type = 0;          // the NMEA sentence sent last: 0 RMC, 1 GGA, 2 GSA
+  float next_t_NMEA = 0.0f;   // real time after which the next NMEA sentence is due
+  float next_t_gps3 = 0.0f;   // real time after which the next moving-map record is due
+  int tick2 = 0;              // the avionics-link thread has been woken
 };
 const hardware_out_state& hardware_out_status();
 void hardware_out_reset();

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr float pfc_axis_start = 64.0f;
-constexpr float pfc_axis_spare_start = -999.0f;
+constexpr float pfc_axis_val_start = -999.0f;
 // A driver this old, or a failed query, cannot be read as js_event records.
 constexpr unsigned int oldest_driver_version = 0xFFFF;
 constexpr unsigned int assumed_driver_version = 0x800;
@@ -77,7 +77,7 @@ joys_class::joys_class()
 {
   for (int i = 0; i < joy_pfc_axes; ++i) {
     PFC_axis_min[i] = PFC_axis_cen[i] = PFC_axis_max[i] = PFC_axis_raw[i] = pfc_axis_start;
-    PFC_axis_spare[i] = pfc_axis_spare_start;
+    PFC_axis_val[i] = pfc_axis_val_start;
   }
   for (int i = 0; i < joy_axes; ++i) {
     lo_raw_dat[i] = joy_raw_low_start;

@@ -125,7 +125,7 @@ class joys_class {
   float PFC_axis_cen[joy_pfc_axes];
   float PFC_axis_min[joy_pfc_axes];
   float PFC_axis_raw[joy_pfc_axes];
-  float PFC_axis_spare[joy_pfc_axes];
+  float PFC_axis_val[joy_pfc_axes];
 
   int require_fr = 0;   // "_require_fr": certified use needs a good frame rate
   int require_joy = 0;  // "_require_joy": certified use needs joysticks

@@ -125,6 +125,8 @@ void g1000()
   BTN_enterstring(350.0f, 120.0f, hard.g1000_gdu_vers, path_buffer_size - 1, "GDU version", 202.0f, 0);
   BTN_enterstring(350.0f, 100.0f, hard.g1000_gia_part, path_buffer_size - 1, "GIA part", 202.0f, 0);
   BTN_enterstring(350.0f, 80.0f, hard.g1000_gia_vers, path_buffer_size - 1, "GIA version", 202.0f, 0);
+  // The display units' own address: the link takes frames from it alone.
+  BTN_enterstring(640.0f, 120.0f, hard.g1000_unit_ip, 15, "unit address", 150.0f, 0);
   BTN_bool(350.0f, 50.0f, &hard.g1000_waas, "|-WAAS", 0);
   BTN_bool(457.0f, 50.0f, &hard.g1000_vnav, "|-VNAV", 0);
   BTN_bool(350.0f, 30.0f, &hard.g1000_audio, "|-generator audio", 0);
@@ -190,13 +192,13 @@ void status_lines()
     OGL_string(col_status, 590.0f, y, text, 9999.0f, charset_prop, just_left);
   };
   for (int k = 0; k < hard_device_kinds; ++k)
-    if (device_names[k] && recent(hard.last_sent_time[k])) line(std::string("Sending to ") + device_names[k]);
+    if (device_names[k] && recent(hard.time_sent[k])) line(std::string("Sending to ") + device_names[k]);
   for (int k = 0; k < hard_device_kinds; ++k)
-    if (device_names[k] && recent(hard.last_heard_time[k])) line(std::string("Hearing from ") + device_names[k]);
+    if (device_names[k] && recent(hard.time_heard[k])) line(std::string("Hearing from ") + device_names[k]);
   for (int p = 0; p < hard_com_ports; ++p)
     if (hard.port_can_open[p])
-      line("Port #" + std::to_string(p + 1) + " can open. Sent " + std::to_string(hard.port_bytes_sent[p]) +
-           ", got " + std::to_string(hard.port_bytes_got[p]) + " bytes so far.");
+      line("Port #" + std::to_string(p + 1) + " can open. Sent " + std::to_string(hard.bytes_sent[p]) +
+           ", got " + std::to_string(hard.bytes_got[p]) + " bytes so far.");
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ pref_table pref_main_keys()
       {"_g1000_gdu_vers", fixed(hard.g1000_gdu_vers)},
       {"_g1000_gia_part", fixed(hard.g1000_gia_part)},
       {"_g1000_gia_vers", fixed(hard.g1000_gia_vers)},
+      {"_g1000_unit_ip", fixed(hard.g1000_unit_ip)},
 
       {"_tex_res", &reno.tex_res},
       {"_diff_FOV", &reno.diff_FOV},

@@ -221,7 +221,7 @@ TEST(JoysDefaults, StartValues)
   EXPECT_EQ(j.joy_AXIS_use[1], joy_use_pitch);
   EXPECT_EQ(j.joy_AXIS_use[3], joy_use_throttle);
   EXPECT_FLOAT_EQ(j.PFC_axis_raw[15], 64.0f);
-  EXPECT_FLOAT_EQ(j.PFC_axis_spare[0], -999.0f);
+  EXPECT_FLOAT_EQ(j.PFC_axis_val[0], -999.0f);
   EXPECT_FLOAT_EQ(j.lo_raw_dat[50], joy_raw_low_start);
 }
 

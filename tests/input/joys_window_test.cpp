@@ -146,15 +146,15 @@ TEST_F(joystick_window, EquipmentStatusListsRecentLinksAndOpenPorts)
   draw_tab(5);
   // Links that never sent anything are not listed, even in the first seconds.
   EXPECT_EQ(status_text(), 0);
-  hard.last_sent_time[hard_kind_nmea] = 4.0f;
+  hard.time_sent[hard_kind_nmea] = 4.0f;
   hard.port_can_open[2] = 1;
   draw_tab(5);
   shot("joystick_equipment_status.png");
   EXPECT_GT(status_text(), 100);  // "Sending to NMEA ..." and "Port #3 can open. ..."
-  hard.last_sent_time[hard_kind_nmea] = 0.0f;
+  hard.time_sent[hard_kind_nmea] = 0.0f;
   hard.port_can_open[2] = 0;
   xtim.real_elapsed_time = 30.0f;
-  hard.last_heard_time[hard_kind_nmea] = 15.0f;  // heard 15 s ago: no longer recent
+  hard.time_heard[hard_kind_nmea] = 15.0f;  // heard 15 s ago: no longer recent
   draw_tab(5);
   EXPECT_EQ(status_text(), 0);
   hard = saved;
