@@ -8,7 +8,7 @@
 #include "apt/apt_tables.h"
 #include "shell/shell_globals.h"
 
-inline void load_default_airports()
+inline void load_install_airports()
 {
   vec_apt.clear();
   std::set<std::int32_t> keys;

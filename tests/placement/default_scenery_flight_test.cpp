@@ -53,7 +53,7 @@ class default_scenery_flight : public gl_probed_test {
     tman.TEX_init();
     DSF_ScanSceneryFolder();
 
-    load_default_airports();
+    load_install_airports();
 
     veh.resize(flt.size());
     for (std::size_t s = 0; s < veh.size(); ++s) veh[s].veh_clear(static_cast<int>(s));

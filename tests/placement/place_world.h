@@ -56,7 +56,7 @@ class place_world : public load_fixture {
     wins.cur_win = 0;
     joys.eq_ped_wibrk = 0;
     reset_flt = reset_flt_class();
-    load_default_airports();
+    load_install_airports();
     for (int p = 0; p < flt_slots; ++p) flt[static_cast<std::size_t>(p)].flt_clear(p);
     for (flt_class& f : flt) {
       f.wxr.temperature_sealevel_c = 15.0f;

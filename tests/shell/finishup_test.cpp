@@ -9,6 +9,7 @@
 #include "shell/interface_textures.h"
 #include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
+#include "windows/book.h"
 #include "support/temp_dir.h"
 #include "tex/tex_obj.h"
 #include "tex/tman.h"
@@ -88,6 +89,7 @@ TEST(Finishup, AnAlertDuringTheShutDownDoesNotStartItAgain)
   cmdline.clear();
   app_path = dir.str();
   std::ofstream(dir.path() / "Output") << "a file where the output folder should be";
+  book.writable = true;  // a logbook read at start-up
   int alerts = 0;
   MACIBM_set_alert_handler([&](const alert_message&) {
     ++alerts;

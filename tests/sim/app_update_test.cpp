@@ -183,7 +183,9 @@ TEST_F(AppUpdate, AWindowUpKeepsTheWorldUndrawn)
   mnw.dump_timer_data = 1;
   wins.cur_win = 0;
   frame();
-  wins.cur_win = 7;
+  // The flight plan window: one that draws nothing yet, so this fixture
+  // needs no interface fonts or pictures.
+  wins.cur_win = 20;
   frame();
   mnw.dump_timer_data = 0;
   // The marks of both frames, in order, without their times.
@@ -191,6 +193,8 @@ TEST_F(AppUpdate, AWindowUpKeepsTheWorldUndrawn)
   std::istringstream in(log_text());
   std::string part;
   while (std::getline(in, part, '|')) {
+    // Other log lines may come between the marks.
+    if (const std::size_t line = part.find_last_of('\n'); line != std::string::npos) part.erase(0, line + 1);
     const std::size_t start = part.find_first_not_of(' ');
     const std::size_t eq = part.find('=');
     if (start != std::string::npos && eq != std::string::npos) marks.push_back(part.substr(start, eq - start));
@@ -201,7 +205,9 @@ TEST_F(AppUpdate, AWindowUpKeepsTheWorldUndrawn)
   ASSERT_NE(first_end, marks.end());
   const std::vector<std::string> first(marks.begin(), first_end + 1), second(first_end + 1, marks.end());
   const std::vector<std::string> flight = {"APP_up", "mregproc", "upflt1", "upflt2"};
-  EXPECT_TRUE(std::equal(flight.begin(), flight.end(), first.begin()));
+  std::string seen;
+  for (const std::string& m : first) seen += m + " ";
+  EXPECT_TRUE(first.size() >= flight.size() && std::equal(flight.begin(), flight.end(), first.begin())) << seen;
   for (const char* world : {"wrl3d", "wrl2d"})
     EXPECT_NE(std::find(first.begin(), first.end(), world), first.end()) << world;
   EXPECT_EQ(second, flight);

@@ -60,6 +60,9 @@ class heard_mix : public ::testing::Test {
     v.acf_warn_stall = 1;
     flt[0].veh_link = &v;
     zoom.view_type = 0;
+    // A pilot with a preference file: no first-start fly-in takes the
+    // camera 40 km away, where the aircraft is out of hearing.
+    mnw.prefs_found = 1;
     rec.started();
     ASSERT_EQ(soun.SOUND_init(), 1) << "no OpenAL wave writer";
     soun.has_sound = soun.sound_on = 1;

@@ -83,6 +83,7 @@ TEST_F(logbook, ANewFlightReusesAnEmptyEntryAndNamesTheAircraft)
 
 TEST_F(logbook, EntriesReadBackUnchangedWithEmptyFieldsAndBlanksInTheName)
 {
+  b->log_io(0);  // no file yet: a new logbook
   b->log_entry();
   b->count = 1;
   const struct {
