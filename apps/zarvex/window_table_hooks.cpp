@@ -3,6 +3,7 @@
 #include "ui/wins_table.h"
 
 #include "failures/fail.h"
+#include "fm/flt.h"
 #include "input/joys.h"
 #include "net/dout.h"
 #include "net/stor.h"
@@ -13,11 +14,13 @@
 #include "ui/wins.h"
 #include "views/pmap_wind.h"
 #include "weather/wxr_region.h"
+#include "windows/acft_wind.h"
 #include "windows/airp_wind.h"
 #include "windows/book.h"
 #include "windows/data_io_wind.h"
 #include "windows/envi_wind.h"
 #include "windows/inst_wind.h"
+#include "windows/plan.h"
 #include "windows/warn_wind.h"
 
 namespace {
@@ -32,17 +35,17 @@ constexpr window_row kWindows[] = {
     {3, "Net Connections", 1024, 768, [] { dout.inet_wind(); }},
     {4, "Weather", whole, whole, [] { wxr_region_master_reference.wxr_region_wind(); }},
     {5, "Date & Time", 572, 268, [] { xtim.xtim_wind(); }},
-    {6, "Weight & Balance & Fuel", 1024, 768, nullptr},
+    {6, "Weight & Balance & Fuel", 1024, 768, [] { flt[0].wegt_wind(); }},
     {7, "System Failures", 1024, 768, [] { fail.fail_wind(); }},
-    {8, "Aircraft & Situations", 1024, 768, nullptr},
+    {8, "Aircraft & Situations", 1024, 768, [] { acft_wind(); }},
     {9, "Sound", 620, 438, [] { soun.soun_wind(); }},
     {10, "Rendering Options", 1020, 766, [] { reno.reno_wind(); }},
     {11, "Movie Options", 700, 500, [] { qtim.qtim_wind(); }},
-    {12, "Flight Data Recorder", 1024, 768, nullptr},
+    {12, "Flight Data Recorder", 1024, 768, [] { flt[0].fldr_wind(); }},
     {13, "Joystick & Equipment", 1024, 768, [] { joys.joys_wind(); }},
     {14, "Operations & Warnings", 530, 600, [] { warn_wind(); }},
     {15, "Local Region", whole, whole, [] { pmap_wind(); }},
-    {16, "Planet", 1020, 750, nullptr},
+    {16, "Planet", 1020, 750, [] { plan.plan_wind(); }},
     {17, "Pilot Logbook", 831, 636, [] { book.book_wind(); }},
     {18, "Instructions", 600, 400, [] { inst_wind(); }},
     {19, "Environment Properties", 550, 425, [] { envi_wind(); }},

@@ -29,6 +29,7 @@
 #include "systems/flt_fields_nav.h"
 #include "systems/flt_fields_props.h"
 #include "systems/flt_fields_systems.h"
+#include "windows/flt_fields_wegt.h"
 #include "systems/fuel.h"
 #include "weapons/wepn.h"
 #include "weather/wxr_envelope.h"
@@ -85,7 +86,8 @@ class flt_class : public flt_fields_driver,
                   public flt_fields_nav,
                   public flt_fields_autopilot,
                   public flt_fields_ai,
-                  public flt_fields_placement {
+                  public flt_fields_placement,
+                  public flt_fields_wegt {
  public:
   flt_class();
   // Defined once in the source file: the record is large, and copies made
@@ -686,11 +688,17 @@ class flt_class : public flt_fields_driver,
   // ---- flight data recorder files ----
   // Reads a recorder file into this (the user's) aircraft's replay record.
   void load_fdr_file(const std::string& path);
+  // The recorder window on this aircraft, one frame: the format, the loaded
+  // file's header and a table of its samples.
+  void fldr_wind();
   // The DATA columns of one line: read from scanner into this state, or
   // drawn as a row of the recorder's table when scanner is null. 0 when a
   // coordinate read is out of range, which ends a load.
   int handle_line(xmap_class* scanner, int label_mode, float x, float y, float elev_ofs);
   // ---- end of flight data recorder section ----
+
+  // The weight, fuel and ordnance window on this aircraft, one frame.
+  void wegt_wind();
 
   // ---- loading, placement and initial flight state ----
   // A complete new flight for this slot at the placement record's

@@ -35,5 +35,5 @@ void handle_RESE(const inet_message&)
 {
   if (flt.empty()) flt.resize(flt_slots);
   flt[0].fail.state.fill(fail_state_working);
-  fail.fail_reset(0, 1);
+  fail.fail_reset_here(0, 1);
 }

@@ -27,6 +27,7 @@
 #include "world/yter.h"
 #include "failures/fail.h"
 #include "windows/book.h"
+#include "windows/fwin.h"
 
 namespace {
 
@@ -155,8 +156,11 @@ void flt_class::init_flt(int start_kind)
   if (user) {
     geoid.reset_files_for_region();
     geoid.check_ref(reset_flt.lon, reset_flt.lat);
-    // A new flight starts with a clean windshield.
+    // A new flight starts with a clean windshield and empty deflection and
+    // bouncer charts.
     ligt.reset_hail();
+    fwin.boun_win(1);
+    fwin.defl_win(1);
   }
 
   mem_flt(*this, 1);

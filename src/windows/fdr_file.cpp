@@ -13,13 +13,18 @@
 #include "ogl/ogl_number.h"
 #include "ogl/ogl_string.h"
 #include "placement/veh_load_path.h"
+#include "shell/shell_globals.h"
 #include "shell/alerts.h"
 #include "sim/snap.h"
 #include "sim/xtim.h"
+#include "systems/indi.h"
+#include "systems/navi.h"
+#include "systems/otto.h"
 #include "ui/btn_mouse.h"
 #include "utl/geoid.h"
 #include "utl/xmap.h"
 #include "veh/veh.h"
+#include "windows/warn.h"
 #include "world/yter.h"
 
 fdr_header fdr_info;
@@ -186,6 +191,45 @@ void* column_value(flt_class& f, int c)
       if (v != nullptr) return &v->acf_gear_deploy[c - 24];
       break;
     case 28: return &f.elv_trim;
+    case 15: return &indi.slip_deg;
+    case 29: return &navi.nav_freq[0];
+    case 30: return &navi.nav_freq[2];
+    case 31: return &navi.nav_type[navi_nav1];
+    case 32: return &navi.nav_type[navi_nav2];
+    case 33: return &navi.obs_course[0][0];
+    case 34: return &navi.obs_course[0][1];
+    case 35: return &navi.nav1_dme_dist_m[0];
+    case 36: return &navi.nav1_dme_dist_m[1];
+    case 37: return &navi.nav1_hdef_dot[0][0];
+    case 38: return &navi.nav1_hdef_dot[1][0];
+    case 39: return &navi.nav1_fromto[0][0];
+    case 40: return &navi.nav1_fromto[1][0];
+    case 41: return &navi.nav1_vdef_dot[0][0];
+    case 42: return &navi.nav1_vdef_dot[1][0];
+    case 43: return &navi.over_marker[0];
+    case 44: return &navi.over_marker[1];
+    case 45: return &navi.over_marker[2];
+    case 46: return &otto.autopilot_mode;
+    case 47: return &otto.flight_director_pitch;
+    case 48: return &otto.flight_director_roll;
+    case 49: return &otto.airspeed_is_mach;
+    case 50: return &otto.autothrottle_enabled;
+    case 51: return &otto.heading_mode;
+    case 52: return &otto.altitude_mode;
+    case 53: return &otto.hnav_armed;
+    case 54: return &otto.approach_armed;
+    case 55: return &otto.backcourse_on;
+    case 56: return &otto.airspeed;
+    case 57: return &otto.heading_mag;
+    case 58: return &otto.vertical_velocity;
+    case 59: return &otto.altitude;
+    case 60: return &indi.baro_set_in_hg_pilot;
+    case 61: return &navi.radio_altimeter_minimum;
+    case 62: return &warn.annunciator[0];
+    case 63: return &warn.annunciator[1];
+    case 64: return &navi.gpws_pull_up;
+    case 65: return &navi.efis_map_mode;
+    case 66: return &navi.efis_map_range;
     default:
       if (c >= first_engine_column)
         return engine_value(f, (c - first_engine_column) / engine_columns, (c - first_engine_column) % engine_columns);
@@ -272,6 +316,29 @@ bool coordinates_in_range(const flt_class& f, int c)
 }
 
 // What the columns make follow from them, right after each is in place.
+float wrap_into(float a, float lo, float hi)
+{
+  if (!std::isfinite(a)) return lo;
+  // A file's number can be huge: step it near the range before walking.
+  if (std::fabs(a) > 720.0f) a = std::fmod(a, 360.0f);
+  while (a > hi) a -= 360.0f;
+  while (a < lo) a += 360.0f;
+  return a;
+}
+
+// Every attitude instrument and the compass show the recorded attitude.
+void attitude_sources(flt_class& f)
+{
+  const float pitch = wrap_into(f.theta, -180.0f, 180.0f), roll = wrap_into(f.phi, -180.0f, 180.0f);
+  const float heading_mag = wrap_into(f.psi + magv.value, 0.0f, 360.0f);
+  for (auto& source : indi.attitude) {
+    source[0] = heading_mag;
+    source[1] = pitch;
+    source[2] = roll;
+  }
+  indi.compass_heading_deg_mag = heading_mag;
+}
+
 bool after_column(flt_class& f, int c, float elev_ofs)
 {
   switch (c + 1) {
@@ -292,11 +359,14 @@ bool after_column(flt_class& f, int c, float elev_ofs)
       f.local_z = z;
       break;
     }
+    case 12: attitude_sources(f); break;
     case 21: f.flap2rat = f.flaprat; break;
     case 27:
       if (f.veh_link != nullptr)
         for (int g = 3; g < veh_gears; ++g) f.veh_link->acf_gear_deploy[g] = f.veh_link->acf_gear_deploy[2];
       break;
+    case 35: navi.has_dme[0] = navi.nav1_dme_dist_m[0] > 0.0f ? 1 : 0; break;
+    case 36: navi.has_dme[1] = navi.nav1_dme_dist_m[1] > 0.0f ? 1 : 0; break;
     default: break;
   }
   return true;
@@ -390,6 +460,16 @@ void flt_class::load_fdr_file(const std::string& path)
       char s[32];
       std::snprintf(s, sizeof s, "%1.0f", static_cast<double>(wxr.temperature_sealevel_c * 1.8f + 32.0f));
       fdr_info.temp = s;
+    } else if (key == "WIND") {
+      const double dir = number(field(in)), speed = number(field(in));
+      for (int i = 0; i < wxr_layers; ++i) {
+        store(&wxr.wind_direction_degt[i], false, dir);
+        store(&wxr.wind_speed_kt[i], false, speed);
+      }
+      char s[64];
+      std::snprintf(s, sizeof s, "%1.0f deg @ %1.0f kt", static_cast<double>(wxr.wind_direction_degt[0]),
+                    static_cast<double>(wxr.wind_speed_kt[0]));
+      fdr_info.wind = s;
     } else if (key == "MARK" || key == "WARN" || key == "TEXT") {
       const float t = event_time(field(in));
       const std::string text = bounded(field(in), text_chars);
@@ -423,7 +503,7 @@ void flt_class::load_fdr_file(const std::string& path)
                      "Telvor told me that an airplane cannot do 2 different things at the same time.", "", t_warn);
         return;
       }
-      h_ind = elevation_m * m_to_ft + 1000.0f * (unbound[59] - wxr.barometer_sealevel_pa * inhg_per_pa);
+      h_ind = elevation_m * m_to_ft + 1000.0f * (indi.baro_set_in_hg_pilot - wxr.barometer_sealevel_pa * inhg_per_pa);
       groundspeed = true_airspeed = indicated_airspeed * ms_per_kt;
       if (veh_link != nullptr)
         for (int e = 0; e < engine_columns; ++e) engn[static_cast<std::size_t>(e)].tacrad = engn[static_cast<std::size_t>(e)].N1 * 0.01f * veh_link->acf_RSC_redline_ENGN;

@@ -340,9 +340,20 @@ TEST(InstructorFailures, TheConsoleFailsAndRepairsTheUsersAircraft)
     inet.inet_receive(c.from, d.data(), d.size());
     EXPECT_EQ(flt[0].fail.state[static_cast<std::size_t>(c.failure)], c.state) << c.label << " " << c.payload;
   }
+  // A reset that arrived repairs here and is not sent on to this
+  // machine's own visuals.
+  std::strcpy(inet.snd_ip_str[19], "10.0.0.19");
+  inet.in_use[19] = 1;
+  static int resets_sent = 0;
+  resets_sent = 0;
+  inet.send_tap = [](const char* label, const void*, std::size_t, int) {
+    if (std::strncmp(label, "RESE", 4) == 0) ++resets_sent;
+  };
   std::vector<unsigned char> reset = frame("RESE", 62);
   inet.inet_receive("10.0.0.62", reset.data(), reset.size());
+  inet.send_tap = nullptr;
   EXPECT_EQ(flt[0].fail.state[497], fail_state_working);
+  EXPECT_EQ(resets_sent, 0);
   inet.in_use.fill(0);
 }
 

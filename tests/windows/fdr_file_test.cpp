@@ -13,6 +13,9 @@
 #include "shell/shell_globals.h"
 #include "sim/snap.h"
 #include "sim/xtim.h"
+#include "systems/indi.h"
+#include "systems/navi.h"
+#include "systems/otto.h"
 #include "support/alert_catcher.h"
 #include "support/temp_dir.h"
 #include "utl/geoid.h"
@@ -80,7 +83,7 @@ TEST_F(fdr_file, KeywordLinesSetTheFlightAndTheRecord)
   inet.send_tap = [](const char* label, const void* payload, std::size_t length, int) {
     sent.emplace_back(std::string(label, 4) + ":" + std::string(static_cast<const char*>(payload), length));
   };
-  flt[0].load_fdr_file(write("COMM,a comment\nTIME,18:54:32\nDATE,03/05/02\nPRES,29.92\nTEMP,65\n"
+  flt[0].load_fdr_file(write("COMM,a comment\nTIME,18:54:32\nDATE,03/05/02\nPRES,29.92\nTEMP,65\nWIND,230,17\n"
                              "MARK,10,Approach began here., and more\nEVNT,1 0,5\nTAIL,N12345\n"
                              "DATA ,1,2,3\n" +
                              data(0.0f) + data(0.5f)));
@@ -91,6 +94,11 @@ TEST_F(fdr_file, KeywordLinesSetTheFlightAndTheRecord)
   EXPECT_EQ(fdr_info.pres, "29.92");
   EXPECT_NEAR(flt[0].wxr.temperature_sealevel_c, 18.333f, 1e-3f);
   EXPECT_EQ(fdr_info.temp, "65");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(flt[0].wxr.wind_direction_degt[i], 230.0f);
+    EXPECT_FLOAT_EQ(flt[0].wxr.wind_speed_kt[i], 17.0f);
+  }
+  EXPECT_EQ(fdr_info.wind, "230 deg @ 17 kt");
   EXPECT_STREQ(veh[0].acf_tailnum, "N12345");
   ASSERT_EQ(snap[0].marks.size(), 1u);
   EXPECT_FLOAT_EQ(snap[0].marks[0].time, 10.0f);
@@ -100,6 +108,52 @@ TEST_F(fdr_file, KeywordLinesSetTheFlightAndTheRecord)
   EXPECT_FLOAT_EQ(snap[0].fdr_records[0].end, 15.0f);
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "MARK:Approach began here."), 19);
   EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(fdr_file, RadioAutopilotAndAttitudeColumnsReachTheirInstruments)
+{
+  const auto line = [](float t, float hdg) {
+    std::string cols;
+    for (int c = 5; c <= 102; ++c) {
+      std::string v = "0";
+      if (c == 10) v = "190";  // pitch, shown within -180 to 180
+      if (c == 11) v = "10";
+      if (c == 12) v = std::to_string(hdg);
+      if (c == 15) v = "2.5";
+      if (c == 29) v = "11030";
+      if (c == 35) v = "12.5";
+      if (c == 50) v = "1";
+      if (c == 57) v = "270";
+      if (c == 64) v = "1";
+      if (c == 66) v = "4";
+      cols += v + (c < 102 ? "," : "");
+    }
+    return data(t, -122.3f, cols);
+  };
+  magv.value = 20.0f;
+  navi.has_dme[1] = 1;
+  flt[0].load_fdr_file(write(line(0.0f, 350.0f)));
+  ASSERT_EQ(snap[0].size(), 1);
+  EXPECT_FLOAT_EQ(indi.slip_deg, 2.5f);
+  EXPECT_EQ(navi.nav_freq[0], 11030);
+  EXPECT_EQ(navi.has_dme[0], 1);
+  EXPECT_EQ(navi.has_dme[1], 0);  // no distance, no DME
+  EXPECT_EQ(otto.autothrottle_enabled, 1);
+  EXPECT_FLOAT_EQ(otto.heading_mag, 270.0f);
+  EXPECT_EQ(navi.gpws_pull_up, 1);
+  EXPECT_EQ(navi.efis_map_range, 4);
+  for (const auto& source : indi.attitude) {
+    EXPECT_FLOAT_EQ(source[0], 10.0f);  // 350 true plus 20 of variation
+    EXPECT_FLOAT_EQ(source[1], -170.0f);
+    EXPECT_FLOAT_EQ(source[2], 10.0f);
+  }
+  EXPECT_FLOAT_EQ(indi.compass_heading_deg_mag, 10.0f);
+
+  // A heading no instrument can turn to still ends in range, at once.
+  flt[0].load_fdr_file(write(line(0.0f, 1e30f)));
+  ASSERT_EQ(snap[0].size(), 1);
+  EXPECT_GE(indi.compass_heading_deg_mag, 0.0f);
+  EXPECT_LE(indi.compass_heading_deg_mag, 360.0f);
 }
 
 TEST_F(fdr_file, ColumnsAreConvertedAndHeldToWhatTheStateCanTake)
