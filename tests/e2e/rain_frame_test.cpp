@@ -15,6 +15,7 @@
 
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
+#include "support/temp_dir.h"
 #include "support/test_images.h"
 #include "support/watchdog.h"
 
@@ -58,9 +59,14 @@ void save(const std::vector<rgb>& px, const char* name)
 // test's weather digit: until `enough` streak pixels show, or over 40 views
 // when `enough` is 0. Only whole views count, and the looking is bounded in
 // time, not in views, so a slow start-up on a loaded machine still gets its
-// rain.
+// rain. The forward view is asked for at once: a start without preferences
+// would otherwise fly in from 40 km above the clouds, and on a slow machine
+// still be above them when the looking ends.
 int streaks_in_weather(int fps_test, const char* shot, int enough)
 {
+  temp_dir scripts;
+  const std::string script =
+      scripts.write("forward.txt", "WAIT 1\nCMND sim/view/forward_with_nothing\nWAIT 600\n").string();
   Display* display = XOpenDisplay(nullptr);
   if (!display) return -1;
   const saved_sim_prefs prefs;
@@ -68,7 +74,7 @@ int streaks_in_weather(int fps_test, const char* shot, int enough)
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "goodway.txt") << "KSEA\n0\n0\n" << noon_zulu << "\n170\n";
   const std::set<Window> before = top_level_windows(display);
-  running_program zarvex("Zarvex", {"--num_workers=2", "--fps_test=" + std::to_string(fps_test)});
+  running_program zarvex("Zarvex", {"--num_workers=2", "--fps_test=" + std::to_string(fps_test), "--qa_script=" + script});
   const Window window = wait_for_program_window(display, before);
   int most = -1;
   std::vector<rgb> best;
