@@ -59,6 +59,12 @@ class veh_class : public veh_plain_block {
   void io_equipment_keys(io_pmap_class& map);  // lights, forces, gear, mass, stores, texts
   void io_part_lists(io_pmap_class& map);      // the part vectors, without the "acf/" prefix
 
+  // The aircraft editor's parameter windows, drawn each frame on the design
+  // being edited: the first draws its own screens and hands every other
+  // window to the second. Defined only in the aircraft editor's build.
+  void veh_zav_subwin1();
+  void veh_zav_subwin2();
+
   // Returns the design to its empty state and binds it to the slot: the
   // plain block zeroed, the part lists at their cleared sizes, the loaded
   // textures and objects released. Texts, lights, the file path and the
