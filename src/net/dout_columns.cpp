@@ -6,6 +6,7 @@
 #include "fm/flt.h"
 #include "net/dout_column_refs.h"
 #include "shell/shell_globals.h"
+#include "sim/fms_plan.h"
 #include "sim/xtim.h"
 #include "systems/indi.h"
 #include "veh/veh.h"
@@ -35,6 +36,13 @@ struct computed {
   float wind_speed = 0.0f, wind_dir = 0.0f, fuel_total = 0.0f;
   float travel[dout_values_per_record] = {};
 } tmp;
+
+// Group 128 walks the flight plan one leg per call.
+struct plan_leg {
+  int wp = 0;
+  int type = 0;
+  float lat = 0.0f, lon = 0.0f;
+} leg;
 
 // Group 5: the wind at the aircraft from its local x and z components.
 void wind_at_aircraft(const flt_class& a)
@@ -200,6 +208,19 @@ dout_row dout_columns(int group)
       r[3] = f(a.act_frc_lbrk_lb);
       r[4] = f(a.act_frc_rbrk_lb);
       break;
+    case 128: {
+      leg.wp = (std::clamp(leg.wp, 0, fms_entry_count - 1) + 1) % fms_entry_count;
+      const xfms_class& plan = xfms[0];
+      const std::size_t e = static_cast<std::size_t>(leg.wp);
+      leg.type = plan.fms_type[e];
+      leg.lat = plan.fms_lat[e];
+      leg.lon = plan.fms_lon[e];
+      r[0] = i(leg.wp);
+      r[1] = i(leg.type);
+      r[2] = f(leg.lat);
+      r[3] = f(leg.lon);
+      break;
+    }
     case 132:
       travel_stats(a);
       for (std::size_t k = 0; k < dout_values_per_record; ++k) r[k] = f(tmp.travel[k]);
@@ -294,4 +315,19 @@ dout_row dout_columns(int group)
       break;
   }
   return r;
+}
+
+void dout_plan_leg_write_back(const float received[dout_values_per_record])
+{
+  // A leg number outside the plan names no entry.
+  if (leg.wp < 0 || leg.wp >= fms_entry_count) {
+    leg.wp = 0;
+    return;
+  }
+  xfms_class& plan = xfms[0];
+  const std::size_t e = static_cast<std::size_t>(leg.wp);
+  const auto sent = [&](int k) { return received[k] != dout_val_empty && std::isfinite(received[k]); };
+  if (sent(1)) plan.fms_found_type[e] = leg.type;
+  if (sent(2)) plan.fms_lat[e] = leg.lat;
+  if (sent(3)) plan.fms_lon[e] = leg.lon;
 }

@@ -2,12 +2,17 @@
 // of wired variables with their conversions.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "fm/flt.h"
+#include "net/dout.h"
 #include "net/dout_columns.h"
+#include "sim/fms_plan.h"
 #include "systems/navi.h"
+#include "utl/le_bytes.h"
 #include "systems/warn.h"
 #include "veh/veh.h"
 
@@ -120,6 +125,34 @@ TEST_F(DataColumns, WiredColumnsReadTheirVariableWithItsFactor)
     w.set(3.0f);
     EXPECT_NEAR(out(w.group, w.column), 3.0f * w.factor, 1e-5f) << w.group << "/" << w.column;
   }
+}
+
+TEST_F(DataColumns, TheFlightPlanGroupWalksTheLegsAndTakesReceivedOnesBack)
+{
+  // Each call shows the next leg, from leg 1, and leg 0 follows leg 499.
+  const int first = static_cast<int>(out(128, 0));
+  EXPECT_EQ(static_cast<int>(out(128, 0)), (first + 1) % fms_entry_count);
+  while (static_cast<int>(out(128, 0)) != 499) {
+  }
+  EXPECT_EQ(out(128, 0), 0.0f);
+
+  xfms[0].fms_type[12] = 1;
+  xfms[0].fms_found_type[12] = 3;
+  xfms[0].fms_lat[12] = 0.0f;
+  const float record[8] = {12.0f, dout_val_empty, 47.5f, -122.25f, 0.0f, 0.0f, 0.0f, 0.0f};
+  UTL_put_le32(dout.data_from_net.data(), 128u);
+  for (int k = 0; k < 8; ++k) UTL_put_le32(dout.data_from_net.data() + 4 + 4 * k, std::bit_cast<std::uint32_t>(record[k]));
+  dout.io_data(dout_mode_input, 128, 0);
+  EXPECT_FLOAT_EQ(xfms[0].fms_lat[12], 47.5f);
+  EXPECT_FLOAT_EQ(xfms[0].fms_lon[12], -122.25f);
+  EXPECT_EQ(xfms[0].fms_found_type[12], 3);  // sent as -999: left alone
+  EXPECT_EQ(xfms[0].fms_type[12], 1);
+
+  const float far_off[8] = {600.0f, 5.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};  // no such leg
+  for (int k = 0; k < 8; ++k) UTL_put_le32(dout.data_from_net.data() + 4 + 4 * k, std::bit_cast<std::uint32_t>(far_off[k]));
+  dout.io_data(dout_mode_input, 128, 0);
+  EXPECT_FLOAT_EQ(xfms[0].fms_lat[12], 47.5f);
+  for (int e = 0; e < fms_entry_count; ++e) ASSERT_NE(xfms[0].fms_found_type[e], 5) << e;
 }
 
 TEST_F(DataColumns, TheSelectedSideChoosesTheNavReadings)
