@@ -9,6 +9,7 @@
 #include "sim/fms_plan.h"
 #include "sim/xtim.h"
 #include "systems/indi.h"
+#include "utl/geoid.h"
 #include "veh/veh.h"
 
 namespace {
@@ -33,7 +34,7 @@ constexpr int fuel_all_tanks = -9;  // the fuel state's side code for every tank
 // Computed columns: worked out at each call, so DATA input to them is lost.
 struct computed {
   float fps = 0.0f, spread = 0.0f, zero = 0.0f, x = 0.0f, y = 0.0f, z = 0.0f;
-  float wind_speed = 0.0f, wind_dir = 0.0f, fuel_total = 0.0f;
+  float wind_speed = 0.0f, wind_dir = 0.0f, fuel_total = 0.0f, lat_ref = 0.0f, lon_ref = 0.0f;
   float travel[dout_values_per_record] = {};
 } tmp;
 
@@ -295,6 +296,11 @@ dout_row dout_columns(int group)
       r[2] = f(a.ele_mtr, m_to_ft);
       r[3] = f(a.y_agl, m_to_ft);
       r[5] = f(a.h_ind);
+      // Copies: the local frame's reference is not for outside programs to move.
+      tmp.lat_ref = geoid.south;
+      tmp.lon_ref = geoid.west;
+      r[6] = f(tmp.lat_ref);
+      r[7] = f(tmp.lon_ref);
       break;
     case 21:
       // The position is kept in double precision and sent as float.

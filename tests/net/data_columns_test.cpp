@@ -12,6 +12,7 @@
 #include "net/dout_columns.h"
 #include "sim/fms_plan.h"
 #include "systems/navi.h"
+#include "utl/geoid.h"
 #include "utl/le_bytes.h"
 #include "systems/warn.h"
 #include "veh/veh.h"
@@ -102,6 +103,7 @@ TEST_F(DataColumns, WiredColumnsReadTheirVariableWithItsFactor)
   flt_class& a = flt[0];
   const wired table[] = {
       {6, 0, [&](float v) { a.pressure_pa = v; }, 0.000295287435f},
+      {20, 7, [&](float v) { geoid.west = v; }, 1.0f},
       {34, 1, [&](float v) { a.engn[1].ENGN_power = v; }, 0.00134102185f},
       {57, 3, [&](float v) { a.battery_on[3] = static_cast<int>(v); }, 1.0f},
       {62, 2, [&](float v) { a.m_fuel[2] = v; }, 2.20462203f},
