@@ -33,14 +33,19 @@ constexpr int window_dx = 640, window_dy = 600;  // the smallest window the simu
 // aircraft, and so the second aircraft flying there.
 constexpr int ahead_x = 160, ahead_y = 80, ahead_w = 320, ahead_h = 140;
 
-unsigned short free_port()
+unsigned short port_of(const PCSBSocketUDP& s)
 {
-  PCSBSocketUDP s;
-  s.udp_init(0, PCSBSocketUDP::udp_mode_nonblocking, loopback);
   sockaddr_in a{};
   socklen_t n = sizeof a;
   getsockname(s.descriptor(), reinterpret_cast<sockaddr*>(&a), &n);
   return ntohs(a.sin_port);
+}
+
+unsigned short free_port()
+{
+  PCSBSocketUDP s;
+  s.udp_init(0, PCSBSocketUDP::udp_mode_nonblocking, loopback);
+  return port_of(s);
 }
 
 // What one simulator last reported: its own position (group 20) and the
@@ -136,10 +141,7 @@ TEST(multiplayer, two_simulators_on_loopback_fly_each_others_aircraft)
 
   PCSBSocketUDP test_socket;
   ASSERT_EQ(test_socket.udp_init(0, PCSBSocketUDP::udp_mode_nonblocking, loopback), 1);
-  sockaddr_in a{};
-  socklen_t n = sizeof a;
-  getsockname(test_socket.descriptor(), reinterpret_cast<sockaddr*>(&a), &n);
-  const unsigned short test_port = ntohs(a.sin_port);
+  const unsigned short test_port = port_of(test_socket);
   const simulator_ports pa{free_port(), free_port()}, pb{free_port(), free_port()};
   std::map<unsigned short, report> reports;
 
