@@ -4,6 +4,7 @@
 #include "input/joys.h"
 #include "net/dout_column_refs.h"
 #include "shell/shell_globals.h"
+#include "sim/fms_plan.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
 #include "systems/warn.h"
@@ -81,7 +82,13 @@ bool dout_columns_panel(int group, dout_row& r)
       r[6] = dout_ref(navi.nav_type[k]);
       return true;
     }
-    case 103:
+    case 103: {
+      // The active entry of the flight plan the GPS follows.
+      xfms_class& plan = xfms[std::clamp(navi.autopilot_gps_unit, 0, fms_plan_count - 1)];
+      if (plan.dest_entry >= 0 && plan.dest_entry < fms_entry_count) {
+        r[0] = dout_ref(plan.fms_found_type[plan.dest_entry]);
+        r[1] = dout_ref(plan.fms_ref[plan.dest_entry]);
+      }
       r[2] = dout_ref(navi.nav1_dme_dist_m[navi_gps1]);
       r[3] = dout_ref(navi.nav1_obs_degm[navi_gps1][s]);
       r[4] = dout_ref(navi.nav1_bearing_deg_mag[navi_gps1]);
@@ -89,6 +96,7 @@ bool dout_columns_panel(int group, dout_row& r)
       r[6] = dout_ref(navi.nav1_hdef_dot[navi_gps1][s]);
       r[7] = dout_ref(navi.nav1_vdef_dot[navi_gps1][s]);
       return true;
+    }
     case 104:
       r[0] = dout_ref(a.transponder_mode);
       r[1] = dout_ref(a.transponder_code);

@@ -118,6 +118,7 @@ TEST_F(DataColumns, WiredColumnsReadTheirVariableWithItsFactor)
       {99, 5, [&](float v) { navi.nav1_hdef_dot[navi_nav1][0] = v; }, 1.0f},
       {100, 3, [&](float v) { navi.dir_degt[navi_nav2] = v; }, 1.0f},
       {101, 6, [&](float v) { navi.dir_degt[navi_adf2] = v; }, 1.0f},
+      {103, 1, [&](float v) { xfms[0].dest_entry = 3; xfms[0].fms_ref[3] = static_cast<int>(v); }, 1.0f},
       {113, 2, [&](float v) { warn.master_accept_on = static_cast<int>(v); }, 1.0f},
       {113, 7, [&](float v) { warn.annunciator[6] = static_cast<int>(v); }, 1.0f},
       {125, 7, [&](float v) { a.dice.static_ice[1] = v; }, 1.0f},
