@@ -64,6 +64,8 @@ std::string word(int group, int n)
   return f;
 }
 
+constexpr int flight_plan_group = 128;  // its received legs go back into the plan
+
 void apply_input(int group, int row)
 {
   const dout_group_info& info = dout_catalogue[static_cast<std::size_t>(group)];
@@ -83,6 +85,11 @@ void apply_input(int group, int row)
     else
       *c.f = v / c.factor;
     if (info.mask[k] == 'x') flag = 1;
+  }
+  if (group == flight_plan_group) {
+    float received[dout_values_per_record];
+    for (int k = 0; k < dout_values_per_record; ++k) received[k] = std::bit_cast<float>(UTL_get_le32(rec + 4 + 4 * k));
+    dout_plan_leg_write_back(received);
   }
 }
 

@@ -38,9 +38,10 @@ class dout_class {
   void dout_wind_set();
   void dout_wind_see();
   int disk_sel_changed = 0;  // a data-file box changed; the header is rewritten on leaving the window
-  // Shows detail page `page` (0 to 3) of the per-part data in the cockpit;
-  // the pages come with the cockpit data display, so nothing is shown yet.
-  void io_part(int /*page*/) {}
+  // Draws the element detail of one kind of part (0 rotors, 1 propellers,
+  // 2 wings, 3 stabs) in the cockpit display from height *y down, lowering
+  // *y by what it drew.
+  void io_part(int kind, float* y);
 
   std::array<int, dout_groups> data_to_internet{};
   std::array<int, dout_groups> data_to_disk{};

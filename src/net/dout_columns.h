@@ -21,3 +21,9 @@ using dout_row = std::array<dout_column, dout_values_per_record>;
 // temporaries that live until the next call; groups whose sources are not
 // wired yet come back spare.
 dout_row dout_columns(int group);
+
+// After DATA input to group 128 has stored its columns: writes the received
+// type (as the entry's second type word), latitude and longitude into the
+// flight-plan entry of the received leg number; a column sent as -999
+// leaves its field alone.
+void dout_plan_leg_write_back(const float received[dout_values_per_record]);

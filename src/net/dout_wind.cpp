@@ -15,6 +15,7 @@
 #include "ogl/ogl_scissors.h"
 #include "ogl/ogl_string.h"
 #include "shell/shell_globals.h"
+#include "sim/snap.h"
 #include "sim/xtim.h"
 #include "ui/btn_frame.h"
 #include "ui/btn_number.h"
@@ -220,6 +221,16 @@ void dout_class::dout_wind_see()
       }
     }
   OGL_scissors_end();
+
+  // The user's replay marks inside the five seconds shown, with their names.
+  constexpr int col_mark = 61;
+  for (const snap_event& mark : snap[0].marks) {
+    const float t = mark.time - graph_t0;
+    if (t < view.left_time || t > right_time) continue;
+    const float x = std::floor(X(t - view.left_time));
+    OGL_line(col_mark, 1.0f, x, y_lo + 15.0f, x, y_hi - 5.0f);
+    OGL_string(col_mark, x - 14.0f, y_lo + 5.0f, mark.text, 9999.0f, charset_prop, just_left);
+  }
 
   int k = 0;
   for (int g = 0; g < dout_groups && k < dout_graph_slots; ++g) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "net/inet.h"
+#include "net/net_debug.h"
 #include "net/net_handlers.h"
 #include "obj/obj_registry.h"
 #include "placement/veh_load_path.h"
@@ -62,7 +63,11 @@ void handle_OBJN(const inet_message& m)
 {
   if (!util_load_struct(m.label, m.len, objn_bytes, net_objN, m.payload)) return;
   const int n = static_cast<std::int32_t>(UTL_get_le32(net_objN));
-  if (n < 0 || n >= net_object_count) return;
+  if (n < 0 || n >= net_object_count) {
+    net_debug("We made it to handle_OBJN but cant do anything since the index sent in is " + std::to_string(n) +
+              ", which is at or above the maximum of " + std::to_string(net_object_count) + "!\n");
+    return;
+  }
   const char* p = reinterpret_cast<const char*>(net_objN + 4);
   const std::string path(p, strnlen(p, objn_path_bytes));
   // The object file must lie inside the install folder.
@@ -70,18 +75,27 @@ void handle_OBJN(const inet_message& m)
     inet.ignored.ignore("OBJN", m.from_ip, why);
     return;
   }
+  net_debug("OK we will now read object with commanded path '" + path + "'.\n");
   net_object& o = arr_objc[static_cast<std::size_t>(n)];
   if (o.object) obj_release_kill(o.object);
   o.object = build_obs(app_path + path, 0, tex_load_now, tex_fail_scene, 0);
-  if (!o.object && mnw.debug_network)
-    xer_write("I COULD NOT FIND THAT OBJECT! SO I CAN NOT DRAW IT! The path I am using is '" + path + "'.\n");
+  if (!o.object)
+    net_debug("I COULD NOT FIND THAT OBJECT! SO I CAN NOT DRAW IT! REMEMBER TO ENTER THE OBJECT PATH RELATIVE TO THE "
+              "VELMORA FOLDER! THE OBJECT MUST BE INSIDE THE VELMORA FOLDER! The path I am using is '" + path + "'.\n");
+  else
+    net_debug("OK we read in object #" + std::to_string(n) + " with path " + path + " to Zarvex object index " +
+              std::to_string(n) + " (index -1 means object was NOT FOUND!)\n");
 }
 
 void handle_OBJL(const inet_message& m)
 {
   if (!util_load_struct(m.label, m.len, objl_bytes, net_objL, m.payload)) return;
   const int n = static_cast<std::int32_t>(UTL_get_le32(net_objL));
-  if (n < 0 || n >= net_object_count) return;
+  if (n < 0 || n >= net_object_count) {
+    net_debug("We made it to handle_OBJL but can't do anything since the index sent in is " + std::to_string(n) +
+              ", which is at or above the maximum of " + std::to_string(net_object_count) + "!\n");
+    return;
+  }
   const double lat_deg = get_d(net_objL + 4), lon_deg = get_d(net_objL + 12), ele = get_d(net_objL + 20);
   const float psi = get_f(net_objL + 28), the = get_f(net_objL + 32), phi = get_f(net_objL + 36);
   for (const double v : {lat_deg, lon_deg, ele, double(psi), double(the), double(phi)})
@@ -122,6 +136,12 @@ void handle_OBJL(const inet_message& m)
   }
   o.on_ground = static_cast<std::int32_t>(UTL_get_le32(net_objL + 40));
   o.smoke = get_f(net_objL + 44);
+  net_debug_block("OK we will now set the object location of object #" + std::to_string(n) + " to:",
+                  {{"receive lat=", lat_deg, " deg"}, {"receive lon=", lon_deg, " deg"}, {"receive ele=", ele, " m"},
+                   {"receive psi=", psi, " deg"},     {"receive the=", the, " deg"},     {"receive phi=", phi, " deg"},
+                   {"plot   x=", o.x, " m"},          {"plot   y=", o.y, " m"},          {"plot   z=", o.z, " m"},
+                   {"plot  vx=", o.vx, " m/s"},       {"plot  vy=", o.vy, " m/s"},       {"plot  vz=", o.vz, " m/s"},
+                   {"plot psi=", o.psi, " deg"},      {"plot the=", o.theta, " deg"},    {"plot phi=", o.phi, " deg"}});
 }
 
 void net_objects_advance(float dt)

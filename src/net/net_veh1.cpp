@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "fm/flt.h"
 #include "net/inet.h"
+#include "net/net_debug.h"
 #include "net/net_handlers.h"
 #include "plugins/zvpm_host_calls.h"
 #include "shell/shell_globals.h"
@@ -102,6 +104,12 @@ void apply_veh1(const veh1_record& r)
   const double y = geoid.cos_lat * A - geoid.sin_lat * B;
   const double z = geoid.sin_lat * A + geoid.cos_lat * B;
 
+  net_debug_block("OK we got the VEH1 message so will now set the object location of aircraft #" + std::to_string(p) +
+                      " to:",
+                  {{"INCOMING: lon=", r.lon, " deg"}, {"INCOMING: lat=", r.lat, " deg"}, {"INCOMING: ele=", r.ele, " m"},
+                   {"INCOMING: psi=", r.psi, " deg"}, {"INCOMING: the=", r.the, " deg"}, {"INCOMING: phi=", r.phi, " deg"},
+                   {"INCOMING: x  =", x, " m"},       {"INCOMING: y  =", y, " m"},       {"INCOMING: z  =", z, " m"}});
+
   const std::size_t s = static_cast<std::size_t>(p);
   const float dt = xtim.network_time_sec - last.time[s];
   last.time[s] = xtim.network_time_sec;
@@ -125,11 +133,20 @@ void apply_veh1(const veh1_record& r)
   const float P_t = phi_rate;
   const float Q_t = the_rate * c + psi_rate * sn;
   const float R_t = psi_rate * c - the_rate * sn;
+  net_debug_block("Based on rate of change of incoming data across " + std::to_string(dt) +
+                      " sec, we will move to this terminal data:",
+                  {{"TERMINAL: vx =", vx_t, " m/s"}, {"TERMINAL: vy =", vy_t, " m/s"}, {"TERMINAL: vz =", vz_t, " m/s"},
+                   {"TERMINAL: P  =", P_t, " deg/s"}, {"TERMINAL: Q  =", Q_t, " deg/s"}, {"TERMINAL: R  =", R_t, " deg/s"}});
 
   const double ex = x - f.local_x, ey = y - f.local_y, ez = z - f.local_z;
   const float e_psi = wrap(r.psi - f.psi, 180.0f);
   const float e_the = std::clamp(r.the - f.theta, -90.0f, 90.0f);
   const float e_phi = wrap(r.phi - f.phi, 180.0f);
+  net_debug_block("Current state and its errors:",
+                  {{"CURRENT: x  =", f.local_x, " m"}, {"CURRENT: y  =", f.local_y, " m"}, {"CURRENT: z  =", f.local_z, " m"},
+                   {"CURRENT: psi=", f.psi, " deg"}, {"CURRENT: the=", f.theta, " deg"}, {"CURRENT: phi=", f.phi, " deg"},
+                   {"ERROR: x  =", ex, " m"}, {"ERROR: y  =", ey, " m"}, {"ERROR: z  =", ez, " m"},
+                   {"ERROR: psi=", e_psi, " deg"}, {"ERROR: the=", e_the, " deg"}, {"ERROR: phi=", e_phi, " deg"}});
 
   f.local_vx = steer_gain * static_cast<float>(ex) + vx_t;
   f.local_vy = steer_gain * static_cast<float>(ey) + vy_t;
@@ -137,6 +154,10 @@ void apply_veh1(const veh1_record& r)
   f.Prad = (steer_gain * e_phi + P_t) * rate_deg_to_rad;
   f.Qrad = (steer_gain * (e_the * c + e_psi * sn) + Q_t) * rate_deg_to_rad;
   f.Rrad = (steer_gain * (e_psi * c - e_the * sn) + R_t) * rate_deg_to_rad;
+  net_debug_block("Corrected:", {{"CORRECTED: vx =", f.local_vx, " m/s"}, {"CORRECTED: vy =", f.local_vy, " m/s"},
+                                 {"CORRECTED: vz =", f.local_vz, " m/s"}, {"CORRECTED: P  =", f.Prad / rate_deg_to_rad, " deg/s"},
+                                 {"CORRECTED: Q  =", f.Qrad / rate_deg_to_rad, " deg/s"},
+                                 {"CORRECTED: R  =", f.Rrad / rate_deg_to_rad, " deg/s"}});
 
   if (std::sqrt(ex * ex + ey * ey + ez * ez) > place_outright_mtr) {
     f.theta = r.the;
@@ -152,6 +173,9 @@ void apply_veh1(const veh1_record& r)
     f.q[1] = static_cast<float>(std::sin(fi) * std::cos(t) * std::cos(h) - std::cos(fi) * std::sin(t) * std::sin(h));
     f.q[2] = static_cast<float>(std::cos(fi) * std::sin(t) * std::cos(h) + std::sin(fi) * std::cos(t) * std::sin(h));
     f.q[3] = static_cast<float>(std::cos(fi) * std::cos(t) * std::sin(h) - std::sin(fi) * std::sin(t) * std::cos(h));
+    net_debug_block("The error was large, so we placed the aircraft outright:",
+                    {{"FINAL: x  =", f.local_x, " m"}, {"FINAL: y  =", f.local_y, " m"}, {"FINAL: z  =", f.local_z, " m"},
+                     {"FINAL: psi=", f.psi, " deg"}, {"FINAL: the=", f.theta, " deg"}, {"FINAL: phi=", f.phi, " deg"}});
   }
   f.update_type = flt_kind_network;
   if (s < veh.size())

@@ -13,6 +13,7 @@
 #include "sim/xtim.h"
 #include "sound/soun.h"
 #include "ui/btn_mouse.h"
+#include "ui/wins.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void OVL_data_output(bool box_drawn)
     dout.io_data(dout_mode_screen_value, group, row);
     ++row;
   }
-  for (int page = 0; page < dout_part_switches; ++page)
-    if (dout.dump_parts_props[static_cast<std::size_t>(page)]) dout.io_part(page);
+  float y = 735.0f + wins.y_above_768;
+  for (int kind = 0; kind < dout_part_switches; ++kind)
+    if (dout.dump_parts_props[static_cast<std::size_t>(kind)]) dout.io_part(kind, &y);
 }

@@ -8,6 +8,7 @@
 
 #include "fm/flt.h"
 #include "net/dout.h"
+#include "sim/snap.h"
 #include "support/test_images.h"
 #include "ui/widget_window_fixture.h"
 #include "windows/data_io_wind.h"
@@ -83,6 +84,35 @@ TEST_F(data_output_window, TheGraphDrawsTheRecordedSamples)
   int red = 0;
   for (std::size_t i = 0; i < px.size(); i += 4) red += px[i] > 200 && px[i + 1] < 120 && px[i + 2] < 120 ? 1 : 0;
   EXPECT_GT(red, 200);  // the line of row 0 runs across the graph
+  dout.reset_data();
+}
+
+TEST_F(data_output_window, ReplayMarksInsideTheShownSecondsAreDrawnWithTheirNames)
+{
+  datW_tab = datW_tab_see;
+  dout.reset_data();
+  dout.data_to_graph[3] = 1;
+  for (int i = 1; i <= 250; ++i) {  // five seconds of samples from the graph's start
+    dout.graph_time[static_cast<std::size_t>(i)] = dout.graph_t0 + 0.02f * static_cast<float>(i);
+    dout.graph_hist[0][0][static_cast<std::size_t>(i)] = 0.0f;
+  }
+  colr.col_assign(61, 1.0f, 0.0f, 1.0f);
+  const auto magenta = [this](const std::vector<snap_event>& marks) {
+    snap[0].marks = marks;
+    mnw.mouse_x = 300.0f;
+    mnw.mouse_y = 300.0f;
+    frame([] { data_io_wind(); });
+    const auto px = block(0, 0, window_dx, window_dy);
+    int n = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4) n += px[i] > 200 && px[i + 1] < 80 && px[i + 2] > 200 ? 1 : 0;
+    return n;
+  };
+  const int none = magenta({});
+  EXPECT_GT(magenta({{dout.graph_t0 + 1.0f, "flap"}}), none + 100);
+  write_gl_pixels_png(std::filesystem::path(::testing::TempDir()) / "data_see_mark.png", block(0, 0, window_dx, window_dy),
+                      window_dx, window_dy);
+  EXPECT_EQ(magenta({{dout.graph_t0 + 9.0f, "late"}}), none);  // past the five seconds shown
+  snap[0].marks.clear();
   dout.reset_data();
 }
 

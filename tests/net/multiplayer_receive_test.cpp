@@ -5,12 +5,17 @@
 
 #include <bit>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "net/inet.h"
+#include "shell/shell_globals.h"
 #include "sim/snap.h"
 #include "sim/snap_fixture.h"
 #include "sim/snap_net.h"
+#include "support/temp_dir.h"
 #include "utl/le_bytes.h"
 #include "utl/sockets_udp.h"
 
@@ -154,6 +159,26 @@ TEST_F(Multiplayer, VehOnePlacesAFarAircraftOutrightAndOnlyFromTheDataProgram)
   xtim.network_time_sec = 20.0f;
   inet.inet_receive("127.0.0.1", d.data(), d.size());
   EXPECT_EQ(flt[2].local_x, 0.0);
+}
+
+TEST_F(Multiplayer, TheDebugSwitchLogsVehOnesIncomingValuesAndTheOutrightPlacement)
+{
+  enable_peer(64);
+  temp_dir dir;
+  xer.open(dir.path() / "Log.txt", std::ios::trunc);
+  mnw.debug_network = 1;
+  std::vector<unsigned char> d = veh1(2, 47.01, 10.52, 1500.0, 350.0f);
+  inet.inet_receive("127.0.0.1", d.data(), d.size());
+  mnw.debug_network = 0;
+  xer.close();
+  std::ifstream in(dir.path() / "Log.txt");
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find("OK we got the VEH1 message so will now set the object location of aircraft #2 to:\n"
+                     "\tINCOMING: lon=10.520000 deg\n\tINCOMING: lat=47.010000 deg\n\tINCOMING: ele=1500.000000 m\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("we will move to this terminal data:"), std::string::npos);
+  EXPECT_NE(log.find("\tFINAL: psi=350.000000 deg\n"), std::string::npos);
 }
 
 }  // namespace

@@ -5,11 +5,16 @@
 
 #include <bit>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "net/inet.h"
 #include "net/net_objects.h"
+#include "shell/shell_globals.h"
 #include "sim/snap_fixture.h"
+#include "support/temp_dir.h"
 #include "utl/le_bytes.h"
 
 namespace {
@@ -81,6 +86,26 @@ TEST_F(NetObjects, ObjectFilesOutsideTheInstallFolderAreRefused)
   send(d);
   EXPECT_EQ(arr_objc[3].object, nullptr);
   EXPECT_EQ(inet.ignored.dropped, before + 1);
+}
+
+TEST_F(NetObjects, TheDebugSwitchLogsWhatThePlacingMessagesDid)
+{
+  temp_dir dir;
+  xer.open(dir.path() / "Log.txt", std::ios::trunc);
+  mnw.debug_network = 1;
+  send(objl(7, 47.0, 10.5, 500.0, 350.0f));
+  send(objl(200, 47.0, 10.5, 0.0, 0.0f));
+  mnw.debug_network = 0;
+  send(objl(201, 47.0, 10.5, 0.0, 0.0f));  // the switch off: nothing written
+  xer.close();
+  std::ifstream in(dir.path() / "Log.txt");
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find("OK we will now set the object location of object #7 to:\n\treceive lat=47.000000 deg\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("\tplot psi=350.000000 deg\n"), std::string::npos);
+  EXPECT_NE(log.find("the index sent in is 200, which is at or above the maximum of 200!"), std::string::npos);
+  EXPECT_EQ(log.find("201"), std::string::npos);
 }
 
 }  // namespace

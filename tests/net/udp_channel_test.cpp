@@ -381,6 +381,17 @@ TEST(CockpitSettings, DecimalTextSetsTheNamedSettingFromACockpitDevice)
   EXPECT_FLOAT_EQ(indi.baro_set_in_hg_pilot, -29.92f);
   send("10.0.0.99", "SALT", "99");  // not a known device
   EXPECT_FLOAT_EQ(otto.altitude, 12500.0f);
+  // The switch words: the trim inhibit holds the trims where they are.
+  send("10.0.0.69", "altr", "1");
+  send("10.0.0.69", "tele", "0.5");
+  EXPECT_FLOAT_EQ(flt[0].elv_trim, 0.0f);
+  send("10.0.0.69", "intr", "3");
+  send("10.0.0.69", "fan0", "2");
+  send("10.0.0.69", "fan1", "4.9");
+  EXPECT_EQ(flt[0].remote_trim_inhibit, 1);
+  EXPECT_EQ(flt[0].sw_intr, 3);
+  EXPECT_EQ(flt[0].fan_fore_switch, 2);
+  EXPECT_EQ(flt[0].fan_aft_switch, 4);
   inet.in_use.fill(0);
 }
 
