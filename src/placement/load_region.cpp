@@ -20,6 +20,7 @@
 #include "utl/runloop.h"
 #include "utl/threadpool_barrier.h"
 #include "views/zoom.h"
+#include "weapons/anim.h"
 #include "weapons/boat_place.h"
 #include "world/yter.h"
 
@@ -172,6 +173,7 @@ void shift_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, sce
     if (static_cast<std::size_t>(p) < snap.size()) snap[static_cast<std::size_t>(p)].update_all_xyz(shift_path_func, &ref);
   });
   rotate_dob(geoid, qd, zoom.view_x, zoom.view_y, zoom.view_z, false);
+  anim.anim_shift(qf);
 }
 
 void load_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, scenery_shift_t kind)

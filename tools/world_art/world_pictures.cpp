@@ -307,6 +307,13 @@ rgba_picture overlay(const std::string& stem)
     radial(p, 0xFF8A20FF, r, [](float d, int, int) { return soft(d); });
   } else if (stem == "crater") {
     radial(p, 0x2A2218FF, r, [](float d, int, int) { return d < 0.8f ? 1.0f : std::max(0.0f, (1.0f - d) * 5.0f); });
+  } else if (stem == "bird_strike") {
+    // A splat: an uneven dark-red core with grey-white streaks around it.
+    radial(p, 0x7A2A1EFF, r, [](float d, int x, int y) {
+      const float g = grain(x, y, 11);
+      if (d < 0.35f + 0.15f * g) return 0.95f;
+      return d < 1.0f && g > 0.8f ? 0.6f * (1.0f - d) : 0.0f;
+    });
   } else if (stem == "ice") {
     p.fill(0, 0, p.width, p.height, rgba(210, 235, 255, 90));
   } else if (stem == "scratches") {
