@@ -17,15 +17,12 @@
 #include "utl/stats.h"
 #include "views/zoom.h"
 #include "weapons/anim.h"
+#include "weapons/anim_draw.h"
 #include "weapons/anim_maths.h"
 #include "world/yter.h"
 
 namespace {
 
-enum anim_object : int { bird_far, bird_glide, bird_flap, deer_buck, deer_doe, anim_objects };
-const char* const object_path[anim_objects] = {
-    "lib/dynamic/seagull_far.obj", "lib/dynamic/seagull_glide.obj", "lib/dynamic/seagull_flap.obj",
-    "lib/dynamic/deer_buck.obj", "lib/dynamic/deer_doe.obj"};
 constexpr std::int32_t object_flags = 2;
 constexpr float skip_group_m = 2000.0f;
 constexpr float near_m = 50.0f, mid_m = 75.0f;
@@ -35,7 +32,6 @@ constexpr int bucks_end = 502;
 
 int inited = 0;
 bool objects_ok = false;
-obj_mod_struct* M[anim_objects] = {};
 
 UTL_stat g_anim_plot("bird/num_draw", stat_per_frame, 0.0f);
 
@@ -45,9 +41,9 @@ bool load_objects()
   inited = 1;
   objects_ok = true;
   for (int k = 0; k < anim_objects; ++k) {
-    M[k] = build_obs_lib(object_path[k], 0, object_flags);
-    if (M[k] == nullptr) {
-      xer_write(std::string("Could not open object! ") + object_path[k] + " is missing, so there are no birds or deer.\n");
+    if (anim_obj[k] == nullptr) anim_obj[k] = build_obs_lib(anim_object_path[k], 0, object_flags);
+    if (anim_obj[k] == nullptr) {
+      xer_write(std::string("Could not open object! ") + anim_object_path[k] + " is missing, so there are no birds or deer.\n");
       objects_ok = false;
     }
   }
@@ -82,19 +78,19 @@ void plot_birds(anim_class& a, xcam_class* cam, const float eye[3])
   const auto frame = static_cast<long long>(xtim.total_running_time * wing_beat_deg_per_s);
   const auto zf = static_cast<float>(zoom.zoom_factor);
   const float near_sq = near_m * zf * near_m * zf, mid_sq = mid_m * zf * mid_m * zf;
-  const float* s = M[bird_glide]->sphere;
-  set_obj_common_state(M[bird_flap], 0.0f);
+  const float* s = anim_obj[anim_bird_glide]->sphere;
+  set_obj_common_state(anim_obj[anim_bird_flap], 0.0f);
   for (int i = anim_first_bird; i <= anim_last_bird; ++i) {
     if (a.dead[i] != 0) continue;
     if (!cam->SphereVisible(a.x[i] + s[0], a.y[i] + s[1], a.z[i] + s[2], s[3])) continue;
     const float dx = a.x[i] - eye[0], dy = a.y[i] - eye[1], dz = a.z[i] - eye[2];
     const float d2 = dx * dx + dy * dy + dz * dz;
-    obj_mod_struct* o = M[bird_far];
+    obj_mod_struct* o = anim_obj[anim_bird_far];
     if (d2 < near_sq) {
-      o = M[bird_flap];
+      o = anim_obj[anim_bird_flap];
       a.wing_flap_deg = lookup_sin[(frame + 10LL * i) % 360] * a.flap_amp[i];
     } else if (d2 < mid_sq) {
-      o = M[bird_glide];
+      o = anim_obj[anim_bird_glide];
     }
     obj_lod_struct* level = first_level(o);
     if (level == nullptr) continue;
@@ -107,13 +103,13 @@ void plot_birds(anim_class& a, xcam_class* cam, const float eye[3])
 void plot_deer(anim_class& a, xcam_class* cam)
 {
   const flt_class& f = flt[0];
-  set_obj_common_state(M[deer_buck], 0.0f);
+  set_obj_common_state(anim_obj[anim_deer_buck], 0.0f);
   for (int i = anim_first_deer; i <= anim_last_deer; ++i) {
     const float bearing = std::atan2(static_cast<float>(f.local_x) - a.x[i], a.z[i] - static_cast<float>(f.local_z));
     const float rel = anim_wrap_180(bearing * 57.29577951f - a.psi[i]);
     a.deer_run_cycle = a.phase[i];
     a.deer_turn_cycle = anim_limit(-rel / 90.0f, -1.0f, 1.0f);
-    obj_mod_struct* o = i <= bucks_end ? M[deer_buck] : M[deer_doe];
+    obj_mod_struct* o = i <= bucks_end ? anim_obj[anim_deer_buck] : anim_obj[anim_deer_doe];
     obj_lod_struct* level = first_level(o);
     if (level == nullptr || yter.terrain_is_wet(a.x[i], a.z[i], yter_checker_deer) != 0) continue;
     plot_obj_inloop(o, level, a.x[i], a.y[i], a.z[i], a.psi[i], a.theta[i], a.phi[i], 0.0f, cam, 1.0f);
@@ -122,6 +118,11 @@ void plot_deer(anim_class& a, xcam_class* cam)
 }
 
 }  // namespace
+
+obj_mod_struct* anim_obj[anim_objects] = {};
+const char* const anim_object_path[anim_objects] = {
+    "lib/dynamic/seagull_far.obj", "lib/dynamic/seagull_glide.obj", "lib/dynamic/seagull_flap.obj",
+    "lib/dynamic/deer_buck.obj", "lib/dynamic/deer_doe.obj"};
 
 void anim_class::anim_per_render(xcam_class* cam)
 {
