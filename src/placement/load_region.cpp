@@ -22,6 +22,7 @@
 #include "views/zoom.h"
 #include "weapons/anim.h"
 #include "weapons/boat_place.h"
+#include "weapons/boat_wake.h"
 #include "world/yter.h"
 
 namespace {
@@ -174,6 +175,7 @@ void shift_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, sce
   });
   rotate_dob(geoid, qd, zoom.view_x, zoom.view_y, zoom.view_z, false);
   anim.anim_shift(qf);
+  boat_wake_shift(qf);
 }
 
 void load_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, scenery_shift_t kind)
