@@ -136,7 +136,7 @@ void plot_wake(int w, float x, float y, float z, float speed, float heading)
     drop(r, k, x, z, v, heading);
   age(r, xtim.frame_period);
   if (tman.tex_exists(wake_texture) == 0) return;  // the picture is missing: the wake still moves on
-  OGL_setstate(1, 1, 0, 1, 1, 0);
+  OGL_setstate(0, 1, 1, 1, 0, 1);  // fog, one texture, unlit, blended, depth-tested, no depth writes
   tman.bind_ref(wake_texture, 0, 0);
   OGL_poly_offset(wake_offset);
   glBegin(GL_QUADS);
