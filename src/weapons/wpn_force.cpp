@@ -8,6 +8,7 @@
 #include "weapons/flar.h"
 #include "weapons/wpn.h"
 #include "weapons/wpn_frame.h"
+#include "weapons/wpn_ground.h"
 
 namespace {
 
@@ -169,6 +170,11 @@ void wpn_class::aim_and_steer(int slot, int w)
     aim[2] = static_cast<float>(t.local_z) + t.local_vz * time_point;
     aim_speed = std::sqrt(t.local_vx * t.local_vx + t.local_vz * t.local_vz);
     have_aim = true;
+    if (target_index == 0) {
+      float err[3];
+      wpn_aim_error(slot, w, x, z, err);
+      for (int i = 0; i < 3; ++i) aim[i] += err[i];
+    }
     // Decoys are looked for around the target itself, not its lead point.
     float decoy[3] = {static_cast<float>(t.local_x), static_cast<float>(t.local_y), static_cast<float>(t.local_z)};
     float decoy_speed = aim_speed;

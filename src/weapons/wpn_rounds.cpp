@@ -4,6 +4,7 @@
 
 #include "fm/flt.h"
 #include "fm/fm_quat.h"
+#include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "veh/veh.h"
 #include "weapons/deto.h"
@@ -26,7 +27,8 @@ void wpn_class::fire_rounds(int slot, int w)
   if (exists == 0 || (type != wpn_gun && type != wpn_rockets)) return;
   const float t = xtim.total_running_time;
   const float dt = xtim.frame_period;
-  if (fired != 0 && bul_rounds > 0 && next_bull_time < t && bul_rounds_per_sec > 0.0f) {
+  // A replay shows the rounds it recorded; none is fired anew.
+  if (mnw.replay_state == 0 && fired != 0 && bul_rounds > 0 && next_bull_time < t && bul_rounds_per_sec > 0.0f) {
     last_shot_time = t;
     next_bull_time = t + 1.0f / bul_rounds_per_sec;
     const float count = std::max(bul_rounds_per_sec * dt, 1.0f);
@@ -86,6 +88,7 @@ void wpn_class::fly_rounds(int slot, int w)
         break;
       }
     const int kind = b.kind;
+    if (!wpn_inside_scenery(b.position[0], b.position[2])) b.kind = 0;
     if ((kind == wpn_rockets && b.age > rocket_life_s) || (kind != wpn_rockets && b.age > gun_round_life_s)) b.kind = 0;
     b.age += dt;
     const float mass = std::max(b.mass, 1e-4f);
