@@ -4,6 +4,7 @@
 #include "fm/flt.h"
 #include "fm/fm_quat.h"
 #include "sim/xtim.h"
+#include "sky/puff.h"
 #include "veh/veh.h"
 #include "weapons/flar.h"
 #include "weapons/wpn.h"
@@ -134,7 +135,10 @@ void wpn_class::aerodynamics(int slot, int w)
       mis_time_left[burning] -= dt;
       thrust_now = mis_thrust[burning];
     }
-    if (thrust_now > 0.0f) fz_axis -= thrust_now;
+    if (thrust_now > 0.0f) {
+      fz_axis -= thrust_now;
+      if (xtim.sim_tick[tick_0_025s] != 0) motor_smoke();
+    }
     return;
   }
 
@@ -153,6 +157,16 @@ void wpn_class::aerodynamics(int slot, int w)
   f.L_aero += ry * Fx - rx * Fy;
   f.M_aero += ry * Fz - rz * Fy;
   f.N_aero += rx * Fz - rz * Fx;
+}
+
+// The exhaust leaves the tail at 250 m/s against the weapon's heading.
+void wpn_class::motor_smoke() const
+{
+  constexpr float exhaust_ms = 250.0f;
+  constexpr int motor_smoke_kind = 24;
+  puff.puff_spawn(x, y, z, vx - exhaust_ms * sin_psi * cos_the, vy - exhaust_ms * sin_the,
+                  vz + exhaust_ms * cos_the * cos_psi, 0.15f * std::sqrt(std::fmax(total_weapon_mass_max, 0.0f)),
+                  motor_smoke_kind, 4.0f);
 }
 
 void wpn_class::aim_and_steer(int slot, int w)

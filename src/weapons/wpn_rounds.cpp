@@ -6,6 +6,7 @@
 #include "fm/fm_quat.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
+#include "sky/puff.h"
 #include "veh/veh.h"
 #include "weapons/deto.h"
 #include "weapons/wpn.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr float wpn_gravity = 9.79828f;
 constexpr float gun_round_life_s = 10.0f;
 constexpr float rocket_life_s = 30.0f;
+constexpr int muzzle_smoke_kind = 24, rocket_smoke_kind = 26;
+constexpr float exhaust_ms = 250.0f;
 
 float draw() { return static_cast<float>(std::rand()) * 4.656613e-10f; }
 
@@ -63,6 +66,10 @@ void wpn_class::fire_rounds(int slot, int w)
     b.position[1] = y + barrel[1] * muzzle_z;
     b.position[2] = z + barrel[2] * muzzle_z;
     b.burning = 1;
+    if (type == wpn_gun)
+      puff.puff_spawn(b.position[0], b.position[1], b.position[2], 0.1f * b.velocity[0], 0.1f * b.velocity[1],
+                      0.1f * b.velocity[2], std::sqrt(std::fmax(total_weapon_mass_max, 0.0f)), muzzle_smoke_kind,
+                      2.0f);
   }
   rounds_prev = bul_rounds;
   (void)w;
@@ -87,6 +94,13 @@ void wpn_class::fly_rounds(int slot, int w)
         b.burning = 1;
         break;
       }
+    if (b.burning != 0 && type == wpn_rockets && xtim.sim_tick[tick_0_025s] != 0) {
+      // The trail streams back along the rocket's own flight path.
+      const float back = exhaust_ms / V;
+      puff.puff_spawn(b.position[0], b.position[1], b.position[2], b.velocity[0] * (1.0f - back),
+                      b.velocity[1] * (1.0f - back), b.velocity[2] * (1.0f - back),
+                      0.2f * std::sqrt(std::fmax(b.mass, 0.0f)), rocket_smoke_kind, 4.0f);
+    }
     const int kind = b.kind;
     if (!wpn_inside_scenery(b.position[0], b.position[2])) b.kind = 0;
     if ((kind == wpn_rockets && b.age > rocket_life_s) || (kind != wpn_rockets && b.age > gun_round_life_s)) b.kind = 0;

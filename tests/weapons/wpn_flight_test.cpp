@@ -4,6 +4,7 @@
 
 #include "shell/fixed_tables.h"
 #include "shell/shell_globals.h"
+#include "sky/puff.h"
 #include "sound/soun.h"
 #include "weapon_range.h"
 #include "weapons/deto.h"
@@ -267,4 +268,28 @@ TEST_F(InstallWeapons, TheAimErrorAtTheUserShrinksWithTheSkillLevel)
   stg.skill_level = 0;
   wpn_aim_error(3, 5, 1244.0f, -5678.0f, nearby);
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(nearby[i], easy[i], 5.0f) << "smooth over the ground";
+}
+
+TEST_F(InstallWeapons, MotorsMuzzlesAndRocketsLeaveSmoke)
+{
+  xtim.sim_speed = 1.0f;
+  xtim.sim_tick[tick_0_025s] = 1;  // every frame is a smoke frame here
+  struct smoke_case {
+    int slot;
+    const char* file;
+    int* armed;
+    int* trigger;
+  } cases[] = {{2, "gun.wpn", &flt[0].wepn.guns_armed, &flt[0].fire_guns_held},
+               {3, "rockets.wpn", &flt[0].wepn.rockets_armed, &flt[0].fire_gnd_held},
+               {0, "missile.wpn", &flt[0].wepn.missiles_armed, &flt[0].fire_air_held}};
+  for (const smoke_case& c : cases) {
+    puff.puff_clear();
+    ASSERT_TRUE(weapon_range::hang(c.slot, c.file, 0.0f));
+    *c.armed = 1;
+    *c.trigger = 1;
+    for (int i = 0; i < 10; ++i) weapon_range::frame();
+    EXPECT_GT(puff.live_count.load(), 0) << c.file;
+    *c.armed = *c.trigger = 0;
+  }
+  puff.puff_clear();
 }
