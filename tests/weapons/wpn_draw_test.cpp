@@ -7,6 +7,7 @@
 
 #include "support/gl_test_context.h"
 #include "support/test_images.h"
+#include "ogl/gl_state.h"
 #include "ogl/ogl_camera.h"
 #include "sim/xtim.h"
 #include "tex/tex_bind.h"
@@ -121,4 +122,47 @@ TEST_F(ExplosionDrawing, AnExplosionIsDrawnFacingTheCamera)
   EXPECT_EQ(deto.exp_use, 1);
   tman.unload_texture(1056);
   TEX_reset_bind();
+}
+
+// A laser held firing shows its beam straight ahead as a red line, and
+// nothing once the trigger is let go.
+TEST(WeaponDrawing, AFiringLaserShowsItsBeamAhead)
+{
+  constexpr int w = 128, h = 64;
+  auto gl = std::make_unique<gl_test_context>(w, h);
+  if (!gl->ok()) GTEST_SKIP() << "no display";
+  OGL_state_reset_for_tests();
+  wpn_class laser;
+  laser.type = wpn_laser;
+  laser.exists = 1;
+  laser.las_range = 1000.0f;
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-16.0, 16.0, -8.0, 8.0, -10.0, 10.0);  // 4 pixels a metre
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotatef(90.0f, 0.0f, 1.0f, 0.0f);  // from the right: ahead (-z) is to the left
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  const auto red_ahead = [&] {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    laser.plot_wpn(0, 0, 0);
+    const std::vector<unsigned char> px = gl->read_pixels(0, 0, w, h);
+    write_gl_pixels_png(std::filesystem::path(testing::TempDir()) / (laser.fired != 0 ? "weapon_laser.png" : "weapon_laser_off.png"), px, w, h);
+    int red = 0;
+    for (int x = 0; x < w / 2 - 2; ++x)
+      for (int y = h / 2 - 2; y <= h / 2 + 1; ++y) {
+        const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+        red += p[0] > 80 && p[1] < 60 ? 1 : 0;
+      }
+    int behind = 0;
+    for (int x = w / 2 + 3; x < w; ++x) behind += px[(static_cast<std::size_t>(h / 2) * w + x) * 4] > 20 ? 1 : 0;
+    EXPECT_EQ(behind, 0) << "nothing behind the laser";
+    return red;
+  };
+  laser.fired = 1;
+  EXPECT_GT(red_ahead(), w / 2 - 10) << "a red line all the way to the left edge";
+  laser.fired = 0;
+  EXPECT_EQ(red_ahead(), 0);
 }
