@@ -89,7 +89,6 @@ std::vector<world_texture_load> build_table()
   v.push_back({1057, "world/overlays/crater.png", instl, 0x2, now});
   v.push_back({1013, "world/overlays/ice.png", instl, 0x2, now});
   v.push_back({1014, "world/overlays/scratches.png", instl, 0x20002, now});
-  v.push_back({1015, "world/overlays/bird_strike.png", instl, 0x2, now});
   v.push_back({306, "gradient.png", instl, 0x422, now});
   v.push_back({1043, "world/maps/nrt_land.png", instl, 0x201, now});
   v.push_back({1044, "world/maps/nrt_water.png", instl, 0x201, now});
