@@ -84,5 +84,8 @@ bool find_an_annoying_place(int kind, double* lat, double* lon, double* ele);
 // than 0 or 1, or a non-finite centre is refused with a log line and
 // false.
 bool anim_receive_floc(const unsigned char* payload, std::size_t length);
+// A received "SMAK": an external station saw a bird strike, so this
+// machine plays the impact sound.
+void anim_receive_smak();
 // The "FLOC" payload of a kind as it is sent.
 void anim_pack_floc(int kind, int mode, int countdown, int hold, unsigned char out[anim_floc_size]);

@@ -137,6 +137,8 @@ void anim_strike_test(const anim_strike_call& c, int i)
     set_failed(f, int_rand(first_random_failure, last_random_failure));
 }
 
+void anim_receive_smak() { soun.SOUND_set(strike_sound, strike_pitch, strike_gain); }
+
 void anim_class::strike_plot()
 {
   for (int i = 0; i < anim_slots; ++i) {

@@ -304,6 +304,9 @@ TEST_F(Animals, AHitNearTheEyeMarksTheWindshieldAndTellsTheStations)
   EXPECT_GE(anim.mark_size[4], 200.0f * 0.85f);
   EXPECT_LE(anim.mark_size[4], 400.0f * 0.85f);
 
+  anim_receive_smak();
+  EXPECT_EQ(soun.slot_sets[61], sets + 3) << "a station's strike plays here too";
+
   anim.strike_reset();
   EXPECT_EQ(anim.struck[3], 0);
   EXPECT_EQ(anim.mark_size[4], 0.0f);
