@@ -11,6 +11,7 @@
 #include "sim/xtim.h"
 #include "sky/ligt.h"
 #include "veh/veh.h"
+#include "weapons/anim.h"
 
 fail_class fail;
 
@@ -107,4 +108,5 @@ void fail_class::fail_reset_here(int slot, int full)
   // The navaids and the hail marks belong to the user's world.
   for (vec_nav_struct& n : vec_nav) n.failed = false;
   ligt.reset_hail();
+  anim.strike_reset();
 }

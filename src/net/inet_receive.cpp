@@ -203,7 +203,7 @@ const label_entry labels[] = {
     {"R_RF", instructor, handle_command_label}, {"R_FF", instructor, handle_command_label}, {"R_EN", instructor, handle_command_label},
     {"R_QT", instructor, handle_command_label}, {"JOGS", instructor, handle_JOGS}, {"PAUS", instructor, handle_command_label},
     {"SMAK", role_visual, handle_SMAK}, {"PATH", instructor, handle_PATH}, {"MARK", instructor, handle_MARK},
-    {"DREF", outside | role_pad | role_phone, handle_DREF}, {"PMAP", instructor, handle_PMAP}, {"FLOC", instructor, nullptr},
+    {"DREF", outside | role_pad | role_phone, handle_DREF}, {"PMAP", instructor, handle_PMAP}, {"FLOC", role_player | instructor, handle_FLOC},
     {"MENU", outside | role_pad | role_phone, handle_MENU}, {"CMND", outside | role_pad | role_phone, handle_CMND},
     {"CHAR", outside | role_pad | role_phone, handle_CHAR}, {"MOUS", outside | role_pad | role_phone, handle_MOUS},
     {"MESS", role_player, handle_MESS},

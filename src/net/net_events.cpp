@@ -21,6 +21,7 @@
 #include "sound/soun.h"
 #include "utl/le_bytes.h"
 #include "views/zoom.h"
+#include "weapons/anim.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr std::size_t soun_path_at = 8;
 constexpr std::size_t soun_path_bytes = 500;
 constexpr std::size_t pmap_bytes = 24;
 constexpr std::size_t jogs_bytes = 4;
-constexpr int strike_sound_slot = 61;
 constexpr int first_marked_visual = 19, last_marked_visual = 37;
 
 float get_f(const unsigned char* p) { return std::bit_cast<float>(UTL_get_le32(p)); }
@@ -79,7 +79,9 @@ void handle_JOGS(const inet_message& m)
   xtim.total_running_time = std::clamp(lo + (hi - lo) * f, std::min(lo, hi), std::max(lo, hi));
 }
 
-void handle_SMAK(const inet_message&) { soun.SOUND_set(strike_sound_slot, 3.0f, 2.0f); }
+void handle_SMAK(const inet_message&) { anim_receive_smak(); }
+
+void handle_FLOC(const inet_message& m) { anim_receive_floc(m.payload, static_cast<std::size_t>(m.len)); }
 
 void handle_PATH(const inet_message&)
 {

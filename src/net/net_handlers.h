@@ -33,6 +33,7 @@ void handle_command_label(const inet_message& m);
 void handle_SOUN(const inet_message& m);
 void handle_JOGS(const inet_message& m);
 void handle_SMAK(const inet_message& m);
+void handle_FLOC(const inet_message& m);
 void handle_PATH(const inet_message& m);
 void handle_MARK(const inet_message& m);
 void handle_PMAP(const inet_message& m);

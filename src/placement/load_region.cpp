@@ -20,7 +20,9 @@
 #include "utl/runloop.h"
 #include "utl/threadpool_barrier.h"
 #include "views/zoom.h"
+#include "weapons/anim.h"
 #include "weapons/boat_place.h"
+#include "weapons/boat_wake.h"
 #include "world/yter.h"
 
 namespace {
@@ -172,6 +174,8 @@ void shift_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, sce
     if (static_cast<std::size_t>(p) < snap.size()) snap[static_cast<std::size_t>(p)].update_all_xyz(shift_path_func, &ref);
   });
   rotate_dob(geoid, qd, zoom.cam_x, zoom.cam_y, zoom.cam_z, false);
+  anim.anim_shift(qf);
+  boat_wake_shift(qf);
 }
 
 void load_region(UTL_threadpool_barrier* barrier, float d_lon, float d_lat, scenery_shift_t kind)

@@ -14,6 +14,7 @@
 #include "placement/reset_flt.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
+#include "sim/stuf.h"
 #include "utl/debug_log.h"
 #include "utl/geoid.h"
 #include "views/pmap.h"
@@ -366,6 +367,45 @@ void place_on_catapult(reset_flt_class& r, int slot)
   ren.cat_attached = 1;
 }
 
+// The ship slot a moving-object start is about, -1 for other kinds.
+int ship_of_start(int start_kind)
+{
+  switch (start_kind) {
+    case start_catshot:
+    case start_carrier_appr: return boat_carrier;
+    case start_frigate_appr: return boat_frigate;
+    case start_rig_appr: return boat_oil_rig;
+    case start_platform_appr: return boat_platform;
+    default: return -1;
+  }
+}
+
+// The ship must be afloat inside the loaded region, clear of its edge.
+bool ship_in_region(int ship)
+{
+  constexpr float margin_m = 2500.0f;
+  const boat_class& b = boat[static_cast<std::size_t>(ship)];
+  return geoid.planet == 0 && boat_class::boats_ready() && b.x >= geoid.x_min + margin_m &&
+         b.x <= geoid.x_max - margin_m && b.z >= geoid.z_min + margin_m && b.z <= geoid.z_max - margin_m;
+}
+
+// Kinds 26 to 29: 90 seconds out at the reference speed on a 3.5 degree
+// path to the deck, lined up with the landing course.
+void place_ship_approach(reset_flt_class& r, const veh_class& v, int start_kind)
+{
+  constexpr float path_deg = 3.5f, seconds_out = 90.0f;
+  const int ship = ship_of_start(start_kind);
+  const boat_class& b = boat[static_cast<std::size_t>(ship)];
+  r.psi = start_kind == start_carrier_appr ? b.psi - 8.0f : (start_kind == start_frigate_appr ? b.psi : 0.0f);
+  const float deck_m = start_kind == start_carrier_appr ? 20.2247f : (start_kind == start_frigate_appr ? 7.0607f : 0.0f);
+  const float d = seconds_out * v.acf_V_ref_ms;
+  const float h = yter.ret_ter_y_hs(b.x, b.z, yter_checker_general);
+  const float psi = r.psi * static_cast<float>(deg_to_rad);
+  record_from_local(r, b.x - d * std::sin(psi), h + d * std::sin(path_deg * static_cast<float>(deg_to_rad)) + deck_m,
+                    b.z + d * std::cos(psi));
+  r.spd = v.acf_V_ref_ms;
+}
+
 int fallback_kind(const reset_flt_class& r, const veh_class& v) { return water_instead(r, v, start_takeoff); }
 
 // The companion in slot 1 starts ahead of the user's aircraft.
@@ -431,9 +471,14 @@ void reset_flt_class::init_flt_p_any_internal(int slot, int start_kind)
   if (start_kind == start_random_air) place_random_air(*this, v);
   if (start_kind == start_nearest_apt) start_kind = place_nearest_apt(*this, start_kind);
 
-  if (start_kind == start_catshot && geoid.planet == 0 && boat_class::boats_ready()) {
-    place_on_catapult(*this, slot);
-  } else if (start_kind == start_catshot || (start_kind >= start_carrier_appr && start_kind <= start_platform_appr)) {
+  const int ship = ship_of_start(start_kind);
+  if (ship >= 0 && ship_in_region(ship)) {
+    stuf.draw_boats = 1;
+    if (start_kind == start_catshot)
+      place_on_catapult(*this, slot);
+    else
+      place_ship_approach(*this, v, start_kind);
+  } else if (ship >= 0) {
     show_alert("I can't find one in the area!", "Try going to a coastal area!", "", "");
     start_kind = fallback_kind(*this, v);
   } else if (start_kind == start_forest_fire) {

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "fm/flt.h"
 #include "obj/obj_library.h"
 #include "shell/shell_globals.h"
+#include "sim/stuf.h"
+#include "sim/what.h"
 #include "sim/xtim.h"
 #include "utl/geoid.h"
 #include "world/yter.h"
@@ -29,6 +32,9 @@ constexpr float lookout_step_m = 100.0f;
 constexpr int first_checker = 7;  // five per ship: height, then east, west, north, south
 
 constexpr std::int32_t ship_flags = 34, small_flags = 2;
+constexpr float balloon_ring_m = 5556.0f;
+constexpr float balloon_height_m = 100.0f;
+constexpr float balloon_jump_m = 10.0f;
 
 }  // namespace
 
@@ -98,15 +104,40 @@ void sail(boat_class& b, int i, float dt)
   b.y = yter.ret_ter_y_hs(b.x, b.z, c);
 }
 
+// Balloons drift with the wind at the user's aircraft and hold 100 m over
+// the ground; one that drifts out of sight comes back on the 3-mile circle.
+void drift_balloons(float dt)
+{
+  const flt_class& f = flt[0];
+  const float ax = static_cast<float>(f.local_x), az = static_cast<float>(f.local_z);
+  const bool master = what.this_machine_runs_fm() != 0;
+  for (int k = 0; k < boat_oil_rig - boat_first_balloon; ++k) {
+    boat_class& b = boat[static_cast<std::size_t>(boat_first_balloon + k)];
+    b.x += f.wind.wind_now_x_msc * dt;
+    b.z += f.wind.wind_now_z_msc * dt;
+    if (master && std::hypot(b.x - ax, b.z - az) > balloon_ring_m) {
+      const float bearing = static_cast<float>(std::rand()) * 4.656613e-10f * 360.0f * deg;
+      b.x = ax + balloon_ring_m * std::sin(bearing);
+      b.z = az - balloon_ring_m * std::cos(bearing);
+    }
+    const float target = yter.ret_ter_y_hs(b.x, b.z, yter_checker_balloon + 5 * k) + balloon_height_m;
+    b.y = std::fabs(target - b.y) > balloon_jump_m ? target : b.y * (1.0f - dt) + target * dt;
+  }
+}
+
 }  // namespace
 
 void boat_class::boat_per_frame()
 {
-  if (geoid.planet != 0 || !boats_ready()) return;
+  if (geoid.planet != 0 || stuf.draw_boats == 0) {
+    boat_park_navaids();
+    return;
+  }
+  if (!boats_ready()) return;
   const float dt = xtim.frame_period;
-  if (xtim.sim_speed == 0.0f || dt <= 0.0f) return;
   const float t = xtim.zulu_time_sec;
-  for (int i = boat_carrier; i <= boat_last_sail; ++i) {
+  const bool running = xtim.sim_speed != 0.0f && dt > 0.0f;
+  for (int i = boat_carrier; running && i <= boat_last_sail; ++i) {
     boat_class& b = boat[static_cast<std::size_t>(i)];
     if (b.x < geoid.x_min + edge_margin_m || b.x > geoid.x_max - edge_margin_m || b.z < geoid.z_min + edge_margin_m ||
         b.z > geoid.z_max - edge_margin_m)
@@ -119,6 +150,8 @@ void boat_class::boat_per_frame()
     b.roll_rate = r.roll_freq * r.roll_amp * waves * std::cos(r.roll_freq * t) * deg;
     b.pitch_rate = r.pitch_freq * r.pitch_amp * waves * std::cos(r.pitch_freq * t) * deg;
   }
+  boat_move_navaids();
+  if (running && !flt.empty() && boat_balloon_weather()) drift_balloons(dt);
 }
 
 void boat_body_to_local(float phi, float theta, float psi, const float in[3], float out[3])

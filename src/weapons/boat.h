@@ -36,7 +36,11 @@ class boat_class {
   // Sails the ships away from land and the region's edge and rocks them on
   // the waves, once per frame.
   static void boat_per_frame();
-  // Per rendering pass: the carrier's deck service, then the drawing.
+  // Moves navaid records 0 to 7 to the carrier's landing point and the
+  // frigate's deck, and keeps the landing-signal vector.
+  static void boat_move_navaids();
+  // Per rendering pass: the wakes, the carrier's deck service, then the
+  // objects.
   static void plot_boats(xcam_class* cam, int pass);
   // The carrier deck: the blast deflector, the arresting wire and the
   // catapult hook-up of the user's aircraft.
@@ -46,6 +50,9 @@ class boat_class {
   // shuttle while a launch is under way.
   void current_cat_loc_for_acf(int slot, double* cat_x, double* cat_y, double* cat_z, float* heading) const;
 
+  // The user's aircraft less the carrier's landing point (local frame),
+  // for the landing-signal officer.
+  static inline float lso_vec[3] = {};
   // The jet-blast deflectors, 0 down to 1 up: left and right front, left
   // and right rear.
   static inline float blast_def[4] = {};
@@ -57,6 +64,13 @@ class boat_class {
 };
 
 extern std::array<boat_class, boat_count> boat;
+
+// Puts the ship navaids out of use (latitude 90) while there are no ships.
+void boat_park_navaids();
+
+// Whether the balloons fly and are drawn: enabled, and warm, clear
+// daylight at the user's aircraft.
+bool boat_balloon_weather();
 
 // A vector in a slot's body axes (x right, y up, z aft) turned into the
 // local frame by roll, pitch and heading (degrees).

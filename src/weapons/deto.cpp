@@ -11,6 +11,7 @@
 #include "sky/ligt.h"
 #include "sky/puff.h"
 #include "sim/xtim.h"
+#include "sound/soun.h"
 #include "veh/veh.h"
 #include "weapons/wpn.h"
 
@@ -24,6 +25,8 @@ constexpr int deto_slots = 20;
 constexpr int hit_systems_first = 22, hit_systems_last = 136;
 constexpr int hit_engines_first = 270, hit_engines_last = 277;
 constexpr int hit_part_separation = 454;
+constexpr int hit_sound = 61;  // "boom4.wav"
+constexpr float hit_pitch = 3.0f, hit_gain = 2.0f;
 constexpr int hit_carrying_slots = 24;
 constexpr int deto_smoke_colour = 25;
 
@@ -98,6 +101,7 @@ void deto_class::deto_hit_acf(int p)
   f.destroyed_by_weapon = 1;
   if (p == 0) {
     // The user sees the windshield crack.
+    soun.SOUND_set(hit_sound, hit_pitch, hit_gain);
     const int marks = std::rand() % 21 + 20;
     for (int i = 0; i < marks; ++i) ligt.add_hailhit(5.0f);
   }

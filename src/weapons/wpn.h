@@ -169,6 +169,10 @@ class wpn_class {
   void fly_rounds(int slot, int w);
   void laser_hits(int slot);
   void aim_and_steer(int slot, int w);
+  // One puff of motor smoke behind a burning free flyer.
+  void motor_smoke() const;
+  // The flame, muzzle flash, chute and beam, in the weapon's own frame.
+  void plot_effects(int slot) const;
   void aerodynamics(int slot, int w);
 };
 

@@ -63,7 +63,7 @@ void draw_fin(const wpn_class& w, int f, int h)
 
 }  // namespace
 
-void wpn_class::plot_wpn(int, int, int world)
+void wpn_class::plot_wpn(int slot, int, int world)
 {
   plotted_weapons.value += 1.0f;
   if (world != 0) {
@@ -80,5 +80,6 @@ void wpn_class::plot_wpn(int, int, int world)
     if (fin_semilen[f] <= 0.01f || (fin_root_chord[f] <= 0.01f && fin_tip_chord[f] <= 0.01f)) continue;
     for (int h = 0; h < 2; ++h) draw_fin(*this, f, h);
   }
+  plot_effects(slot);
   if (world != 0) glPopMatrix();
 }

@@ -4,10 +4,12 @@
 #include "fm/flt.h"
 #include "fm/fm_quat.h"
 #include "sim/xtim.h"
+#include "sky/puff.h"
 #include "veh/veh.h"
 #include "weapons/flar.h"
 #include "weapons/wpn.h"
 #include "weapons/wpn_frame.h"
+#include "weapons/wpn_ground.h"
 
 namespace {
 
@@ -133,7 +135,10 @@ void wpn_class::aerodynamics(int slot, int w)
       mis_time_left[burning] -= dt;
       thrust_now = mis_thrust[burning];
     }
-    if (thrust_now > 0.0f) fz_axis -= thrust_now;
+    if (thrust_now > 0.0f) {
+      fz_axis -= thrust_now;
+      if (xtim.sim_tick[tick_0_025s] != 0) motor_smoke();
+    }
     return;
   }
 
@@ -154,6 +159,16 @@ void wpn_class::aerodynamics(int slot, int w)
   f.N_aero += rx * Fz - rz * Fx;
 }
 
+// The exhaust leaves the tail at 250 m/s against the weapon's heading.
+void wpn_class::motor_smoke() const
+{
+  constexpr float exhaust_ms = 250.0f;
+  constexpr int motor_smoke_kind = 24;
+  puff.puff_spawn(x, y, z, vx - exhaust_ms * sin_psi * cos_the, vy - exhaust_ms * sin_the,
+                  vz + exhaust_ms * cos_the * cos_psi, 0.15f * std::sqrt(std::fmax(total_weapon_mass_max, 0.0f)),
+                  motor_smoke_kind, 4.0f);
+}
+
 void wpn_class::aim_and_steer(int slot, int w)
 {
   const flt_class& f = flt[static_cast<std::size_t>(slot)];
@@ -169,6 +184,11 @@ void wpn_class::aim_and_steer(int slot, int w)
     aim[2] = static_cast<float>(t.local_z) + t.local_vz * time_point;
     aim_speed = std::sqrt(t.local_vx * t.local_vx + t.local_vz * t.local_vz);
     have_aim = true;
+    if (target_index == 0) {
+      float err[3];
+      wpn_aim_error(slot, w, x, z, err);
+      for (int i = 0; i < 3; ++i) aim[i] += err[i];
+    }
     // Decoys are looked for around the target itself, not its lead point.
     float decoy[3] = {static_cast<float>(t.local_x), static_cast<float>(t.local_y), static_cast<float>(t.local_z)};
     float decoy_speed = aim_speed;

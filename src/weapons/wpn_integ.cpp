@@ -6,6 +6,7 @@
 #include "veh/veh.h"
 #include "weapons/deto.h"
 #include "weapons/wpn.h"
+#include "weapons/wpn_ground.h"
 #include "weapons/wpn_frame.h"
 #include "weapons/wpn_ground.h"
 
@@ -63,6 +64,7 @@ void wpn_class::integ_wpn(int slot, int w)
     deto_wpn(slot, w, 0, 0.0f);
     return;
   }
+  if (!wpn_inside_scenery(x, z)) return;  // flies on until something else ends it
   const float ground = wpn_ground_height(x, y, z, slot, w);
   if (ground > y) {
     y = ground;

@@ -4,7 +4,9 @@
 
 #include "fm/flt.h"
 #include "fm/fm_quat.h"
+#include "shell/shell_globals.h"
 #include "sim/xtim.h"
+#include "sky/puff.h"
 #include "veh/veh.h"
 #include "weapons/deto.h"
 #include "weapons/wpn.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr float wpn_gravity = 9.79828f;
 constexpr float gun_round_life_s = 10.0f;
 constexpr float rocket_life_s = 30.0f;
+constexpr int muzzle_smoke_kind = 24, rocket_smoke_kind = 26;
+constexpr float exhaust_ms = 250.0f;
 
 float draw() { return static_cast<float>(std::rand()) * 4.656613e-10f; }
 
@@ -26,7 +30,8 @@ void wpn_class::fire_rounds(int slot, int w)
   if (exists == 0 || (type != wpn_gun && type != wpn_rockets)) return;
   const float t = xtim.total_running_time;
   const float dt = xtim.frame_period;
-  if (fired != 0 && bul_rounds > 0 && next_bull_time < t && bul_rounds_per_sec > 0.0f) {
+  // A replay shows the rounds it recorded; none is fired anew.
+  if (mnw.replay_state == 0 && fired != 0 && bul_rounds > 0 && next_bull_time < t && bul_rounds_per_sec > 0.0f) {
     last_shot_time = t;
     next_bull_time = t + 1.0f / bul_rounds_per_sec;
     const float count = std::max(bul_rounds_per_sec * dt, 1.0f);
@@ -61,6 +66,10 @@ void wpn_class::fire_rounds(int slot, int w)
     b.position[1] = y + barrel[1] * muzzle_z;
     b.position[2] = z + barrel[2] * muzzle_z;
     b.burning = 1;
+    if (type == wpn_gun)
+      puff.puff_spawn(b.position[0], b.position[1], b.position[2], 0.1f * b.velocity[0], 0.1f * b.velocity[1],
+                      0.1f * b.velocity[2], std::sqrt(std::fmax(total_weapon_mass_max, 0.0f)), muzzle_smoke_kind,
+                      2.0f);
   }
   rounds_prev = bul_rounds;
   (void)w;
@@ -85,7 +94,15 @@ void wpn_class::fly_rounds(int slot, int w)
         b.burning = 1;
         break;
       }
+    if (b.burning != 0 && type == wpn_rockets && xtim.sim_tick[tick_0_025s] != 0) {
+      // The trail streams back along the rocket's own flight path.
+      const float back = exhaust_ms / V;
+      puff.puff_spawn(b.position[0], b.position[1], b.position[2], b.velocity[0] * (1.0f - back),
+                      b.velocity[1] * (1.0f - back), b.velocity[2] * (1.0f - back),
+                      0.2f * std::sqrt(std::fmax(b.mass, 0.0f)), rocket_smoke_kind, 4.0f);
+    }
     const int kind = b.kind;
+    if (!wpn_inside_scenery(b.position[0], b.position[2])) b.kind = 0;
     if ((kind == wpn_rockets && b.age > rocket_life_s) || (kind != wpn_rockets && b.age > gun_round_life_s)) b.kind = 0;
     b.age += dt;
     const float mass = std::max(b.mass, 1e-4f);

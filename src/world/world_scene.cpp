@@ -22,6 +22,7 @@
 #include "veh/veh.h"
 #include "utl/dev_console.h"
 #include "views/zoom.h"
+#include "weapons/anim.h"
 #include "world/async_panel_update.h"
 #include "world/colour_calibration.h"
 #include "world/cockpit_pass.h"
@@ -204,6 +205,7 @@ void WORLD_scene_per_frame()
   mark("wrl3d");
   OGL_viewport(2, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0, 1);
   ligt.wind_plot();
+  anim.strike_plot();
   if (!external_view(zoom.view_type)) cockpit_2d();
   overlays_2d();
   WORLD_projector_warp();

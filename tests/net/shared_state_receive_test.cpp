@@ -23,6 +23,7 @@
 #include "support/temp_dir.h"
 #include "utl/le_bytes.h"
 #include "views/zoom.h"
+#include "weapons/anim.h"
 
 namespace {
 
@@ -298,5 +299,27 @@ TEST_F(SharedStateReceive, AHitIsTakenOnlyFromAnEnabledPlayer)
     flt[0].destroyed_by_weapon = 0;
     inet.inet_receive(c.from, c.bytes.data(), c.bytes.size());
     EXPECT_EQ(flt[0].destroyed_by_weapon, c.taken ? 1 : 0);
+  }
+}
+
+TEST_F(SharedStateReceive, AFlockIsPlacedOnlyFromAnEnabledPeer)
+{
+  unsigned char placed[anim_floc_size];
+  anim.flock_lat[anim_birds] = 0.002;
+  anim_pack_floc(anim_birds, 1, 5, 1, placed);
+  const auto floc = [&](int index) {
+    std::vector<unsigned char> d = datagram("FLOC", index, anim_floc_size);
+    std::memcpy(&d[5], placed, anim_floc_size);
+    return d;
+  };
+  const std::vector<receive_case> cases = {
+      {"an entry that is not enabled", "10.0.0.9", floc(4), false},
+      {"from a player", player_ip, floc(3), true},
+  };
+  for (const receive_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    anim.flock_lat[anim_birds] = 0.0;
+    inet.inet_receive(c.from, c.bytes.data(), c.bytes.size());
+    EXPECT_NEAR(anim.flock_lat[anim_birds], c.taken ? 0.002 : 0.0, 1e-7);
   }
 }

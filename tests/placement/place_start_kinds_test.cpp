@@ -14,6 +14,7 @@
 #include "shell/thread_wrapper.h"
 #include "veh/veh_part_enums.h"
 #include "weapons/boat.h"
+#include "world/yter.h"
 
 namespace {
 
@@ -269,9 +270,11 @@ TEST_F(PlaceStartKinds, NoAirportsLeavesTheRecordAndDoesNotCrash)
 
 }  // namespace
 
-TEST_F(PlaceStartKinds, TheCatapultStartPutsTheAircraftOnTheShuttleHookedUp)
+namespace {
+
+// The ship objects from the install folder, as the library would give them.
+void load_ship_objects()
 {
-  if (THREAD_is_inited() == 0) THREAD_init();  // the deck is probed on the main thread
   const std::string saved = app_path;
   app_path = std::string(ZV_INSTALL_DIR) + "/";
   for (int i = 0; i < boat_count; ++i) {
@@ -283,6 +286,14 @@ TEST_F(PlaceStartKinds, TheCatapultStartPutsTheAircraftOnTheShuttleHookedUp)
     ASSERT_NE(boat_class::obj[i], nullptr) << file;
   }
   app_path = saved;
+}
+
+}  // namespace
+
+TEST_F(PlaceStartKinds, TheCatapultStartPutsTheAircraftOnTheShuttleHookedUp)
+{
+  if (THREAD_is_inited() == 0) THREAD_init();  // the deck is probed on the main thread
+  load_ship_objects();
   boat[boat_carrier].x = 3000.0f;
   boat[boat_carrier].z = 4000.0f;
   boat[boat_carrier].psi = 200.0f;
@@ -299,4 +310,35 @@ TEST_F(PlaceStartKinds, TheCatapultStartPutsTheAircraftOnTheShuttleHookedUp)
   EXPECT_NEAR(f.psi, 202.0f, 0.01f);
   EXPECT_EQ(ren.cat_attached, 1);
   EXPECT_EQ(ren.carrier_ops, 1);
+}
+
+TEST_F(PlaceStartKinds, AShipApproachStartsNinetySecondsOutOnTheLandingCourse)
+{
+  if (THREAD_is_inited() == 0) THREAD_init();
+  load_ship_objects();
+  boat[boat_carrier].x = 3000.0f;
+  boat[boat_carrier].z = 4000.0f;
+  boat[boat_carrier].psi = 100.0f;
+  boat[boat_oil_rig].x = -3000.0f;
+  boat[boat_oil_rig].z = 2000.0f;
+  const float vref = veh[1].acf_V_ref_ms;
+  ASSERT_GT(vref, 0.0f);
+  struct ship_case {
+    int kind, ship;
+    float course, deck;
+  } cases[] = {{start_carrier_appr, boat_carrier, 92.0f, 20.2247f}, {start_rig_appr, boat_oil_rig, 0.0f, 0.0f}};
+  for (const ship_case& c : cases) {
+    const std::size_t alerts = world.alerts.alerts().size();
+    reset_flt.init_flt_p_any(1, c.kind);
+    EXPECT_EQ(world.alerts.alerts().size(), alerts) << c.kind;
+    const flt_class& f = flt[1];
+    const boat_class& b = boat[static_cast<std::size_t>(c.ship)];
+    const float d = 90.0f * vref, rad = c.course * 0.017453293f;
+    EXPECT_NEAR(f.local_x, b.x - d * std::sin(rad), 2.0) << c.kind;
+    EXPECT_NEAR(f.local_z, b.z + d * std::cos(rad), 2.0) << c.kind;
+    const float sea = yter.ret_ter_y_hs(b.x, b.z, yter_checker_general);
+    EXPECT_NEAR(f.local_y, sea + d * std::sin(3.5f * 0.017453293f) + c.deck, 2.0) << "on a 3.5 degree path to the deck";
+    EXPECT_NEAR(f.psi, c.course, 0.5f);
+    EXPECT_EQ(f.start_type, c.kind) << "no fallback to a runway";
+  }
 }

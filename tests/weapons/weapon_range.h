@@ -25,6 +25,9 @@ struct weapon_range {
     geoid.planet = 0;
     geoid.gm = range_earth_gm;
     geoid.radius = range_earth_radius_m;
+    // A loaded region 100 km across: weapons meet the ground well inside it.
+    geoid.x_min = geoid.z_min = -50000.0f;
+    geoid.x_max = geoid.z_max = 50000.0f;
     test_ground_set_elevation(0.0f);
     veh_make_slots();
     xtim.frame_period = range_dt;

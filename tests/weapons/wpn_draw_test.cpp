@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -7,10 +8,14 @@
 
 #include "support/gl_test_context.h"
 #include "support/test_images.h"
+#include "ogl/gl_state.h"
 #include "ogl/ogl_camera.h"
+#include "shell/fixed_tables.h"
+#include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "tex/tex_bind.h"
 #include "tex/tman.h"
+#include "veh/veh_slots.h"
 #include "weapons/deto.h"
 #include "weapons/wpn.h"
 
@@ -121,4 +126,89 @@ TEST_F(ExplosionDrawing, AnExplosionIsDrawnFacingTheCamera)
   EXPECT_EQ(deto.exp_use, 1);
   tman.unload_texture(1056);
   TEX_reset_bind();
+}
+
+// A laser held firing shows its beam straight ahead as a red line, and
+// nothing once the trigger is let go.
+TEST(WeaponDrawing, AFiringLaserShowsItsBeamAhead)
+{
+  constexpr int w = 128, h = 64;
+  auto gl = std::make_unique<gl_test_context>(w, h);
+  if (!gl->ok()) GTEST_SKIP() << "no display";
+  OGL_state_reset_for_tests();
+  wpn_class laser;
+  laser.type = wpn_laser;
+  laser.exists = 1;
+  laser.las_range = 1000.0f;
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-16.0, 16.0, -8.0, 8.0, -10.0, 10.0);  // 4 pixels a metre
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotatef(90.0f, 0.0f, 1.0f, 0.0f);  // from the right: ahead (-z) is to the left
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  const auto red_ahead = [&] {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    laser.plot_wpn(0, 0, 0);
+    const std::vector<unsigned char> px = gl->read_pixels(0, 0, w, h);
+    write_gl_pixels_png(std::filesystem::path(testing::TempDir()) / (laser.fired != 0 ? "weapon_laser.png" : "weapon_laser_off.png"), px, w, h);
+    int red = 0;
+    for (int x = 0; x < w / 2 - 2; ++x)
+      for (int y = h / 2 - 2; y <= h / 2 + 1; ++y) {
+        const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+        red += p[0] > 80 && p[1] < 60 ? 1 : 0;
+      }
+    int behind = 0;
+    for (int x = w / 2 + 3; x < w; ++x) behind += px[(static_cast<std::size_t>(h / 2) * w + x) * 4] > 20 ? 1 : 0;
+    EXPECT_EQ(behind, 0) << "nothing behind the laser";
+    return red;
+  };
+  laser.fired = 1;
+  EXPECT_GT(red_ahead(), w / 2 - 10) << "a red line all the way to the left edge";
+  laser.fired = 0;
+  EXPECT_EQ(red_ahead(), 0);
+}
+
+// A released missile with its motor burning shows a flame out of its tail.
+TEST(WeaponDrawing, ABurningMotorShowsAFlameBehindTheTail)
+{
+  constexpr int w = 128, h = 64;
+  auto gl = std::make_unique<gl_test_context>(w, h);
+  if (!gl->ok()) GTEST_SKIP() << "no display";
+  OGL_state_reset_for_tests();
+  TEX_reset_bind();
+  MACIBM_fill_randrat();
+  MACIBM_fill_trig_tables();
+  veh_make_slots();
+  app_path = std::string(ZV_INSTALL_DIR) + "/";
+  ASSERT_EQ(tman.load_texture(tex_fail_quiet, 844, 0x422, tex_load_now, bmp_path + "world/fire/flame_rocket_sol.png"), 844);
+  app_path.clear();
+  wpn_class m;
+  ASSERT_EQ(m.IO_wpn(0, 0, 0, std::string(ZV_INSTALL_DIR) + "/Weapons/missile.wpn", 1), 1);
+  m.fired = 1;
+  m.mis_time_left[0] = 2.0f;
+  m.mis_thrust[0] = 5000.0f;
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-0.8, 0.8, -0.4, 0.4, -10.0, 10.0);  // 80 pixels a metre, the tail in the middle
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotatef(90.0f, 0.0f, 1.0f, 0.0f);  // from the right: the nose (-z) to the left, the tail to the right
+  const float tail_z = m.body.geo_xyz[m.body.s_dim - 1][0][2];
+  glTranslatef(0.0f, 0.0f, -tail_z);
+  glFogi(GL_FOG_MODE, GL_LINEAR);  // clear air: the world sets its own fog
+  glFogf(GL_FOG_START, 1.0e5f);
+  glFogf(GL_FOG_END, 1.0e6f);
+  glClearColor(0.0f, 0.0f, 0.2f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glColor3f(0.0f, 0.0f, 0.0f);  // the body in black: only the flame lights pixels
+  m.plot_wpn(0, 0, 0);
+  const std::vector<unsigned char> px = gl->read_pixels(0, 0, w, h);
+  write_gl_pixels_png(std::filesystem::path(testing::TempDir()) / "weapon_motor_flame.png", px, w, h);
+  // The flame reaches ten body radii (0.64 m, 51 pixels) behind the tail.
+  EXPECT_GT(lit_in(px, w, w / 2 + 2, w / 2 + 40, h / 2 - 3, h / 2 + 3), 10) << "the flame behind the tail";
+  EXPECT_EQ(lit_in(px, w, 0, w / 2 - 4, 0, h), 0) << "no flame ahead of the tail";
 }

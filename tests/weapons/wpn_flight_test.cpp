@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "shell/fixed_tables.h"
+#include "shell/shell_globals.h"
+#include "sky/puff.h"
+#include "sound/soun.h"
 #include "weapon_range.h"
+#include "weapons/deto.h"
+#include "weapons/wpn_ground.h"
 
 namespace {
 
@@ -173,4 +179,117 @@ TEST_F(InstallWeapons, AComputerFlownAttackerFiresOnceTheTargetIsInRange)
     f.ai_attack_targets(0.0f);
     EXPECT_EQ(veh[0].wpn[0].fired, fires);
   }
+}
+
+TEST_F(InstallWeapons, AGunDoesNotFireWhileAReplayPlays)
+{
+  ASSERT_TRUE(weapon_range::hang(2, "gun.wpn", 0.0f));
+  flt[0].wepn.guns_armed = 1;
+  flt[0].fire_guns_held = 1;
+  mnw.replay_state = 1;
+  const wpn_class& g = veh[0].wpn[2];
+  const int rounds = g.bul_rounds;
+  for (int i = 0; i < 30; ++i) weapon_range::frame();
+  EXPECT_EQ(g.bul_rounds, rounds);
+  mnw.replay_state = 0;
+  for (int i = 0; i < 30; ++i) weapon_range::frame();
+  EXPECT_LT(g.bul_rounds, rounds) << "live again, it fires";
+}
+
+TEST_F(InstallWeapons, NearTheSceneryEdgeRoundsAreDroppedAndWeaponsMissTheGround)
+{
+  EXPECT_TRUE(wpn_inside_scenery(0.0f, 0.0f));
+  EXPECT_TRUE(wpn_inside_scenery(47499.0f, -47499.0f));
+  EXPECT_FALSE(wpn_inside_scenery(47501.0f, 0.0f));
+  EXPECT_FALSE(wpn_inside_scenery(0.0f, -60000.0f));
+
+  // Rounds fired towards the east edge from just inside it are freed.
+  weapon_range::place(0, 47300.0f, 2000.0f, 0.0f, 90.0f, 250.0f);
+  ASSERT_TRUE(weapon_range::hang(2, "gun.wpn", 0.0f));
+  flt[0].wepn.guns_armed = 1;
+  flt[0].fire_guns_held = 1;
+  const wpn_class& g = veh[0].wpn[2];
+  const int rounds = g.bul_rounds;
+  for (int i = 0; i < 30; ++i) weapon_range::frame();
+  EXPECT_LT(g.bul_rounds, rounds);
+  int live = 0;
+  for (const vec_bro_struct& b : g.vec_bro) {
+    if (b.kind == 0) continue;
+    ++live;
+    // A round is freed on the step after it crosses: at most one frame's flight past.
+    EXPECT_LT(b.position[0], 47500.0f + 1500.0f * range_dt) << "a live round well past the margin";
+  }
+  EXPECT_GT(live, 0) << "rounds short of the margin fly on";
+}
+
+TEST_F(InstallWeapons, ABombBeyondTheSceneryMarginFallsThroughWhereTheGroundWouldBe)
+{
+  weapon_range::place(0, 48000.0f, 2000.0f, 0.0f, 0.0f, 200.0f);
+  ASSERT_TRUE(weapon_range::hang(1, "bomb.wpn"));
+  flt[0].wepn.bombs_armed = 1;
+  flt[0].fire_gnd_held = 1;
+  weapon_range::frame();
+  const wpn_class& b = veh[0].wpn[1];
+  ASSERT_EQ(b.fired, 1);
+  for (int i = 0; i < 60 * 40 && b.y > -50.0f; ++i) weapon_range::frame();
+  EXPECT_LT(b.y, -50.0f) << "no ground meets it there";
+  EXPECT_EQ(b.exists, 1);
+}
+
+TEST_F(InstallWeapons, AHitOnTheUsersAircraftPlaysTheImpactSound)
+{
+  soun.sound_on = 1;
+  const int sets = soun.slot_sets[61];
+  deto.deto_hit_acf(0);
+  EXPECT_EQ(soun.slot_sets[61], sets + 1);
+  EXPECT_EQ(soun.slot_pitch[61], 3.0f);
+  EXPECT_EQ(soun.slot_gain[61], 2.0f);
+}
+
+TEST_F(InstallWeapons, TheAimErrorAtTheUserShrinksWithTheSkillLevel)
+{
+  MACIBM_fill_randrat();
+  float easy[3], medium[3], hard[3];
+  stg.skill_level = 0;
+  wpn_aim_error(3, 5, 1234.0f, -5678.0f, easy);
+  stg.skill_level = 2;
+  wpn_aim_error(3, 5, 1234.0f, -5678.0f, medium);
+  stg.skill_level = 4;
+  wpn_aim_error(3, 5, 1234.0f, -5678.0f, hard);
+  float biggest = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_LE(std::fabs(easy[i]), 100.0f);
+    EXPECT_NEAR(medium[i], 0.4f * easy[i], 1e-3f) << "the same wander, 40 m instead of 100 m";
+    EXPECT_EQ(hard[i], 0.0f) << "very hard aims exactly";
+    biggest = std::fmax(biggest, std::fabs(easy[i]));
+  }
+  EXPECT_GT(biggest, 1.0f);
+  float nearby[3];
+  stg.skill_level = 0;
+  wpn_aim_error(3, 5, 1244.0f, -5678.0f, nearby);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(nearby[i], easy[i], 5.0f) << "smooth over the ground";
+}
+
+TEST_F(InstallWeapons, MotorsMuzzlesAndRocketsLeaveSmoke)
+{
+  xtim.sim_speed = 1.0f;
+  xtim.sim_tick[tick_0_025s] = 1;  // every frame is a smoke frame here
+  struct smoke_case {
+    int slot;
+    const char* file;
+    int* armed;
+    int* trigger;
+  } cases[] = {{2, "gun.wpn", &flt[0].wepn.guns_armed, &flt[0].fire_guns_held},
+               {3, "rockets.wpn", &flt[0].wepn.rockets_armed, &flt[0].fire_gnd_held},
+               {0, "missile.wpn", &flt[0].wepn.missiles_armed, &flt[0].fire_air_held}};
+  for (const smoke_case& c : cases) {
+    puff.puff_clear();
+    ASSERT_TRUE(weapon_range::hang(c.slot, c.file, 0.0f));
+    *c.armed = 1;
+    *c.trigger = 1;
+    for (int i = 0; i < 10; ++i) weapon_range::frame();
+    EXPECT_GT(puff.live_count.load(), 0) << c.file;
+    *c.armed = *c.trigger = 0;
+  }
+  puff.puff_clear();
 }

@@ -5,6 +5,7 @@
 
 #include "airport_buildings.h"
 #include "airport_lights.h"
+#include "animal_objects.h"
 #include "draped_art.h"
 #include "facade_art.h"
 #include "forest_art.h"
@@ -89,7 +90,7 @@ bool write_airport_objects(const std::string& package)
          write_forest_art(package, library) && write_facade_art(package, library) &&
          write_road_art(package, library) && write_line_paints(package, library) &&
          write_draped_art(package, library) && write_airport_lights(package, library) &&
-         write_ship_objects(package, library);
+         write_ship_objects(package, library) && write_animal_objects(package, library);
 }
 
 }  // namespace world_art

@@ -302,11 +302,27 @@ rgba_picture overlay(const std::string& stem)
         p.set(x, y, grey ? rgba(a, a, a, 255) : rgba(255, 255, 255, a));
       }
   } else if (stem == "wake") {
-    radial(p, 0xFFFFFFFF, r, [](float d, int x, int y) { return soft(d) * (0.4f + 0.6f * grain(x, y, 9)); });
+    // Foam bands that run along the strips: the left half is the stern
+    // wave, densest down its middle; the right half the bow wave, with its
+    // crest towards the outer edge. Nothing varies along the track, so the
+    // strips join into one trail.
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        const float u = (x + 0.5f) / p.width;
+        const float d = u < 0.5f ? std::abs(u - 0.25f) / 0.25f : std::abs(u - 0.65f) / 0.35f;
+        p.set(x, y, rgba(255, 255, 255, static_cast<int>(255.0f * soft(d) * (0.5f + 0.5f * grain(x, y, 9)))));
+      }
   } else if (stem == "explosion" || stem == "fire") {
     radial(p, 0xFF8A20FF, r, [](float d, int, int) { return soft(d); });
   } else if (stem == "crater") {
     radial(p, 0x2A2218FF, r, [](float d, int, int) { return d < 0.8f ? 1.0f : std::max(0.0f, (1.0f - d) * 5.0f); });
+  } else if (stem == "bird_strike") {
+    // A splat: an uneven dark-red core with grey-white streaks around it.
+    radial(p, 0x7A2A1EFF, r, [](float d, int x, int y) {
+      const float g = grain(x, y, 11);
+      if (d < 0.35f + 0.15f * g) return 0.95f;
+      return d < 1.0f && g > 0.8f ? 0.6f * (1.0f - d) : 0.0f;
+    });
   } else if (stem == "ice") {
     p.fill(0, 0, p.width, p.height, rgba(210, 235, 255, 90));
   } else if (stem == "scratches") {
