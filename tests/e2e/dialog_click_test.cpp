@@ -280,33 +280,16 @@ std::vector<std::filesystem::path> situations_named(const std::string& stem)
 
 }  // namespace
 
-// Save clicked in the save dialog saves the typed name where the dialog
-// shows; a dialog left open gives way to the window's close request, and
-// the program ends cleanly.
-TEST_F(dialog_click, a_save_click_and_a_close_request_under_the_dialog)
+// One start of the simulator plays the user through both dialogs: Save
+// clicked in the save dialog saves the typed name where the dialog shows;
+// Open clicked in the open dialog, which starts on the user's aircraft,
+// loads the aircraft again; and a dialog left open gives way to the
+// window's close request, and the program ends cleanly.
+TEST_F(dialog_click, save_and_open_clicks_and_a_close_request_under_the_dialog)
 {
-  watchdog guard("dialog clicks", std::chrono::seconds(170));
+  watchdog guard("dialog clicks", std::chrono::seconds(240));
   const std::string saved = "dlgclicksave";
   for (const auto& p : situations_named(saved)) std::filesystem::remove(p);
-  start();
-  ASSERT_NE(window_, 0u);
-
-  choose(file_menu, 0);  // Save Situation
-  ASSERT_TRUE(dialog_up(save_box)) << "no save dialog";
-  name_and_click(saved, save_x);
-  EXPECT_TRUE(wait_until([&] { return situations_named(saved).size() == 1; })) << "the Save click saved nothing";
-
-  choose(file_menu, 0);
-  ASSERT_TRUE(dialog_up(save_box)) << "no second save dialog";
-  EXPECT_EQ(close(), 0) << "the close request did not end the program under the dialog";
-  for (const auto& p : situations_named(saved)) std::filesystem::remove(p);
-}
-
-// Open clicked in the open dialog, which starts on the user's aircraft:
-// the aircraft is loaded again.
-TEST_F(dialog_click, an_open_click_loads_the_chosen_aircraft)
-{
-  watchdog guard("dialog clicks", std::chrono::seconds(170));
   start();
   ASSERT_NE(window_, 0u);
   const std::string load = "Loading airplane number 0 with ";
@@ -317,41 +300,59 @@ TEST_F(dialog_click, an_open_click_loads_the_chosen_aircraft)
     return n;
   };
 
-  // The dialog opens in the user's aircraft folder with the middle entry
-  // selected, which may be one of the aircraft's sub-folders: the arrow keys
-  // bring the selection onto the aircraft file before Open is clicked.
-  ASSERT_TRUE(wait_until([&] { return loads() == 1; })) << "start-up loaded no aircraft";
-  const std::string log = read_file(install_dir + "Log.txt");
-  const std::size_t from = log.find(load);
-  const std::size_t name_at = from + load.size();
-  const std::string acf = log.substr(name_at, log.find(".\n", name_at) - name_at);
-  const int steps = steps_to_file(std::filesystem::path(install_dir + acf));
-
-  choose(aircraft_menu, 0);  // Open Aircraft
-  ASSERT_TRUE(dialog_up(open_box)) << "no open dialog";
-  if (steps != 0) {
-    // The list's box with its frame, which lights up when the list has
-    // the keys: only then are the arrows sent, or they would reach nothing.
-    const auto [bx, by] = at(open_box, list_left, list_top);
-    const auto list_box = [&, bx = bx, by = by] {
-      std::vector<int> packed;
-      for (const rgb& c : pixels(display_, window_, bx, by, list_w, list_h))
-        packed.push_back(c.r + 256 * (c.g + 256 * c.b));
-      return packed;
-    };
-    const std::vector<int> unfocused = list_box();
-    const auto [lx, ly] = at(open_box, list_x, list_y);
-    click(lx, ly);  // the middle row: the selection stays where it is
-    std::vector<int> focused;
-    ASSERT_TRUE(wait_until([&] { return (focused = list_box()) != unfocused; })) << "the list did not take the keys";
-    for (int i = 0; i < std::abs(steps); ++i) key(steps < 0 ? XK_Up : XK_Down);
-    ASSERT_TRUE(wait_until([&] { return list_box() != focused; })) << "the selection did not move";
+  {
+    SCOPED_TRACE("a save click saves the typed name");
+    choose(file_menu, 0);  // Save Situation
+    ASSERT_TRUE(dialog_up(save_box)) << "no save dialog";
+    name_and_click(saved, save_x);
+    EXPECT_TRUE(wait_until([&] { return situations_named(saved).size() == 1; })) << "the Save click saved nothing";
   }
-  const auto [x, y] = at(open_box, open_x, button_y);
-  click(x, y);
-  // Start-up loaded the user's aircraft once, the Open click once more.
-  EXPECT_TRUE(wait_until([&] { return loads() == 2; })) << "the Open click loaded nothing";
 
-  EXPECT_EQ(close(), 0);
-  EXPECT_NE(read_file(install_dir + "Log.txt").find("Clean exit from threads."), std::string::npos);
+  {
+    SCOPED_TRACE("an open click loads the chosen aircraft");
+    // The dialog opens in the user's aircraft folder with the middle entry
+    // selected, which may be one of the aircraft's sub-folders: the arrow
+    // keys bring the selection onto the aircraft file before Open is clicked.
+    ASSERT_TRUE(wait_until([&] { return loads() == 1; })) << "start-up loaded no aircraft";
+    const std::string log = read_file(install_dir + "Log.txt");
+    const std::size_t from = log.find(load);
+    const std::size_t name_at = from + load.size();
+    const std::string acf = log.substr(name_at, log.find(".\n", name_at) - name_at);
+    const int steps = steps_to_file(std::filesystem::path(install_dir + acf));
+
+    choose(aircraft_menu, 0);  // Open Aircraft
+    ASSERT_TRUE(dialog_up(open_box)) << "no open dialog";
+    if (steps != 0) {
+      // The list's box with its frame, which lights up when the list has
+      // the keys: only then are the arrows sent, or they would reach nothing.
+      const auto [bx, by] = at(open_box, list_left, list_top);
+      const auto list_box = [&, bx = bx, by = by] {
+        std::vector<int> packed;
+        for (const rgb& c : pixels(display_, window_, bx, by, list_w, list_h))
+          packed.push_back(c.r + 256 * (c.g + 256 * c.b));
+        return packed;
+      };
+      const std::vector<int> unfocused = list_box();
+      const auto [lx, ly] = at(open_box, list_x, list_y);
+      click(lx, ly);  // the middle row: the selection stays where it is
+      std::vector<int> focused;
+      ASSERT_TRUE(wait_until([&] { return (focused = list_box()) != unfocused; }))
+          << "the list did not take the keys";
+      for (int i = 0; i < std::abs(steps); ++i) key(steps < 0 ? XK_Up : XK_Down);
+      ASSERT_TRUE(wait_until([&] { return list_box() != focused; })) << "the selection did not move";
+    }
+    const auto [x, y] = at(open_box, open_x, button_y);
+    click(x, y);
+    // Start-up loaded the user's aircraft once, the Open click once more.
+    EXPECT_TRUE(wait_until([&] { return loads() == 2; })) << "the Open click loaded nothing";
+  }
+
+  {
+    SCOPED_TRACE("a close request under an open dialog ends the program");
+    choose(file_menu, 0);
+    ASSERT_TRUE(dialog_up(save_box)) << "no second save dialog";
+    EXPECT_EQ(close(), 0) << "the close request did not end the program under the dialog";
+    EXPECT_NE(read_file(install_dir + "Log.txt").find("Clean exit from threads."), std::string::npos);
+  }
+  for (const auto& p : situations_named(saved)) std::filesystem::remove(p);
 }

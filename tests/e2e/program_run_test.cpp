@@ -1,6 +1,6 @@
-// Runs the real programs in the assembled install folder on the test's X
-// display: each starts, opens its window and draws frames until the window
-// manager's close request arrives, then shuts down cleanly.
+// Runs the real editors in the assembled install folder on the test's X
+// display: each starts, opens its window until the window manager's close
+// request arrives, then shuts down cleanly.
 // gtest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
@@ -56,64 +56,16 @@ class program_run : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(program_run, zarvex_draws_frames_and_ends_on_the_close_request)
-{
-  watchdog guard("Zarvex run", std::chrono::seconds(170));
-  const noon_start noon;  // the check below wants a daylit sky
-  const std::set<Window> before = top_level_windows(display_);
-  running_program zarvex("Zarvex", {"--num_workers=2"});
-  const Window window = wait_for_window(before);
-  ASSERT_NE(window, 0u) << "no window came up";
+// The simulator's own run (its frames, the close request, its log) is
+// checked by the noon run of sky_frame_test.cpp.
 
-  // The frames run: with the pointer at the top of the window the menu bar
-  // is drawn there, darker than the sky the world frame leaves below it.
-  rgb bar{}, below{};
-  EXPECT_TRUE(wait_until([&] {
-    XWarpPointer(display_, None, window, 0, 0, 0, 0, 100, 4);
-    XFlush(display_);
-    bar = pixel_at(display_, window, 300, 2);
-    below = pixel_at(display_, window, 300, 120);
-    return below.r + below.g + below.b > bar.r + bar.g + bar.b + 60;
-  })) << "bar " << bar.r << "," << bar.g << "," << bar.b << " below " << below.r << "," << below.g << ","
-      << below.b;
-
-  send_close_request(display_, window);
-  int status = -1;
-  ASSERT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
-  EXPECT_EQ(status, 0);
-
-  const std::string log = read_file(install_dir + "Log.txt");
-  EXPECT_EQ(log.rfind("log.txt for Zarvex 10.00 Beta 5 Zarvex 100005 compiled on ", 0), 0u) << log.substr(0, 200);
-  EXPECT_NE(log.find("\nVelmora folder:'" + install_dir + "', case sensitive=1\n\n"), std::string::npos);
-  EXPECT_NE(log.find("'--num_workers'='2'"), std::string::npos);
-  EXPECT_NE(log.find("threaded_avail   : "), std::string::npos);
-  EXPECT_NE(log.find("I found the following scenery packages"), std::string::npos);
-  EXPECT_NE(log.find("Clean exit from threads."), std::string::npos);
-}
-
-TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
-{
-  watchdog guard("editor runs", std::chrono::seconds(170));
-  for (const char* editor : {"Hullwright", "Wingsmith"}) {
-    SCOPED_TRACE(editor);
-    const std::set<Window> before = top_level_windows(display_);
-    running_program program(editor, {});
-    const Window window = wait_for_window(before);
-    ASSERT_NE(window, 0u) << "no window came up";
-    send_close_request(display_, window);
-    int status = -1;
-    ASSERT_TRUE(wait_until([&] { return program.poll_exit(status); }));
-    EXPECT_EQ(status, 0);
-    EXPECT_NE(read_file(install_dir + "Log.txt").find(std::string("Zarvex 10.00 Beta 5 ") + editor + " 100005"),
-              std::string::npos);
-  }
-}
-
-// An editor keeps its window in its own group of the shared screen-resolution
-// file and never writes the simulator's files: after a run of each editor
-// the simulator's files are byte for byte what they were, and every value of
-// the shared file outside the editor's group is unchanged.
-TEST_F(program_run, the_editors_leave_the_simulators_preferences_as_they_were)
+// Each editor opens its window, ends on the close request and logs its own
+// name. It keeps its window in its own group of the shared
+// screen-resolution file and never writes the simulator's files: after a
+// run of each editor the simulator's files are byte for byte what they
+// were, and every value of the shared file outside the editor's group is
+// unchanged. One start of each editor checks both.
+TEST_F(program_run, the_editors_open_their_window_end_on_the_close_request_and_leave_the_simulators_preferences)
 {
   watchdog guard("editor runs", std::chrono::seconds(170));
   saved_sim_prefs saved;
@@ -157,7 +109,11 @@ TEST_F(program_run, the_editors_leave_the_simulators_preferences_as_they_were)
     int status = -1;
     ASSERT_TRUE(wait_until([&] { return program.poll_exit(status); }));
     EXPECT_EQ(status, 0);
+    EXPECT_NE(read_file(install_dir + "Log.txt").find(std::string("Zarvex 10.00 Beta 5 ") + editor.program + " 100005"),
+              std::string::npos)
+        << "the editor's log does not name it";
 
+    SCOPED_TRACE("the editor leaves the simulator's preferences as they were");
     for (const auto& [name, text] : files) {
       const std::string now = read_file(folder + name);
       if (name != "Zarvex Screen Res.prf") {
