@@ -7,7 +7,7 @@
 #include "shell/shared_constants.h"
 
 // System folders for get_OS_abs_path; the values are fixed.
-enum os_dir_type {
+enum os_dir_type : int {
   os_dir_app = 0,       // the install folder, ending in "/"
   os_dir_app_file = 1,  // the running executable itself
   os_dir_home = 2,      // "HOME" + "/"

@@ -119,14 +119,13 @@ constexpr float identity_rows[obj_instance_floats] = {1, 0, 0, 0, 0, 1, 0, 0, 0,
 struct cluster_draw {
   const obj_cluster* c;
   const obj_mod_struct* obj;
-  const char* index_base;
 
   void draw(int instances) const
   {
     for (const vec_act_struct& cmd : c->lod->cmds) {
       if (cmd.cmd != obj_cmd_tris) continue;
       const int32_t n = cmd.argi(1);
-      const char* at = index_base + static_cast<intptr_t>(cmd.argi(0)) * 4;
+      const void* at = obj->pool.index_address(cmd.argi(0));
       if (instances > 0)
         glExt.glDrawElementsInstancedARB(GL_TRIANGLES, n, GL_UNSIGNED_INT, at, instances);
       else
@@ -139,14 +138,18 @@ struct cluster_draw {
   }
 
   // Instance rows from the bound array buffer (or memory), one draw per
-  // range for all instances.
+  // range for all instances. In a buffer `rows` is an offset from 0, so the
+  // rows' places are summed on integers (a null pointer takes no arithmetic).
   void instanced(const char* rows, int instances) const
   {
+    const auto row = [rows](int i) {
+      return reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(rows) + static_cast<uintptr_t>(16 * i));
+    };
     const int* locs = obj_slots.transform_locs;
     for (int i = 0; i < 3; ++i) {
       if (locs[i] < 0) continue;
       const auto loc = static_cast<GLuint>(locs[i]);
-      glExt.glVertexAttribPointerARB(loc, 4, GL_FLOAT, GL_FALSE, obj_instance_bytes, rows + 16 * i);
+      glExt.glVertexAttribPointerARB(loc, 4, GL_FLOAT, GL_FALSE, obj_instance_bytes, row(i));
       glExt.glVertexAttribDivisorARB(loc, 1);
       glExt.glEnableVertexAttribArrayARB(loc);
     }
@@ -307,7 +310,7 @@ int draw_obj_cluster(obj_cluster* c, float bias)
 {
   obj_mod_struct* obj = cluster_get_obj(c);
   OBJ_point_pool& pool = obj->pool;
-  const cluster_draw d{c, obj, static_cast<const char*>(pool.index_address(0))};
+  const cluster_draw d{c, obj};
   pool.setup_vbo_tris(obj_slots.coord1_units);
   glColor3f(1.0f, 1.0f, 1.0f);
   obj_set_fade(c->lod, bias);

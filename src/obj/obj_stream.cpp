@@ -94,7 +94,6 @@ OGL_vertex_stream* stream_for(const stream_key& key)
 void draw_level(obj_mod_struct* obj, const obj_lod_struct* lod, OGL_vertex_stream* s)
 {
   obj_set_fade(lod, stream_bias);
-  const char* base = static_cast<const char*>(obj->pool.index_address(0));
   const int* attributes = obj_glsl ? obj_slots.transform_locs : nullptr;
   for (const vec_act_struct& c : lod->cmds) {
     if (c.cmd != obj_cmd_tris) continue;
@@ -103,7 +102,7 @@ void draw_level(obj_mod_struct* obj, const obj_lod_struct* lod, OGL_vertex_strea
     obj_num_stream_batches.value += 1.0f;
     obj_num_stream_tris.value += static_cast<float>(tris);
     ren.tris_this_frame += tris;
-    s->plot_instances(GL_TRIANGLES, n, GL_UNSIGNED_INT, base + static_cast<intptr_t>(c.argi(0)) * 4, attributes);
+    s->plot_instances(GL_TRIANGLES, n, GL_UNSIGNED_INT, obj->pool.index_address(c.argi(0)), attributes);
   }
 }
 

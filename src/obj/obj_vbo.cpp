@@ -38,16 +38,18 @@ void bind_elements(GLuint name)
 const char* byte_address(intptr_t offset) { return reinterpret_cast<const char*>(offset); }
 
 // Binds the pool's vertex buffer and returns the address its arrays start
-// at. A pool without buffers draws from memory, so no buffer may stay
-// bound from the object drawn before it.
-const char* bind_vertices(const OBJ_point_pool& p)
+// at, as an integer: in a buffer it is an offset from 0, and the offsets
+// of the arrays after it are added on integers (a null pointer takes no
+// arithmetic). A pool without buffers draws from memory, so no buffer may
+// stay bound from the object drawn before it.
+intptr_t bind_vertices(const OBJ_point_pool& p)
 {
   if (!p.vbo) {
     OGL_bind_vbo(0);
-    return reinterpret_cast<const char*>(p.data.data());
+    return reinterpret_cast<intptr_t>(p.data.data());
   }
   OGL_bind_vbo(p.vbo->vbo_id);
-  return byte_address(p.vbo_vert_offset);
+  return p.vbo_vert_offset;
 }
 
 }  // namespace
@@ -155,14 +157,14 @@ void OBJ_point_pool::build_vbos(OBJ_point_pool* first)
 
 void OBJ_point_pool::setup_vbo_tris(uint8_t tex_mask)
 {
-  const char* base = bind_vertices(*this);
+  const intptr_t base = bind_vertices(*this);
   OGL_setclientstate(1, 0, tex_mask);
-  glVertexPointer(3, GL_FLOAT, obj_vt_bytes, base);
-  glNormalPointer(GL_FLOAT, obj_vt_bytes, base + 12);
+  glVertexPointer(3, GL_FLOAT, obj_vt_bytes, byte_address(base));
+  glNormalPointer(GL_FLOAT, obj_vt_bytes, byte_address(base + 12));
   for (int unit = 0; unit < 8; ++unit) {
     if (!(tex_mask & (1u << unit))) continue;
     glClientActiveTexture(GL_TEXTURE0 + unit);
-    glTexCoordPointer(2, GL_FLOAT, obj_vt_bytes, base + 24);
+    glTexCoordPointer(2, GL_FLOAT, obj_vt_bytes, byte_address(base + 24));
   }
   glClientActiveTexture(GL_TEXTURE0);
   OGL_bind_vbo_ind(vbo ? vbo->ibo_id : 0);
@@ -170,12 +172,12 @@ void OBJ_point_pool::setup_vbo_tris(uint8_t tex_mask)
 
 void OBJ_point_pool::setup_vbo_lines()
 {
-  const char* base = bind_vertices(*this);
+  intptr_t base = bind_vertices(*this);
   // A pool whose memory copy was dropped has no array to offset into.
   if (base || vbo) base += static_cast<intptr_t>(vt_count) * obj_vt_bytes;
   OGL_setclientstate(0, 1, 0);
-  glVertexPointer(3, GL_FLOAT, obj_line_bytes, base);
-  glColorPointer(3, GL_FLOAT, obj_line_bytes, base + 12);
+  glVertexPointer(3, GL_FLOAT, obj_line_bytes, byte_address(base));
+  glColorPointer(3, GL_FLOAT, obj_line_bytes, byte_address(base + 12));
   OGL_bind_vbo_ind(vbo ? vbo->ibo_id : 0);
 }
 

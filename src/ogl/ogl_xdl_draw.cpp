@@ -107,9 +107,9 @@ void xdl_draw(xdl* list, float fraction)
   const bool colors = gTex_Color != 0 && (m & xdl_has_color);
   OGL_setclientstate(m & xdl_has_normal, colors ? 1 : 0, static_cast<unsigned char>(t1 | t2));
 
-  glVertexPointer(3, GL_FLOAT, vsize, base + vertex_offset_table[m]);
-  if (m & xdl_has_normal) glNormalPointer(GL_FLOAT, vsize, base + normal_offset_table[m]);
-  if (colors) glColorPointer(4, GL_FLOAT, vsize, base + color_offset_table[m]);
+  glVertexPointer(3, GL_FLOAT, vsize, at_offset(base, vertex_offset_table[m]));
+  if (m & xdl_has_normal) glNormalPointer(GL_FLOAT, vsize, at_offset(base, normal_offset_table[m]));
+  if (colors) glColorPointer(4, GL_FLOAT, vsize, at_offset(base, color_offset_table[m]));
   for (int u = 0; u < served_tex_units; ++u) {
     // Set 2 is pointed last, so it wins where both sets name a unit.
     for (const auto& [mask, offset] : {std::pair{t1, tex1_offset_table[m]}, std::pair{t2, tex2_offset_table[m]}}) {
@@ -117,7 +117,7 @@ void xdl_draw(xdl* list, float fraction)
       // The core name: the vendor-neutral OpenGL library exports it, not
       // the ARB alias.
       if (u > 0) glClientActiveTexture(GL_TEXTURE0 + u);
-      glTexCoordPointer(2, GL_FLOAT, vsize, base + offset);
+      glTexCoordPointer(2, GL_FLOAT, vsize, at_offset(base, offset));
     }
   }
   glClientActiveTexture(GL_TEXTURE0);
@@ -136,7 +136,7 @@ void xdl_draw_instanced(xdl* list, float fraction)
     const unsigned char* base = vertex_base(list);
     for (int k = 0; k < 3; ++k)
       glExt.glVertexAttribPointerARB(xdl_instance_attribs[k], 4, GL_FLOAT, GL_FALSE, instance_vertex_bytes,
-                                     base + instance_row_bytes * k);
+                                     at_offset(base, instance_row_bytes * k));
     for (unsigned a : xdl_instance_attribs) glExt.glVertexAttribDivisorARB(a, 1);
     for (unsigned a : xdl_instance_attribs) glExt.glEnableVertexAttribArrayARB(a);
     num_xdl_inst.value += static_cast<float>(n);

@@ -1,5 +1,6 @@
 // The forward-with-HUD view: the head-up display's green ladder, boresight
-// and tapes stand over the outside view, whatever the HUD switch.
+// and tapes stand over the outside view, whatever the HUD switch; and the
+// paused simulator's status row.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -14,6 +15,7 @@
 #include "support/watchdog.h"
 
 void with_world(const std::vector<std::string>& args, const std::function<void(Display*, Window)>& check);
+bool status_row_has_text(Display* display, Window window);
 
 namespace {
 
@@ -29,16 +31,26 @@ int hud_pixels(Display* d, Window w)
 
 }  // namespace
 
-TEST(hud_view, forward_with_hud_shows_the_head_up_symbols)
+// The same run pauses the simulator, and the status row says so; the row
+// is above the HUD's symbols, so each check reads its own pixels.
+TEST(hud_view, forward_with_hud_shows_the_head_up_symbols_and_paused_the_status_row_says_so)
 {
   temp_dir scripts;
-  const std::string script = scripts.write("hud.txt", "WAIT 1\nCMND sim/view/forward_with_hud\nWAIT 600\n").string();
+  const std::string script =
+      scripts
+          .write("hud.txt", "WAIT 1\nCMND sim/view/forward_with_hud\nCMND sim/operation/pause_toggle\nWAIT 900\n")
+          .string();
   with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
-    int shown = 0;
-    EXPECT_TRUE(wait_until([&] {
-      shown = std::max(shown, hud_pixels(display, window));
-      return shown > 400;
-    })) << "only " << shown << " HUD pixels in the forward-with-HUD view";
-    save_shot(display, window, "forward_with_hud");
+    {
+      SCOPED_TRACE("forward with HUD shows the head-up symbols");
+      int shown = 0;
+      EXPECT_TRUE(wait_until([&] {
+        shown = std::max(shown, hud_pixels(display, window));
+        return shown > 400;
+      })) << "only " << shown << " HUD pixels in the forward-with-HUD view";
+      save_shot(display, window, "forward_with_hud");
+    }
+    SCOPED_TRACE("paused, the status row says so");
+    EXPECT_TRUE(wait_until([&] { return status_row_has_text(display, window); })) << "no paused text";
   });
 }

@@ -1,11 +1,13 @@
 // The real program in rain over the default airport at noon: the outside
 // view shows thin bright streaks falling around the camera and drops on the
-// windshield, which the same view in dry air does not.
+// windshield, which the same view in dry air does not. The dry run is the
+// frame-rate test's run too.
 // gtest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,14 +57,23 @@ void save(const std::vector<rgb>& px, const char* name)
   write_test_png(std::filesystem::path(dir) / name, img);
 }
 
+// How a run that ended on its own went: its exit status (-2 when it had to
+// be killed) and how many whole views were looked at before.
+struct own_end {
+  int status = -1;
+  int views = 0;
+};
+
 // The most streaked view seen while the program runs with the frame-rate
 // test's weather digit: until `enough` streak pixels show, or over 40 views
 // when `enough` is 0. Only whole views count, and the looking is bounded in
 // time, not in views, so a slow start-up on a loaded machine still gets its
 // rain. The forward view is asked for at once: a start without preferences
 // would otherwise fly in from 40 km above the clouds, and on a slow machine
-// still be above them when the looking ends.
-int streaks_in_weather(int fps_test, const char* shot, int enough)
+// still be above them when the looking ends. With `end` the run also asks
+// the frame-rate test for a rate it cannot reach, and is left to end on that
+// verdict instead of being closed.
+int streaks_in_weather(int fps_test, const char* shot, int enough, own_end* end = nullptr)
 {
   temp_dir scripts;
   const std::string script =
@@ -74,7 +85,9 @@ int streaks_in_weather(int fps_test, const char* shot, int enough)
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "goodway.txt") << "KSEA\n0\n0\n" << noon_zulu << "\n170\n";
   const std::set<Window> before = top_level_windows(display);
-  running_program zarvex("Zarvex", {"--num_workers=2", "--fps_test=" + std::to_string(fps_test), "--qa_script=" + script});
+  std::vector<std::string> args = {"--num_workers=2", "--fps_test=" + std::to_string(fps_test), "--qa_script=" + script};
+  if (end) args.push_back("--require_fps=1000000");
+  running_program zarvex("Zarvex", args);
   const Window window = wait_for_program_window(display, before);
   int most = -1;
   std::vector<rgb> best;
@@ -95,9 +108,14 @@ int streaks_in_weather(int fps_test, const char* shot, int enough)
       return enough > 0 ? most >= enough : looks >= 40;
     });
     save(best, shot);
-    send_close_request(display, window);
     int status = -1;
-    wait_until([&] { return zarvex.poll_exit(status); });
+    if (end) {
+      end->views = looks;
+      end->status = wait_until([&] { return zarvex.poll_exit(status); }, std::chrono::seconds(150)) ? status : -2;
+    } else {
+      send_close_request(display, window);
+      wait_until([&] { return zarvex.poll_exit(status); });
+    }
   }
   XCloseDisplay(display);
   return most;
@@ -105,17 +123,33 @@ int streaks_in_weather(int fps_test, const char* shot, int enough)
 
 }  // namespace
 
-TEST(rain_frame, rain_shows_streaks_and_drops_that_dry_air_does_not)
+// The dry run is also the frame-rate test's run: it measures its first
+// phase, logs it and fails a rate no machine reaches, ending the program
+// with status 1 (that check would need a start of its own otherwise).
+TEST(rain_frame, rain_shows_streaks_and_drops_that_dry_air_does_not_and_the_frame_rate_test_fails_an_unreachable_rate)
 {
   if (Display* d = XOpenDisplay(nullptr))
     XCloseDisplay(d);
   else
     GTEST_SKIP() << "no X display";
-  watchdog guard("Zarvex rain frame", std::chrono::seconds(340));
+  watchdog guard("Zarvex rain frame", std::chrono::seconds(400));
   // Rain draws some two thousand streak pixels in this view, dry air none.
   const int rain = streaks_in_weather(40, "rain.png", 1000);  // overcast with rain
-  const int dry = streaks_in_weather(30, "dry.png", 0);       // overcast, no rain
+  own_end end;
+  const int dry = streaks_in_weather(30, "dry.png", 0, &end);  // overcast, no rain
   ASSERT_GE(dry, 0) << "no window came up";
   ASSERT_GE(rain, 0) << "no window came up";
+  EXPECT_EQ(end.views, 40) << "the dry run ended before its views were seen";
   EXPECT_GT(rain, dry + 200) << "dry " << dry << " rain " << rain;
+
+  SCOPED_TRACE("the frame-rate test reports and fails an unreachable rate");
+  EXPECT_EQ(end.status, 1);
+  const std::string log = read_file(install_dir + "Log.txt");
+  const size_t line = log.find("\nFRAMERATE TEST phase 1:time=");
+  ASSERT_NE(line, std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+  const std::string rest = log.substr(line + 1, log.find('\n', line + 1) - line - 1);
+  EXPECT_NE(rest.find("frames="), std::string::npos) << rest;
+  EXPECT_NE(rest.find("fps="), std::string::npos) << rest;
+  EXPECT_NE(log.find("FRAMERATE TEST FAILED: required fps=1e+06 measured fps="), std::string::npos);
+  EXPECT_EQ(log.find("FRAMERATE TEST phase 2:"), std::string::npos);
 }

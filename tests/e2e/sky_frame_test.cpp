@@ -2,18 +2,23 @@
 // airport, looking north: a bright bluish sky at noon, a darkening sky
 // reddened toward the horizon at dusk, and a dark sky with stars at night
 // over the default airport's runway lights, seen from the chase view.
+// The noon run also checks that switched-off clouds leave the sky clear,
+// and the program's frames, close request and log.
 // gtest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "e2e/cloud_pixels.h"
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
 #include "support/temp_dir.h"
@@ -69,18 +74,24 @@ lit_ground lights_below_the_horizon(Display* display, Window window)
   return out;
 }
 
+// Starts the simulator at `zulu_sec` with `args` added, waits for
+// `looks_right`, runs `while_running` on the window and ends the program
+// with the window's close request; `after_exit` then reads what the run
+// left.
 void with_sky_at(int zulu_sec, const std::function<bool(Display*, Window, const rgb&, const rgb&)>& looks_right,
-                 const std::vector<std::string>& args = {}, const std::function<void(Display*, Window)>& then = {})
+                 const std::vector<std::string>& args = {},
+                 const std::function<void(Display*, Window)>& while_running = {},
+                 const std::function<void()>& after_exit = {})
 {
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
-  watchdog guard("Zarvex sky frame", std::chrono::seconds(240));
+  watchdog guard("Zarvex sky frame", std::chrono::seconds(280));
   const saved_sim_prefs prefs;
   start_at(zulu_sec);
   const std::set<Window> before = top_level_windows(display);
-  std::vector<std::string> all{"--num_workers=2"};
-  all.insert(all.end(), args.begin(), args.end());
-  running_program zarvex("Zarvex", all);
+  std::vector<std::string> all_args = {"--num_workers=2"};
+  all_args.insert(all_args.end(), args.begin(), args.end());
+  running_program zarvex("Zarvex", all_args);
   const Window window = wait_for_program_window(display, before);
   ASSERT_NE(window, 0u) << "no window came up";
   rgb high{}, low{};
@@ -93,21 +104,65 @@ void with_sky_at(int zulu_sec, const std::function<bool(Display*, Window, const 
   });
   EXPECT_TRUE(seen) << "high " << high.r << "," << high.g << "," << high.b << " low " << low.r << "," << low.g << ","
                     << low.b;
-  if (seen && then) then(display, window);
+  if (seen && while_running) while_running(display, window);
   send_close_request(display, window);
   int status = -1;
   EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
   EXPECT_EQ(status, 0);
   XCloseDisplay(display);
+  if (after_exit && zarvex.exited()) after_exit();
 }
 
 }  // namespace
 
-TEST(sky_frame, noon_sky_is_bright_and_blue)
+// The noon run, with the 3-D clouds switched off through their tunable,
+// also shows that the sky then keeps none of the white puffs the default
+// weather's layers fill it with (world_frame's default start checks those,
+// so the white is the clouds' own), that the program draws its frames,
+// ends on the close request and logs its start-up: each would need a start
+// of its own otherwise.
+TEST(sky_frame, noon_run_shows_a_blue_sky_clear_of_switched_off_clouds_and_ends_on_the_close_request)
 {
-  with_sky_at(noon_zulu, [](Display*, Window, const rgb& high, const rgb&) {
-    return brightness(high) > 400 && high.b >= high.r && high.b > high.g - 10;
-  });
+  temp_dir scripts;
+  const std::string script =
+      scripts.write("no_clouds.txt", "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 900\n").string();
+  with_sky_at(
+      noon_zulu,
+      [](Display*, Window, const rgb& high, const rgb&) {
+        return brightness(high) > 400 && high.b >= high.r && high.b > high.g - 10;
+      },
+      {"--qa_script=" + script},
+      [](Display* display, Window window) {
+        {
+          SCOPED_TRACE("switched-off clouds leave the sky clear");
+          // Long enough for the default weather's buckets to have been built.
+          std::this_thread::sleep_for(std::chrono::seconds(45));
+          EXPECT_LT(cloud_share(display, window), 0.01f);
+        }
+        SCOPED_TRACE("zarvex draws frames and ends on the close request");
+        // The frames run: with the pointer at the top of the window the
+        // menu bar is drawn there, darker than the sky below it.
+        rgb bar{}, below{};
+        EXPECT_TRUE(wait_until([&] {
+          XWarpPointer(display, None, window, 0, 0, 0, 0, 100, 4);
+          XFlush(display);
+          bar = pixel_at(display, window, 300, 2);
+          below = pixel_at(display, window, 300, 120);
+          return below.r + below.g + below.b > bar.r + bar.g + bar.b + 60;
+        })) << "bar " << bar.r << "," << bar.g << "," << bar.b << " below " << below.r << "," << below.g << ","
+            << below.b;
+      },
+      [] {
+        SCOPED_TRACE("zarvex logs its start-up and a clean exit");
+        const std::string log = read_file(install_dir + "Log.txt");
+        EXPECT_EQ(log.rfind("log.txt for Zarvex 10.00 Beta 5 Zarvex 100005 compiled on ", 0), 0u)
+            << log.substr(0, 200);
+        EXPECT_NE(log.find("\nVelmora folder:'" + install_dir + "', case sensitive=1\n\n"), std::string::npos);
+        EXPECT_NE(log.find("'--num_workers'='2'"), std::string::npos);
+        EXPECT_NE(log.find("threaded_avail   : "), std::string::npos);
+        EXPECT_NE(log.find("I found the following scenery packages"), std::string::npos);
+        EXPECT_NE(log.find("Clean exit from threads."), std::string::npos);
+      });
 }
 
 TEST(sky_frame, dusk_sky_is_dim_and_reddened_at_the_horizon)

@@ -1,5 +1,4 @@
-// The simulator run without a person: a test script drives it to the end,
-// and the frame-rate test measures and ends it with its verdict.
+// The simulator run without a person: a test script drives it to the end.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,18 +51,5 @@ TEST_F(test_drivers, a_script_runs_its_lines_and_quits)
   EXPECT_NE(log.find("Clean exit from threads."), std::string::npos);
 }
 
-TEST_F(test_drivers, the_frame_rate_test_reports_and_fails_an_unreachable_rate)
-{
-  watchdog guard("frame-rate test", std::chrono::seconds(170));
-  EXPECT_EQ(run_zarvex({"--num_workers=2", "--fps_test=1", "--require_fps=1000000"}, std::chrono::seconds(150)),
-            1);
-
-  const std::string log = read_file(install_dir + "Log.txt");
-  const size_t line = log.find("\nFRAMERATE TEST phase 1:time=");
-  ASSERT_NE(line, std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
-  const std::string rest = log.substr(line + 1, log.find('\n', line + 1) - line - 1);
-  EXPECT_NE(rest.find("frames="), std::string::npos) << rest;
-  EXPECT_NE(rest.find("fps="), std::string::npos) << rest;
-  EXPECT_NE(log.find("FRAMERATE TEST FAILED: required fps=1e+06 measured fps="), std::string::npos);
-  EXPECT_EQ(log.find("FRAMERATE TEST phase 2:"), std::string::npos);
-}
+// The frame-rate test's run is rain_frame's dry-air run, which checks its
+// verdict.

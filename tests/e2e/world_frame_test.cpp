@@ -16,7 +16,6 @@
 #include "e2e/cloud_pixels.h"
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
-#include "support/temp_dir.h"
 #include "support/watchdog.h"
 
 namespace {
@@ -29,6 +28,8 @@ bool is_sky(const rgb& p) { return brightness(p) > 400 && p.b >= p.r; }
 // Overlay text: light and grey, unlike the blue sky behind it.
 bool is_text(const rgb& p) { return brightness(p) > 500 && p.b < p.r + 25; }
 
+}  // namespace
+
 // Whether any pixel of the status row, centred under the top edge, is text.
 bool status_row_has_text(Display* display, Window window)
 {
@@ -37,8 +38,6 @@ bool status_row_has_text(Display* display, Window window)
     if (is_text(p)) return true;
   return false;
 }
-
-}  // namespace
 
 // Starts Zarvex with the given arguments, waits for sky above the panel, runs
 // check on the window, and closes the program.
@@ -89,15 +88,5 @@ TEST(world_frame, default_start_shows_sky_above_the_panel_and_the_default_weathe
         },
         std::chrono::seconds(120));
     EXPECT_TRUE(cloudy) << "cloud share " << share;
-  });
-}
-
-TEST(world_frame, paused_the_status_row_says_so)
-{
-  temp_dir scripts;
-  const std::string script =
-      scripts.write("pause.txt", "WAIT 1\nCMND sim/operation/pause_toggle\nWAIT 900\n").string();
-  with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
-    EXPECT_TRUE(wait_until([&] { return status_row_has_text(display, window); })) << "no paused text";
   });
 }

@@ -138,9 +138,15 @@ TEST_F(terrain_switch_test, SwitchSimplifiesACopyForThePass)
   EXPECT_EQ(dst.normal_tex, nullptr);
   EXPECT_EQ(src.decal1.tex != nullptr && src.normal_tex != nullptr, true);
 
+  // The copy is compared byte for byte, so the padding of both sides is
+  // cleared first: an assignment copies members, not the bytes between them.
+  OGL_terrain_shader expected;
+  std::memset(static_cast<void*>(&expected), 0, sizeof expected);
+  expected = src;
+  std::memset(static_cast<void*>(&dst), 0, sizeof dst);
   gBypassOptimizer.value = 1.0f;
   ASSERT_TRUE(OGL_terrain_shader_switch(src, dst, nullptr));
-  EXPECT_EQ(std::memcmp(&src, &dst, sizeof src), 0);
+  EXPECT_EQ(std::memcmp(&expected, &dst, sizeof expected), 0);
   gBypassOptimizer.value = 0.0f;
 }
 

@@ -48,8 +48,8 @@ int main(int argc, char** argv)
 
   std::vector<std::future<std::vector<char>>> tiles;
   for (const auto& [lat, lon] : default_tiles())
-    tiles.push_back(std::async(std::launch::async, [&field, lat, lon] {
-      return DSF_write_mem(describe_tile(build_tile_mesh(field, lat, lon)));
+    tiles.push_back(std::async(std::launch::async, [&field, tile_lat = lat, tile_lon = lon] {
+      return DSF_write_mem(describe_tile(build_tile_mesh(field, tile_lat, tile_lon)));
     }));
   size_t i = 0;
   for (const auto& [lat, lon] : default_tiles()) {
