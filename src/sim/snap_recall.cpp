@@ -127,8 +127,11 @@ bool snap_class::snap_recall(int slot, shot_struct lo, shot_struct hi, float fra
   }
   recall_weapons(slot, v, lo);
 
+  // A slot that only now starts following the network has no course of
+  // its own to be steered from: it takes the received state outright.
+  const bool joins_network = use == snap_use_network && f.update_type != flt_kind_network;
   if (use == snap_use_network) f.update_type = flt_kind_network;
-  if (f.update_type != flt_kind_network) {
+  if (f.update_type != flt_kind_network || joins_network) {
     derive_attitude(f);
     return true;
   }
@@ -136,6 +139,7 @@ bool snap_class::snap_recall(int slot, shot_struct lo, shot_struct hi, float fra
   // A network-driven aircraft is steered towards the received state rather
   // than jumped, so it moves smoothly between datagrams.
   const double rx = f.local_x, ry = f.local_y, rz = f.local_z;
+  const float rpsi = f.psi, rtheta = f.theta, rphi = f.phi;
   const float dpsi = wrapped_step(f.psi, kpsi);
   const float dtheta = wrapped_step(f.theta, ktheta);
   const float dphi = wrapped_step(f.phi, kphi);
@@ -158,10 +162,16 @@ bool snap_class::snap_recall(int slot, shot_struct lo, shot_struct hi, float fra
   f.Prad += gain * dphi * ct * d;
   f.Qrad += gain * (cphi * dtheta + sphi * dpsi) * ct * d;
   f.Rrad += gain * (cphi * dpsi - sphi * dtheta) * ct * d;
+  // Too far to glide: it jumps, and turns at once to the received attitude,
+  // or it would show turning slowly on the spot long after it arrived.
   if (std::sqrt(dx * dx + dy * dy + dz * dz) > steer_jump_mtr) {
     f.local_x = rx;
     f.local_y = ry;
     f.local_z = rz;
+    f.psi = rpsi;
+    f.theta = rtheta;
+    f.phi = rphi;
+    derive_attitude(f);
     zero_path();
   }
   return true;

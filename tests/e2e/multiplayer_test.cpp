@@ -29,9 +29,9 @@ namespace {
 
 constexpr unsigned long loopback = 0x7F000001u;
 constexpr int window_dx = 640, window_dy = 600;  // the smallest window the simulator opens
-// Where the chase view of the first shows the runway ahead, above its own
-// aircraft, and so the second aircraft flying there.
-constexpr int ahead_x = 160, ahead_y = 80, ahead_w = 320, ahead_h = 140;
+// The band along the horizon of the first one's chase view where the second
+// aircraft, standing ahead and to the right, shows its fin and wings.
+constexpr int ahead_x = 200, ahead_y = 230, ahead_w = 300, ahead_h = 70;
 
 unsigned short port_of(const PCSBSocketUDP& s)
 {
@@ -160,11 +160,14 @@ TEST(multiplayer, two_simulators_on_loopback_fly_each_others_aircraft)
   })) << "no data from the first simulator";
   const report first = reports[pa.snd];
 
-  // The second starts on the runway ahead of the first one.
-  const float ahead_m = 80.0f;
+  // The second starts ahead of the first one and off to its right, where
+  // the first one's own aircraft does not hide it.
+  const float ahead_m = 80.0f, right_m = 30.0f;
   const float h = first.heading * 3.14159265f / 180.0f;
-  const double lat_b = first.lat + ahead_m * std::cos(h) / 111120.0;
-  const double lon_b = first.lon + ahead_m * std::sin(h) / (111120.0 * std::cos(first.lat * 3.14159265 / 180.0));
+  const double north_m = ahead_m * std::cos(h) - right_m * std::sin(h);
+  const double east_m = ahead_m * std::sin(h) + right_m * std::cos(h);
+  const double lat_b = first.lat + north_m / 111120.0;
+  const double lon_b = first.lon + east_m / (111120.0 * std::cos(first.lat * 3.14159265 / 180.0));
   XWarpPointer(display, None, window_a, 0, 0, 0, 0, window_dx / 2, window_dy - 20);
   std::this_thread::sleep_for(std::chrono::seconds(2));
   const std::vector<rgb> alone = pixels(display, window_a, ahead_x, ahead_y, ahead_w, ahead_h);

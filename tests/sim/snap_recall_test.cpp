@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "fm/flt.h"
 #include "prefs/stls.h"
 #include "sim/snap.h"
 #include "sim/snap_io.h"
+#include "sim/xtim.h"
 #include "snap_fixture.h"
 #include "support/install_aircraft.h"
 #include "support/temp_dir.h"
@@ -135,4 +138,34 @@ TEST_F(SnapRecall, ALocalAircraftGetsItsAttitudeDerived)
   EXPECT_NEAR(flt[3].sh, 1.0f, 1e-6f);
   EXPECT_NEAR(flt[3].q[0], std::cos(0.25 * 3.14159265), 1e-5);
   EXPECT_EQ(flt[3].psi_was, flt[3].psi);
+}
+
+// A peer's aircraft that appears, or jumps from too far to glide, takes the
+// received attitude at once; a small turn is steered over the frames.
+TEST_F(SnapRecall, ANetworkAircraftTakesItsHeadingWhereItAppearsAndSteersSmallTurns)
+{
+  const float level_north[4] = {1.0f, 0.0f, 0.0f, 0.0f};
+  place(3, 0.0, 100.0, 0.0, 160.0f);
+  const shot_struct joined = saved(3);
+  place(3, 0.0, 100.0, 0.0, 0.0f);
+  std::memcpy(flt[3].q, level_north, sizeof level_north);
+  snap[3].snap_recall(3, joined, joined, 0.5f, snap_use_network);
+  EXPECT_NEAR(flt[3].psi, 160.0f, 1e-3f) << "the peer that appears";
+  EXPECT_NEAR(flt[3].q[0], std::cos(80.0 * 3.14159265 / 180.0), 1e-5);
+
+  place(3, 1000.0, 100.0, 0.0, 250.0f);
+  const shot_struct far = saved(3);
+  flt[3].local_x = 0.0;
+  flt[3].psi = 160.0f;
+  snap[3].snap_recall(3, far, far, 0.5f, snap_use_network);
+  EXPECT_NEAR(flt[3].local_x, 1000.0, 0.1);
+  EXPECT_NEAR(flt[3].psi, 250.0f, 1e-3f) << "the peer that jumps";
+
+  place(3, 1000.0, 100.0, 0.0, 256.0f);
+  flt[3].update_type = flt_kind_network;
+  const shot_struct turned = saved(3);
+  flt[3].psi = 250.0f;
+  snap[3].snap_recall(3, turned, turned, 0.5f, snap_use_network);
+  EXPECT_NEAR(flt[3].psi, 250.0f, 1e-3f) << "a small turn is steered, not jumped";
+  EXPECT_GT(flt[3].Rrad, 0.0f);
 }
