@@ -46,7 +46,7 @@ class ATCAircraft {
   virtual Vector2 GetVelVec2D() const = 0;
   virtual std::int32_t GetOperationsType() const = 0;
   // The frequency the aircraft transmits on, units of 10 kHz; 0 when none.
-  virtual std::uint16_t GetTxFreq() const { return 0; }
+  virtual int GetTxFreq() const { return 0; }
   virtual wxr_envelope_class* GetWxrEnvelope() { return nullptr; }
   // Nautical miles from the threshold at which the aircraft plans to be
   // established on final; 0 when it plans none.

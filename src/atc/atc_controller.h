@@ -12,9 +12,16 @@ using ATCControllerRole = std::int32_t;
 
 class ATCController {
  public:
-  ATCControllerRole role = 0;
-  ATCVoice voice;
+  ATCControllerRole GetRole() const { return role_; }
+  void SetRole(ATCControllerRole r) { role_ = r; }
   // Units of 10 kHz; the first is the one the controller speaks on.
-  std::vector<std::uint16_t> frequencies;
-  std::string name;
+  const std::vector<std::uint16_t>& GetFrequencies() const { return frequencies_; }
+  std::vector<std::uint16_t>& Frequencies() { return frequencies_; }
+  std::uint16_t GetPrimaryFreq() const { return frequencies_.empty() ? 0 : frequencies_.front(); }
+  ATCVoice& Voice() { return voice_; }
+
+ private:
+  ATCControllerRole role_ = 0;
+  ATCVoice voice_;
+  std::vector<std::uint16_t> frequencies_;
 };

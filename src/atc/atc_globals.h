@@ -1,4 +1,6 @@
 #pragma once
-// The user's aircraft as ATC sees it; set while ATC runs.
+// The ATC globals every ATC part reaches: null before ATC starts.
 class ATCAircraft;
+
+// The ATC aircraft that stands for aircraft slot 0 at present.
 extern ATCAircraft* gP0Aircraft;

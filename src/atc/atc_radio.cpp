@@ -18,7 +18,8 @@ namespace {
 // Kind letters, which are also the radio text colours.
 constexpr int colour_ctl = 'D', colour_ctl_user = 'E', colour_user = 'F', colour_other = 'J';
 
-std::uint16_t user_freq() { return gP0Aircraft != nullptr ? gP0Aircraft->GetTxFreq() : 0; }
+// Frequencies compare as 16-bit values, whatever type carries them.
+std::uint16_t user_freq() { return gP0Aircraft != nullptr ? static_cast<std::uint16_t>(gP0Aircraft->GetTxFreq()) : 0; }
 
 struct spoken {
   std::string text, samples;
@@ -61,7 +62,7 @@ bool ATCRadio::Transmit(ATCController* controller, ATCTxon& txon, float* play_ti
     float silence = 0.0f;
     if (gAudio->IsPlaying(&silence) != 0 || silence < 0.0f) return false;
   }
-  if (controller != nullptr && (controller->frequencies.empty() || controller->frequencies.front() != f)) return false;
+  if (controller != nullptr && controller->GetPrimaryFreq() != f) return false;
   const ATCVoice* v = txon.mVoice;
   if (v == nullptr || v->textAliases.empty() || v->waveAliases.empty() || v->textBuiltins == nullptr ||
       v->waveBuiltins == nullptr)

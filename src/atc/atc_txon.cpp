@@ -42,17 +42,17 @@ void ATCTxon::Init(ATCAircraft* aircraft, ATCController* controller)
   mVoice = &aircraft->voice;
   mBgCall = GetBgWaveAlias(aircraft);
   if (!aircraft->callsign.empty()) mSpeakerCall = name_call(".callsign(%s)", aircraft->callsign);
-  mAddresseeCall = role_call(controller->role);
+  mAddresseeCall = role_call(controller->GetRole());
   mIsUser = aircraft == gP0Aircraft;
 }
 
 void ATCTxon::Init(ATCController* controller, ATCAircraft* aircraft, bool name_self)
 {
   mKind = atc_txon_ctl_to_acf;
-  mVoice = &controller->voice;
+  mVoice = &controller->Voice();
   mBgCall = ".bgWave()";
   if (!aircraft->callsign.empty()) mAddresseeCall = name_call(".callsign(%s)", aircraft->callsign);
-  if (name_self) mSpeakerCall = role_call(controller->role);
+  if (name_self) mSpeakerCall = role_call(controller->GetRole());
   mIsUser = aircraft == gP0Aircraft;
 }
 

@@ -239,8 +239,8 @@ TEST_F(atc_audio, a_transmission_sounds_in_its_order)
   user.ops = atc_ops_props;
   gP0Aircraft = &user;
   ATCController tower;
-  tower.role = 3;
-  tower.frequencies = {11830};
+  tower.SetRole(3);
+  tower.Frequencies() = {11830};
   const std::string lines = R"(ALIAS_TEXT .clrTO(%r) = runway %r cleared for takeoff
 ALIAS_WAVE .clrTO(%r) = runway.wav .rwy(%r) cleared.wav
 ALIAS_TEXT .n() = N
@@ -256,7 +256,7 @@ ALIAS_WAVE .micClose() = quarter.wav
 ALIAS_WAVE .bgWave() = tower_bg.wav
 ALIAS_WAVE .bgProp() = prop_bg.wav
 )";
-  test_voice_fill(tower.voice, lines, voice);
+  test_voice_fill(tower.Voice(), lines, voice);
   test_voice_fill(user.voice, lines, voice);
   ATCAudio* before = gAudio;
   gAudio = &player;

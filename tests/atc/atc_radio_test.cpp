@@ -58,9 +58,9 @@ class atc_radio : public ::testing::Test {
     user.callsign = "N12";
     user.tx_freq = 11830;
     gP0Aircraft = &user;
-    tower.role = 3;
-    tower.frequencies = {11830};
-    test_voice_fill(tower.voice, voice_lines + spelled_digits_and_letters());
+    tower.SetRole(3);
+    tower.Frequencies() = {11830};
+    test_voice_fill(tower.Voice(), voice_lines + spelled_digits_and_letters());
     test_voice_fill(user.voice, voice_lines + spelled_digits_and_letters());
   }
   void TearDown() override
@@ -136,10 +136,10 @@ TEST_F(atc_radio, refusals_change_nothing)
 {
   ATCTxon clr = landing();
   float t = 7.0f;
-  tower.frequencies = {12800};
+  tower.Frequencies() = {12800};
   EXPECT_FALSE(radio.Transmit(&tower, clr, &t));
   EXPECT_TRUE(radio.IsFreqOpen(12800, 100.0f));  // the user does not transmit there
-  tower.frequencies = {11830};
+  tower.Frequencies() = {11830};
   ATCVoice empty;
   clr.mVoice = &empty;
   EXPECT_FALSE(radio.Transmit(&tower, clr, &t));

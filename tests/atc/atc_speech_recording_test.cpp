@@ -102,9 +102,9 @@ class atc_speech_recording : public ::testing::Test {
     user.tx_freq = 11830;
     user.ops = atc_ops_props;
     gP0Aircraft = &user;
-    tower.role = 3;
-    tower.frequencies = {11830};
-    ASSERT_TRUE(test_voice_load(tower.voice, voices_dir + "controller_1/voice.txt"));
+    tower.SetRole(3);
+    tower.Frequencies() = {11830};
+    ASSERT_TRUE(test_voice_load(tower.Voice(), voices_dir + "controller_1/voice.txt"));
     ASSERT_TRUE(test_voice_load(user.voice, voices_dir + "pilot_1/voice.txt"));
     ASSERT_EQ(player.Initialize(), 1);
     gAudio = &player;

@@ -21,7 +21,7 @@ class atc_txon : public ::testing::Test {
     gP0Aircraft = &user;
     traffic.callsign = "DAL42";
     traffic.ops = atc_ops_heavy;
-    tower.role = 3;
+    tower.SetRole(3);
   }
   void TearDown() override { gP0Aircraft = nullptr; }
   test_aircraft user, traffic;
@@ -40,7 +40,7 @@ TEST_F(atc_txon, the_three_kinds_name_speaker_and_addressee)
 
   ATCTxon clr(&tower, &traffic);
   EXPECT_EQ(clr.mKind, 1);
-  EXPECT_EQ(clr.mVoice, &tower.voice);
+  EXPECT_EQ(clr.mVoice, &tower.Voice());
   EXPECT_EQ(clr.mAddresseeCall, ".callsign(DAL42)");
   EXPECT_EQ(clr.mSpeakerCall, "");
   EXPECT_EQ(clr.mBgCall, ".bgWave()");
