@@ -49,7 +49,11 @@ void corners(int l, int b, int r, int t, int radius)
 
 }  // namespace
 
-void AppendRadioText(const std::string& text, int colour) { gLineVec.emplace_back(text, colour); }
+void AppendRadioText(const std::string& text, int colour)
+{
+  if (gLineVec.size() >= atc_radio_history) gLineVec.erase(gLineVec.begin());
+  gLineVec.emplace_back(text, colour);
+}
 
 void RoundedRect(int l, int b, int r, int t, int radius)
 {

@@ -138,7 +138,18 @@ TEST_F(atc_audio, the_background_covers_the_speech_and_ends_with_it)
     // The device may have played a few milliseconds since.
     EXPECT_NEAR(offset_s(p.backgroundSource), r.start_s, 0.1f) << r.speech;
   }
+  // A background whose format claims no bytes per second could never
+  // cover the speech: it is dropped rather than queued for ever.
+  std::string still = wave_bytes(1.0);
+  still.replace(28, 4, std::string(4, '\0'));
+  dir.write("still.wav", still);
   float d = 0.0f;
+  {
+    ATCAudio p;
+    ASSERT_EQ(p.Initialize(), 1);
+    ASSERT_EQ(p.PlayCommand("short.wav", "still.wav", voice, &d), 1);
+    EXPECT_EQ(queued(p.backgroundSource), 0);
+  }
   ASSERT_EQ(player.PlayCommand("short.wav", "nobg.wav", voice, &d), 1);
   EXPECT_EQ(errors(), std::vector<std::string>{"Tried playing a background wave file that doesn't exist: 'nobg.wav'"});
   EXPECT_FLOAT_EQ(d, 0.4f);

@@ -132,6 +132,14 @@ TEST_F(atc_radio, texts_by_kind_and_first_character)
   EXPECT_EQ(gLineVec.back().second, 'J');
 }
 
+TEST_F(atc_radio, the_text_history_keeps_the_newest_lines)
+{
+  for (std::size_t i = 0; i < atc_radio_history + 10; ++i) AppendRadioText("line " + std::to_string(i), 'J');
+  ASSERT_EQ(gLineVec.size(), atc_radio_history);
+  EXPECT_EQ(gLineVec.front().first, "line 10");
+  EXPECT_EQ(gLineVec.back().first, "line " + std::to_string(atc_radio_history + 9));
+}
+
 TEST_F(atc_radio, refusals_change_nothing)
 {
   ATCTxon clr = landing();
