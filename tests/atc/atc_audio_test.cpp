@@ -231,8 +231,19 @@ TEST_F(atc_audio, wave_files_as_read)
   EXPECT_NE(text.find("This is not a WAVE file. riffonly.wav"), std::string::npos);
   EXPECT_NE(text.find("WAVE file has no data chunk. lastfour.wav"), std::string::npos);
   EXPECT_NE(text.find("The sound-file data chunk has no data. zero.wav"), std::string::npos);
-  unsigned buffer = 0;
-  EXPECT_EQ(ATCAudio::LoadWavFile("mono16.wav", "voice.txt", nullptr, nullptr, nullptr, &buffer), 0);
+  // Samples lie beside the voice file; a path ending in '/' names its
+  // parent, and a path without a folder finds nothing.
+  const std::string folder = dir.path().string();
+  const struct {
+    std::string voice_path;
+    int result;
+  } paths[] = {{folder + "/voice.txt", 1}, {folder + "/sub/", 1}, {folder + "/sub/voice.txt", 0}, {"voice.txt", 0}};
+  for (const auto& p : paths) {
+    unsigned buffer = 0;
+    EXPECT_EQ(ATCAudio::LoadWavFile("mono16.wav", p.voice_path, nullptr, nullptr, nullptr, &buffer), p.result)
+        << p.voice_path;
+    if (buffer != 0) al.alDeleteBuffers(1, &buffer);
+  }
   // A malformed file is skipped and the rest of the transmission plays.
   float d = 0.0f;
   EXPECT_EQ(player.PlayCommand("text.wav half.wav", "", voice, &d), 1);
