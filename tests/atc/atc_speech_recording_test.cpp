@@ -88,6 +88,31 @@ TEST(atc_voices, every_wave_alias_of_every_voice_plays)
   EXPECT_NE(a, c);
 }
 
+// Power of the samples at one frequency (Goertzel).
+double power_at(const std::vector<float>& s, double hz)
+{
+  const double w = 2.0 * 3.141592653589793 * hz / mix_rate, c = 2.0 * std::cos(w);
+  double a = 0, b = 0;
+  for (float x : s) {
+    const double n = x + c * a - b;
+    b = a, a = n;
+  }
+  return (a * a + b * b - c * a * b) / static_cast<double>(s.size());
+}
+
+TEST(atc_voices, speech_is_heard_through_the_narrow_radio_band)
+{
+  const auto s = wave_samples(voices_dir + "controller_1/cleared_to_land.wav");
+  ASSERT_GT(s.size(), 2000u);
+  double in_band = 0, low = 0, high = 0;
+  for (double hz = 500; hz <= 2500; hz += 100) in_band += power_at(s, hz);
+  for (double hz = 40; hz <= 120; hz += 20) low += power_at(s, hz);
+  for (double hz = 6000; hz <= 8000; hz += 400) high += power_at(s, hz);
+  // Per probe, the voice band carries far more than the deep or the high end.
+  EXPECT_GT(in_band / 21.0, 20.0 * low / 5.0);
+  EXPECT_GT(in_band / 21.0, 20.0 * high / 6.0);
+}
+
 class atc_speech_recording : public ::testing::Test {
  protected:
   void SetUp() override
