@@ -184,14 +184,17 @@ TEST_F(atc_speech_recording, a_clearance_is_heard_in_order_over_radio_noise)
   }
   EXPECT_NEAR(heard, total, 0.01);
   ASSERT_GT(heard, 1.0f);
-  while (rec.now() < start + heard + 0.6) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  while (rec.now() < start + heard + 1.5) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   close();
   const std::vector<float> mix = rec.samples();
 
   // The first word fixes where playing began; every later one follows it
   // back to back.
   // The click opens with a sharp edge: search round the first loud sample.
-  long onset = static_cast<long>(start * mix_rate);
+  // The writer's clock may fall behind the wall clock on a busy machine,
+  // so the search starts at the beginning of the recording, which is
+  // silent until the transmission.
+  long onset = 0;
   while (onset < static_cast<long>(mix.size()) && std::abs(mix[static_cast<std::size_t>(onset)]) < 0.02f) ++onset;
   long best_at = 0;
   double best = -1.0;
@@ -212,7 +215,8 @@ TEST_F(atc_speech_recording, a_clearance_is_heard_in_order_over_radio_noise)
   std::vector<float> under;
   for (long i = 0; i < at - best_at; ++i) under.push_back(bg[static_cast<std::size_t>((bg_start + i) % static_cast<long>(bg.size()))]);
   EXPECT_GT(match(mix, best_at, under), 0.1);
-  std::vector<float> after(mix.begin() + at + mix_rate / 20, mix.begin() + std::min<long>(at + mix_rate / 3, static_cast<long>(mix.size())));
+  ASSERT_GT(static_cast<long>(mix.size()), at + mix_rate / 3) << "the recording ends too early";
+  std::vector<float> after(mix.begin() + at + mix_rate / 20, mix.begin() + at + mix_rate / 3);
   EXPECT_LT(mix_rms(after), 0.005f);
 }
 
