@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "atc/atc_aircraft.h"
+#include "atc/atc_controller.h"
 #include "atc/atc_globals.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::string name_call(const char* format, const std::string& text)
   return b;
 }
 
-std::string role_call(ATCControllerRole role)
+std::string role_call(std::int32_t role)
 {
   char b[256];
   std::snprintf(b, sizeof b, ".atcRole(%d)", role);
@@ -101,7 +102,7 @@ void ATCTxon::OffCourse() { r_printf(".offCourse()"); }
 void ATCTxon::ResumeOwnNav() { r_printf(".resumeOwnNav()"); }
 void ATCTxon::PilotCheckin() { r_printf(".pilotCheckin()"); }
 void ATCTxon::WithMe() { r_printf(".withMe()"); }
-void ATCTxon::ContactController(const std::string& name, ATCControllerRole role, int freq)
+void ATCTxon::ContactController(const std::string& name, std::int32_t role, int freq)
 {
   r_printf(".contact(%s|%d|%d)", name.c_str(), role, freq);
 }

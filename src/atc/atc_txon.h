@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "atc/atc_controller.h"
-
 class ATCAircraft;
+class ATCController;
+class ATCVoice;
 
 // 1 controller to aircraft, 2 aircraft to controller, 3 readback.
 inline constexpr std::int32_t atc_txon_ctl_to_acf = 1;
@@ -36,7 +36,8 @@ class ATCTxon {
   void ResumeOwnNav();
   void PilotCheckin();
   void WithMe();
-  void ContactController(const std::string& name, ATCControllerRole role, int freq);
+  // role as the controller file numbers it (1 delivery ... 5 centre)
+  void ContactController(const std::string& name, std::int32_t role, int freq);
   void IssueAltimeter(const std::string& icao, int altim);
   void IssueAltimeter(int altim);
   void VectorsTo(const std::string& fix);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "atc/atc_audio.h"
+#include "atc/atc_controller.h"
 #include "atc/atc_globals.h"
 #include "atc/atc_radio.h"
 #include "atc/atc_text_window.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "atc/atc_audio.h"
+#include "atc/atc_controller.h"
 #include "atc/atc_globals.h"
 #include "atc/atc_radio.h"
 #include "atc/atc_text_window.h"
