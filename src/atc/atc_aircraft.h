@@ -7,6 +7,7 @@
 
 #include "atc/atc_flight_route.h"
 #include "atc/atc_geometry.h"
+#include "atc/atc_voice.h"
 #include "dsf/geometry_2d.h"
 
 class wxr_envelope_class;
@@ -44,6 +45,8 @@ class ATCAircraft {
   virtual Vector2 GetHdgVec2D() const = 0;
   virtual Vector2 GetVelVec2D() const = 0;
   virtual std::int32_t GetOperationsType() const = 0;
+  // The frequency the aircraft transmits on, units of 10 kHz; 0 when none.
+  virtual int GetTxFreq() const { return 0; }
   virtual wxr_envelope_class* GetWxrEnvelope() { return nullptr; }
   // Nautical miles from the threshold at which the aircraft plans to be
   // established on final; 0 when it plans none.
@@ -59,6 +62,8 @@ class ATCAircraft {
   // current segment) to wpt.
   float GetDistToWpt(const ATCWaypoint* wpt) const;
 
+  ATCVoice voice;  // the pilot's
+  std::string callsign;  // empty when the aircraft has none
   ATCFlightRoute route;
   std::string departure_apt;
   std::string destination_apt;

@@ -82,7 +82,8 @@ class soun_class {
   // Shows text as the spoken-text message; with show nonzero for 6 s plus
   // 0.125 s per character.
   int SPEECH_speakstring(const std::string& text, int show);
-  // Shows text as ATC radio text for the same time.
+  // Adds text to the radio text window in colour flag and shows the window
+  // for the same time.
   void SPEECH_speak_atc_string(const std::string& text, int flag);
   // Stops every slot that sounds.
   void SOUND_stop_all();

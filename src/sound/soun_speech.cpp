@@ -1,5 +1,6 @@
 #include <string>
 
+#include "atc/atc_text_window.h"
 #include "prefs/stls.h"
 #include "sim/xtim.h"
 #include "sound/soun.h"
@@ -33,8 +34,9 @@ int soun_class::SPEECH_speakstring(const std::string& text, int show)
   return 1;
 }
 
-void soun_class::SPEECH_speak_atc_string(const std::string& text, int)
+void soun_class::SPEECH_speak_atc_string(const std::string& text, int flag)
 {
+  AppendRadioText(text, flag);
   stls.atc_until = shown_until(text);
 }
 

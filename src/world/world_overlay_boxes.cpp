@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "atc/aitc.h"
-#include "atc/atc_radio_text.h"
+#include "atc/atc_text_window.h"
 #include "net/dout.h"
 #include "ogl/ogl_draw.h"
 #include "ogl/ogl_string.h"

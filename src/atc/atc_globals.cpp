@@ -1,0 +1,3 @@
+#include "atc/atc_globals.h"
+
+ATCAircraft* gP0Aircraft = nullptr;
