@@ -226,12 +226,6 @@ int dr_get_override_navneedles()
 
 void dr_set_override_navneedles(int v) { inet.override_nav1_needles = inet.override_nav2_needles = v; }
 
-void dr_set_throttle_all(float v)
-{
-  if (!g_flt) return;
-  for (flt_engn_class& e : g_flt->engn) e.thro = v;
-}
-
 void dr_set_fnrml_prop(float v) { flt[0].fnrml_prop = inet.fnrml_prop = v; }
 void dr_set_faxil_prop(float v) { flt[0].faxil_prop = inet.faxil_prop = v; }
 void dr_set_fside_prop(float v) { flt[0].fside_prop = inet.fside_prop = v; }

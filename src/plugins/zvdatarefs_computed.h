@@ -49,9 +49,6 @@ int dr_ap_autothrottle_on();
 int dr_get_override_navneedles();
 void dr_set_override_navneedles(int v);
 
-// One throttle for every engine.
-void dr_set_throttle_all(float v);
-
 // Propulsive forces and moments: stored for this frame and held for the
 // frames the engines are overridden.
 void dr_set_fnrml_prop(float v);

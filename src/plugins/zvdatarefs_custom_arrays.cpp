@@ -1,0 +1,171 @@
+// The custom array data references: per-piece control-surface tables and
+// per-element values spanning the wing elements, propeller rings and door
+// shapes, the failure modes, the weapon slots' state, the ignition keys,
+// and the airfoil-name lists of the wing elements. Each element of a flat
+// sequence is addressed by its flat index; requests follow the window rule
+// of every array accessor.
+#include <cstring>
+#include <string>
+
+#include "fm/flt.h"
+#include "obj/obj_datarefs.h"
+#include "plugins/zvdatarefs_access.h"
+#include "plugins/zvdatarefs_custom.h"
+#include "veh/veh.h"
+
+namespace {
+
+constexpr int wing_pieces = veh_wings * wing_els;  // 560
+constexpr int door_values = door_rows * door_rows * 3;
+constexpr int afl_name_chars = 40;
+constexpr int afl_list_bytes = veh_wings * afl_name_chars;  // 2240
+constexpr int ignition_start = 4;
+
+veh_class& design() { return veh[0]; }
+
+// The piece table of a wing element a selector names, or null.
+int* piece_table(veh_wing_class& w, int s)
+{
+  switch (s) {
+    case 10: return w.ailn1;
+    case 11: return w.ailn2;
+    case 12: return w.spoi1;
+    case 13: return w.flap1;
+    case 14: return w.flap2;
+    case 15: return w.slat1;
+    case 16: return w.sbrk1;
+    case 17: return w.yawbr;
+    case 18: return w.elev1;
+    case 19: return w.rudd1;
+    case 20: return w.rudd2;
+    case 25: return w.inc_ailn1;
+    case 26: return w.inc_ailn2;
+    case 27: return w.inc_vect;
+    default: return nullptr;
+  }
+}
+
+int& piece(int s, int j) { return piece_table(design().wing[j / wing_els], s)[j % wing_els]; }
+
+// A released free flyer is in flight (1); one still carried is on the
+// aircraft (0); an empty or detonated slot is 2.
+int weapon_state(const wpn_class& w)
+{
+  if (!w.exists) return 2;
+  return w.free_flyer == 0 || w.fired == 0 ? 0 : 1;
+}
+
+float* door_value(int s, int j)
+{
+  veh_door_class& d = design().door[s == 21 ? j / 3 : j / door_values];
+  if (s == 21) return &d.xyz[j % 3];
+  float* block = s == 22 ? &d.geo[0][0][0] : &d.nrm[0][0][0];
+  return block + j % door_values;
+}
+
+// The published length of a float array, or 0 for no case.
+int float_array_length(int s)
+{
+  switch (s) {
+    case 2: return veh_props * prop_rings;
+    case 9: return wing_pieces;
+    case 21: return veh_doors * 3;
+    case 22: case 23: return veh_doors * door_values;
+    default: return 0;
+  }
+}
+
+float& float_array_value(int s, int j)
+{
+  if (s == 2) return design().prop[j / prop_rings].ringarea[j % prop_rings];
+  if (s == 9) return design().wing[j / wing_els].incidence[j % wing_els];
+  return *door_value(s, j);
+}
+
+const std::string& airfoil_name(const veh_wing_class& w, int s)
+{
+  return s == 3 ? w.afl_file_R0 : s == 4 ? w.afl_file_R1 : s == 5 ? w.afl_file_T0 : w.afl_file_T1;
+}
+
+}  // namespace
+
+int ZVGetFloatArrayDataCustom(void* ref, float* values, int offset, int count)
+{
+  const int s = dr_selector(ref);
+  const int n = float_array_length(s);
+  if (n == 0) return 0;
+  return dr_get_array(values, offset, count, n, [s](int j) { return float_array_value(s, j); });
+}
+
+void ZVSetFloatArrayDataCustom(void* ref, float* values, int offset, int count)
+{
+  const int s = dr_selector(ref);
+  const int n = float_array_length(s);
+  if (n == 0) return;
+  dr_set_array(values, offset, count, n, [s](int j, float v) { float_array_value(s, j) = v; });
+}
+
+int ZVGetIntArrayDataCustom(void* ref, int* values, int offset, int count)
+{
+  const int s = dr_selector(ref);
+  if (piece_table(design().wing[0], s))
+    return dr_get_array(values, offset, count, wing_pieces, [s](int j) { return piece(s, j); });
+  switch (s) {
+    case 255:
+      return dr_get_array(values, offset, count, fail_count, [](int i) { return flt[0].fail.state[i]; });
+    case 257:
+      return dr_get_array(values, offset, count, wpn_slots,
+                          [](int i) { return weapon_state(veh[0].wpn[i]); });
+    case 271:
+      return dr_get_array(values, offset, count, flt_engines, [](int e) {
+        return g_flt->starter_hit(e) ? ignition_start : g_flt->engn[e].ignition_on;
+      });
+    default: return 0;
+  }
+}
+
+void ZVSetIntArrayDataCustom(void* ref, int* values, int offset, int count)
+{
+  const int s = dr_selector(ref);
+  if (piece_table(design().wing[0], s)) {
+    dr_set_array(values, offset, count, wing_pieces, [s](int j, int v) { piece(s, j) = v; });
+    return;
+  }
+  switch (s) {
+    case 255:
+      dr_set_array(values, offset, count, fail_count, [](int i, int v) {
+        flt[0].fail.state[i] = v < fail_state_working ? fail_state_working : v > fail_state_failed ? fail_state_failed : v;
+      });
+      return;
+    case 271:
+      dr_set_array(values, offset, count, flt_engines, [](int e, int v) {
+        if (v == ignition_start) flt_class::hit_starter(static_cast<int>(g_flt - flt.data()), e);
+        else g_flt->engn[e].ignition_on = v;
+      });
+      return;
+    default: return;
+  }
+}
+
+// The airfoil names of every wing element packed one after the other, each
+// ended by a NUL unless it has 40 characters or more.
+int ZVGetByteArrayDataCustom(void* ref, void* values, int offset, int count)
+{
+  const int s = dr_selector(ref);
+  if (s < 3 || s > 6) return 0;
+  std::string list;
+  for (const veh_wing_class& w : design().wing) {
+    const std::string& name = airfoil_name(w, s);
+    if (name.size() >= afl_name_chars) list.append(name, 0, afl_name_chars);
+    else list.append(name).push_back('\0');
+  }
+  if (!values) return afl_list_bytes;
+  // The bytes actually in the list, from the offset asked.
+  const dr_window w(offset, count, static_cast<int>(list.size()));
+  std::memcpy(values, list.data() + w.begin, static_cast<std::size_t>(w.size()));
+  return w.size();
+}
+
+// The lists are not taken back into the design: the wing elements keep
+// their airfoils.
+void ZVSetByteArrayDataCustom(void*, void*, int, int) {}
