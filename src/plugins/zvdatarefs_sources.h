@@ -14,6 +14,7 @@
 #include "plugins/zvdatarefs.h"
 #include "plugins/zvdatarefs_access.h"
 #include "plugins/zvdatarefs_computed.h"
+#include "plugins/zvdatarefs_computed_parts.h"
 #include "plugins/zvpm_loader.h"
 #include "render/reno.h"
 #include "shell/shell_globals.h"

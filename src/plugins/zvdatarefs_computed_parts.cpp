@@ -1,0 +1,3 @@
+#include "plugins/zvdatarefs_computed_parts.h"
+
+int dr_weapon_handle(int slot) { return slot + 1; }
