@@ -1,7 +1,14 @@
 #pragma once
-// Getters of the data reference rows over the aircraft's parts, gear,
-// engines and weapons that compute their value rather than copy a field.
+// Getters of the data reference rows over the aircraft's gear and tires
+// that compute their value rather than copy a field.
 
-// A handle per weapon slot that tells the records apart: the slot number
-// plus 1, stable for the life of the process.
-int dr_weapon_handle(int slot);
+// The weapon attachments published under the overflow names: the first 24
+// of the 25 slots.
+inline constexpr int dr_carried_weapons = 24;
+
+// 1 when gear i steers: a positive low-speed limit, else a positive
+// high-speed limit.
+int dr_gear_steers(int i);
+
+// The rotation speed of tire i without its sign.
+float dr_tire_rotation_speed(int i);
