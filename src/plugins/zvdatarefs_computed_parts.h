@@ -12,3 +12,48 @@ int dr_gear_steers(int i);
 
 // The rotation speed of tire i without its sign.
 float dr_tire_rotation_speed(int i);
+
+// Engine fire lights packed one bit per engine, engine 1 in bit 0.
+int dr_engine_fire_mask();
+
+// Autopilot status words: 0 off, 1 armed, 2 engaged.
+int dr_ap_altitude_hold_status();
+int dr_ap_nav_status();
+int dr_ap_vvi_status();
+int dr_ap_glideslope_status();
+
+// The radio indications derived from the tuned frequency and what each
+// receiver receives; a source that is no receiver receives nothing.
+int dr_nav1_display_vertical();
+int dr_nav2_display_vertical();
+int dr_nav1_flag_glideslope();
+int dr_nav2_flag_glideslope();
+int dr_nav2_display_horizontal();
+int dr_hsi_display_horizontal_pilot();
+int dr_hsi_display_horizontal_copilot();
+int dr_hsi_display_vertical_pilot();
+int dr_hsi_display_vertical_copilot();
+int dr_hsi_flag_glideslope_pilot();
+int dr_hsi_flag_glideslope_copilot();
+
+float dr_outside_air_temp_degf();
+float dr_outside_air_LE_temp_degf();
+float dr_sideslip_indication();
+float dr_yaw_string_airspeed();
+
+// Light brightness ratios held to 0..1.
+float dr_nav_lights_brightness(int i);
+float dr_spot_lights_brightness(int i);
+float dr_taxi_lights_brightness(int i);
+float dr_landing_lights_brightness(int i);
+float dr_generic_lights_brightness(int i);
+
+// Tire i's position with its gear undeflected, aircraft frame.
+float dr_tire_x_no_deflection(int i);
+float dr_tire_y_no_deflection(int i);
+float dr_tire_z_no_deflection(int i);
+
+// The address of external visual connection i (UDP connection 19 + i):
+// 0 when disabled, -1 when its text is no IPv4 address.
+inline constexpr int dr_external_visuals = 19;
+int dr_external_visual_ip(int i);
