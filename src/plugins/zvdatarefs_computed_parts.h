@@ -6,6 +6,9 @@
 // of the 25 slots.
 inline constexpr int dr_carried_weapons = 24;
 
+// Statute miles to metres, for the visibility.
+inline constexpr float dr_metres_per_statute_mile = 1609.344f;
+
 // 1 when gear i steers: a positive low-speed limit, else a positive
 // high-speed limit.
 int dr_gear_steers(int i);

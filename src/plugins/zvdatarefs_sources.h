@@ -29,6 +29,7 @@
 #include "ui/wins.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
+#include "weather/wxr_region.h"
 #include "views/pmap.h"
 #include "views/zoom.h"
 #include "world/colr.h"
