@@ -66,13 +66,23 @@ double leg(const veh_gear_class& g) { return g.leg_len - (1.0 - g.dep_rat) * g.s
 
 }  // namespace
 
-int dr_engine_fire_mask()
+int dr_annunciator_mask(int first, int count)
 {
   int v = 0;
-  for (int e = 0; e < 8; ++e)
-    if (warn.engine_fire[e]) v |= 1 << e;
+  for (int e = 0; e < count; ++e)
+    if (warn.items[first + e]) v |= 1 << e;
   return v;
 }
+
+int dr_oil_pressure_mask() { return dr_annunciator_mask(29, 8); }
+int dr_oil_temperature_mask() { return dr_annunciator_mask(37, 8); }
+int dr_generator_mask() { return dr_annunciator_mask(45, 8); }
+int dr_chip_detect_mask() { return dr_annunciator_mask(53, 8); }
+int dr_engine_fire_mask() { return dr_annunciator_mask(warn_engine_fire, 8); }
+int dr_reverser_mask() { return dr_annunciator_mask(77, 8); }
+int dr_afterburner_mask() { return dr_annunciator_mask(85, 8); }
+int dr_inverter_mask() { return dr_annunciator_mask(19, 2); }
+int dr_fuel_pressure_mask() { return dr_annunciator_mask(21, 8); }
 
 int dr_ap_altitude_hold_status() { return otto.altitude_mode == 6 ? 2 : otto.altitude_hold_armed != 0 ? 1 : 0; }
 int dr_ap_nav_status() { return otto.heading_mode == 2 ? 2 : otto.hnav_armed != 0 ? 1 : 0; }

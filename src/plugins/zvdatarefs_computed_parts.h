@@ -1,6 +1,7 @@
 #pragma once
-// Getters of the data reference rows over the aircraft's gear and tires
-// that compute their value rather than copy a field.
+// Getters of the data reference rows over the aircraft's gear, tires,
+// lights, radios and annunciators that compute their value rather than
+// copy a field.
 
 // The weapon attachments published under the overflow names: the first 24
 // of the 25 slots.
@@ -16,8 +17,17 @@ int dr_gear_steers(int i);
 // The rotation speed of tire i without its sign.
 float dr_tire_rotation_speed(int i);
 
-// Engine fire lights packed one bit per engine, engine 1 in bit 0.
+// A run of annunciator items packed one bit per item, the first in bit 0.
+int dr_annunciator_mask(int first, int count);
+int dr_oil_pressure_mask();
+int dr_oil_temperature_mask();
+int dr_generator_mask();
+int dr_chip_detect_mask();
 int dr_engine_fire_mask();
+int dr_reverser_mask();
+int dr_afterburner_mask();
+int dr_inverter_mask();
+int dr_fuel_pressure_mask();
 
 // Autopilot status words: 0 off, 1 armed, 2 engaged.
 int dr_ap_altitude_hold_status();

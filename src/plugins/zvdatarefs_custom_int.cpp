@@ -10,6 +10,7 @@
 #include "fm/flt.h"
 #include "net/inet.h"
 #include "plugins/zvdatarefs_computed.h"
+#include "plugins/zvdatarefs_computed_parts.h"
 #include "plugins/zvdatarefs_custom.h"
 #include "render/reno.h"
 #include "shell/shell_globals.h"
@@ -157,17 +158,32 @@ float cloud_write(int value)
   return static_cast<float>(value);
 }
 
-int pack_lights(const int* lights, int n)
+// The run of annunciator items an engine-bit selector packs: first item
+// and count (8 engines, 2 inverters).
+struct light_run {
+  int first = 0, count = 0;
+};
+
+light_run lights_of(int selector)
 {
-  int v = 0;
-  for (int e = 0; e < n; ++e)
-    if (lights[e]) v |= 1 << e;
-  return v;
+  switch (selector) {
+    case 68: return {21, 8};  // fuel pressure low
+    case 69: return {29, 8};  // oil pressure low
+    case 70: return {37, 8};  // oil temperature high
+    case 71: return {45, 8};  // generator off
+    case 72: return {53, 8};  // chip detected
+    case 73: return {61, 8};  // engine fire
+    case 74: return {69, 8};  // igniter on
+    case 75: return {77, 8};  // reverser on
+    case 76: return {85, 8};  // afterburner on
+    case 77: return {19, 2};  // inverter off
+    default: return {};
+  }
 }
 
-void unpack_lights(int* lights, int n, int value)
+void unpack_lights(light_run r, int value)
 {
-  for (int e = 0; e < n; ++e) lights[e] = (value >> e) & 1;
+  for (int e = 0; e < r.count; ++e) warn.items[r.first + e] = (value >> e) & 1;
 }
 
 int audio_nav_selection()
@@ -213,6 +229,7 @@ int ZVGetIntDataCustom(void* ref)
 {
   const int s = dr_selector(ref);
   if (const int item = dr_failure_item(s); item >= 0) return user().fail.state[item];
+  if (const light_run r = lights_of(s); r.count) return dr_annunciator_mask(r.first, r.count);
   const veh_class& v = veh[0];
   switch (s) {
     case 24: return static_cast<int>(std::count_if(std::begin(v.acf_tank_rat), std::end(v.acf_tank_rat),
@@ -244,7 +261,6 @@ int ZVGetIntDataCustom(void* ref)
     case 65: case 279: return navi.audio_com_selection;
     case 66: case 273: return user().engn[0].auto_ignite_on;
     case 67: return navi.efis_map_mode_is_hsi == 0 ? 1 : 0;
-    case 73: return pack_lights(warn.engine_fire, 8);
     case 107: return zoom.current_scroll_mode;
     case 110: return zoom.current_scroll_mode_x;
     case 111: return geoid.planet;
@@ -267,6 +283,7 @@ void ZVSetIntDataCustom(void* ref, int value)
     user().fail.state[item] = std::clamp(value, fail_state_working, fail_state_failed);
     return;
   }
+  if (const light_run r = lights_of(s); r.count) return unpack_lights(r, value);
   switch (s) {
     case 42: set_autopilot_state(value); return;
     case 51: user().bleed_air_mode = value == 0 ? 0 : 2; return;
@@ -283,7 +300,6 @@ void ZVSetIntDataCustom(void* ref, int value)
       for (auto& e : user().engn) e.auto_ignite_on = value;
       return;
     case 67: navi.efis_map_mode_is_hsi = value == 0 ? 1 : 0; return;
-    case 73: unpack_lights(warn.engine_fire, 8, value); return;
     case 107: zoom.current_scroll_mode = value; return;
     case 110: zoom.current_scroll_mode_x = value; return;
     case 113: view_type_write(value); return;

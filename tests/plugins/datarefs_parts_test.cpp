@@ -139,8 +139,10 @@ TEST_F(datarefs_parts, engine_and_light_arrays_follow_the_aircraft_drawn)
 
 TEST_F(datarefs_parts, cockpit_values_are_computed_from_the_state_they_name)
 {
-  warn.engine_fire[1] = warn.engine_fire[7] = 1;
+  warn.items[warn_engine_fire + 1] = warn.items[warn_engine_fire + 7] = 1;
   EXPECT_EQ(read_int("sim/cockpit2/annunciators/engine_fire"), 130);
+  warn.items[19] = warn.items[20] = 1;
+  EXPECT_EQ(read_int("sim/cockpit2/annunciators/inverter"), 3);
 
   otto.altitude_mode = 6;
   EXPECT_EQ(read_int("sim/cockpit2/autopilot/altitude_hold_status"), 2);
