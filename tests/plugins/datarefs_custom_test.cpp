@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "fm/flt.h"
 #include "net/inet.h"
@@ -304,4 +305,59 @@ TEST_F(datarefs_custom, aircraft_drawn_are_read_through_the_binding_and_custom_i
   EXPECT_EQ(zvpmGetDatai(rel), 0);
   obj_reset_current_airplane();
   EXPECT_FLOAT_EQ(zvpmGetDataf(yoke), 0.25f);
+}
+
+namespace {
+
+struct registration {
+  std::string name;
+  int type, writable;
+  void* ref;
+};
+std::vector<registration>* recorded = nullptr;
+
+zvpm_dataref record_registration(const char* name, int type, int writable, zvpm_get_int_f, zvpm_set_int_f,
+                                 zvpm_get_float_f, zvpm_set_float_f, zvpm_get_double_f, zvpm_set_double_f,
+                                 zvpm_get_int_array_f, zvpm_set_int_array_f, zvpm_get_float_array_f,
+                                 zvpm_set_float_array_f, zvpm_get_bytes_f, zvpm_set_bytes_f, void* read_ref, void*)
+{
+  recorded->push_back({name, type, writable, read_ref});
+  return reinterpret_cast<zvpm_dataref>(recorded->size());
+}
+
+}  // namespace
+
+TEST(datarefs_registration, custom_tables_come_first_in_their_order_then_the_accessor_rows)
+{
+  const zvpm_globals_guard guard;
+  std::vector<registration> calls;
+  recorded = &calls;
+  zvpmRegisterDataAccessor = record_registration;
+  const int taken = ZVDataRefs_Register();
+  recorded = nullptr;
+
+  std::vector<registration> expected;
+  auto custom = [&](const char* name, int selector, int type) {
+    expected.push_back({name, type, 1, dr_refcon(selector)});
+  };
+  for (const CustomItem* i = gCustomIntItems; i->name; ++i) custom(i->name, i->selector, zvpm_type_int);
+  for (const CustomItem* i = gCustomFloatItems; i->name; ++i) custom(i->name, i->selector, zvpm_type_float);
+  for (const CustomItem* i = gCustomDoubleItems; i->name; ++i)
+    custom(i->name, i->selector, zvpm_type_float | zvpm_type_double);
+  for (const CustomArrayItem* i = gCustomFloatArrayItems; i->name; ++i)
+    custom(i->name, i->selector, zvpm_type_float_array);
+  for (const CustomArrayItem* i = gCustomIntArrayItems; i->name; ++i)
+    custom(i->name, i->selector, zvpm_type_int_array);
+  for (const CustomArrayItem* i = gCustomByteArrayItems; i->name; ++i) custom(i->name, i->selector, zvpm_type_data);
+  for (const FunctionItem* i = gFunctionItems; i->name; ++i) expected.push_back({i->name, i->type, i->writable, nullptr});
+
+  ASSERT_EQ(calls.size(), expected.size());
+  EXPECT_EQ(taken, static_cast<int>(expected.size()));
+  for (std::size_t k = 0; k < calls.size(); ++k) {
+    SCOPED_TRACE(expected[k].name);
+    EXPECT_EQ(calls[k].name, expected[k].name);
+    EXPECT_EQ(calls[k].type, expected[k].type);
+    EXPECT_EQ(calls[k].writable, expected[k].writable);
+    EXPECT_EQ(calls[k].ref, expected[k].ref);
+  }
 }
