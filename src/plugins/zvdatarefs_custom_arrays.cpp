@@ -11,6 +11,7 @@
 #include "obj/obj_datarefs.h"
 #include "plugins/zvdatarefs_access.h"
 #include "plugins/zvdatarefs_custom.h"
+#include "veh/aifl_one_class.h"
 #include "veh/veh.h"
 
 namespace {
@@ -82,6 +83,50 @@ float& float_array_value(int s, int j)
   return *door_value(s, j);
 }
 
+// The four airfoils of a wing element: root and tip, each at two Reynolds
+// numbers; null where none is loaded.
+const aifl_one_class* airfoil(const veh_wing_class& w, int k)
+{
+  const aifl_one_class* const a[4] = {w.afl_R0, w.afl_R1, w.afl_T0, w.afl_T1};
+  return a[k];
+}
+
+// The airfoil arrays are read from the airfoils the design loaded; the
+// airfoils are shared by every design that uses them, so they take no
+// writes. A missing airfoil reads 0.
+int airfoil_array_length(int s)
+{
+  switch (s) {
+    case 28: case 29: case 30: case 31: case 34: return veh_wings * 4;
+    case 32: case 33: return veh_wings * 2;
+    case 35: case 36: case 37: return veh_wings * 4 * aifl_rows;
+    default: return 0;
+  }
+}
+
+float airfoil_value(int s, int j)
+{
+  const veh_wing_class& w = design().wing[j / (airfoil_array_length(s) / veh_wings)];
+  if (s == 32 || s == 33) {
+    const aifl_one_class* a = airfoil(w, (j % 2) * 2);  // root, tip
+    return a ? (s == 32 ? a->t_rat : a->mach_div) : 0.0f;
+  }
+  if (s >= 35) {
+    const int k = (j / aifl_rows) % 4, row = j % aifl_rows;
+    const aifl_one_class* a = airfoil(w, k);
+    return a ? (s == 35 ? a->cl : s == 36 ? a->cd : a->cm)[row] : 0.0f;
+  }
+  const aifl_one_class* a = airfoil(w, j % 4);
+  if (!a) return 0.0f;
+  switch (s) {
+    case 28: return a->clB;
+    case 29: return a->almin;
+    case 30: return a->almax;
+    case 31: return a->re_num;
+    default: return a->clM;
+  }
+}
+
 const std::string& airfoil_name(const veh_wing_class& w, int s)
 {
   return s == 3 ? w.afl_file_R0 : s == 4 ? w.afl_file_R1 : s == 5 ? w.afl_file_T0 : w.afl_file_T1;
@@ -92,6 +137,8 @@ const std::string& airfoil_name(const veh_wing_class& w, int s)
 int ZVGetFloatArrayDataCustom(void* ref, float* values, int offset, int count)
 {
   const int s = dr_selector(ref);
+  if (const int n = airfoil_array_length(s))
+    return dr_get_array(values, offset, count, n, [s](int j) { return airfoil_value(s, j); });
   const int n = float_array_length(s);
   if (n == 0) return 0;
   return dr_get_array(values, offset, count, n, [s](int j) { return float_array_value(s, j); });

@@ -21,6 +21,7 @@
 #include "systems/navi.h"
 #include "systems/otto.h"
 #include "utl/geoid.h"
+#include "veh/aifl_one_class.h"
 #include "veh/veh.h"
 #include "veh/veh_slots.h"
 #include "views/zoom.h"
@@ -360,4 +361,27 @@ TEST(datarefs_registration, custom_tables_come_first_in_their_order_then_the_acc
     EXPECT_EQ(calls[k].writable, expected[k].writable);
     EXPECT_EQ(calls[k].ref, expected[k].ref);
   }
+}
+
+TEST_F(datarefs_custom, airfoil_arrays_read_the_airfoils_the_design_loaded)
+{
+  aifl_one_class root, tip;
+  root.clB = 0.25f;
+  tip.t_rat = 0.12f;
+  tip.cl[aifl_row_zero] = 0.4f;
+  veh[0].wing[2].afl_R0 = &root;
+  veh[0].wing[2].afl_T1 = &tip;
+  float v[2] = {-1.0f, -1.0f};
+  EXPECT_EQ(zvpmGetDatavf(find("sim/airfoils/afl_clB"), v, 2 * 4, 2), 2);
+  EXPECT_FLOAT_EQ(v[0], 0.25f);
+  EXPECT_FLOAT_EQ(v[1], 0.0f);  // no airfoil loaded there
+  const int cl = (2 * 4 + 3) * aifl_rows + aifl_row_zero;
+  EXPECT_EQ(zvpmGetDatavf(find("sim/airfoils/afl_cl"), v, cl, 1), 1);
+  EXPECT_FLOAT_EQ(v[0], 0.4f);
+  v[0] = 9.0f;
+  zvpmSetDatavf(find("sim/airfoils/afl_cl"), v, cl, 1);  // shared airfoils take no writes
+  EXPECT_FLOAT_EQ(tip.cl[aifl_row_zero], 0.4f);
+  float big[8];
+  EXPECT_EQ(zvpmGetDatavf(find("sim/airfoils/afl_cm"), big, 161500, 8), 4);  // 161504 values
+  veh[0].wing[2].afl_R0 = veh[0].wing[2].afl_T1 = nullptr;
 }
