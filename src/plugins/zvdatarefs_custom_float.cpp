@@ -2,6 +2,7 @@
 // and true, pressures in inches of mercury, sums and means over tanks and
 // engines, the pilot's head and the aircraft positions with their guard
 // against positions that are no number.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +14,7 @@
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "systems/navi.h"
+#include "ui/wins.h"
 #include "systems/otto.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
@@ -120,6 +122,49 @@ void write_position(position_ref p, double v)
   f.lat_deg = static_cast<float>(lat), f.lon_deg = static_cast<float>(lon), f.ele_mtr = static_cast<float>(ele);
 }
 
+// Where the 2-D panel lies: the window over the panel scale, the panel
+// array in use and array 0, and the scroll, all in panel pixels.
+struct panel_frame {
+  float W = static_cast<float>(wins.draw_dx), H = static_cast<float>(wins.draw_dy);
+  float S = wins.ui_scale_computed > 0.0f ? wins.ui_scale_computed : 1.0f;
+  float S2 = wins.ui_scale > 0.0f ? wins.ui_scale : 1.0f;
+  float C = wins.x_center_off;
+  int a = zoom.return_cockpit_array_2d();
+  float Pw = static_cast<float>(mnw.cockpit_dx[a >= 0 && a < num_cockpit_arrays ? a : 0]);
+  float Ph = static_cast<float>(mnw.cockpit_dy[a >= 0 && a < num_cockpit_arrays ? a : 0]);
+  float Pw0 = static_cast<float>(mnw.cockpit_dx[0]), Ph0 = static_cast<float>(mnw.cockpit_dy[0]);
+  float Sx = zoom.pan_x, Sy = zoom.pan_y;
+  float Fx = std::floor(std::max(0.0f, Pw - W / S));
+  float Fy = std::floor(std::max(0.0f, Ph - H / S));
+  float Gx = std::max(0.0f, (W / S - Pw0) * 0.5f);
+};
+
+float clamp_to(float v, float hi) { return v < 0.0f ? 0.0f : v > hi ? hi : v; }
+
+float panel_value(int s)
+{
+  const panel_frame p;
+  switch (s) {
+    case 105: return p.Fy - clamp_to(p.Fy - veh[0].acf_scrolldef_y, p.Fy);
+    case 106: return p.Fy - p.Sy;
+    case 108: return p.Fx - clamp_to(veh[0].acf_scrolldef_x, p.Fx);
+    case 109: return -p.Sx;
+    case 115: return p.C - p.Sx;
+    case 116: return -p.Sy;
+    case 117: return (p.Pw0 - p.Sx) + p.C;
+    case 118: return p.Ph0 - p.Sy;
+    case 121: return p.W / p.S2;
+    case 122: return p.H / p.S2;
+    case 123: return (p.Gx - p.Sx) * p.S;
+    case 124: return -p.Sy * p.S;
+    case 125: return (p.Gx + (p.Pw0 - p.Sx)) * p.S;
+    case 126: return (p.Ph0 - p.Sy) * p.S;
+    case 129: return p.W;
+    case 130: return p.H;
+    default: return 0.0f;  // 119, 120, 127 and 128 are always 0
+  }
+}
+
 }  // namespace
 
 float ZVGetFloatDataCustom(void* ref)
@@ -138,6 +183,8 @@ float ZVGetFloatDataCustom(void* ref)
     case 102: return user().local_vy;
     case 103: return user().local_vz;
     case 104: return fuel_total();
+    case 105: case 106: case 108: case 109: case 115: case 116: case 117: case 118: case 119: case 120: case 121:
+    case 122: case 123: case 124: case 125: case 126: case 127: case 128: case 129: case 130: return panel_value(s);
     case 131: return static_cast<float>(zoom.eye_x_now);
     case 132: return static_cast<float>(zoom.eye_y_now);
     case 133: return static_cast<float>(zoom.eye_z_now);
@@ -173,6 +220,8 @@ void ZVSetFloatDataCustom(void* ref, float v)
     case 101: user().local_vx = v; return;
     case 102: user().local_vy = v; return;
     case 103: user().local_vz = v; return;
+    case 106: zoom.pan_y = panel_frame().Fy - v; return;
+    case 109: zoom.pan_x = -v; return;
     case 131: zoom.eye_x = zoom.eye_x_now = v; return;
     case 132: zoom.eye_y = zoom.eye_y_now = v; return;
     case 133: zoom.eye_z = zoom.eye_z_now = v; return;

@@ -20,6 +20,7 @@
 #include "support/zvpm_manager.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
+#include "ui/wins.h"
 #include "utl/geoid.h"
 #include "veh/aifl_one_class.h"
 #include "veh/veh.h"
@@ -384,4 +385,29 @@ TEST_F(datarefs_custom, airfoil_arrays_read_the_airfoils_the_design_loaded)
   float big[8];
   EXPECT_EQ(zvpmGetDatavf(find("sim/airfoils/afl_cm"), big, 161500, 8), 4);  // 161504 values
   veh[0].wing[2].afl_R0 = veh[0].wing[2].afl_T1 = nullptr;
+}
+
+TEST_F(datarefs_custom, the_panel_position_follows_the_window_the_scroll_and_the_default)
+{
+  wins.draw_dx = 1024;
+  wins.draw_dy = 768;
+  wins.ui_scale_computed = wins.ui_scale = 1.0f;
+  wins.x_center_off = 0.0f;
+  const int a = zoom.return_cockpit_array_2d();
+  mnw.cockpit_dx[a] = mnw.cockpit_dx[0] = 1024;
+  mnw.cockpit_dy[a] = mnw.cockpit_dy[0] = 1024;  // 256 pixels below the window
+  const zvpm_dataref def = find("sim/graphics/misc/default_scroll_pos");
+  for (const auto& [scrolldef, read] : {std::pair{100.0f, 100.0f}, {400.0f, 256.0f}, {-5.0f, 0.0f}}) {
+    veh[0].acf_scrolldef_y = scrolldef;
+    EXPECT_FLOAT_EQ(zvpmGetDataf(def), read) << scrolldef;
+  }
+  const zvpm_dataref cur = find("sim/graphics/misc/current_scroll_pos");
+  zvpmSetDataf(cur, 50.0f);
+  EXPECT_FLOAT_EQ(zoom.pan_y, 206.0f);
+  EXPECT_FLOAT_EQ(zvpmGetDataf(cur), 50.0f);
+  zvpmSetDataf(find("sim/graphics/misc/current_scroll_pos_x"), 30.0f);
+  EXPECT_FLOAT_EQ(zvpmGetDataf(find("sim/graphics/view/panel_total_pnl_l")), 30.0f);
+  EXPECT_FLOAT_EQ(zvpmGetDataf(find("sim/graphics/view/panel_visible_win_r")), 1024.0f);
+  zvpmSetDataf(find("sim/graphics/view/panel_total_pnl_b"), 5.0f);  // the edges are read-only
+  EXPECT_FLOAT_EQ(zoom.pan_y, 206.0f);
 }
