@@ -214,9 +214,14 @@ int dr_ap_glideslope_armed()
              : 0;
 }
 
-int dr_ap_autopilot_on() { return otto.autopilot_mode >= 2 ? 1 : 0; }
-int dr_ap_servos_on() { return otto.servos_on != 0 ? 1 : 0; }
-int dr_ap_autothrottle_on() { return otto.autopilot_mode >= 2 && otto.autothrottle_enabled != 0 ? 1 : 0; }
+// The switch, then the failure and power test of the item it needs; the
+// test is made only when the switch is on, since it counts the item's load.
+int dr_ap_autopilot_on() { return otto.autopilot_mode > 0 && !flt[0].broken(1, dr_fail_autopilot_computer, 0) ? 1 : 0; }
+int dr_ap_servos_on() { return flt[0].servos_engaged() ? 1 : 0; }
+int dr_ap_autothrottle_on()
+{
+  return otto.autothrottle_enabled != 0 && !flt[0].broken(1, dr_fail_autothrottle, 0) ? 1 : 0;
+}
 
 int dr_get_override_navneedles()
 {

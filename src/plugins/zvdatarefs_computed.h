@@ -41,6 +41,12 @@ int dr_ap_vnav_status();
 int dr_ap_backcourse_status();
 int dr_ap_approach_status();
 int dr_ap_glideslope_armed();
+// Failure items the autopilot status and lighting readers test.
+inline constexpr int dr_fail_autopilot_computer = 110;
+inline constexpr int dr_fail_autothrottle = 116;
+inline constexpr int dr_fail_instrument_lights = 129;
+inline constexpr int dr_fail_panel_lights = 130;
+inline constexpr int dr_fail_hud_lights = 131;
 int dr_ap_autopilot_on();
 int dr_ap_servos_on();
 int dr_ap_autothrottle_on();

@@ -7,6 +7,7 @@
 
 #include "net/inet.h"
 #include "plugins/zvdatarefs_computed.h"
+#include "sky/sky_colors.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
 #include "windows/warn.h"
@@ -156,4 +157,32 @@ int dr_external_visual_ip(int i)
   in_addr a{};
   if (inet_pton(AF_INET, inet.snd_ip_str[c], &a) != 1) return -1;
   return static_cast<int>(ntohl(a.s_addr));
+}
+
+namespace {
+
+float brightness(float knob, bool automatic, int failure)
+{
+  const float c = knob < 0.0f ? 0.0f : knob > 1.0f ? 1.0f : knob;
+  const float v = automatic ? c / skyc.light_attenuation : c;
+  if (!(v >= 0.01f)) return 0.0f;
+  return flt[0].broken(1, failure, 0) ? 0.0f : v;
+}
+
+}  // namespace
+
+float dr_hud_brightness_auto() { return brightness(navi.HUD_brightness_ratio, true, dr_fail_hud_lights); }
+float dr_hud_brightness_manual() { return brightness(navi.HUD_brightness_ratio, false, dr_fail_hud_lights); }
+float dr_panel_brightness_auto(int i) { return brightness(navi.panel_brightness_ratio[i], true, dr_fail_panel_lights); }
+float dr_panel_brightness_manual(int i)
+{
+  return brightness(navi.panel_brightness_ratio[i], false, dr_fail_panel_lights);
+}
+float dr_instrument_brightness_auto(int i)
+{
+  return brightness(navi.instrument_brightness_ratio[i], true, dr_fail_instrument_lights);
+}
+float dr_instrument_brightness_manual(int i)
+{
+  return brightness(navi.instrument_brightness_ratio[i], false, dr_fail_instrument_lights);
 }

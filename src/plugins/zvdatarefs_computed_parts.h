@@ -70,3 +70,12 @@ float dr_tire_z_no_deflection(int i);
 // 0 when disabled, -1 when its text is no IPv4 address.
 inline constexpr int dr_external_visuals = 19;
 int dr_external_visual_ip(int i);
+
+// Lighting brightness: the knob held to 0..1, over the light attenuation in
+// the automatic form; 0 below 0.01 or while the light has failed.
+float dr_hud_brightness_auto();
+float dr_hud_brightness_manual();
+float dr_panel_brightness_auto(int i);
+float dr_panel_brightness_manual(int i);
+float dr_instrument_brightness_auto(int i);
+float dr_instrument_brightness_manual(int i);

@@ -9,6 +9,7 @@
 #include "fm/flt.h"
 #include "net/inet.h"
 #include "obj/obj_datarefs.h"
+#include "sky/sky_colors.h"
 #include "support/zvpm_manager.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
@@ -186,4 +187,34 @@ TEST_F(datarefs_parts, cockpit_values_are_computed_from_the_state_they_name)
   EXPECT_EQ(static_cast<unsigned>(ip[0]), 0x0A000002u);
   EXPECT_EQ(ip[1], -1);
   EXPECT_EQ(ip[2], 0);
+}
+
+TEST_F(datarefs_parts, autopilot_status_and_brightness_combine_the_switch_with_the_failures)
+{
+  otto.autopilot_mode = 1;  // flight director only
+  EXPECT_EQ(read_int("sim/cockpit2/autopilot/autopilot_on"), 1);
+  EXPECT_EQ(read_int("sim/cockpit2/autopilot/servos_on"), 0);
+  flt[0].fail.state[110] = 6;
+  EXPECT_EQ(read_int("sim/cockpit2/autopilot/autopilot_on"), 0);
+  otto.autothrottle_enabled = 1;
+  EXPECT_EQ(read_int("sim/cockpit2/autopilot/autothrottle_on"), 1);
+
+  skyc.light_attenuation = 0.25f;
+  const struct {
+    float knob, automatic, manual;
+  } hud[] = {{0.5f, 2.0f, 0.5f}, {0.005f, 0.02f, 0.0f}, {1.7f, 4.0f, 1.0f}};
+  for (const auto& c : hud) {
+    navi.HUD_brightness_ratio = c.knob;
+    EXPECT_FLOAT_EQ(read_float("sim/cockpit2/electrical/HUD_brightness_ratio"), c.automatic) << c.knob;
+    EXPECT_FLOAT_EQ(read_float("sim/cockpit2/electrical/HUD_brightness_ratio_manual"), c.manual) << c.knob;
+  }
+  float p[4] = {};
+  zvpmGetDatavf(find("sim/cockpit2/electrical/panel_brightness_ratio"), p, 0, 4);
+  EXPECT_FLOAT_EQ(p[3], 1.0f);
+  flt[0].fail.state[130] = 6;  // floodlight
+  zvpmGetDatavf(find("sim/cockpit2/electrical/panel_brightness_ratio_auto"), p, 0, 4);
+  EXPECT_FLOAT_EQ(p[0], 0.0f);
+  float ins[5];
+  EXPECT_EQ(zvpmGetDatavf(find("sim/cockpit2/electrical/instrument_brightness_ratio"), ins, 14, 5), 2);
+  EXPECT_FLOAT_EQ(ins[0], 4.0f);  // the automatic form over the attenuation
 }
