@@ -13,6 +13,7 @@
 #include "plugins/zvdatarefs_custom.h"
 #include "veh/aifl_one_class.h"
 #include "veh/veh.h"
+#include "veh/veh_companion_path.h"
 
 namespace {
 
@@ -194,11 +195,37 @@ void ZVSetIntArrayDataCustom(void* ref, int* values, int offset, int count)
   }
 }
 
-// The airfoil names of every wing element packed one after the other, each
-// ended by a NUL unless it has 40 characters or more.
+namespace {
+
+// The folder of the user's livery in use, from the list of livery folders
+// the design made when its liveries were last listed, so a read never
+// lists the disk; empty for the own paint or a livery no longer listed.
+std::string livery_path()
+{
+  const veh_class& v = design();
+  const int index = v.acf_livery_index;
+  if (index < 1 || index > static_cast<int>(v.livery_file_names.size())) return {};
+  return veh_file_folder(v.acf_path_rel) + "liveries/" + v.livery_file_names[static_cast<std::size_t>(index - 1)] +
+         "/";
+}
+
+int copy_text(const std::string& text, void* values, int offset, int count)
+{
+  if (!values) return static_cast<int>(text.size());
+  // The bytes actually there, from the offset asked.
+  const dr_window w(offset, count, static_cast<int>(text.size()));
+  std::memcpy(values, text.data() + w.begin, static_cast<std::size_t>(w.size()));
+  return w.size();
+}
+
+}  // namespace
+
+// The livery folder, or the airfoil names of every wing element packed one
+// after the other, each ended by a NUL unless it has 40 characters or more.
 int ZVGetByteArrayDataCustom(void* ref, void* values, int offset, int count)
 {
   const int s = dr_selector(ref);
+  if (s == 1) return copy_text(livery_path(), values, offset, count);
   if (s < 3 || s > 6) return 0;
   std::string list;
   for (const veh_wing_class& w : design().wing) {
@@ -207,10 +234,7 @@ int ZVGetByteArrayDataCustom(void* ref, void* values, int offset, int count)
     else list.append(name).push_back('\0');
   }
   if (!values) return afl_list_bytes;
-  // The bytes actually in the list, from the offset asked.
-  const dr_window w(offset, count, static_cast<int>(list.size()));
-  std::memcpy(values, list.data() + w.begin, static_cast<std::size_t>(w.size()));
-  return w.size();
+  return copy_text(list, values, offset, count);
 }
 
 // The lists are not taken back into the design: the wing elements keep

@@ -411,3 +411,22 @@ TEST_F(datarefs_custom, the_panel_position_follows_the_window_the_scroll_and_the
   zvpmSetDataf(find("sim/graphics/view/panel_total_pnl_b"), 5.0f);  // the edges are read-only
   EXPECT_FLOAT_EQ(zoom.pan_y, 206.0f);
 }
+
+TEST_F(datarefs_custom, the_livery_path_names_the_listed_folder_of_the_livery_in_use)
+{
+  veh[0].acf_path_rel = "Aircraft/Sample/plane.acf";
+  veh[0].livery_file_names = {"Blue", "red"};
+  const zvpm_dataref path = find("sim/aircraft/view/acf_livery_path");
+  char text[64] = {};
+  veh[0].acf_livery_index = 0;
+  EXPECT_EQ(zvpmGetDatab(path, text, 0, sizeof text), 0);
+  veh[0].acf_livery_index = 3;  // more than the folders listed
+  EXPECT_EQ(zvpmGetDatab(path, text, 0, sizeof text), 0);
+  veh[0].acf_livery_index = 2;
+  ASSERT_EQ(zvpmGetDatab(path, text, 0, sizeof text), 29);
+  EXPECT_EQ(std::string(text, 29), "Aircraft/Sample/liveries/red/");
+  char part[10];
+  std::memset(part, '#', sizeof part);
+  EXPECT_EQ(zvpmGetDatab(path, part, 5, 10), 10);
+  EXPECT_EQ(std::string(part, 10), "aft/Sample");
+}
