@@ -4,6 +4,8 @@
 // and the airfoil-name lists of the wing elements. Each element of a flat
 // sequence is addressed by its flat index; requests follow the window rule
 // of every array accessor.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "obj/obj_datarefs.h"
 #include "plugins/zvdatarefs_access.h"
 #include "plugins/zvdatarefs_custom.h"
+#include "shell/shell_globals.h"
 #include "veh/aifl_one_class.h"
 #include "veh/veh.h"
 #include "veh/veh_companion_path.h"
@@ -63,6 +66,71 @@ float* door_value(int s, int j)
   if (s == 21) return &d.xyz[j % 3];
   float* block = s == 22 ? &d.geo[0][0][0] : &d.nrm[0][0][0];
   return block + j % door_values;
+}
+
+// The engine ratio arrays: the value over the design's limit of it.
+float* engine_ratio_field(int s, int e)
+{
+  flt_engn_class& n = flt[0].engn[e];
+  switch (s) {
+    case 78: return &n.EGT_c;
+    case 79: return &n.ITT_c;
+    case 80: return &n.CHT_c;
+    case 81: return &n.oil_press_psi;
+    default: return &n.oil_temp_c;
+  }
+}
+
+float engine_limit(int s)
+{
+  const veh_class& v = design();
+  switch (s) {
+    case 78: return v.acf_max_EGT;
+    case 79: return v.acf_max_ITT;
+    case 80: return v.acf_max_CHT;
+    case 81: return v.acf_nom_oilP;
+    default: return v.acf_max_oilT;
+  }
+}
+
+// A limit of 0 in the design reads and writes nothing sensible: the ratio
+// reads 0 and a write leaves the value.
+float engine_ratio(int s, int e)
+{
+  const float limit = engine_limit(s);
+  return limit != 0.0f ? *engine_ratio_field(s, e) / limit : 0.0f;
+}
+
+void set_engine_ratio(int s, int e, float v)
+{
+  const float limit = engine_limit(s);
+  if (limit != 0.0f && std::isfinite(v)) *engine_ratio_field(s, e) = v * limit;
+}
+
+float point_xyz(int j)
+{
+  const flt_engn_class& n = flt[0].engn[j / 3];
+  return j % 3 == 0 ? n.location_x_mtr : j % 3 == 1 ? n.location_y_mtr : n.location_z_mtr;
+}
+
+// The multiplayer requests span the aircraft in use; a write goes through
+// the propulsion setters, so their limits hold, for every engine of a slot.
+int aircraft_in_use() { return std::clamp(stg.num_acf, 0, static_cast<int>(flt.size())); }
+
+float request(int s, int slot)
+{
+  const flt_engn_class& n = flt[static_cast<std::size_t>(slot)].engn[0];
+  return s == 137 ? n.thro : s == 138 ? n.prop : s == 139 ? n.point_pitch_deg : n.mixt;
+}
+
+void set_request(int s, int slot, float v)
+{
+  for (int e = 0; e < veh[static_cast<std::size_t>(slot)].acf_num_engn && e < flt_engines; ++e) {
+    if (s == 137) flt_class::set_thro(slot, e, v);
+    else if (s == 138) flt_class::set_prop(slot, e, v);
+    else if (s == 139) flt_class::set_ptch(slot, e, v);
+    else flt_class::set_mixt(slot, e, v);
+  }
 }
 
 // The published length of a float array, or 0 for no case.
@@ -140,6 +208,11 @@ int ZVGetFloatArrayDataCustom(void* ref, float* values, int offset, int count)
   const int s = dr_selector(ref);
   if (const int n = airfoil_array_length(s))
     return dr_get_array(values, offset, count, n, [s](int j) { return airfoil_value(s, j); });
+  if (s >= 78 && s <= 82)
+    return dr_get_array(values, offset, count, flt_engines, [s](int e) { return engine_ratio(s, e); });
+  if (s == 84) return dr_get_array(values, offset, count, flt_engines * 3, point_xyz);
+  if (s >= 137 && s <= 140)
+    return dr_get_array(values, offset, count, aircraft_in_use(), [s](int slot) { return request(s, slot); });
   const int n = float_array_length(s);
   if (n == 0) return 0;
   return dr_get_array(values, offset, count, n, [s](int j) { return float_array_value(s, j); });
@@ -148,6 +221,14 @@ int ZVGetFloatArrayDataCustom(void* ref, float* values, int offset, int count)
 void ZVSetFloatArrayDataCustom(void* ref, float* values, int offset, int count)
 {
   const int s = dr_selector(ref);
+  if (s >= 78 && s <= 82) {
+    dr_set_array(values, offset, count, flt_engines, [s](int e, float v) { set_engine_ratio(s, e, v); });
+    return;
+  }
+  if (s >= 137 && s <= 140) {
+    dr_set_array(values, offset, count, aircraft_in_use(), [s](int slot, float v) { set_request(s, slot, v); });
+    return;
+  }
   const int n = float_array_length(s);
   if (n == 0) return;
   dr_set_array(values, offset, count, n, [s](int j, float v) { float_array_value(s, j) = v; });

@@ -13,6 +13,7 @@
 #include "shell/log_file_stream.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
+#include "sky/sky_colors.h"
 #include "systems/navi.h"
 #include "ui/wins.h"
 #include "systems/otto.h"
@@ -174,15 +175,18 @@ float ZVGetFloatDataCustom(void* ref)
   const float mv = magv.value;
   switch (s) {
     case 41: return otto.heading_mag - mv;
+    case 50: return navi.nav1_course_degm[navi_gps1][0] - mv;
     case 52: return navi.obs_course[0][0] - mv;
     case 53: return navi.obs_course[0][1] - mv;
     case 56: return -navi.gs_angle[0];
     case 57: return -navi.gs_angle[1];
+    case 58: return -navi.gs_angle[navi_gps1];
     case 83: return user().engn[0].thro_use;
     case 101: return user().local_vx;
     case 102: return user().local_vy;
     case 103: return user().local_vz;
     case 104: return fuel_total();
+    case 112: return skyc.lights_on;
     case 105: case 106: case 108: case 109: case 115: case 116: case 117: case 118: case 119: case 120: case 121:
     case 122: case 123: case 124: case 125: case 126: case 127: case 128: case 129: case 130: return panel_value(s);
     case 131: return static_cast<float>(zoom.eye_x_now);
@@ -212,6 +216,7 @@ void ZVSetFloatDataCustom(void* ref, float v)
     case 53: navi.obs_course[0][1] = v + mv; return;
     case 56: navi.gs_angle[0] = -v; return;
     case 57: navi.gs_angle[1] = -v; return;
+    case 58: navi.gs_angle[navi_gps1] = -v; return;
     case 83:
       inet.override_throttles = v != throttles_to_simulator ? 1 : 0;
       if (v == throttles_to_simulator) return;

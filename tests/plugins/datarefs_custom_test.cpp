@@ -430,3 +430,32 @@ TEST_F(datarefs_custom, the_livery_path_names_the_listed_folder_of_the_livery_in
   EXPECT_EQ(zvpmGetDatab(path, part, 5, 10), 10);
   EXPECT_EQ(std::string(part, 10), "aft/Sample");
 }
+
+TEST_F(datarefs_custom, engine_arrays_convert_through_the_design_limits_and_the_propulsion_setters)
+{
+  veh[0].acf_max_EGT = 800.0f;
+  const zvpm_dataref egt = find("sim/flightmodel/engine/ENGN_EGT");
+  float half = 0.5f;
+  zvpmSetDatavf(egt, &half, 2, 1);
+  EXPECT_FLOAT_EQ(flt[0].engn[2].EGT_c, 400.0f);
+  float back = 0.0f;
+  EXPECT_EQ(zvpmGetDatavf(egt, &back, 2, 1), 1);
+  EXPECT_FLOAT_EQ(back, 0.5f);
+  veh[0].acf_max_ITT = 0.0f;  // no limit in the design: no ratio
+  flt[0].engn[0].ITT_c = 600.0f;
+  zvpmGetDatavf(find("sim/flightmodel/engine/ENGN_ITT"), &back, 0, 1);
+  EXPECT_FLOAT_EQ(back, 0.0f);
+
+  stg.num_acf = 4;
+  for (int s = 0; s < 4; ++s) veh[s].acf_num_engn = 2;
+  const zvpm_dataref thro = find("sim/multiplayer/controls/engine_throttle_request");
+  float req[2] = {0.25f, 1.5f};
+  zvpmSetDatavf(thro, req, 1, 2);
+  EXPECT_FLOAT_EQ(flt[1].engn[1].thro, 0.25f);
+  EXPECT_FLOAT_EQ(flt[2].engn[0].thro, 1.0f);  // the setter holds it to 0..1
+  EXPECT_FLOAT_EQ(flt[3].engn[0].thro, 0.0f);
+  float all[20];
+  EXPECT_EQ(zvpmGetDatavf(thro, all, 0, 20), 4);
+  zvpmSetDatavf(thro, req, 4, 1);  // past the aircraft in use
+  EXPECT_FLOAT_EQ(flt[4].engn[0].thro, 0.0f);
+}
