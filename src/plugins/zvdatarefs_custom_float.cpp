@@ -27,6 +27,7 @@ constexpr float pa_to_inhg = 0.0002952874347101897f;
 constexpr float inhg_to_pa = 3386.53076171875f;
 constexpr float throttles_to_simulator = -2.0f;
 constexpr double position_warning_interval_sec = 5.0;
+constexpr float velocity_hold_sec = 1.0f;
 
 flt_class& user() { return flt[0]; }
 
@@ -222,9 +223,12 @@ void ZVSetFloatDataCustom(void* ref, float v)
       if (v == throttles_to_simulator) return;
       for (int e = 0; e < veh[0].acf_num_engn && e < flt_engines; ++e) user().engn[e].thro_use = v;
       return;
-    case 101: user().local_vx = v; return;
-    case 102: user().local_vy = v; return;
-    case 103: user().local_vz = v; return;
+    case 101: case 102: case 103:
+      (s == 101 ? user().local_vx : s == 102 ? user().local_vy : user().local_vz) = v;
+      // A velocity a plug-in sets is left alone for a moment, so the ground
+      // lock does not cancel it at once.
+      plg.vel_hold_off_time = xtim.total_running_time + velocity_hold_sec;
+      return;
     case 106: zoom.pan_y = panel_frame().Fy - v; return;
     case 109: zoom.pan_x = -v; return;
     case 131: zoom.eye_x = zoom.eye_x_now = v; return;

@@ -17,6 +17,7 @@
 #include "plugins/zvdatarefs_custom.h"
 #include "render/reno.h"
 #include "shell/shell_globals.h"
+#include "sim/xtim.h"
 #include "support/zvpm_manager.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
@@ -214,6 +215,11 @@ TEST_F(datarefs_custom, bearings_pressures_and_engine_means_convert_on_the_way)
   zvpmSetDataf(over, -2.0f);
   EXPECT_EQ(inet.override_throttles, 0);
   EXPECT_FLOAT_EQ(flt[0].engn[1].thro_use, 0.5f);
+
+  xtim.total_running_time = 20.0f;
+  zvpmSetDataf(find("sim/flightmodel/position/local_vx"), 0.3f);
+  EXPECT_FLOAT_EQ(flt[0].local_vx, 0.3f);
+  EXPECT_FLOAT_EQ(plg.vel_hold_off_time, 21.0f);
 }
 
 TEST_F(datarefs_custom, a_position_written_moves_the_aircraft_and_one_that_is_no_number_is_refused)
