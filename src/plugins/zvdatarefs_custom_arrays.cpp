@@ -107,6 +107,34 @@ void set_engine_ratio(int s, int e, float v)
   if (limit != 0.0f && std::isfinite(v)) *engine_ratio_field(s, e) = v * limit;
 }
 
+// The flight state's per-element blocks of the wing surfaces, read-only.
+int wing_state_length(int s)
+{
+  switch (s) {
+    case 85: return flt_engines * engn_prop_rings;
+    case 86: case 91: case 92: return flt_wings * flt_wing_subs;
+    case 87: case 88: case 90: return flt_wings * flt_wing_els * flt_wing_subs;
+    case 93: return flt_wings * flt_wing_els * 3;
+    case 94: return wing_pieces;
+    default: return 0;
+  }
+}
+
+float wing_state_value(int s, int j)
+{
+  const flt_class& f = flt[0];
+  constexpr int block = flt_wing_els * flt_wing_subs;
+  switch (s) {
+    case 85: return f.engn[j / engn_prop_rings].ring_vi[j % engn_prop_rings];
+    case 86: case 91: case 92: return f.wing[j / flt_wing_subs].Q_centroid_MULT[j % flt_wing_subs];
+    case 87: return f.wing[j / block].v_el[j % block / flt_wing_subs][j % flt_wing_subs];
+    case 88: return f.wing[j / block].alpha_el[j % block / flt_wing_subs][j % flt_wing_subs];
+    case 90: return f.wing[j / block].cl_el_raw[j % block / flt_wing_subs][j % flt_wing_subs];
+    case 93: return f.wing[j / 30].force_XYZ[j % 30 / 3][0][j % 3];
+    default: return design().wing[j / wing_els].inc_incid[j % wing_els];
+  }
+}
+
 float point_xyz(int j)
 {
   const flt_engn_class& n = flt[0].engn[j / 3];
@@ -211,6 +239,8 @@ int ZVGetFloatArrayDataCustom(void* ref, float* values, int offset, int count)
   if (s >= 78 && s <= 82)
     return dr_get_array(values, offset, count, flt_engines, [s](int e) { return engine_ratio(s, e); });
   if (s == 84) return dr_get_array(values, offset, count, flt_engines * 3, point_xyz);
+  if (const int n = wing_state_length(s))
+    return dr_get_array(values, offset, count, n, [s](int j) { return wing_state_value(s, j); });
   if (s >= 137 && s <= 140)
     return dr_get_array(values, offset, count, aircraft_in_use(), [s](int slot) { return request(s, slot); });
   const int n = float_array_length(s);

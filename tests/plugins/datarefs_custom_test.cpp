@@ -465,3 +465,20 @@ TEST_F(datarefs_custom, engine_arrays_convert_through_the_design_limits_and_the_
   zvpmSetDatavf(thro, req, 4, 1);  // past the aircraft in use
   EXPECT_FLOAT_EQ(flt[4].engn[0].thro, 0.0f);
 }
+
+TEST_F(datarefs_custom, wing_element_blocks_flatten_surface_element_and_position)
+{
+  flt[0].wing[55].alpha_el[9][3] = 7.5f;
+  flt[0].wing[2].force_XYZ[1][0][2] = -40.0f;
+  float v = 0.0f;
+  EXPECT_EQ(zvpmGetDatavf(find("sim/flightmodel/parts/alpha_el"), &v, 2239, 1), 1);
+  EXPECT_FLOAT_EQ(v, 7.5f);
+  EXPECT_EQ(zvpmGetDatavf(find("sim/flightmodel/parts/force_XYZ"), &v, 2 * 30 + 1 * 3 + 2, 1), 1);
+  EXPECT_FLOAT_EQ(v, -40.0f);
+  float block[10];
+  EXPECT_EQ(zvpmGetDatavf(find("sim/flightmodel/parts/force_XYZ"), block, 1675, 10), 5);  // 1680 values
+  v = 3.0f;
+  zvpmSetDatavf(find("sim/flightmodel/parts/alpha_el"), &v, 2239, 1);  // read-only
+  EXPECT_FLOAT_EQ(flt[0].wing[55].alpha_el[9][3], 7.5f);
+  EXPECT_EQ(zvpmGetDatavf(find("sim/flightmodel/parts/del_dir"), block, 0, 10), 0);
+}
