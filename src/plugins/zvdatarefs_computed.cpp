@@ -391,7 +391,6 @@ int dr_net_multiplayer_ip(int i)
 veh_wing_class& dr_design_wing(int index) { return design_record<veh_wing_class, veh_wings>(veh[0].wing, index); }
 veh_engn_class& dr_design_engine(int index) { return design_record<veh_engn_class, veh_engines>(veh[0].engn, index); }
 veh_prop_class& dr_design_prop(int index) { return design_record<veh_prop_class, veh_props>(veh[0].prop, index); }
-veh_panl_class& dr_design_panel(int index) { return design_record<veh_panl_class, dr_panel_instruments>(veh[0].panl, index); }
 
 int dr_design_slot_handle(int i) { return i + 1; }
 

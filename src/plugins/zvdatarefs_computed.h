@@ -168,7 +168,6 @@ int dr_net_multiplayer_ip(int i);
 veh_wing_class& dr_design_wing(int index);
 veh_engn_class& dr_design_engine(int index);
 veh_prop_class& dr_design_prop(int index);
-veh_panl_class& dr_design_panel(int index);
 
 // The left and right windows of each radio head: the right-window flag of
 // the radio says which window shows the active frequency.

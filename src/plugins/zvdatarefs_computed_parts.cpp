@@ -14,6 +14,7 @@
 
 #include "fm/flt.h"
 #include "veh/veh.h"
+#include "veh/veh_panl.h"
 
 int dr_gear_steers(int i)
 {
@@ -185,4 +186,35 @@ float dr_instrument_brightness_auto(int i)
 float dr_instrument_brightness_manual(int i)
 {
   return brightness(navi.instrument_brightness_ratio[i], false, dr_fail_instrument_lights);
+}
+
+namespace {
+
+veh_panl_class* panel_record(int i)
+{
+  std::vector<veh_panl_class>& p = veh[0].panl;
+  return i >= 0 && static_cast<std::size_t>(i) < p.size() ? &p[static_cast<std::size_t>(i)] : nullptr;
+}
+
+}  // namespace
+
+int dr_ins_type(int i) { return panel_record(i) ? panel_record(i)->ins_type : 0; }
+void dr_set_ins_type(int i, int v)
+{
+  if (veh_panl_class* p = panel_record(i)) p->ins_type = v;
+}
+float dr_ins_size(int i) { return panel_record(i) ? panel_record(i)->ins_size : 0.0f; }
+void dr_set_ins_size(int i, float v)
+{
+  if (veh_panl_class* p = panel_record(i)) p->ins_size = v;
+}
+float dr_ins_x(int i) { return panel_record(i) ? panel_record(i)->ins_x : 0.0f; }
+void dr_set_ins_x(int i, float v)
+{
+  if (veh_panl_class* p = panel_record(i)) p->ins_x = v;
+}
+float dr_ins_y(int i) { return panel_record(i) ? panel_record(i)->ins_y : 0.0f; }
+void dr_set_ins_y(int i, float v)
+{
+  if (veh_panl_class* p = panel_record(i)) p->ins_y = v;
 }

@@ -79,3 +79,14 @@ float dr_panel_brightness_auto(int i);
 float dr_panel_brightness_manual(int i);
 float dr_instrument_brightness_auto(int i);
 float dr_instrument_brightness_manual(int i);
+
+// The panel instrument arrays reach only the records the design holds: a
+// missing one reads 0 and takes no write.
+int dr_ins_type(int i);
+void dr_set_ins_type(int i, int v);
+float dr_ins_size(int i);
+void dr_set_ins_size(int i, float v);
+float dr_ins_x(int i);
+void dr_set_ins_x(int i, float v);
+float dr_ins_y(int i);
+void dr_set_ins_y(int i, float v);

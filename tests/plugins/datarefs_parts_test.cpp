@@ -218,3 +218,16 @@ TEST_F(datarefs_parts, autopilot_status_and_brightness_combine_the_switch_with_t
   EXPECT_EQ(zvpmGetDatavf(find("sim/cockpit2/electrical/instrument_brightness_ratio"), ins, 14, 5), 2);
   EXPECT_FLOAT_EQ(ins[0], 4.0f);  // the automatic form over the attenuation
 }
+
+TEST_F(datarefs_parts, panel_instruments_beyond_the_records_held_read_zero_and_take_no_write)
+{
+  veh[0].panl.resize(2);
+  const zvpm_dataref size = find("sim/aircraft/panel/acf_ins_size");
+  float v[3] = {1.5f, 2.5f, 3.5f};
+  zvpmSetDatavf(size, v, 0, 3);
+  EXPECT_FLOAT_EQ(veh[0].panl[1].ins_size, 2.5f);
+  EXPECT_EQ(veh[0].panl.size(), 2u);
+  float back[3] = {-1.0f, -1.0f, -1.0f};
+  EXPECT_EQ(zvpmGetDatavf(size, back, 0, 3), 3);
+  EXPECT_FLOAT_EQ(back[2], 0.0f);
+}
