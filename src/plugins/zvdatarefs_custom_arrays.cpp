@@ -264,6 +264,19 @@ void ZVSetFloatArrayDataCustom(void* ref, float* values, int offset, int count)
   dr_set_array(values, offset, count, n, [s](int j, float v) { float_array_value(s, j) = v; });
 }
 
+namespace {
+
+// The idle-speed switch of engine e; a turbine or other non-piston engine
+// also takes its mixture from it.
+void set_idle_speed(flt_class& f, const veh_class& v, int e, int value)
+{
+  constexpr int last_piston_type = 1;  // carburetted and injected reciprocating engines
+  f.engn[e].ENGN_idle_sel = value;
+  if (v.engn[static_cast<std::size_t>(e)].type > last_piston_type) f.engn[e].mixt = value != 0 ? 1.0f : 0.5f;
+}
+
+}  // namespace
+
 int ZVGetIntArrayDataCustom(void* ref, int* values, int offset, int count)
 {
   const int s = dr_selector(ref);
@@ -275,6 +288,8 @@ int ZVGetIntArrayDataCustom(void* ref, int* values, int offset, int count)
     case 257:
       return dr_get_array(values, offset, count, wpn_slots,
                           [](int i) { return weapon_state(veh[0].wpn[i]); });
+    case 49: return dr_get_array(values, offset, count, flt_engines, [](int e) { return flt[0].engn[e].ENGN_idle_sel; });
+    case 272: return dr_get_array(values, offset, count, flt_engines, [](int e) { return g_flt->engn[e].ENGN_idle_sel; });
     case 271:
       return dr_get_array(values, offset, count, flt_engines, [](int e) {
         return g_flt->starter_hit(e) ? ignition_start : g_flt->engn[e].ignition_on;
@@ -295,6 +310,12 @@ void ZVSetIntArrayDataCustom(void* ref, int* values, int offset, int count)
       dr_set_array(values, offset, count, fail_count, [](int i, int v) {
         flt[0].fail.state[i] = v < fail_state_working ? fail_state_working : v > fail_state_failed ? fail_state_failed : v;
       });
+      return;
+    case 49:
+      dr_set_array(values, offset, count, flt_engines, [](int e, int v) { set_idle_speed(flt[0], veh[0], e, v); });
+      return;
+    case 272:
+      dr_set_array(values, offset, count, flt_engines, [](int e, int v) { set_idle_speed(*g_flt, *g_veh, e, v); });
       return;
     case 271:
       dr_set_array(values, offset, count, flt_engines, [](int e, int v) {

@@ -254,6 +254,7 @@ int ZVGetIntDataCustom(void* ref)
     case 54: return std::fabs(navi.gs_angle[0]) > 0.0f ? 1 : 0;
     case 55: return std::fabs(navi.gs_angle[1]) > 0.0f ? 1 : 0;
     case 59: return static_cast<double>(user().transponder_brightness) > 0.3 ? 1 : 0;
+    case 60: case 278: return source_read(navi.dme_source);
     case 61: case 274: return source_read(navi.hsi_selector[0]);
     case 62: case 275: return source_read(navi.hsi_selector[1]);
     case 63: case 276: return source_read(navi.rmi_selector[0]);
@@ -287,6 +288,7 @@ void ZVSetIntDataCustom(void* ref, int value)
   switch (s) {
     case 42: set_autopilot_state(value); return;
     case 51: user().bleed_air_mode = value == 0 ? 0 : 2; return;
+    case 60: case 278: navi.dme_source = source_write(value); return;
     case 61: case 274: navi.hsi_selector[0] = source_write(value); return;
     case 62: case 275: navi.hsi_selector[1] = source_write(value); return;
     case 63: case 276: navi.rmi_selector[0] = source_write(value); return;

@@ -482,3 +482,30 @@ TEST_F(datarefs_custom, wing_element_blocks_flatten_surface_element_and_position
   EXPECT_FLOAT_EQ(flt[0].wing[55].alpha_el[9][3], 7.5f);
   EXPECT_EQ(zvpmGetDatavf(find("sim/flightmodel/parts/del_dir"), block, 0, 10), 0);
 }
+
+TEST_F(datarefs_custom, idle_speed_sets_the_mixture_of_non_piston_engines_and_the_key_starts_an_engine)
+{
+  veh[0].engn[0].type = 0;  // carburetted piston
+  veh[0].engn[1].type = 2;  // free turbine
+  flt[0].engn[0].mixt = flt[0].engn[1].mixt = 0.7f;
+  int idle[2] = {0, 0};
+  zvpmSetDatavi(find("sim/cockpit/engine/idle_speed"), idle, 0, 2);
+  EXPECT_FLOAT_EQ(flt[0].engn[0].mixt, 0.7f);
+  EXPECT_FLOAT_EQ(flt[0].engn[1].mixt, 0.5f);
+  idle[1] = 1;
+  zvpmSetDatavi(find("sim/cockpit2/engine/actuators/idle_speed"), idle, 0, 2);
+  EXPECT_FLOAT_EQ(flt[0].engn[1].mixt, 1.0f);
+  int back[9];
+  EXPECT_EQ(zvpmGetDatavi(find("sim/cockpit/engine/idle_speed"), back, 0, 9), 8);
+  EXPECT_EQ(back[1], 1);
+  EXPECT_EQ(zvpmGetDatavi(find("sim/cockpit/engine/idle_speed"), back, 9, 1), 0);
+
+  const zvpm_dataref key = find("sim/cockpit2/engine/actuators/ignition_key");
+  int both[1] = {3};
+  zvpmSetDatavi(key, both, 2, 1);
+  EXPECT_EQ(flt[0].engn[2].ignition_on, 3);
+
+  zvpmSetDatai(find("sim/cockpit2/radios/actuators/DME_slave_source"), 7);
+  EXPECT_EQ(navi.dme_source, 4);
+  EXPECT_EQ(zvpmGetDatai(find("sim/cockpit/switches/DME_distance_or_time")), 2);
+}
