@@ -1,11 +1,15 @@
 #pragma once
 // Getters of the data reference rows over the aircraft's gear, tires,
 // lights, radios and annunciators that compute their value rather than
-// copy a field.
+// copy a field, and the lengths of a few arrays.
+#include "render/reno.h"
 
 // The weapon attachments published under the overflow names: the first 24
 // of the 25 slots.
 inline constexpr int dr_carried_weapons = 24;
+
+// The dome views the renderer keeps offsets for.
+inline constexpr int dr_dome_views = reno_class::max_views;
 
 // Statute miles to metres, for the visibility.
 inline constexpr float dr_metres_per_statute_mile = 1609.344f;
