@@ -22,7 +22,10 @@ int dr_gear_steers(int i)
   return g.steerdeg_lospeed > 0.0f || g.steerdeg_hispeed > 0.0f ? 1 : 0;
 }
 
-float dr_tire_rotation_speed(int i) { return std::fabs(flt[0].gear[static_cast<std::size_t>(i)].tire_rotation_speed_rad_sec); }
+float dr_tire_rotation_speed(int i)
+{
+  return std::fabs(flt[0].gear[static_cast<std::size_t>(i)].tire_rotation_speed_rad_sec);
+}
 
 namespace {
 

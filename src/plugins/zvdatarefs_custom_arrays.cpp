@@ -288,8 +288,10 @@ int ZVGetIntArrayDataCustom(void* ref, int* values, int offset, int count)
     case 257:
       return dr_get_array(values, offset, count, wpn_slots,
                           [](int i) { return weapon_state(veh[0].wpn[i]); });
-    case 49: return dr_get_array(values, offset, count, flt_engines, [](int e) { return flt[0].engn[e].ENGN_idle_sel; });
-    case 272: return dr_get_array(values, offset, count, flt_engines, [](int e) { return g_flt->engn[e].ENGN_idle_sel; });
+    case 49:
+      return dr_get_array(values, offset, count, flt_engines, [](int e) { return flt[0].engn[e].ENGN_idle_sel; });
+    case 272:
+      return dr_get_array(values, offset, count, flt_engines, [](int e) { return g_flt->engn[e].ENGN_idle_sel; });
     case 271:
       return dr_get_array(values, offset, count, flt_engines, [](int e) {
         return g_flt->starter_hit(e) ? ignition_start : g_flt->engn[e].ignition_on;
@@ -308,7 +310,7 @@ void ZVSetIntArrayDataCustom(void* ref, int* values, int offset, int count)
   switch (s) {
     case 255:
       dr_set_array(values, offset, count, fail_count, [](int i, int v) {
-        flt[0].fail.state[i] = v < fail_state_working ? fail_state_working : v > fail_state_failed ? fail_state_failed : v;
+        flt[0].fail.state[i] = std::clamp(v, fail_state_working, fail_state_failed);
       });
       return;
     case 49:

@@ -357,7 +357,8 @@ TEST(datarefs_registration, custom_tables_come_first_in_their_order_then_the_acc
   for (const CustomArrayItem* i = gCustomIntArrayItems; i->name; ++i)
     custom(i->name, i->selector, zvpm_type_int_array);
   for (const CustomArrayItem* i = gCustomByteArrayItems; i->name; ++i) custom(i->name, i->selector, zvpm_type_data);
-  for (const FunctionItem* i = gFunctionItems; i->name; ++i) expected.push_back({i->name, i->type, i->writable, nullptr});
+  for (const FunctionItem* i = gFunctionItems; i->name; ++i)
+    expected.push_back({i->name, i->type, i->writable, nullptr});
 
   ASSERT_EQ(calls.size(), expected.size());
   EXPECT_EQ(taken, static_cast<int>(expected.size()));

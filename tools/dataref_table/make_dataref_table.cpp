@@ -386,7 +386,7 @@ int main(int argc, char** argv)
     const size_t from = std::min(rows.size(), k * per_unit), to = std::min(rows.size(), from + per_unit);
     if (!write_unit(folder / ("zvdatarefs_unit_" + std::to_string(k) + ".cpp"), rows, from, to)) return 1;
   }
-  return write_table(folder / "zvdatarefs_table.cpp", rows, custom) && write_probes(folder / "zvdatarefs_probe.cpp", rows)
-             ? 0
-             : 1;
+  const bool written =
+      write_table(folder / "zvdatarefs_table.cpp", rows, custom) && write_probes(folder / "zvdatarefs_probe.cpp", rows);
+  return written ? 0 : 1;
 }
