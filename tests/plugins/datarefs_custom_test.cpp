@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cmnd/plane_focus.h"
 #include "fm/flt.h"
 #include "net/inet.h"
 #include "obj/obj_datarefs.h"
@@ -509,4 +510,21 @@ TEST_F(datarefs_custom, idle_speed_sets_the_mixture_of_non_piston_engines_and_th
   zvpmSetDatai(find("sim/cockpit2/radios/actuators/DME_slave_source"), 7);
   EXPECT_EQ(navi.dme_source, 4);
   EXPECT_EQ(zvpmGetDatai(find("sim/cockpit/switches/DME_distance_or_time")), 2);
+}
+
+TEST_F(datarefs_custom, the_autopilot_state_write_presses_under_the_user_focus_and_gives_it_back)
+{
+  const zvpm_dataref state = find("sim/cockpit/autopilot/autopilot_state");
+  set_plane_focus(3);
+  otto.heading_mode = 0;
+  otto.hnav_armed = 1;
+  zvpmSetDatai(state, 512);  // no override: nothing
+  EXPECT_EQ(otto.heading_mode, 0);
+  inet.override_nav_heading = 1;
+  zvpmSetDatai(state, 512);
+  EXPECT_EQ(otto.heading_mode, 2);
+  EXPECT_EQ(otto.hnav_armed, 0);
+  zvpmSetDatai(state, 8192 | (1 << 20));  // bits with no effect
+  EXPECT_EQ(get_plane_focus(), 3);
+  set_plane_focus(0);
 }
