@@ -14,6 +14,7 @@ extern const int gFunctionItemCount;
 // state and design slots must exist.
 void ZVDataRefs_InitStaticData();
 
-// Registers every record of gFunctionItems with the plug-in manager, after
-// ZVDataRefs_InitStaticData. Returns the number the manager took.
+// Registers the six custom tables (int, float, double, float array, int
+// array, bytes) and then every record of gFunctionItems with the plug-in
+// manager, after ZVDataRefs_InitStaticData. Returns the number it took.
 int ZVDataRefs_Register();

@@ -214,9 +214,14 @@ int dr_ap_glideslope_armed()
              : 0;
 }
 
-int dr_ap_autopilot_on() { return otto.autopilot_mode >= 2 ? 1 : 0; }
-int dr_ap_servos_on() { return otto.servos_on != 0 ? 1 : 0; }
-int dr_ap_autothrottle_on() { return otto.autopilot_mode >= 2 && otto.autothrottle_enabled != 0 ? 1 : 0; }
+// The switch, then the failure and power test of the item it needs; the
+// test is made only when the switch is on, since it counts the item's load.
+int dr_ap_autopilot_on() { return otto.autopilot_mode > 0 && !flt[0].broken(1, dr_fail_autopilot_computer, 0) ? 1 : 0; }
+int dr_ap_servos_on() { return flt[0].servos_engaged() ? 1 : 0; }
+int dr_ap_autothrottle_on()
+{
+  return otto.autothrottle_enabled != 0 && !flt[0].broken(1, dr_fail_autothrottle, 0) ? 1 : 0;
+}
 
 int dr_get_override_navneedles()
 {
@@ -225,12 +230,6 @@ int dr_get_override_navneedles()
 }
 
 void dr_set_override_navneedles(int v) { inet.override_nav1_needles = inet.override_nav2_needles = v; }
-
-void dr_set_throttle_all(float v)
-{
-  if (!g_flt) return;
-  for (flt_engn_class& e : g_flt->engn) e.thro = v;
-}
 
 void dr_set_fnrml_prop(float v) { flt[0].fnrml_prop = inet.fnrml_prop = v; }
 void dr_set_faxil_prop(float v) { flt[0].faxil_prop = inet.faxil_prop = v; }
@@ -392,7 +391,6 @@ int dr_net_multiplayer_ip(int i)
 veh_wing_class& dr_design_wing(int index) { return design_record<veh_wing_class, veh_wings>(veh[0].wing, index); }
 veh_engn_class& dr_design_engine(int index) { return design_record<veh_engn_class, veh_engines>(veh[0].engn, index); }
 veh_prop_class& dr_design_prop(int index) { return design_record<veh_prop_class, veh_props>(veh[0].prop, index); }
-veh_panl_class& dr_design_panel(int index) { return design_record<veh_panl_class, dr_panel_instruments>(veh[0].panl, index); }
 
 int dr_design_slot_handle(int i) { return i + 1; }
 

@@ -41,6 +41,12 @@ int dr_ap_vnav_status();
 int dr_ap_backcourse_status();
 int dr_ap_approach_status();
 int dr_ap_glideslope_armed();
+// Failure items the autopilot status and lighting readers test.
+inline constexpr int dr_fail_autopilot_computer = 110;
+inline constexpr int dr_fail_autothrottle = 116;
+inline constexpr int dr_fail_instrument_lights = 129;
+inline constexpr int dr_fail_panel_lights = 130;
+inline constexpr int dr_fail_hud_lights = 131;
 int dr_ap_autopilot_on();
 int dr_ap_servos_on();
 int dr_ap_autothrottle_on();
@@ -48,9 +54,6 @@ int dr_ap_autothrottle_on();
 // The combined needle override: its read copies the NAV 1 flag onto NAV 2.
 int dr_get_override_navneedles();
 void dr_set_override_navneedles(int v);
-
-// One throttle for every engine.
-void dr_set_throttle_all(float v);
 
 // Propulsive forces and moments: stored for this frame and held for the
 // frames the engines are overridden.
@@ -165,7 +168,6 @@ int dr_net_multiplayer_ip(int i);
 veh_wing_class& dr_design_wing(int index);
 veh_engn_class& dr_design_engine(int index);
 veh_prop_class& dr_design_prop(int index);
-veh_panl_class& dr_design_panel(int index);
 
 // The left and right windows of each radio head: the right-window flag of
 // the radio says which window shows the active frequency.

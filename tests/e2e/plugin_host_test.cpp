@@ -173,7 +173,8 @@ TEST(plugin_host, a_plugin_in_the_plugin_folder_uses_the_host_services)
 
   const std::string notes = read_file(plugin_notes);
   for (const char* fact : {"started\n", "object loaded\n", "object drawn\n", "flap writable 1\n", "flap read 0.50\n",
-                           "command found 1\n", "probe 1 height", "disabled\n", "stopped\n"})
+                           "command found 1\n", "probe 1 height", "view type 1017\n", "view type 1000\n",
+                           "failure mode 6\n", "disabled\n", "stopped\n"})
     EXPECT_NE(notes.find(fact), std::string::npos) << fact << " in\n" << notes;
   EXPECT_EQ(notes.find("flap after command 0.50"), std::string::npos) << notes;
   const std::vector<int> events = events_in(notes);

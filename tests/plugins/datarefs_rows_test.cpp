@@ -265,9 +265,9 @@ TEST_F(datarefs_rows, design_part_records_outside_the_design_are_not_reached)
   veh[0].prop.clear();
   write_f("sim/aircraft/engine/acf_gear_rat", 2.5f);
   EXPECT_TRUE(veh[0].prop.empty());
+  veh[0].panl.resize(3);
   int types[3] = {12, 13, ins_enum_count};
   zvpmSetDatavi(find("sim/aircraft/panel/acf_ins_type"), types, 0, 3);
-  ASSERT_FALSE(veh[0].panl.empty());
   EXPECT_EQ(veh[0].panl[0].ins_type, 12);
   int back[3] = {};
   EXPECT_EQ(zvpmGetDatavi(find("sim/aircraft/panel/acf_ins_type"), back, 0, 3), 3);

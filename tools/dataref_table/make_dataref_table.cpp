@@ -13,6 +13,10 @@
 // expression of the value; array fields use the element index "i"),
 // conversion ("-" or the words listed at conversion_words, joined by "+")
 // and alias (the name of another row that reaches the same field, or "-").
+// A custom row (type "custom-int", "custom-float", "custom-double",
+// "custom-float[N]", "custom-int[N]" or "custom-bytes[N]") has no accessor
+// of its own: its field column holds its selector, which the custom
+// dispatchers switch on, and it goes into the custom table of its kind.
 // Each accessor names its field, so a row whose field does not exist stops
 // the build when the unit is compiled. A repeated name, an alias that is
 // not another row over the same field, or an unknown type or conversion is
@@ -33,7 +37,22 @@ struct row {
   std::string name, type, field, conversion, alias;
   int writable = 0;
   std::string length;  // arrays only: a number or a named constant
+  std::string custom;  // the custom table's kind, or empty for an accessor row
+  int selector = 0;
   std::string where;
+};
+
+// The custom tables in the order they are registered, with the type a
+// custom row names.
+struct custom_kind {
+  const char* kind;
+  const char* table;
+  bool array;
+};
+const custom_kind custom_kinds[] = {
+    {"int", "gCustomIntItems", false},          {"float", "gCustomFloatItems", false},
+    {"double", "gCustomDoubleItems", false},    {"float[]", "gCustomFloatArrayItems", true},
+    {"int[]", "gCustomIntArrayItems", true},    {"bytes[]", "gCustomByteArrayItems", true},
 };
 
 std::vector<std::string> split(const std::string& s, char by)
@@ -100,8 +119,27 @@ bool parse_conversion(const std::string& text, conversion& c)
   return true;
 }
 
+bool parse_custom_type(row& r)
+{
+  const std::string t = r.type.substr(7);
+  for (const custom_kind& k : custom_kinds) {
+    const std::string kind = k.kind;
+    if (!k.array && t == kind) return r.custom = kind, true;
+    if (!k.array) continue;
+    const std::string base = kind.substr(0, kind.size() - 1);
+    if (!starts_with(t, base) || t.back() != ']') continue;
+    const std::string digits = t.substr(base.size(), t.size() - base.size() - 1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    r.custom = kind;
+    r.length = digits;
+    return true;
+  }
+  return false;
+}
+
 bool parse_type(row& r)
 {
+  if (starts_with(r.type, "custom-")) return parse_custom_type(r);
   if (r.type == "int" || r.type == "float" || r.type == "bytes") return true;
   for (const char* base : {"int[", "float["}) {
     const std::string b = base;
@@ -145,6 +183,15 @@ bool read_rows(const std::string& path, std::vector<row>& rows)
     if (!parse_type(r)) std::cerr << r.where << "unknown type \"" << r.type << "\"\n", ok = false;
     if (!parse_conversion(r.conversion, c))
       std::cerr << r.where << "unknown conversion \"" << r.conversion << "\"\n", ok = false;
+    if (!r.custom.empty()) {
+      if (r.field.empty() || r.field.find_first_not_of("0123456789") != std::string::npos ||
+          r.conversion != "-" || r.alias != "-")
+        std::cerr << r.where << "a custom row takes a selector number and no conversion or alias\n", ok = false;
+      else r.selector = std::stoi(r.field);
+      if (!names.insert(r.name).second) std::cerr << r.where << "repeated name " << r.name << "\n", ok = false;
+      rows.push_back(r);
+      continue;
+    }
     if (r.field == "-" && c.get.empty()) std::cerr << r.where << "no field and no getter\n", ok = false;
     if (r.field == "-" && r.writable && c.set.empty())
       std::cerr << r.where << "a writable row needs a field or a setter\n", ok = false;
@@ -152,6 +199,17 @@ bool read_rows(const std::string& path, std::vector<row>& rows)
     if (!stems.insert(stem(r.name)).second)
       std::cerr << r.where << "accessor name of " << r.name << " taken\n", ok = false;
     rows.push_back(r);
+  }
+  // Selectors: each used once, ascending within each custom table.
+  std::set<int> selectors;
+  std::map<std::string, int> last_selector;
+  for (const row& r : rows) {
+    if (r.custom.empty()) continue;
+    if (r.selector < 1 || !selectors.insert(r.selector).second)
+      std::cerr << r.where << "selector " << r.selector << " is not a new positive number\n", ok = false;
+    if (r.selector <= last_selector[r.custom])
+      std::cerr << r.where << "selector " << r.selector << " out of order in its table\n", ok = false;
+    last_selector[r.custom] = r.selector;
   }
   std::map<std::string, const row*> by_name;
   for (const row& r : rows) by_name[r.name] = &r;
@@ -236,10 +294,10 @@ bool write_unit(const std::filesystem::path& file, const std::vector<row>& rows,
   return static_cast<bool>(o);
 }
 
-bool write_table(const std::filesystem::path& file, const std::vector<row>& rows)
+bool write_table(const std::filesystem::path& file, const std::vector<row>& rows, const std::vector<row>& custom)
 {
   std::ofstream o(file);
-  o << generated_note << "#include \"plugins/zvdatarefs.h\"\n\n";
+  o << generated_note << "#include \"plugins/zvdatarefs.h\"\n#include \"plugins/zvdatarefs_custom.h\"\n\n";
   for (const row& r : rows) {
     const std::string t = value_type(r);
     if (r.type == "bytes") {
@@ -271,6 +329,14 @@ bool write_table(const std::filesystem::path& file, const std::vector<row>& rows
     o << ", nullptr, nullptr},\n";
   }
   o << "    {}};\n\nconst int gFunctionItemCount = " << rows.size() << ";\n";
+  for (const custom_kind& k : custom_kinds) {
+    o << "\nconst " << (k.array ? "CustomArrayItem " : "CustomItem ") << k.table << "[] = {\n";
+    for (const row& r : custom)
+      if (r.custom == k.kind)
+        o << "    {\"" << r.name << "\", " << r.writable << ", " << (k.array ? r.length + ", " : "") << r.selector
+          << "},\n";
+    o << "    {}};\n";
+  }
   return static_cast<bool>(o);
 }
 
@@ -308,8 +374,10 @@ int main(int argc, char** argv)
     std::cerr << "usage: make_dataref_table <datarefs.tsv> <output folder> <unit count>\n";
     return 1;
   }
-  std::vector<row> rows;
-  if (!read_rows(argv[1], rows)) return 1;
+  std::vector<row> all;
+  if (!read_rows(argv[1], all)) return 1;
+  std::vector<row> rows, custom;
+  for (const row& r : all) (r.custom.empty() ? rows : custom).push_back(r);
   const int units = std::stoi(argv[3]);
   const std::filesystem::path folder = std::filesystem::path(argv[2]) / "plugins";
   std::filesystem::create_directories(folder);
@@ -318,7 +386,7 @@ int main(int argc, char** argv)
     const size_t from = std::min(rows.size(), k * per_unit), to = std::min(rows.size(), from + per_unit);
     if (!write_unit(folder / ("zvdatarefs_unit_" + std::to_string(k) + ".cpp"), rows, from, to)) return 1;
   }
-  return write_table(folder / "zvdatarefs_table.cpp", rows) && write_probes(folder / "zvdatarefs_probe.cpp", rows)
-             ? 0
-             : 1;
+  const bool written =
+      write_table(folder / "zvdatarefs_table.cpp", rows, custom) && write_probes(folder / "zvdatarefs_probe.cpp", rows);
+  return written ? 0 : 1;
 }

@@ -86,12 +86,21 @@ int on_frame(int, int, void*)
   std::snprintf(text, sizeof text, "flap after command %.2f", ZVPMGetDataf(flap));
   note(text);
 
-  // A look from outside and back: the view changes twice.
+  // A look from outside and back: the view changes twice, and the view
+  // type reference speaks the plug-in code of each.
+  const zvpm_dataref view_type = ZVPMFindDataRef("sim/graphics/view/view_type");
   for (const char* view : {"sim/view/chase", "sim/view/forward_with_panel"}) {
     const std::intptr_t v = host->find_create_command(view, "", 0);
     host->do_command_begin(v);
     host->do_command_end(v);
+    note("view type " + std::to_string(ZVPMGetDatai(view_type)));
   }
+
+  // A failure mode set through its custom reference fails the item.
+  const zvpm_dataref vacuum = ZVPMFindDataRef("sim/operation/failures/rel_vacuum");
+  ZVPMSetDatai(vacuum, 6);
+  note("failure mode " + std::to_string(ZVPMGetDatai(vacuum)));
+  ZVPMSetDatai(vacuum, 0);
 
   float in[3] = {0, 10000, 0}, at[3] = {}, normal[3] = {}, velocity[3] = {};
   int wet = 0;
