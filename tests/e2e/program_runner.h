@@ -27,14 +27,25 @@ inline std::string read_file(const std::string& path)
 // folder, put back as they were when the test ends: the program writes its
 // preferences as it quits, and a run that opened another aircraft or
 // switched a setting off would otherwise start the next test's run so.
+// The files as they were are also kept on disk until then, so a test that
+// was killed before it could put them back (a time-out) is mended by the
+// next one, instead of its settings leaking into every later run.
 class saved_sim_prefs {
  public:
   saved_sim_prefs()
   {
+    if (std::filesystem::exists(keep_dir)) restore_from_disk();
+    std::filesystem::create_directories(keep_dir);
     for (const char* name : names) {
       const std::string path = folder + name;
-      kept_.emplace_back(path, std::filesystem::exists(path) ? std::optional(read_file(path)) : std::nullopt);
+      if (std::filesystem::exists(path)) {
+        kept_.emplace_back(path, std::optional(read_file(path)));
+        std::filesystem::copy_file(path, keep_dir + name);
+      } else {
+        kept_.emplace_back(path, std::nullopt);
+      }
     }
+    std::ofstream(keep_dir + complete_mark);
   }
   ~saved_sim_prefs()
   {
@@ -44,6 +55,7 @@ class saved_sim_prefs {
       else
         std::filesystem::remove(path);
     }
+    std::filesystem::remove_all(keep_dir);
   }
 
   static inline const std::string folder = install_dir + "Output/preferences/";
@@ -51,6 +63,23 @@ class saved_sim_prefs {
                                           "Zarvex Screen Res.prf", "Zarvex Keys.prf", "goodway.txt"};
 
  private:
+  static inline const std::string keep_dir = install_dir + "Output/e2e kept preferences/";
+  static constexpr const char* complete_mark = "kept";
+
+  // A keeping that was not finished says nothing of the files: they stay.
+  static void restore_from_disk()
+  {
+    if (std::filesystem::exists(keep_dir + complete_mark))
+      for (const char* name : names) {
+        const std::string kept = keep_dir + name, path = folder + name;
+        if (std::filesystem::exists(kept))
+          std::filesystem::copy_file(kept, path, std::filesystem::copy_options::overwrite_existing);
+        else
+          std::filesystem::remove(path);
+      }
+    std::filesystem::remove_all(keep_dir);
+  }
+
   std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
 };
 
