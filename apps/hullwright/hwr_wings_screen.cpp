@@ -1,0 +1,3 @@
+#include "hwr_param_screens.h"
+#include "veh/veh.h"
+void HWR_wings_screen(veh_class&, int, int) {}
