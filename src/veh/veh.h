@@ -64,6 +64,10 @@ class veh_class : public veh_plain_block {
   // window to the second. Defined only in the aircraft editor's build.
   void veh_zav_subwin1();
   void veh_zav_subwin2();
+  // Keeps the airfoils of the wings in use loaded in the aircraft editor:
+  // each wing record in use loads its four airfoils once per aircraft file;
+  // force (or another file) starts over.
+  void load_zav_foils(int force);
 
   // Returns the design to its empty state and binds it to the slot: the
   // plain block zeroed, the part lists at their cleared sizes, the loaded
