@@ -100,6 +100,48 @@ const spec_row kRocket[] = {
     {840, 65, "SFC|(/hr)", &veh_class::acf_SFC_ROC, 4, 2, U},
 };
 
+const spec_row kFuel[] = {
+    {100, 590, "lo altitude for prop engines|(ft)", &veh_class::acf_SFC_alt_lo_PRP, 5, 0, U},
+    {300, 615, "lo altitude half power SFC|(/hr)", &veh_class::acf_SFC_half_lo_PRP, 5, 3, U},
+    {300, 565, "lo altitude max power SFC|(/hr)", &veh_class::acf_SFC_full_lo_PRP, 5, 3, U},
+    {100, 440, "hi altitude for prop engines|(ft)", &veh_class::acf_SFC_alt_hi_PRP, 5, 0, U},
+    {300, 465, "hi altitude half power SFC|(/hr)", &veh_class::acf_SFC_half_hi_PRP, 5, 3, U},
+    {300, 415, "hi altitude max power SFC|(/hr)", &veh_class::acf_SFC_full_hi_PRP, 5, 3, U},
+    {500, 590, "lo altitude for jet engines|(ft)", &veh_class::acf_SFC_alt_lo_JET, 5, 0, U},
+    {700, 615, "lo altitude half thrust SFC|(/hr)", &veh_class::acf_SFC_half_lo_JET, 5, 3, U},
+    {700, 565, "lo altitude max thrust SFC|(/hr)", &veh_class::acf_SFC_full_lo_JET, 5, 3, U},
+    {500, 440, "hi altitude for jet engines|(ft)", &veh_class::acf_SFC_alt_hi_JET, 5, 0, U},
+    {700, 465, "hi altitude half thrust SFC|(/hr)", &veh_class::acf_SFC_half_hi_JET, 5, 3, U},
+    {700, 415, "hi altitude max thrust SFC|(/hr)", &veh_class::acf_SFC_full_hi_JET, 5, 3, U},
+    {300, 315, "idle FF|(ratio to max)", &veh_class::acf_ff_rat_idle_PRP, 3, 2, U},
+    {700, 315, "idle FF|(ratio to max)", &veh_class::acf_ff_rat_idle_JET, 3, 2, U},
+    {905, 615, "solar cell wing coverage|(fraction of total)", &veh_class::acf_solar_cover_part, 3, 2, U},
+    {905, 565, "solar cell efficiency|(fraction of perfect)", &veh_class::acf_solar_eta, 3, 2, U},
+    {220, 215, "speed that wind sound was recorded at|(KIAS, used for setting the sounds in Zarvex)",
+     &veh_class::acf_snd_kias, 3, 0, U},
+    {200, 165, "rpm that the propeller sound was recorded at|(rpm, used for setting the sounds in Zarvex)",
+     &veh_class::acf_snd_rpm_prp, 5, 0, U},
+    {200, 115, "rpm that the recip-engine sound was recorded at|(rpm, used for setting the sounds in Zarvex)",
+     &veh_class::acf_snd_rpm_eng, 5, 0, U},
+    {200, 65, "N1 that the jet or turboprop engine sound was recorded at|(N1, used for setting the sounds in Zarvex)",
+     &veh_class::acf_snd_N1, 5, 2, U},
+    {850, 165, "exhaust dirtiness|(ratio to default)", &veh_class::acf_exhaust_rat, 3, 2, 0.01f, 9.99f},
+};
+
+void fuel_sound_tab(veh_class& d)
+{
+  BTN_subwin(tab_dy, section, -1, -1, -1, 256, "", nullptr, &wy);
+  BTN_subwin(tab_dy, section, -1, wy, 390, -1, "RECIPROCATING OR TURBOPROP SPECIFIC FUEL CONSUMPTION", &wx, nullptr);
+  BTN_subwin(tab_dy, section, wx, wy, 390, -1, "JET ENGINE SPECIFIC FUEL CONSUMPTION", &wx1, nullptr);
+  BTN_subwin(tab_dy, section, wx1, wy, -1, -1, "SOLAR-POWER", nullptr, nullptr);
+  spec_rows(d, ROWS(kFuel));
+  // Plain numbers in feet from the engine, without the unit switch.
+  const char* exhaust = "|(ft, relative to the engine location, not for jets)";
+  HWR_flt(550, 215, &d.acf_exhaust_os_xyz[2], 5, 2, 1, std::string("non-jet exhaust location long arm") + exhaust);
+  HWR_flt(550, 165, &d.acf_exhaust_os_xyz[0], 5, 2, 1, std::string("non-jet exhaust location lat arm") + exhaust);
+  HWR_flt(550, 115, &d.acf_exhaust_os_xyz[1], 5, 2, 1, std::string("non-jet exhaust location vert arm") + exhaust);
+}
+
 void description_tab(veh_class& d)
 {
   BTN_subwin(tab_dy, section, -1, -1, 290, -1, "GENERAL ENGINE SPECS", &wx, &wy);
@@ -252,6 +294,7 @@ void HWR_engines_screen(veh_class& design, int tab)
     }
     case 1: location_tab(design); break;
     case 2: transmission_tab(design); break;
+    case 3: fuel_sound_tab(design); break;
     default: break;
   }
 }

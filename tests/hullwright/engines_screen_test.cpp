@@ -69,3 +69,66 @@ TEST_F(EnginesEdits, TheWasteGateBoxShowsAndStoresTheNegatedFlag)
 }
 
 }  // namespace
+
+namespace {
+
+class EnginesLayout : public ParamScreen {
+ protected:
+  void up(float x, float y, int k) { click(x + 5.0f + 10.0f * static_cast<float>(k), y + 18.0f); }
+};
+
+TEST_F(EnginesLayout, TheLocationTabShowsOneColumnPerEngine)
+{
+  open(605, 1, "Engines");
+  const veh_class before = design();
+  frame();
+  shot("engines_location");
+  EXPECT_EQ(design().needs_save, 0);
+  EXPECT_TRUE(before.prop[0] == design().prop[0]);
+  EXPECT_TRUE(before.part[3] == design().part[3]);
+  // Long arm digits of the four engine columns.
+  for (int i = 0; i < 4; ++i) EXPECT_GT(bright(116 + 112 * i, 522, 50, 12), 10) << "column " << i;
+}
+
+TEST_F(EnginesLayout, ChangingACountResetsTheTransmissions)
+{
+  open(605, 1);
+  design().acf_num_engn = 2;
+  design().acf_num_prop = 4;
+  for (int i = 0; i < 4; ++i) design().engn[i].type = 0, design().engn[i].engn_freewheels = 1;
+  up(65.0f, 675.0f, 0);  // # engn 2 -> 3
+  EXPECT_EQ(design().acf_num_engn, 3);
+  EXPECT_EQ(design().acf_num_xmsn, 3);
+  EXPECT_EQ(design().acf_xmsn_of_engn[2], 2);
+  EXPECT_EQ(design().acf_xmsn_of_prop[3], 2);
+  EXPECT_EQ(design().engn[2].engn_freewheels, 0);
+  EXPECT_EQ(design().engn[3].engn_freewheels, 1);
+}
+
+TEST_F(EnginesLayout, TransmissionsAreShownAndTypedFromOne)
+{
+  open(605, 2);
+  design().acf_num_engn = 2;
+  design().acf_num_prop = 2;
+  design().acf_num_xmsn = 2;
+  design().acf_xmsn_of_engn[0] = 0;
+  design().acf_xmsn_of_engn[1] = 1;
+  up(300.0f, 675.0f, 0);  // engine 0: shown 1, raised to 2
+  EXPECT_EQ(design().acf_xmsn_of_engn[0], 1);
+  EXPECT_EQ(design().acf_xmsn_of_engn[1], 1);
+}
+
+TEST_F(EnginesLayout, TheFuelTabTakesNegativeExhaustArmsButNoDirtinessBelowOnePercent)
+{
+  open(605, 3, "Engines");
+  frame();
+  shot("engines_fuel_sound");
+  design().acf_exhaust_rat = 0.01f;
+  click(850.0f + 5.0f + 20.0f, 165.0f - 10.0f);  // the down arrow of its last cell
+  EXPECT_FLOAT_EQ(design().acf_exhaust_rat, 0.01f);
+  design().acf_exhaust_os_xyz[2] = 0.5f;
+  click(550.0f + 5.0f + 20.0f, 215.0f - 10.0f);  // the ones of the long arm, down
+  EXPECT_FLOAT_EQ(design().acf_exhaust_os_xyz[2], -0.5f);
+}
+
+}  // namespace
