@@ -2,12 +2,17 @@
 // propeller layout, and the transmissions.
 #include <algorithm>
 #include <string>
+#include <vector>
+
+#include "fm/flt.h"
 
 #include "hwr_edit_fields.h"
 #include "hwr_param_frame.h"
 #include "hwr_param_screens.h"
 #include "shell/shell_globals.h"
 #include "ui/btn_window.h"
+#include "ui/wins.h"
+#include "views/zoom.h"
 #include "veh/veh.h"
 
 namespace {
@@ -281,6 +286,44 @@ void transmission_tab(veh_class& d)
       one_based(600, row_y(i), &d.acf_xmsn_of_prop[i], d.acf_num_xmsn, "transmission that feeds this prop|(#)");
 }
 
+// Blade editors stacked from the top for the first propeller and each of
+// another type; a propeller of the first one's type takes its blade shape,
+// on the frames the user edits it. A plot of the aircraft fills what stays.
+void propeller_tab(veh_class& d)
+{
+  const int edits = HWR_edit_count();
+  const int props = std::clamp(d.acf_num_prop, 0, std::min<int>(max_engines, static_cast<int>(d.prop.size())));
+  float y = 685.0f;
+  std::vector<int> copies;
+  for (int i = 0; i < props; ++i) {
+    if (i == 0 || d.prop[i].prop_type != d.prop[0].prop_type) {
+      d.mod_span(80, y, i);
+      y -= 210.0f;
+    } else {
+      copies.push_back(i);
+    }
+  }
+  if (HWR_edit_count() != edits) {
+    const veh_wing_class& first = d.wing[0];
+    for (int i : copies) {
+      veh_wing_class& b = d.wing[i];
+      for (int r = 0; r <= std::min(b.els, wing_els); ++r) {
+        b.c_off_for_RIB[r] = first.c_off_for_RIB[r];
+        b.c_rat_for_RIB[r] = first.c_rat_for_RIB[r];
+        if (r < wing_els) b.incidence[r] = first.incidence[r];
+      }
+    }
+  }
+  if (props < 1) y = 675.0f;
+  if (y <= 100.0f) return;
+  BTN_subwin(tab_dy, 18, -1, -1, -1, y + 25.0f, "", nullptr, nullptr);
+  if (flt.empty() || d.acf_size_tot <= 0.0f) return;
+  const flt_class& view = flt[0];
+  d.plot_plane_2D(0, wins.org_x + 10.0f, wins.org_y + 10.0f, wins.org_x + wins.box_dx - 10.0f,
+                  wins.org_y + y + 35.0f, static_cast<float>(view.local_x), static_cast<float>(view.local_y),
+                  static_cast<float>(view.local_z), view.psi, view.theta, view.phi, static_cast<float>(zoom.zoom_rat));
+}
+
 }  // namespace
 
 void HWR_engines_screen(veh_class& design, int tab)
@@ -295,6 +338,7 @@ void HWR_engines_screen(veh_class& design, int tab)
     case 1: location_tab(design); break;
     case 2: transmission_tab(design); break;
     case 3: fuel_sound_tab(design); break;
+    case 4: propeller_tab(design); break;
     default: break;
   }
 }

@@ -229,6 +229,11 @@ void HWR_wings_screen(veh_class& d, int window_id, int tab)
       edited + 7 < static_cast<int>(d.part.size()))
     pylon_boxes(d, edited);
   BTN_bool(500, 465, &cust_mac, UTL_translate_string("|customize chords"), 0);
-  if (d.part[edited].part_specs_eq && !cust_mac) element_grid(d.wing[edited]);
+  if (d.part[edited].part_specs_eq) {
+    if (cust_mac)
+      d.mod_span(90, 425, edited);
+    else
+      element_grid(d.wing[edited]);
+  }
   plot_view(d, wins.box_dx - 10.0f);
 }

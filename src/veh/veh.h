@@ -68,6 +68,10 @@ class veh_class : public veh_plain_block {
   // each wing record in use loads its four airfoils once per aircraft file;
   // force (or another file) starts over.
   void load_zav_foils(int force);
+  // The aircraft editor's rib table of wing record w (0 to 7 a propeller
+  // blade, with its element Mach numbers for a test condition) with its
+  // label row at x, y.
+  void mod_span(float x, float y, int w);
 
   // Returns the design to its empty state and binds it to the slot: the
   // plain block zeroed, the part lists at their cleared sizes, the loaded
