@@ -1,5 +1,8 @@
 #include "hwr_edit_fields.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "hwr_settings.h"
 #include "ui/btn_label.h"
 #include "ui/btn_number.h"
@@ -121,6 +124,16 @@ int HWR_enterstring(float x, float y, std::string* text, int max_len, const std:
 {
   const std::string shown_label = tr(label);
   return edit_copy(text, [&](std::string* t) { return BTN_enterstring(x, y, t, max_len, shown_label, width, 0); });
+}
+
+int HWR_enterchars(float x, float y, char* field, int size, int max_len, const std::string& label, float width)
+{
+  std::string text(field, strnlen(field, static_cast<std::size_t>(size)));
+  if (!HWR_enterstring(x, y, &text, std::min(max_len, size - 1), label, width)) return 0;
+  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size - 1));
+  std::memcpy(field, text.data(), n);
+  std::memset(field + n, 0, static_cast<std::size_t>(size) - n);
+  return 1;
 }
 
 std::string label_part(const std::string& label, int keep_left, int keep_right)

@@ -20,6 +20,8 @@ int HWR_is_int(float x, float y, int* value, int n, const std::string& label);
 int HWR_xbyt(float x, float y, unsigned char* value, const std::string& label);
 int HWR_textlist(float x, float y, int* selection, const std::string& label, const std::string& items);
 int HWR_enterstring(float x, float y, std::string* text, int max_len, const std::string& label, float width);
+// The same on a zero-terminated field of size bytes.
+int HWR_enterchars(float x, float y, char* field, int size, int max_len, const std::string& label, float width);
 
 // Marks the design in slot 0 as changed and counts the edit.
 void HWR_mark_changed();

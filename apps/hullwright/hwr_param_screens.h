@@ -3,6 +3,7 @@
 // the design in slot 0 with the window's current tab.
 class veh_class;
 
+void HWR_viewpoint_screen(veh_class& design, int tab);  // window 600
 void HWR_limits_screen(veh_class& design, int tab);   // window 601
 void HWR_engines_screen(veh_class& design, int tab);  // window 605
 void HWR_systems_screen(veh_class& design, int tab);  // window 606

@@ -28,6 +28,7 @@ void veh_class::veh_zav_subwin1()
   const int* cur = HWR_cur_tab(id);
   const int tab = cur ? *cur : 0;
   switch (id) {
+    case 600: HWR_viewpoint_screen(*this, tab); break;
     case 601: HWR_limits_screen(*this, tab); break;
     case 605: HWR_engines_screen(*this, tab); break;
     case 606: HWR_systems_screen(*this, tab); break;
