@@ -2,6 +2,13 @@
 
 #include "hwr_edit_fields.h"
 
+#include <vector>
+
+#include "ui/btn_push.h"
+#include "utl/translate.h"
+#include "veh/veh.h"
+#include "veh/veh_part_names.h"
+
 namespace {
 constexpr float arc_field_max = 9999.0f;
 }
@@ -29,4 +36,36 @@ void hyd_apply(float x, float y, int* value, const std::string& label)
   int b = *value == 2 || *value == 3 ? 1 : 0;
   const int changed = HWR_bool(x, y, &a, label) | HWR_bool(x + 15, y, &b, "|system A/B");
   if (changed) *value = 2 * b + a;
+}
+
+int select_v10_att_part(veh_class& d, float y, veh_att_class* att, int no_roll)
+{
+  int cleared = 0;
+  if (BTN_action(40, y + 4, 0, 0, 0, UTL_translate_string("clear"), "-")) {
+    att->v10_att_file_stl.clear();
+    HWR_mark_changed();
+    cleared = 1;
+  }
+  HWR_xyz(80, y, &att->v10_att_z_acf_prt_ref, 1, "", '-', 5, 2);
+  HWR_xyz(145, y, &att->v10_att_x_acf_prt_ref, 1, "", '-', 5, 2);
+  HWR_xyz(210, y, &att->v10_att_y_acf_prt_ref, 1, "", '-', 5, 2);
+
+  constexpr int first_part = 8, last_part = 84, first_gear = 85;
+  std::string items = UTL_translate_string("aircraft reference");
+  std::vector<int> parts{-1};
+  for (int p = first_part; p <= last_part && p < static_cast<int>(d.part.size()); ++p)
+    if (d.part[p].part_specs_eq) items += "-" + partname(p), parts.push_back(p);
+  for (int g = 0; g < static_cast<int>(d.gear.size()) && g < veh_gears; ++g)
+    if (d.gear[g].gear_type != 0)
+      items += "-" + UTL_translate_string("landing gear #") + std::to_string(g + 1), parts.push_back(first_gear + g);
+  int shown = 0;
+  for (std::size_t k = 0; k < parts.size(); ++k)
+    if (parts[k] == att->v10_att_part) shown = static_cast<int>(k);
+  if (HWR_textlist(320, y, &shown, "", items)) att->v10_att_part = parts[shown];
+
+  HWR_flt(400, y, &att->v10_att_psi_ref, 4, 1, 1, "");
+  HWR_flt(455, y, &att->v10_att_the_ref, 4, 1, 1, "");
+  if (!no_roll) HWR_flt(510, y, &att->v10_att_phi_ref, 4, 1, 1, "");
+  if (parts[shown] >= first_gear) HWR_bool(510, y, &att->v10_steers_with_gear, "|-steers w gear");
+  return cleared;
 }

@@ -50,3 +50,36 @@ TEST_F(ViewpointScreen, TheAirlinerAndFighterWarningsExcludeEachOther)
 }
 
 }  // namespace
+
+namespace {
+
+class ViewpointLights : public ParamScreen {};
+
+TEST_F(ViewpointLights, TheExteriorLightsListTheirKindsAndAClearRemovesOne)
+{
+  open(600, 2, "Viewpoint");
+  ASSERT_GE(design().lite.size(), 3u);
+  const veh_lite_class third = design().lite[2];
+  const std::size_t n = design().lite.size();
+  frame();
+  shot("viewpoint_ext_lights");
+  EXPECT_EQ(design().needs_save, 0);
+  EXPECT_GT(bright(650, 636, 80, 14), 20);  // the first light's kind
+  click(40.0f, 640.0f - 45.0f + 4.0f);      // "clear" of the second light
+  ASSERT_EQ(design().lite.size(), n - 1);
+  EXPECT_TRUE(design().lite[1] == third);
+}
+
+TEST_F(ViewpointLights, TheInteriorLightsShowTheBrightnessChoice)
+{
+  open(600, 3, "Viewpoint");
+  design().spot_dref_name[0] = "sim/cockpit2/electrical/panel_brightness_ratio[0]";
+  design().spot_dref_name[1] = "sim/my/own";
+  frame();
+  shot("viewpoint_int_lights");
+  EXPECT_EQ(design().spot_dref_name[1], "sim/my/own");
+  EXPECT_GT(bright(530, 296, 60, 14), 10);  // "Flood" in the first pop-up
+  EXPECT_GT(bright(630, 266, 80, 14), 10);  // the typed name in the second field
+}
+
+}  // namespace
