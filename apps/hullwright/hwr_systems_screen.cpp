@@ -12,9 +12,11 @@
 #include "shell/shell_globals.h"
 #include "ui/btn_number.h"
 #include "ui/btn_path_fields.h"
+#include "ui/btn_push.h"
 #include "ui/btn_window.h"
 #include "utl/translate.h"
 #include "veh/veh.h"
+#include "windows/warn.h"
 
 namespace {
 
@@ -185,11 +187,112 @@ void sliders_tab(veh_class& d)
   }
 }
 
+void negated_bool(float x, float y, int* stored, const char* label)
+{
+  int shown = *stored == 0 ? 1 : 0;
+  if (HWR_bool(x, y, &shown, label)) *stored = shown ? 0 : 1;
+}
+
+void general_1_tab(veh_class& d)
+{
+  BTN_subwin(tab_dy, section, -1, -1, -1, 150, UTL_translate_string("GEAR WARNING"), nullptr, &wy);
+  BTN_subwin(tab_dy, section, -1, wy, -1, 80, UTL_translate_string("RADIO ALTIMETER"), nullptr, &wy1);
+  BTN_subwin(tab_dy, section, -1, wy1, -1, -1, UTL_translate_string("AUTOPILOT"), nullptr, nullptr);
+
+  const struct {
+    float y;
+    int value;
+    const char* source;
+  } sources[] = {{670, 10, "-AHRS"}, {650, 11, "-electric gyro"}, {630, 12, "-vacuum gyro"}};
+  for (const auto& r : sources) {
+    HWR_is_int(415, r.y, &d.acf_otto_ah_source_type, r.value, std::string("-AP attitude|") + r.source);
+    HWR_is_int(595, r.y, &d.acf_otto_dg_source_type, r.value, std::string("-AP heading|") + r.source);
+  }
+  // The box asks whether the button adjusts the hold, the flag whether the
+  // hold is locked.
+  negated_bool(350, 570, &d.acf_alt_hard_locked_on_cws, "|CWS button adjusts altitude-hold");
+  HWR_bool(350, 540, &d.acf_ptch_but_adjusts_alt_hold, "|nose-up/dn buttons adjust altitude hold");
+  HWR_bool(350, 510, &d.acf_load_alt_presel_on_alt_hit, "|auto-load altitude into pre-sel when ALT mode engaged");
+  HWR_bool(350, 480, &d.acf_alt_always_armed, "|altitude pre-select is always armed");
+  HWR_bool(550, 570, &d.acf_go_to_pitch_mode_on_alt_arm, "|go to pitch mode on altitude arm");
+  HWR_bool(550, 510, &d.acf_fdir_needed_to_engage_servo, "|flight director needed to engage servos");
+  HWR_bool(550, 480, &d.acf_TOGA_discos_servos, "|TOGA activation disconnects servos");
+
+  const struct {
+    float y;
+    int* app;
+    int* dep;
+    const char* what;
+  } alerts[] = {{430, &d.acf_warn_alt_app_1000, &d.acf_warn_alt_dep_1000, "1000 feet from "},
+                {410, &d.acf_warn_alt_app_300, &d.acf_warn_alt_dep_300, "300 feet from "},
+                {390, &d.acf_warn_alt_app_200, &d.acf_warn_alt_dep_200, "200 feet from "},
+                {370, &d.acf_warn_alt_app_100, &d.acf_warn_alt_dep_100, "100 feet from "}};
+  for (const auto& a : alerts) {
+    HWR_bool(505, a.y, a.app, std::string("-has altitude alert approaching ") + a.what + "pre-select");
+    HWR_bool(525, a.y, a.dep, std::string("|-has altitude alert departing ") + a.what + "select");
+  }
+  HWR_bool(505, 350, &d.acf_warn_alt_app_mode, "-has altitude alert if autopilot engages altitude-hold mode");
+  HWR_bool(525, 350, &d.acf_warn_alt_dep_mode, "|-has altitude alert if autopilot dis-engages altitude-hold mode");
+  HWR_flt_range(400, 300, &d.acf_auto_psi_for_dir_change, 3, 0, 0, 180,
+                "heading-select delta to reverse turn direction|(deg)");
+  HWR_flt_range(650, 300, &d.acf_auto_engage_BC_deg, 3, 0, 0, 180,
+                "localizer intercept to auto-engage BC|(deg, 0 for no auto-engage)");
+
+  HWR_bool(440, 200, &d.acf_has_radio_alt_callout, "has radio-alt decision-height callout|");
+  HWR_flt(650, 200, &d.acf_radio_alt_callout_advance, 3, 0, 0, "has radio-alt callout advance|(ft)");
+
+  HWR_flt(500, 100, &d.acf_gear_warn_below_kias, 3, 0, 0, "can activate if speed below|(kias)");
+  HWR_flt(420, 50, &d.acf_gear_warn_below_thro_pct, 3, 0, 0, "activate if throttle below|(percent)");
+  HWR_flt(600, 50, &d.acf_gear_warn_above_flap_rat, 3, 2, 0, "activate if flaps beyond|(ratio)");
+}
+
+// The folder memory of the Warnings tab's sound choosers.
+std::string last_imported_wav;
+
+void warnings_tab(veh_class& d)
+{
+  BTN_subwin(tab_dy, section, -1, -1, -1, -1,
+             "TOP check to trigger MASTER CAUTION. BOTTOM check to trigger MASTER WARNING. SELECTOR for WAV FILE to "
+             "play in the your aircraft's SOUNDS/CUSTOM folder.",
+             nullptr, nullptr);
+  constexpr int first_row = 3, sound_files = 6;
+  float x = 30.0f, y = 645.0f;
+  for (int i = first_row; i < veh_annunciators; ++i) {
+    const std::string name = warn.grab_warn_ui(i);
+    if (name.size() < 2) continue;
+    OGL_string(54, x + 28, y + 14, name, 0.0f, charset_prop, just_left);
+    int changed = 0;
+    int caution = d.acf_ann_triggers_caution[i], warning = d.acf_ann_triggers_warning[i];
+    if (BTN_bool(x, y + 8, &caution, "{ TOP check to trigger MASTER CAUTION", 0)) changed = 1;
+    if (BTN_bool(x, y - 8, &warning, "{ BOTTOM check to trigger MASTER WARNING", 0)) changed = 1;
+    std::string wav = d.acf_ann_wav_file[i].str();
+    if (BTN_select_file_stl(x + 36, y, open_dialog, sound_files, wav, last_imported_wav, 40,
+                            UTL_translate_string("{Put the sound file in your aircraft's SOUNDS/CUSTOM folder."),
+                            190))
+      changed = 1;
+    if (changed) {
+      // One row stands for its whole group: the per-engine items and the
+      // fuel tanks follow their first member.
+      const int group = i >= 21 && i <= 156 ? 7 : i >= 157 && i <= 165 ? 8 : 0;
+      for (int k = i; k <= i + group && k < veh_annunciators; ++k) {
+        d.acf_ann_triggers_caution[k] = caution;
+        d.acf_ann_triggers_warning[k] = warning;
+        d.acf_ann_wav_file[k].str() = wav;
+      }
+      HWR_mark_changed();
+    }
+    y -= 45.0f;
+    if (y < 25.0f) y = 645.0f, x += 246.0f;
+  }
+}
+
 }  // namespace
 
 void HWR_systems_screen(veh_class& design, int tab)
 {
   switch (tab) {
+    case 0: general_1_tab(design); break;
+    case 2: warnings_tab(design); break;
     case limits_1: gauge_rows(design, kLimits1, static_cast<int>(std::size(kLimits1))); break;
     case limits_2:
       gauge_rows(design, kLimits2, static_cast<int>(std::size(kLimits2)));

@@ -66,3 +66,35 @@ TEST_F(SystemsScreen, ArcColoursAreEditedPerComponent)
 }
 
 }  // namespace
+
+namespace {
+
+class SystemsGeneral : public ParamScreen {};
+
+TEST_F(SystemsGeneral, TheCwsBoxShowsAndStoresTheNegatedLock)
+{
+  open(606, 0, "Systems");
+  design().acf_alt_hard_locked_on_cws = 0;
+  design().acf_otto_ah_source_type = 0;
+  frame();
+  shot("systems_general1");
+  EXPECT_EQ(design().acf_otto_ah_source_type, 0);
+  click(350.0f, 570.0f + 3.0f);
+  EXPECT_EQ(design().acf_alt_hard_locked_on_cws, 1);
+  click(415.0f, 630.0f + 3.0f);  // attitude from the vacuum gyro
+  EXPECT_EQ(design().acf_otto_ah_source_type, 12);
+}
+
+TEST_F(SystemsGeneral, AWarningRowSetsItsWholeEngineGroup)
+{
+  open(606, 2, "Systems");
+  for (int k = 29; k <= 36; ++k) design().acf_ann_triggers_caution[k] = 0;
+  frame();
+  shot("systems_warnings");
+  // "oil press lo" is the 20th named row: second column, sixth row.
+  click(30.0f + 246.0f, 645.0f - 5.0f * 45.0f + 8.0f + 3.0f);
+  for (int k = 29; k <= 36; ++k) EXPECT_EQ(design().acf_ann_triggers_caution[k], 1) << k;
+  EXPECT_EQ(design().acf_ann_triggers_caution[37], 0);
+}
+
+}  // namespace
