@@ -15,6 +15,7 @@
 #include "ui/btn_push.h"
 #include "ui/btn_window.h"
 #include "utl/translate.h"
+#include "failures/fail.h"
 #include "veh/veh.h"
 #include "windows/warn.h"
 
@@ -286,6 +287,83 @@ void warnings_tab(veh_class& d)
   }
 }
 
+// A bus number stored from 0 and shown from 1.
+void bus_field(float x, float y, int* stored, int buses, const std::string& label)
+{
+  int shown = *stored + 1;
+  if (HWR_int_range(x, y, &shown, 1, 1, std::max(buses, 1), label)) *stored = shown - 1;
+}
+
+void electrical_tab(veh_class& d)
+{
+  BTN_subwin(tab_dy, section, -1, -1, 600, 590, UTL_translate_string("BATTERIES, GENERATORS, AND BUSES"), &wx, &wy);
+  BTN_subwin(tab_dy, section, wx, -1, -1, 590, UTL_translate_string("INVERTERS"), nullptr, nullptr);
+  BTN_subwin(tab_dy, section, -1, wy, -1, -1, UTL_translate_string("SOURCES"), nullptr, nullptr);
+  HWR_flt(300, 650, &d.acf_battery_watt_hr_max, 6, 0, 0, "battery|watt-hours");
+  HWR_bool(600, 650, &d.acf_has_ADG, "air-driven generator|can power the electrical system");
+
+  OGL_string(54, 300, 560, "Each bus may be driven by any number of generators and batteries.", 800.0f, charset_prop,
+             just_center);
+  OGL_string(54, 300, 545,
+             "If you have more buses than generators or batteries, then you will need the cross-tie always on!", 800.0f,
+             charset_prop, just_center);
+  HWR_bool(350, 480, &d.acf_buses_always_tied, "buses always cross-tied|any generator and battery can feed both buses");
+  HWR_int_range(200, 480, &d.acf_num_buses, 1, 1, 6, "number of buses");
+  HWR_int_range(200, 430, &d.acf_num_batteries, 1, 0, generators_max, "number of batteries");
+  HWR_int_range(400, 430, &d.acf_num_generators, 1, 0, generators_max, "number of generators");
+  for (int b = 0; b < std::min(d.acf_num_batteries, generators_max); ++b)
+    bus_field(200, 380.0f - 50.0f * static_cast<float>(b), &d.acf_bus_bat_is_on[b], d.acf_num_buses,
+              "-battery #" + std::to_string(b + 1) + " goes to bus #");
+  for (int g = 0; g < std::min(d.acf_num_generators, generators_max); ++g)
+    bus_field(400, 380.0f - 50.0f * static_cast<float>(g), &d.acf_bus_gen_is_on[g], d.acf_num_buses,
+              "-generator #" + std::to_string(g + 1) + " goes to bus #");
+
+  HWR_int_range(700, 530, &d.acf_num_inverters, 1, 0, 2, "number of inverters");
+  HWR_bool(850, 530, &d.acf_inverter_for_radar, "-inverter drives|-radar");
+  HWR_bool(850, 510, &d.acf_inverter_for_otto, "-inverter drives|-autopilot");
+  HWR_bool(850, 490, &d.acf_inverter_for_elec_gyros, "-inverter drives|-electric gyros (HSI, RMI, ADF)");
+  HWR_bool(850, 470, &d.acf_inverter_for_ind_trq, "-inverter drives|-torque indicators");
+}
+
+bool gap_before(int i) { return i == 36 || i == 38 || i == 51 || i == 74 || i == 80 || i == 124; }
+bool column_before(int i) { return i == 56 || i == 110 || i == 150 || i == 286 || i == 492; }
+
+void bus_tab(veh_class& d, int first, int last)
+{
+  BTN_subwin(tab_dy, section, -1, -1, -1, -1, "", nullptr, nullptr);
+  constexpr int first_bus_item = 30, last_bus_item = 35, buses_max = 6;
+  const int buses = std::clamp(d.acf_num_buses, 0, buses_max);
+  float x = 140.0f, y = 720.0f;
+  for (int i = first; i <= last && i < veh_elec_loads; ++i) {
+    if (!fail_class::fail_is_esys(i)) continue;
+    y -= gap_before(i) ? 80.0f : 40.0f;
+    if (column_before(i) || y < 40.0f) x += 250.0f, y = 680.0f;
+    std::uint8_t& mask = d.acf_esys_bus_bit_add[i];
+    if (i >= first_bus_item && i <= last_bus_item) {
+      const int bus = i - first_bus_item;
+      OGL_string(52, x - 10, y, UTL_translate_string("base load on bus ") + std::to_string(bus + 1) + ":", 0.0f,
+                 charset_prop, just_right);
+      // A bus's own load is on that bus alone.
+      if (HWR_flt(x + 50, y, &d.acf_esys_amperage[i], 3, 1, 0, "|amp")) mask = static_cast<std::uint8_t>(1 << bus);
+      continue;
+    }
+    OGL_string(52, x - 10, y + 5, fail_class::grab_label_ui(i) + ":", 0.0f, charset_prop, just_right);
+    OGL_string(52, x - 10, y - 5, "bus 1-2-3, 4-5-6", 0.0f, charset_prop, just_right);
+    int changed = 0;
+    std::uint8_t rebuilt = 0;
+    for (int n = 0; n < buses; ++n) {
+      int on = (mask >> n) & 1;
+      const float bx = x + 6.0f + 14.0f * static_cast<float>(n % 3);
+      const float by = n < 3 ? y + 7.0f : y - 7.0f;
+      changed |= BTN_bool(bx, by, &on, "", 0);
+      rebuilt = static_cast<std::uint8_t>(rebuilt | (on << n));
+    }
+    // Buses that do not exist feed nothing, once the user sets the item.
+    if (changed) mask = rebuilt, HWR_mark_changed();
+    HWR_flt(x + 50, y, &d.acf_esys_amperage[i], 3, 1, 0, "|amp");
+  }
+}
+
 }  // namespace
 
 void HWR_systems_screen(veh_class& design, int tab)
@@ -293,6 +371,9 @@ void HWR_systems_screen(veh_class& design, int tab)
   switch (tab) {
     case 0: general_1_tab(design); break;
     case 2: warnings_tab(design); break;
+    case 3: electrical_tab(design); break;
+    case 4: bus_tab(design, 0, 196); break;
+    case 5: bus_tab(design, 197, 497); break;
     case limits_1: gauge_rows(design, kLimits1, static_cast<int>(std::size(kLimits1))); break;
     case limits_2:
       gauge_rows(design, kLimits2, static_cast<int>(std::size(kLimits2)));

@@ -98,3 +98,36 @@ TEST_F(SystemsGeneral, AWarningRowSetsItsWholeEngineGroup)
 }
 
 }  // namespace
+
+namespace {
+
+class SystemsElectrical : public ParamScreen {};
+
+TEST_F(SystemsElectrical, BatteryBusesAreShownAndTypedFromOne)
+{
+  open(606, 3, "Systems");
+  design().acf_num_buses = 2;
+  design().acf_num_batteries = 1;
+  design().acf_bus_bat_is_on[0] = 1;
+  frame();
+  shot("systems_electrical");
+  EXPECT_EQ(design().acf_bus_bat_is_on[0], 1);
+  click(200.0f + 5.0f, 380.0f - 10.0f);  // down: bus 2 becomes bus 1
+  EXPECT_EQ(design().acf_bus_bat_is_on[0], 0);
+}
+
+TEST_F(SystemsElectrical, AnItemShowsTheBoxesOfTheBusesThereAre)
+{
+  open(606, 4, "Systems");
+  design().acf_num_buses = 2;
+  design().acf_esys_bus_bit_add[36] = 0x25;  // "inverter #1": buses 1, 3 and 6
+  frame();
+  shot("systems_bus1");
+  EXPECT_EQ(design().acf_esys_bus_bit_add[36], 0x25);  // as loaded until the user sets it
+  // Item 36 follows the six base loads and a gap: column 140, y 720 - 6 * 40 - 80.
+  const float y = 720.0f - 6.0f * 40.0f - 80.0f;
+  click(140.0f + 20.0f, y + 7.0f + 3.0f);  // bus 2 on
+  EXPECT_EQ(design().acf_esys_bus_bit_add[36], 0x03);
+}
+
+}  // namespace
