@@ -247,6 +247,67 @@ void general_1_tab(veh_class& d)
   HWR_flt(600, 50, &d.acf_gear_warn_above_flap_rat, 3, 2, 0, "activate if flaps beyond|(ratio)");
 }
 
+void pressure_field(float y, float* p) { HWR_flt_range(100, y, p, 4, 0, 1, 9999, "|-max pressure"); }
+
+void general_2_tab(veh_class& d)
+{
+  BTN_subwin(tab_dy, section, -1, -1, 300, -1, UTL_translate_string("HYDRAULIC SOURCES"), &wx, nullptr);
+  BTN_subwin(tab_dy, section, wx, -1, 300, -1, UTL_translate_string("HYDRAULIC SYSTEMS"), &wx1, nullptr);
+  BTN_subwin(tab_dy, section, wx1, -1, -1, 190, UTL_translate_string("STARTER"), nullptr, &wy);
+  BTN_subwin(tab_dy, section, wx1, wy, -1, -1, UTL_translate_string("PRESSURIZATION"), nullptr, nullptr);
+
+  hyd_apply(200, 600, &d.acf_hyd_ele_pump_0123, "-electric hydraulic pump");
+  if (d.acf_hyd_ele_pump_0123) pressure_field(570, &d.acf_hyd_max_p_ele);
+  hyd_apply(200, 520, &d.acf_hyd_rat_pump_0123, "-ram air turbine hydraulic pump");
+  if (d.acf_hyd_rat_pump_0123) pressure_field(490, &d.acf_hyd_max_p_RAT);
+  // The counts index arrays of eight.
+  const int engines = std::clamp(d.acf_num_engn, 0, veh_engn_slots);
+  const int props = std::clamp(d.acf_num_prop, 0, veh_engn_slots);
+  bool any = false;
+  for (int e = 0; e < engines; ++e) {
+    hyd_apply(200, 440.0f - 20.0f * static_cast<float>(e), &d.acf_hyd_engn_pump_0123[e], "-engine-driven hydraulic pump");
+    any |= d.acf_hyd_engn_pump_0123[e] != 0;
+  }
+  const float after_engines = engines > 0 ? 440.0f - 20.0f * static_cast<float>(engines - 1) - 30.0f : 430.0f;
+  if (any) pressure_field(after_engines, &d.acf_hyd_max_p_eng);
+  any = false;
+  for (int p = 0; p < props; ++p) {
+    hyd_apply(200, after_engines - 50.0f - 20.0f * static_cast<float>(p), &d.acf_hyd_prop_pump_0123[p],
+              "-rotor-driven hydraulic pump");
+    any |= d.acf_hyd_prop_pump_0123[p] != 0;
+  }
+  if (any) pressure_field(after_engines - 50.0f - 20.0f * static_cast<float>(props - 1) - 30.0f, &d.acf_hyd_max_p_rot);
+
+  OGL_string(54, 460, 670, "Check boxes here for any systems that depend on the hydraulic sources declared at left.",
+             260.0f, charset_prop, just_center);
+  HWR_bool(340, 600, &d.acf_hyd_flightcons, "|-hydraulic flight controls");
+  HWR_bool(340, 580, &d.acf_hyd_nw_steer, "|-hydraulic nosewheel steering");
+  HWR_bool(340, 560, &d.acf_hyd_flaps, "|-hydraulic flaps");
+  HWR_bool(340, 540, &d.acf_hyd_gear, "|-hydraulic landing gear");
+  HWR_bool(340, 520, &d.acf_hyd_brakes, "|-hydraulic brakes");
+  HWR_flt(440, 470, &d.acf_manual_reversion_rat, 3, 2, 0, "manual reversion|(ratio, if hydraulics lost)");
+  HWR_is_int(340, 400, &d.acf_hyd_gear_fail_mode, 0, "|-hydraulic landing gear failure:fail up");
+  HWR_is_int(340, 380, &d.acf_hyd_gear_fail_mode, 1, "|-hydraulic landing gear failure:fail down");
+  HWR_is_int(340, 360, &d.acf_hyd_gear_fail_mode, 2, "|-hydraulic landing gear failure:fail down below:");
+  HWR_flt(440, 310, &d.acf_hyd_gear_fail_speed, 3, 0, 0, "|(kias)");
+  HWR_flt_range(450, 210, &d.acf_gear_pumps, 2, 0, 1, 99, "manual gear pumps|# to extend");
+  HWR_flt_range(450, 160, &d.acf_flap_pumps, 2, 0, 1, 99, "manual flap pumps|# to extend");
+
+  HWR_flt(810, 650, &d.acf_max_press_diff, 4, 2, 0, "maximum allowable pressurization|(psi)");
+  HWR_flt(800, 600, &d.acf_dump_altitude, 5, 0, 0, "emergency pressurization altitude|(ft, cabin)");
+  HWR_bool(800, 550, &d.acf_auto_pressurization,
+           "auto-manage pressurization|(automatically hold 7,500 ft to max allowable pressurization)");
+  HWR_bool(800, 500, &d.acf_dump_press_below_1k, "dump pressure below 1000 ft|(automatically, radio-altitude)");
+
+  HWR_flt(650, 150, &d.acf_starter_rat, 3, 2, 0, "|strength ratio");
+  HWR_is_int(650, 100, &d.acf_starter_is_air_driven, 0, "|-starter is electric");
+  HWR_is_int(650, 80, &d.acf_starter_is_air_driven, 1, "|-starter is air-driven");
+  HWR_bool(800, 150, &d.acf_starter_engages_fuel, "|-hitting starter engages fuel to engine");
+  HWR_bool(800, 130, &d.acf_starter_engages_ignition, "|-hitting starter engages ignition");
+  HWR_bool(800, 110, &d.acf_starter_engages_igniter_arm, "|-hitting starter arms igniters");
+  HWR_bool(800, 90, &d.acf_starter_engages_igniter_on, "|-hitting starter engages igniters");
+}
+
 // The folder memory of the Warnings tab's sound choosers.
 std::string last_imported_wav;
 
@@ -370,6 +431,7 @@ void HWR_systems_screen(veh_class& design, int tab)
 {
   switch (tab) {
     case 0: general_1_tab(design); break;
+    case 1: general_2_tab(design); break;
     case 2: warnings_tab(design); break;
     case 3: electrical_tab(design); break;
     case 4: bus_tab(design, 0, 196); break;

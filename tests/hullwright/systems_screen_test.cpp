@@ -131,3 +131,26 @@ TEST_F(SystemsElectrical, AnItemShowsTheBoxesOfTheBusesThereAre)
 }
 
 }  // namespace
+
+namespace {
+
+class SystemsHydraulics : public ParamScreen {};
+
+TEST_F(SystemsHydraulics, TickingAnEnginePumpShowsItsPressureFieldInTheSameFrame)
+{
+  open(606, 1, "Systems");
+  design().acf_num_engn = 2;
+  design().acf_num_prop = 0;
+  design().acf_hyd_engn_pump_0123[0] = design().acf_hyd_engn_pump_0123[1] = 0;
+  design().acf_hyd_max_p_eng = 3000.0f;
+  frame();
+  EXPECT_LT(bright(100, 387, 40, 12), 3);  // no pressure field yet
+  click(200.0f, 420.0f + 3.0f);            // engine 2, system A
+  EXPECT_EQ(design().acf_hyd_engn_pump_0123[1], 1);
+  EXPECT_GT(bright(100, 387, 40, 12), 10);
+  shot("systems_general2");
+  click(215.0f, 420.0f + 3.0f);  // and system B
+  EXPECT_EQ(design().acf_hyd_engn_pump_0123[1], 3);
+}
+
+}  // namespace
