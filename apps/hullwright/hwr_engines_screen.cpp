@@ -7,9 +7,16 @@
 #include "fm/flt.h"
 
 #include "hwr_edit_fields.h"
+#include "hwr_jet_curves.h"
 #include "hwr_param_frame.h"
 #include "hwr_param_screens.h"
+#include "ogl/ogl_draw.h"
+#include "ogl/ogl_string.h"
 #include "shell/shell_globals.h"
+#include "ui/btn_number.h"
+#include "utl/number_text.h"
+#include "utl/translate.h"
+#include "world/colr.h"
 #include "ui/btn_window.h"
 #include "ui/wins.h"
 #include "views/zoom.h"
@@ -324,6 +331,60 @@ void propeller_tab(veh_class& d)
                   static_cast<float>(view.local_z), view.psi, view.theta, view.phi, static_cast<float>(zoom.zoom_rat));
 }
 
+// The test point of the thrust chart, kept while the editor runs.
+float test_mach = 0.75f;
+float test_alt_ft = 30000.0f;
+
+void jet_tab(veh_class& d)
+{
+  const float W = wins.box_dx, H = wins.box_dy;
+  constexpr int grid_col = 73, text_col = 61, curve_col = 117, test_col = 69;
+  BTN_subwin(0, 18, 10, 120, W - 20.0f, H - 180.0f,
+             UTL_translate_string("THRUST FRACTION OF MAX SEA-LEVEL STATIC THRUST, WHICH WILL BE USED IN ZARVEX."),
+             nullptr, nullptr);
+  BTN_subwin(tab_dy, section, -1, -1, -1, 100,
+             UTL_translate_string("SET BYPASS RATIO FOR THIS PLANE. THIS BYPASS RATIO WILL BE USED IN ZARVEX TO FOLLOW "
+                                  "THE THRUST-CURVES SHOWN ABOVE."),
+             nullptr, nullptr);
+  HWR_flt_range(150, 50, &d.acf_bypass_ratio, 3, 1, 0, 99, "bypass ratio");
+  HWR_flt_range(350, 50, &test_alt_ft, 5, 0, 0, 50000, "altitude");
+  HWR_flt_range(550, 50, &test_mach, 3, 2, 0, 1, "mach number");
+  const float bypass = d.acf_bypass_ratio;
+  BTN_display_number(750, 50, HWR_jet_thrust_fraction(test_mach, test_alt_ft, bypass), 3, 2,
+                     "thrust ratio to sea-level static", 0);
+
+  // Points stay inside the chart, whichever way round its edges lie.
+  const float x0 = 10.0f, x1 = W - 10.0f, y0 = 120.0f, y1 = H - 60.0f;
+  const auto px = [&](float m) { return std::clamp(x0 + m * (W - 20.0f), std::min(x0, x1), std::max(x0, x1)); };
+  const auto py = [&](float t) { return std::clamp(y0 + t * (H - 180.0f), std::min(y0, y1), std::max(y0, y1)); };
+  for (int k = 1; k <= 9; ++k) {
+    const float f = 0.1f * static_cast<float>(k);
+    std::string text;
+    flt_to_str(f, text, 3, 2, str_format_type{});
+    OGL_line(grid_col, 1.0f, px(f), 120.0f, px(f), H - 70.0f);
+    OGL_string(text_col, px(f), 125, "Mach " + text, 0.0f, charset_prop, just_center);
+    OGL_line(grid_col, 1.0f, 10.0f, py(f), W - 10.0f, py(f));
+    OGL_string(text_col, 15, py(f) + 5.0f, "frac " + text, 0.0f, charset_prop, just_left);
+  }
+  for (int a = 0; a <= 10; ++a) {
+    const float h = 5000.0f * static_cast<float>(a);
+    for (int s = 0; s <= 10; ++s) {
+      const float m0 = 0.1f * static_cast<float>(s), m1 = m0 + 0.1f;
+      colr.col_assign(curve_col, std::clamp(m0, 0.0f, 1.0f), std::clamp(1.0f - h / 100000.0f, 0.5f, 1.0f), 1.0f);
+      const float ya = py(HWR_jet_thrust_fraction(m0, h, bypass));
+      OGL_line(curve_col, 1.0f, px(m0), ya, px(m1), py(HWR_jet_thrust_fraction(m1, h, bypass)));
+      if (s == 1) {
+        std::string alt;
+        int_to_str(static_cast<int>(h), alt, 1, str_format_type{}, 0);
+        OGL_string(curve_col, px(m0) + 5.0f, ya + 5.0f, alt + " ft", 0.0f, charset_prop, just_left);
+      }
+    }
+  }
+  const float xt = px(test_mach), yt = py(HWR_jet_thrust_fraction(test_mach, test_alt_ft, bypass));
+  OGL_line(test_col, 1.0f, xt - 5, yt - 5, xt + 5, yt + 5);
+  OGL_line(test_col, 1.0f, xt + 5, yt - 5, xt - 5, yt + 5);
+}
+
 }  // namespace
 
 void HWR_engines_screen(veh_class& design, int tab)
@@ -339,6 +400,7 @@ void HWR_engines_screen(veh_class& design, int tab)
     case 2: transmission_tab(design); break;
     case 3: fuel_sound_tab(design); break;
     case 4: propeller_tab(design); break;
+    case 5: jet_tab(design); break;
     default: break;
   }
 }

@@ -132,3 +132,34 @@ TEST_F(EnginesLayout, TheFuelTabTakesNegativeExhaustArmsButNoDirtinessBelowOnePe
 }
 
 }  // namespace
+
+#include "hwr_jet_curves.h"
+
+namespace {
+
+TEST(JetCurves, TheThrustFractionFollowsMachAltitudeAndBypass)
+{
+  const struct {
+    float m, h, b, t;
+  } cases[] = {{0, 0, 5, 1.0f},          {0.5f, 0, 5, 0.5973f},      {0.75f, 0, 5, 0.4919f},
+               {1.0f, 0, 5, 0.4506f},     {0.3f, 10000, 5, 0.5488f},  {0.75f, 30000, 5, 0.2464f},
+               {0.75f, 30000, 1, 0.2678f}, {0.75f, 30000, 10, 0.2196f}, {0, 50000, 5, 0.1342f},
+               {1.0f, 0, 99, -2.14f}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(HWR_jet_thrust_fraction(c.m, c.h, c.b), c.t, 2e-3f) << c.m << " " << c.h << " " << c.b;
+}
+
+class JetTab : public ParamScreen {};
+
+TEST_F(JetTab, TheChartDrawsACurvePerAltitudeAndTheTestPoint)
+{
+  open(605, 5, "Engines");
+  design().acf_bypass_ratio = 5.0f;
+  frame();
+  shot("engines_jet");
+  // The sea-level curve starts at the chart's top left: thrust fraction 1.
+  EXPECT_GT(bright(8, screen_dy - 66, 10, 10), 2);
+  EXPECT_EQ(design().needs_save, 0);
+}
+
+}  // namespace
