@@ -72,6 +72,10 @@ class veh_class : public veh_plain_block {
   // blade, with its element Mach numbers for a test condition) with its
   // label row at x, y.
   void mod_span(float x, float y, int w);
+  // The aircraft editor's panel of speedbrake index (0 to 3, placed 2 x 2):
+  // its type, hinge, angles, texture ratios and the outline dragged by its
+  // corners.
+  void edit_door(int index, veh_door_class& door);
 
   // Returns the design to its empty state and binds it to the slot: the
   // plain block zeroed, the part lists at their cleared sizes, the loaded
