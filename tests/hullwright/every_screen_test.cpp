@@ -49,7 +49,9 @@ TEST_F(EveryScreen, ShowingEachTabDrawsItAndChangesNothing)
       frame();
       // Labels and digits below the tab strip; a jet has no blades to show.
       const bool blades_of_a_jet = w.window == 605 && tab == 4;
-      if (!blades_of_a_jet) EXPECT_GT(bright(0, 0, screen_dx, screen_dy - 100), 300) << w.window << " tab " << tab;
+      if (!blades_of_a_jet) {
+        EXPECT_GT(bright(0, 0, screen_dx, screen_dy - 100), 300) << w.window << " tab " << tab;
+      }
     }
   EXPECT_EQ(design().needs_save, 0);
   EXPECT_TRUE(saved("after") == before);
