@@ -78,3 +78,36 @@ TEST_F(ElementEditor, ThePropellerTabStacksOneEditorPerBladeType)
 }
 
 }  // namespace
+
+namespace {
+
+class LightSingleBlades : public ParamScreen {
+ protected:
+  void SetUp() override
+  {
+    ParamScreen::SetUp();
+    if (IsSkipped()) return;
+    veh[0].veh_clear(0);
+    veh[0].acf_path_rel = "Aircraft/General Aviation/Pipit 4/Pipit 4.acf";
+    ASSERT_EQ(veh[0].IO_veh(0), 1);
+    veh[0].needs_save = 0;
+  }
+};
+
+TEST_F(LightSingleBlades, ThePropellerShowsItsBladeElementsWithTheirMachNumbers)
+{
+  open(605, 4, "Engines");
+  ASSERT_GE(design().acf_num_prop, 1);
+  frame();
+  shot("engines_propeller_light_single");
+  const int els = design().wing[0].els;
+  ASSERT_GT(els, 0);
+  // The last element's Mach number, 20 right of its rib column.
+  EXPECT_GT(bright(80 + 46 * (els - 1) + 20, 685 - 160 - 2, 30, 12), 5);
+  open(605, 1, "Engines");
+  frame();
+  shot("engines_location_light_single");
+  EXPECT_EQ(design().needs_save, 0);
+}
+
+}  // namespace
