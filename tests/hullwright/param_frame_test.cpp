@@ -44,6 +44,17 @@ TEST_F(ParamFrame, TheSystemsWindowsEleventhTabStaysOnTheFirstRow)
   EXPECT_EQ(*HWR_cur_tab(606), 10);
 }
 
+TEST_F(ParamFrame, ClickingTheCurrentTabStillEmptiesTheUndoHistory)
+{
+  open(605, 0, "Engines");
+  UNDO_BeginCommand("test step");
+  UNDO_CompleteCommand();
+  ASSERT_EQ(UNDO_undo_count(), 1);
+  click(53.0f, screen_dy - 38.0f);  // "Description", already current
+  EXPECT_EQ(UNDO_undo_count(), 0);
+  EXPECT_EQ(*HWR_cur_tab(605), 0);
+}
+
 TEST_F(ParamFrame, AbsentMiscWingsKeepClickableBlankTabs)
 {
   open(609, 0, "Misc Wings");
