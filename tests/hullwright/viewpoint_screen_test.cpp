@@ -83,3 +83,27 @@ TEST_F(ViewpointLights, TheInteriorLightsShowTheBrightnessChoice)
 }
 
 }  // namespace
+
+namespace {
+
+class AttachmentRow : public ParamScreen {};
+
+TEST_F(AttachmentRow, ALightOnALandingGearOffersToSteerWithIt)
+{
+  open(600, 2, "Viewpoint");
+  ASSERT_FALSE(design().lite.empty());
+  design().gear[2].gear_type = 1;
+  design().lite[0].v10_att_part = 85 + 2;
+  frame();
+  shot("attachment_on_gear");
+  EXPECT_GT(bright(522, 636, 80, 12), 5);  // "steers w gear"
+  click(510.0f, 640.0f + 3.0f);
+  EXPECT_EQ(design().lite[0].v10_steers_with_gear, 1);
+
+  design().gear[2].gear_type = 0;  // the gear is gone: the row shows the aircraft reference
+  frame();
+  EXPECT_EQ(bright(522, 636, 80, 12), 0);
+  EXPECT_EQ(design().lite[0].v10_att_part, 87);  // kept until the user edits the row
+}
+
+}  // namespace
