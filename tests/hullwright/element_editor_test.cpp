@@ -111,3 +111,30 @@ TEST_F(LightSingleBlades, ThePropellerShowsItsBladeElementsWithTheirMachNumbers)
 }
 
 }  // namespace
+
+namespace {
+
+class SameTypeBlades : public ParamScreen {};
+
+TEST_F(SameTypeBlades, BladesOfTheFirstPropellersTypeFollowItsEdits)
+{
+  open(605, 4, "Engines");
+  design().acf_num_prop = 3;
+  for (int i = 0; i < 3; ++i) {
+    design().prop[i].prop_type = 1;
+    design().wing[i].els = 2;
+    design().wing[i].c_rat_for_RIB[0] = 1.0f;
+    design().wing[i].c_off_for_RIB[0] = 0.0f;
+  }
+  design().wing[2].c_rat_for_RIB[1] = 0.5f;
+  frame();
+  EXPECT_FLOAT_EQ(design().wing[2].c_rat_for_RIB[1], 0.5f);  // shown, not copied
+  click(80.0f + 5.0f + 10.0f, 685.0f - 50.0f - 10.0f);      // blade 0's first trailing edge, tenths down
+  EXPECT_NEAR(design().wing[0].c_rat_for_RIB[0], 0.9f, 1e-5f);
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(design().wing[i].c_rat_for_RIB[0], design().wing[0].c_rat_for_RIB[0]) << i;
+    EXPECT_FLOAT_EQ(design().wing[i].c_rat_for_RIB[1], design().wing[0].c_rat_for_RIB[1]) << i;
+  }
+}
+
+}  // namespace
