@@ -10,6 +10,7 @@
 #include "hwr_jet_curves.h"
 #include "hwr_param_frame.h"
 #include "hwr_param_screens.h"
+#include "hwr_settings.h"
 #include "ogl/ogl_draw.h"
 #include "ogl/ogl_string.h"
 #include "shell/shell_globals.h"
@@ -326,7 +327,7 @@ void propeller_tab(veh_class& d)
   BTN_subwin(tab_dy, 18, -1, -1, -1, y + 25.0f, "", nullptr, nullptr);
   if (flt.empty() || d.acf_size_tot <= 0.0f) return;
   const flt_class& view = flt[0];
-  d.plot_plane_2D(0, wins.org_x + 10.0f, wins.org_y + 10.0f, wins.org_x + wins.box_dx - 10.0f,
+  d.plot_plane_2D(hwr_stg.draw_type, wins.org_x + 10.0f, wins.org_y + 10.0f, wins.org_x + wins.box_dx - 10.0f,
                   wins.org_y + y + 35.0f, static_cast<float>(view.local_x), static_cast<float>(view.local_y),
                   static_cast<float>(view.local_z), view.psi, view.theta, view.phi, static_cast<float>(zoom.zoom_rat));
 }

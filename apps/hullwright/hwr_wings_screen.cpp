@@ -10,6 +10,7 @@
 #include "hwr_edit_fields.h"
 #include "hwr_param_frame.h"
 #include "hwr_param_screens.h"
+#include "hwr_settings.h"
 #include "shell/shell_globals.h"
 #include "ui/btn_push.h"
 #include "ui/btn_window.h"
@@ -189,7 +190,7 @@ void plot_view(veh_class& d, float right)
 {
   if (flt.empty() || d.acf_size_tot <= 0.0f) return;
   const flt_class& view = flt[0];
-  d.plot_plane_2D(0, wins.org_x + 600.0f, wins.org_y + 10.0f, wins.org_x + right, wins.org_y + 480.0f,
+  d.plot_plane_2D(hwr_stg.draw_type, wins.org_x + 600.0f, wins.org_y + 10.0f, wins.org_x + right, wins.org_y + 480.0f,
                   static_cast<float>(view.local_x), static_cast<float>(view.local_y),
                   static_cast<float>(view.local_z), view.psi, view.theta, view.phi,
                   static_cast<float>(zoom.zoom_rat));

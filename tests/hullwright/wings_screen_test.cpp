@@ -70,3 +70,32 @@ TEST_F(WingsScreen, ASideOfOneHalfIsShownAsNeitherAndLeftAlone)
 }
 
 }  // namespace
+
+#include "fm/flt.h"
+#include "shell/fixed_tables.h"
+
+namespace {
+
+class WingsView : public ParamScreen {};
+
+TEST_F(WingsView, TheSecondBoxShowsTheAircraft)
+{
+  open(608, 0, "Wings");
+  frame();
+  const std::vector<unsigned char> empty = gl->read_pixels(600, 10, 414, 470);
+  MACIBM_fill_trig_tables();
+  flt.assign(1, flt_class{});
+  flt[0].veh_link = &veh[0];
+  veh[0].flt_link = &flt[0];
+  veh[0].build_veh_geo(0, 0, 0);
+  frame();
+  shot("wings_with_aircraft");
+  const std::vector<unsigned char> drawn = gl->read_pixels(600, 10, 414, 470);
+  int differing = 0;
+  for (std::size_t i = 0; i < drawn.size(); i += 4) differing += drawn[i] != empty[i] ? 1 : 0;
+  EXPECT_GT(differing, 100);
+  veh[0].flt_link = nullptr;
+  flt.clear();
+}
+
+}  // namespace
