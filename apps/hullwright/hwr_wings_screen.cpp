@@ -123,7 +123,7 @@ void pylon_boxes(veh_class& d, int edited)
   const int engines = std::clamp(d.acf_num_engn, 0, 8);
   for (int i = 0; i < engines; ++i) {
     const int p = edited + i;
-    if (HWR_xbyt(300.0f + 20.0f * static_cast<float>(i), 687, &d.part[p].part_specs_eq, i == 0 ? "|-Engine Has Pylon" : ""))
+    if (HWR_xbyt(300.0f + 20.0f * static_cast<float>(i), 687, &d.part[p].part_specs_eq, i == 0 ? "-Engine Has Pylon" : ""))
       d.wing[p].semilen_SEG = std::max(d.wing[p].semilen_SEG, 0.1f);
   }
 }
@@ -134,39 +134,30 @@ struct surface_row {
   int (veh_wing_class::*flags)[wing_els];
 };
 const surface_row kSurfaces[] = {
-    {394, "|-aileron 1", &veh_wing_class::ailn1},
-    {377, "|-aileron 2", &veh_wing_class::ailn2},
-    {360, "|-roll spoiler 1", &veh_wing_class::spoi1},
-    {343, "|-roll spoiler 2", &veh_wing_class::spoi2},
-    {326, "|-drag rudder", &veh_wing_class::yawbr},
-    {309, "|-elevator 1", &veh_wing_class::elev1},
-    {292, "|-elevator 2", &veh_wing_class::elev2},
-    {275, "|-rudder 1", &veh_wing_class::rudd1},
-    {258, "|-rudder 2", &veh_wing_class::rudd2},
-    {241, "|-flap 1", &veh_wing_class::flap1},
-    {224, "|-flap 2", &veh_wing_class::flap2},
-    {207, "|-slat 1", &veh_wing_class::slat1},
-    {190, "|-slat 2", &veh_wing_class::slat2},
-    {173, "|-speed brake 1", &veh_wing_class::sbrk1},
-    {156, "|-speed brake 2", &veh_wing_class::sbrk2},
-    {139, "|-incidence with ail 1", &veh_wing_class::inc_ailn1},
-    {122, "|-incidence with ail 2", &veh_wing_class::inc_ailn2},
-    {105, "|-incidence with elevtr 1", &veh_wing_class::inc_elev1},
-    {88, "|-incidence with elevtr 2", &veh_wing_class::inc_elev2},
-    {71, "|-incidence with rudder 1", &veh_wing_class::inc_rudd1},
-    {54, "|-incidence with rudder 2", &veh_wing_class::inc_rudd2},
-    {37, "|-incidence with vector", &veh_wing_class::inc_vect},
-    {20, "|-incidence with trim", &veh_wing_class::inc_trim},
+    {394, "-aileron 1", &veh_wing_class::ailn1},
+    {377, "-aileron 2", &veh_wing_class::ailn2},
+    {360, "-roll spoiler 1", &veh_wing_class::spoi1},
+    {343, "-roll spoiler 2", &veh_wing_class::spoi2},
+    {326, "-drag rudder", &veh_wing_class::yawbr},
+    {309, "-elevator 1", &veh_wing_class::elev1},
+    {292, "-elevator 2", &veh_wing_class::elev2},
+    {275, "-rudder 1", &veh_wing_class::rudd1},
+    {258, "-rudder 2", &veh_wing_class::rudd2},
+    {241, "-flap 1", &veh_wing_class::flap1},
+    {224, "-flap 2", &veh_wing_class::flap2},
+    {207, "-slat 1", &veh_wing_class::slat1},
+    {190, "-slat 2", &veh_wing_class::slat2},
+    {173, "-speed brake 1", &veh_wing_class::sbrk1},
+    {156, "-speed brake 2", &veh_wing_class::sbrk2},
+    {139, "-incidence with ail 1", &veh_wing_class::inc_ailn1},
+    {122, "-incidence with ail 2", &veh_wing_class::inc_ailn2},
+    {105, "-incidence with elevtr 1", &veh_wing_class::inc_elev1},
+    {88, "-incidence with elevtr 2", &veh_wing_class::inc_elev2},
+    {71, "-incidence with rudder 1", &veh_wing_class::inc_rudd1},
+    {54, "-incidence with rudder 2", &veh_wing_class::inc_rudd2},
+    {37, "-incidence with vector", &veh_wing_class::inc_vect},
+    {20, "-incidence with trim", &veh_wing_class::inc_trim},
 };
-
-// The row names stand left of the first column; the check box labels are
-// right texts, so the first column keeps them as left texts.
-std::string column_label(const char* label, int column)
-{
-  std::string text = label;
-  if (column == 0 && text.size() > 1 && text[0] == '|') text = text.substr(1) + "|";
-  return label_part(text, column == 0, 0);
-}
 
 void element_grid(veh_wing_class& w)
 {
@@ -177,7 +168,8 @@ void element_grid(veh_wing_class& w)
     HWR_flt(x, 428, &w.incidence[e], 3, 1, 1, label_part("-incidence", e == 0, 0));
     for (const surface_row& r : kSurfaces) {
       int* flag = &(w.*r.flags)[e];
-      if (!HWR_bool(x + 16, r.y, flag, column_label(r.label, e))) continue;
+      // The row names stand once, left of the first column.
+      if (!HWR_bool(x + 16, r.y, flag, label_part(r.label, e == 0, 0))) continue;
       // Ailerons and flaps of one element exclude each other.
       int* group[] = {&w.ailn1[e], &w.ailn2[e], &w.flap1[e], &w.flap2[e]};
       for (int* g : group)
