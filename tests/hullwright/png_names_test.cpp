@@ -64,3 +64,20 @@ TEST_F(PngNames, TheThreeDimensionalPanelAddsItsOwnFolder)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PngNames, AScanIsKeptUntilTheAircraftFolderChanges)
+{
+  wins.cur_win = 602;
+  EXPECT_EQ(all().size(), 4u);
+  dir.write("Aircraft/Test/cockpit/generic/later.png", "x");
+  EXPECT_EQ(all().size(), 4u);  // the same folder: the kept scan
+  dir.write("Aircraft/Other/cockpit/generic/other.png", "x");
+  veh[0].acf_path_rel = "Aircraft/Other/other.acf";
+  EXPECT_EQ(all(), std::vector<std::string>{"other"});
+  veh[0].acf_path_rel = "Aircraft/Test/test.acf";
+  EXPECT_EQ(all().size(), 5u);
+}
+
+}  // namespace
