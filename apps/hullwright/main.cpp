@@ -1,5 +1,6 @@
 #include "hwr_acf_io.h"
 #include "hwr_command_actions.h"
+#include "hwr_name_tables.h"
 #include "hwr_settings.h"
 #include "obj/obj_light_table.h"
 #include "prefs/pref_class.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
   OBJ_lights_init_from_disk(bmp_path + "world/lites/lights.txt");
   HWR_set_settings_defaults(wins.draw_dx, wins.draw_dy);
   pref.IO_set(pref_main, 0);
+  HWR_init_datarefs();
+  HWR_init_commands();
   read_acf(0);
   while (!app_done) MACIBM_event_proc();
   MACIBM_finishup(1);

@@ -1,5 +1,41 @@
+#include "hwr_param_frame.h"
+#include "hwr_param_screens.h"
+#include "ogl/ogl_back_tex.h"
+#include "shell/shell_globals.h"
+#include "ui/btn_window.h"
+#include "ui/wins.h"
 #include "veh/veh.h"
 
-// The first parameter screen set: until its screens exist every window goes
-// to the second set.
-void veh_class::veh_zav_subwin1() { veh_zav_subwin2(); }
+namespace {
+constexpr int closable = 1;
+constexpr int body_only = 24;
+constexpr int weapon_geometry_window = 909;
+}  // namespace
+
+// The frame of every parameter screen: a click in an open window marks the
+// design changed, the window body and its tabs are drawn, the screens of
+// this set are drawn and every window goes on to the second set.
+void veh_class::veh_zav_subwin1()
+{
+  const int id = wins.cur_win;
+  // A click on the weapon's own screen changes the weapon, not the design.
+  if (mnw.mouse_went_down && id > 0 && id != weapon_geometry_window) needs_save = 1;
+
+  OGL_plot_back_col();
+  BTN_fillwin(closable, body_only);
+  HWR_draw_tab_bar(id);
+
+  const int* cur = HWR_cur_tab(id);
+  const int tab = cur ? *cur : 0;
+  switch (id) {
+    case 600: HWR_viewpoint_screen(*this, tab); break;
+    case 601: HWR_limits_screen(*this, tab); break;
+    case 605: HWR_engines_screen(*this, tab); break;
+    case 606: HWR_systems_screen(*this, tab); break;
+    case 608:
+    case 609:
+    case 610: HWR_wings_screen(*this, id, tab); break;
+    default: break;
+  }
+  veh_zav_subwin2();
+}

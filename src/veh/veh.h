@@ -64,6 +64,18 @@ class veh_class : public veh_plain_block {
   // window to the second. Defined only in the aircraft editor's build.
   void veh_zav_subwin1();
   void veh_zav_subwin2();
+  // Keeps the airfoils of the wings in use loaded in the aircraft editor:
+  // each wing record in use loads its four airfoils once per aircraft file;
+  // force (or another file) starts over.
+  void load_zav_foils(int force);
+  // The aircraft editor's rib table of wing record w (0 to 7 a propeller
+  // blade, with its element Mach numbers for a test condition) with its
+  // label row at x, y.
+  void mod_span(float x, float y, int w);
+  // The aircraft editor's panel of speedbrake index (0 to 3, placed 2 x 2):
+  // its type, hinge, angles, texture ratios and the outline dragged by its
+  // corners.
+  void edit_door(int index, veh_door_class& door);
 
   // Returns the design to its empty state and binds it to the slot: the
   // plain block zeroed, the part lists at their cleared sizes, the loaded

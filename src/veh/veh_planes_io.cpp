@@ -6,6 +6,7 @@
 #include "utl/io_pmap.h"
 #include "utl/xmap.h"
 #include "veh/veh.h"
+#include "veh/veh_file_counts.h"
 #include "veh/veh_file_format.h"
 #include "veh/veh_file_parts.h"
 #include "veh/veh_v9/veh_v9_class.h"
@@ -69,6 +70,7 @@ int veh_class::IO_veh_9(xmap_class& file, int version)
 
 void veh_class::complete_after_read()
 {
+  veh_clamp_file_counts(*this);
   const bool simulator = APP_veh_file_parts().simulator;
   if (simulator && slot != 0) panl.clear();
   if (simulator) ZVPEventHook(zvp_event_aircraft_loaded, xtim.real_elapsed_time, 0.0f, slot, 0);

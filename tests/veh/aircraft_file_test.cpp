@@ -501,3 +501,21 @@ TEST_F(AircraftFile, EveryStoredValueSurvivesAWriteAndARead)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AircraftFile, CountsThatIndexFixedTablesAreKeptInRange)
+{
+  int result = 0;
+  auto d = read(text_header +
+                    "PROPERTIES_BEGIN\nP acf/_num_engn 12\nP acf/_num_prop 20\nP _engn/count 3\nP _slid/count 5\n"
+                    "PROPERTIES_END\n",
+                0, &result);
+  ASSERT_EQ(result, 1);
+  EXPECT_EQ(d->acf_num_engn, veh_engines);
+  EXPECT_EQ(d->acf_num_prop, veh_props);
+  EXPECT_EQ(d->engn.size(), static_cast<std::size_t>(veh_engines));
+  EXPECT_EQ(d->slid.size(), static_cast<std::size_t>(veh_slids));
+}
+
+}  // namespace
