@@ -64,6 +64,12 @@ class veh_class : public veh_plain_block {
   // window to the second. Defined only in the aircraft editor's build.
   void veh_zav_subwin1();
   void veh_zav_subwin2();
+  // The aircraft editor's own passes over the design in slot 0: a new
+  // aircraft from the defaults; each frame's derived values, preview pose
+  // and aircraft view; the per-part export as object files (one_per_part 1).
+  void init_veh();
+  void veh_all_subwin();
+  void acf_to_obj(int one_per_part);
 
   // Returns the design to its empty state and binds it to the slot: the
   // plain block zeroed, the part lists at their cleared sizes, the loaded
