@@ -9,6 +9,7 @@
 #include "fm/flt.h"
 #include "hwr_export.h"
 #include "hwr_new_aircraft.h"
+#include "obj/obj_registry.h"
 #include "shell/shell_globals.h"
 #include "support/temp_dir.h"
 #include "veh/veh.h"
@@ -101,6 +102,15 @@ TEST_F(PartExport, TheTwoWingsListTheirStationsTheOtherWayRound)
   EXPECT_EQ(left[7], right[8]);
   EXPECT_EQ(left[8], right[7]);
   EXPECT_NE(left[7], left[8]);
+}
+
+TEST_F(PartExport, TheObjectReaderTakesTheFiles)
+{
+  veh[0].acf_to_obj(1);
+  obj_mod_struct* o = build_obs("Cub_folder/Cub_FUSELAGE.obj", 0, tex_load_later, tex_fail_quiet, 0);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->pool.vt_count, 9 * 36);  // nine strips between ten stations
+  obj_release_kill(o);
 }
 
 TEST(PartExportNames, TheStemLosesFolderAndExtension)
