@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "hwr_body_radius.h"
 #include "hwr_undo.h"
 #include "veh/veh_part.h"
 
@@ -82,7 +83,7 @@ void straighten(veh_part_class& b)
 
 void clamp_to_radius(veh_part_class& b)
 {
-  const float R = std::fabs(b.part_rad);
+  const float R = HWR_body_radius(b);
   for (int s = 0; s < b.s_dim; ++s)
     for (int r = 0; r < b.r_dim; ++r) {
       if (!unlocked(b, s, r)) continue;

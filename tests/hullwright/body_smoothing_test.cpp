@@ -101,6 +101,17 @@ TEST_F(BodySmoothing, TheTotalStepKeepsTheMeanSize)
   EXPECT_NEAR(b.smoothit_ret_ave_rad(), before, 1e-4);
 }
 
+// A file may give no radius: the body keeps its size instead of being
+// pulled onto its centreline.
+TEST_F(BodySmoothing, ABodyWithoutARadiusKeepsItsSize)
+{
+  veh_part_class b = dented(18);
+  b.part_rad = 0.0f;
+  const float before = b.smoothit_ret_ave_rad();
+  b.smoothit(0);
+  EXPECT_GT(b.smoothit_ret_ave_rad(), 0.8f * before);
+}
+
 TEST_F(BodySmoothing, AFlatBodyStaysFinite)
 {
   veh_part_class b;
