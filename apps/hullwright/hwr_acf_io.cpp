@@ -65,6 +65,10 @@ int read_acf(int flag)
       return 0;
     }
     veh[0].init_veh();
+    // The new design stays in the folder of the one that is gone, so the
+    // file dialogs open where the user last worked.
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos) veh[0].acf_path_rel = path.substr(0, slash + 1) + untitled;
     return 0;
   }
   veh[0] = std::move(scratch);
@@ -86,7 +90,9 @@ int write_acf(int flag)
   veh_class& design = veh[0];
   // A new design's first Save asks for a name rather than writing
   // "Untitled.acf" over whatever has that name.
-  const bool untitled_design = design.acf_path_rel.empty() || design.acf_path_rel == untitled;
+  const std::string& p = design.acf_path_rel;
+  const std::size_t slash = p.rfind('/');
+  const bool untitled_design = p.empty() || p.substr(slash == std::string::npos ? 0 : slash + 1) == untitled;
   if (flag != 0 || untitled_design) {
     std::string chosen = design.acf_path_rel;
     if (BTN_opensave(opensave_save, aircraft_file_type, chosen) == 0) return 0;

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr float huge = 9.9e9f;
+constexpr float settled_step = 1e-5f;  // ft and degrees per step
+constexpr int max_relax_steps = 20000;
 constexpr float deg = 0.017453292f;
 constexpr int first_gear_body = 56, last_gear_body = 84;
 constexpr int blade_elements = 10;
@@ -46,7 +48,8 @@ void body_equilibrium(veh_class& v)
   v.acf_h_eqlbm = h + v.acf_cgY * std::cos(th) - v.acf_cgZ * std::sin(th);
 }
 
-void gear_equilibrium(veh_class& v)
+// One relaxation step on the gear; true once the design has settled.
+bool gear_equilibrium(veh_class& v)
 {
   const float k = std::clamp(0.05f + 0.003004164f * std::sqrt(std::max(0.0f, (v.acf_m_empty + v.acf_m_max) / 2.0f)),
                              0.05f, 1.0f);
@@ -81,7 +84,7 @@ void gear_equilibrium(veh_class& v)
     // A tail-sitter stands on its tail.
     v.acf_the_eqlbm = 90.0f;
     v.acf_h_eqlbm = zf_hi - v.acf_cgZ;
-    return;
+    return true;
   }
   float mean_dist = 0.0f;
   for (const veh_gear_class& g : v.gear)
@@ -121,8 +124,14 @@ void gear_equilibrium(veh_class& v)
   if (F > 0.0f)
     for (veh_gear_class& g : v.gear)
       if (g.gear_type != 0) g.gear_load_fraction /= F;
-  v.acf_h_eqlbm += std::clamp(0.01f * (F - v.acf_m_max) / std::max(v.acf_m_max, 1.0f), -0.1f, 0.1f);
-  v.acf_the_eqlbm -= std::clamp(0.05f * M / std::max(v.acf_m_max * v.acf_size_z, 1.0f), -0.1f, 0.1f);
+  const float dh = std::clamp(0.01f * (F - v.acf_m_max) / std::max(v.acf_m_max, 1.0f), -0.1f, 0.1f);
+  const float dthe = std::clamp(0.05f * M / std::max(v.acf_m_max * v.acf_size_z, 1.0f), -0.1f, 0.1f);
+  // A settled design stays put: steps too small to see would otherwise
+  // make every save of an unchanged design differ in its last digits.
+  if (std::fabs(dh) < settled_step && std::fabs(dthe) < settled_step) return true;
+  v.acf_h_eqlbm += dh;
+  v.acf_the_eqlbm -= dthe;
+  return false;
 }
 
 void guard_equilibrium(veh_class& v)
@@ -172,11 +181,18 @@ void draw_aircraft_view(veh_class& v, flt_class& f)
 
 void HWR_ground_equilibrium(veh_class& v)
 {
-  if (v.acf_gear_EQ == 0)
+  if (v.acf_gear_EQ == 0) {
     body_equilibrium(v);
-  else
-    gear_equilibrium(v);
-  guard_equilibrium(v);
+    guard_equilibrium(v);
+    return;
+  }
+  // The relaxation runs until the design rests, so what is saved is the
+  // design's own resting attitude, not the frame's.
+  for (int step = 0; step < max_relax_steps; ++step) {
+    const bool settled = gear_equilibrium(v);
+    guard_equilibrium(v);
+    if (settled) break;
+  }
 }
 
 void HWR_prop_blade_defaults(veh_class& v)

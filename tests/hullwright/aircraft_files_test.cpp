@@ -9,6 +9,7 @@
 
 #include "fm/flt.h"
 #include "hwr_acf_io.h"
+#include "hwr_all_subwin.h"
 #include "hwr_settings.h"
 #include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
@@ -68,6 +69,28 @@ TEST_F(AircraftFiles, TheLightSingleGoesRoundAndASecondSaveIsByteIdentical)
   EXPECT_EQ(read(dir.path() / "Aircraft/P/Q.acf"), first);
 }
 
+// The editor's frames keep the derived values current; once they have
+// settled, frames between two saves change nothing that is written.
+TEST_F(AircraftFiles, FramesBetweenTwoSavesChangeNothingWritten)
+{
+  put_install_aircraft(dir.path(), "Aircraft/P/P.acf");
+  veh[0].acf_path_rel = "Aircraft/P/P.acf";
+  ASSERT_EQ(read_acf(1), 1);
+  const auto frames = [](int n) {
+    for (int i = 0; i < n; ++i) {
+      HWR_ground_equilibrium(veh[0]);
+      HWR_prop_blade_defaults(veh[0]);
+      HWR_preview_pose(veh[0], flt[0], 0.02f * static_cast<float>(i), 0.02f);
+    }
+  };
+  frames(3);
+  ASSERT_EQ(write_acf(0), 1);
+  const std::string first = read(dir.path() / "Aircraft/P/P.acf");
+  frames(7);
+  ASSERT_EQ(write_acf(0), 1);
+  EXPECT_EQ(read(dir.path() / "Aircraft/P/P.acf"), first);
+}
+
 TEST_F(AircraftFiles, AFileThatCannotBeReadKeepsTheOpenDesignAndSaysSo)
 {
   put_install_aircraft(dir.path(), "Aircraft/P/P.acf");
@@ -91,7 +114,7 @@ TEST_F(AircraftFiles, AtStartAMissingFileGivesANewAircraftWithoutAWord)
   veh[0].acf_path_rel = "Aircraft/gone.acf";
   EXPECT_EQ(read_acf(0), 0);
   EXPECT_TRUE(alerts.alerts().empty());
-  EXPECT_EQ(veh[0].acf_path_rel, "Untitled.acf");
+  EXPECT_EQ(veh[0].acf_path_rel, "Aircraft/Untitled.acf");  // the dialogs open where the user worked
 }
 
 TEST(SavePath, ThreeLetterExtensionsGiveWayToAcf)
