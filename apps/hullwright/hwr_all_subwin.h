@@ -16,6 +16,10 @@ void HWR_prop_blade_defaults(veh_class& v);
 // drawn from; time t in seconds.
 void HWR_preview_pose(veh_class& v, flt_class& f, float t, float dt);
 
+// The whole-aircraft export asked for from the menu, in the first frame
+// after the request; the request is then cleared.
+void HWR_export_pass(const veh_class& v);
+
 // The aircraft view's rectangle in the current window's points; false when
 // no view is drawn (a panel window, or no room beside the window).
 struct hwr_view_box {

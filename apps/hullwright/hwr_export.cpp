@@ -26,22 +26,14 @@ int& failures()
   return count;
 }
 
-struct pose {
-  double psi = 0, the = 0, phi = 0, px = 0, py = 0, pz = 0;
-};
+using pose = hwr_part_pose;
 
 void vertex(std::ofstream& out, const veh_part_class& b, int s, int j, const pose& p)
 {
-  const double x = b.geo_xyz[s][j][0], y = b.geo_xyz[s][j][1], z = b.geo_xyz[s][j][2];
-  const double x1 = x * std::cos(p.phi) + y * std::sin(p.phi);
-  const double y1 = y * std::cos(p.phi) - x * std::sin(p.phi);
-  const double y2 = y1 * std::cos(p.the) - z * std::sin(p.the);
-  const double z2 = y1 * std::sin(p.the) + z * std::cos(p.the);
-  const double x3 = x1 * std::cos(p.psi) - z2 * std::sin(p.psi);
-  const double z3 = z2 * std::cos(p.psi) + x1 * std::sin(p.psi);
-  out << std::setw(6) << std::setprecision(3) << (x3 + p.px) * ft_to_m << ' ' << std::setw(6)
-      << (y2 + p.py) * ft_to_m << ' ' << std::setw(6) << (z3 + p.pz) * ft_to_m << ' ' << std::setw(6)
-      << std::setprecision(4) << b.st[s][j][0] << ' ' << std::setw(6) << b.st[s][j][1] << '\n';
+  double m[3];
+  HWR_part_point(b, s, j, p, m);
+  out << std::setw(6) << std::setprecision(3) << m[0] << ' ' << std::setw(6) << m[1] << ' ' << std::setw(6) << m[2]
+      << ' ' << std::setw(6) << std::setprecision(4) << b.st[s][j][0] << ' ' << std::setw(6) << b.st[s][j][1] << '\n';
 }
 
 // The strips between neighbouring stations; reversed keeps the winding of
@@ -105,15 +97,33 @@ std::string HWR_export_file(const std::string& acf_path, int weapon, int index)
 
 int HWR_export_failures() { return failures(); }
 
+hwr_part_pose HWR_part_pose(const veh_part_class& b, int index)
+{
+  if (index < first_placed_part) return {};
+  return {b.part_psi * deg_to_rad, b.part_the * deg_to_rad, b.part_phi * deg_to_rad, b.part_x, b.part_y, b.part_z};
+}
+
+void HWR_part_point(const veh_part_class& b, int s, int j, const hwr_part_pose& p, double out[3])
+{
+  const double x = b.geo_xyz[s][j][0], y = b.geo_xyz[s][j][1], z = b.geo_xyz[s][j][2];
+  const double x1 = x * std::cos(p.phi) + y * std::sin(p.phi);
+  const double y1 = y * std::cos(p.phi) - x * std::sin(p.phi);
+  const double y2 = y1 * std::cos(p.the) - z * std::sin(p.the);
+  const double z2 = y1 * std::sin(p.the) + z * std::cos(p.the);
+  const double x3 = x1 * std::cos(p.psi) - z2 * std::sin(p.psi);
+  const double z3 = z2 * std::cos(p.psi) + x1 * std::sin(p.psi);
+  out[0] = (x3 + p.px) * ft_to_m;
+  out[1] = (y2 + p.py) * ft_to_m;
+  out[2] = (z3 + p.pz) * ft_to_m;
+}
+
 void veh_class::acf_to_obj(int)
 {
   failures() = 0;
   for (int i = first_exported_part; i < veh_parts; ++i) {
     const veh_part_class& b = part[static_cast<std::size_t>(i)];
     if (b.part_specs_eq == 0) continue;
-    pose p;
-    if (i >= first_placed_part)
-      p = {b.part_psi * deg_to_rad, b.part_the * deg_to_rad, b.part_phi * deg_to_rad, b.part_x, b.part_y, b.part_z};
+    const pose p = HWR_part_pose(b, i);
     const bool reversed = i <= last_wing_part && wing[static_cast<std::size_t>(i)].is_right_mult > 0.0f;
     write_file(0, i, b, partname(i), reversed, p, acf_path_rel);
   }
