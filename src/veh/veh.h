@@ -70,6 +70,9 @@ class veh_class : public veh_plain_block {
   void init_veh();
   void veh_all_subwin();
   void acf_to_obj(int one_per_part);
+  // The weight-and-balance planner's input tab and plot tab.
+  void CGPLAN_update1();
+  void CGPLAN_update2();
 
   // Returns the design to its empty state and binds it to the slot: the
   // plain block zeroed, the part lists at their cleared sizes, the loaded
