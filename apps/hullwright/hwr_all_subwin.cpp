@@ -12,6 +12,7 @@
 #include "ogl/ogl_font.h"
 #include "ui/btn_frame.h"
 #include "ogl/ogl_string.h"
+#include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "ui/btn_window.h"
 #include "ui/wins.h"
@@ -28,6 +29,7 @@ constexpr float deg = 0.017453292f;
 constexpr int first_gear_body = 56, last_gear_body = 84;
 constexpr int blade_elements = 10;
 constexpr int col_view = 3, col_text = 54;
+constexpr double zoom_lo = 1.0, zoom_hi = 100.0;
 
 float wrap360(float a)
 {
@@ -49,8 +51,10 @@ void body_equilibrium(veh_class& v)
   v.acf_h_eqlbm = h + v.acf_cgY * std::cos(th) - v.acf_cgZ * std::sin(th);
 }
 
-// One relaxation step on the gear; true once the design has settled.
-bool gear_equilibrium(veh_class& v)
+enum class relax { going, settled, tail_sitter };
+
+// One relaxation step on the gear.
+relax gear_equilibrium(veh_class& v)
 {
   const float k = std::clamp(0.05f + 0.003004164f * std::sqrt(std::max(0.0f, (v.acf_m_empty + v.acf_m_max) / 2.0f)),
                              0.05f, 1.0f);
@@ -85,7 +89,7 @@ bool gear_equilibrium(veh_class& v)
     // A tail-sitter stands on its tail.
     v.acf_the_eqlbm = 90.0f;
     v.acf_h_eqlbm = zf_hi - v.acf_cgZ;
-    return true;
+    return relax::tail_sitter;
   }
   float mean_dist = 0.0f;
   for (const veh_gear_class& g : v.gear)
@@ -129,10 +133,11 @@ bool gear_equilibrium(veh_class& v)
   const float dthe = std::clamp(0.05f * M / std::max(v.acf_m_max * v.acf_size_z, 1.0f), -0.1f, 0.1f);
   // A settled design stays put: steps too small to see would otherwise
   // make every save of an unchanged design differ in its last digits.
-  if (std::fabs(dh) < settled_step && std::fabs(dthe) < settled_step) return true;
+  if (std::fabs(dh) < settled_step && std::fabs(dthe) < settled_step) return relax::settled;
   v.acf_h_eqlbm += dh;
   v.acf_the_eqlbm -= dthe;
-  return false;
+  // Without a wheel there is nothing to rest on: one step a frame.
+  return count == 0 ? relax::settled : relax::going;
 }
 
 void guard_equilibrium(veh_class& v)
@@ -175,7 +180,7 @@ void draw_aircraft_view(veh_class& v, flt_class& f)
   if (v.acf_size_tot <= 0.0f) return;
   v.plot_plane_2D(hwr_stg.draw_type, box.left, box.bottom, box.right, box.top, static_cast<float>(f.local_x),
                   static_cast<float>(f.local_y), static_cast<float>(f.local_z), f.psi, f.theta, f.phi,
-                  static_cast<float>(zoom.zoom_rat));
+                  HWR_view_zoom());
 }
 
 }  // namespace
@@ -190,9 +195,11 @@ void HWR_ground_equilibrium(veh_class& v)
   // The relaxation runs until the design rests, so what is saved is the
   // design's own resting attitude, not the frame's.
   for (int step = 0; step < max_relax_steps; ++step) {
-    const bool settled = gear_equilibrium(v);
+    const relax r = gear_equilibrium(v);
+    // A tail-sitter's 90 degrees is its attitude, not a runaway pitch.
+    if (r == relax::tail_sitter) break;
     guard_equilibrium(v);
-    if (settled) break;
+    if (r == relax::settled) break;
   }
 }
 
@@ -241,6 +248,19 @@ void HWR_preview_pose(veh_class& v, flt_class& f, float t, float)
   f.vect_rat = f.vectrqst = half(3.1f);
   for (veh_gear_class& g : v.gear)
     g.dep_rat = v.acf_gear_retract != 0 && on ? 0.5f + 0.5f * std::sin(t) : 1.0f;
+}
+
+float HWR_view_zoom()
+{
+  // A zoom outside the commands' range (from a preference file, say) is
+  // drawn at the nearest end, and said once rather than every frame.
+  static bool told = false;
+  const double z = zoom.zoom_rat;
+  if (z >= zoom_lo && z <= zoom_hi) return static_cast<float>(z);
+  if (!told) xer_write("OOB zoom!\n");
+  told = true;
+  zoom.zoom_rat = std::clamp(std::isfinite(z) ? z : 1.0, zoom_lo, zoom_hi);
+  return static_cast<float>(zoom.zoom_rat);
 }
 
 void HWR_export_pass(const veh_class& v)

@@ -16,6 +16,9 @@ void HWR_prop_blade_defaults(veh_class& v);
 // drawn from; time t in seconds.
 void HWR_preview_pose(veh_class& v, flt_class& f, float t, float dt);
 
+// The view zoom, brought back into 1 to 100 when it has left it.
+float HWR_view_zoom();
+
 // The whole-aircraft export asked for from the menu, in the first frame
 // after the request; the request is then cleared.
 void HWR_export_pass(const veh_class& v);
