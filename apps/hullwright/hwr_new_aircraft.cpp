@@ -4,10 +4,17 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "fm/flt.h"
 #include "hwr_acf_io.h"
 #include "hwr_settings.h"
+#include "acdraw/panel_paths.h"
+#include "files/file_ops.h"
+#include "tex/tex_ref.h"
+#include "tex/tman.h"
+#include "ui/wins.h"
+#include "utl/check_len.h"
 #include "utl/random_int.h"
 #include "veh/veh.h"
 
@@ -206,6 +213,44 @@ void set_base_wepn(int w)
   set_base_body(w, &weapon.body, 1);
 }
 
+tex_ref& panel_background()
+{
+  static tex_ref background;
+  return background;
+}
+
+void set_base_panel()
+{
+  // The texture manager's numbered slots end below its dynamic ones, so the
+  // background is a shared texture by path, held for the canvas.
+  constexpr int panel_flags = 66, second_panel_window = 603;
+  struct attempt {
+    int source, view;
+  };
+  std::vector<attempt> tries;
+  if (wins.cur_win == second_panel_window) tries = {{2, 9}, {1, 9}};
+  tries.insert(tries.end(), {{2, 0}, {1, 0}, {0, 0}, {3, 0}});
+  std::string path;
+  for (std::size_t i = 0; i < tries.size(); ++i) {
+    path.clear();
+    panel_path(tries[i].source, tries[i].view, path);
+    // A try whose image is there loads it; the last try stands whatever.
+    const bool last = i + 1 == tries.size();
+    if (path.empty() || (!last && !file_exists(path))) continue;
+    panel_background().reset(tman.load_texture_obj(tex_fail_quiet, panel_flags, tex_load_now, path));
+    break;
+  }
+  std::string second = path, lit = path;
+  if (path.size() >= 4 && path[path.size() - 4] == '.') {
+    second = path.substr(0, path.size() - 4) + "-2.png";
+    lit = path.substr(0, path.size() - 4) + "_LIT.png";
+  }
+  check_len(second.c_str());
+  check_len(lit.c_str());
+  hwr_stg.panel_image2_exists = file_exists(second) ? 1 : 0;
+  hwr_stg.panel_lit_exists = file_exists(lit) ? 1 : 0;
+}
+
 void veh_class::init_veh()
 {
   veh_clear(slot < 0 ? 0 : slot);
@@ -221,6 +266,7 @@ void veh_class::init_veh()
   set_part_values(*this);
   for (int i = 0; i < veh_parts; ++i) set_base_body(i, &part[static_cast<std::size_t>(i)], 0);
   for (int w = 0; w < wpn_slots; ++w) set_base_wepn(w);
+  set_base_panel();
   set_base_st(0);
   if (!flt.empty()) {
     flt_link = &flt[0];

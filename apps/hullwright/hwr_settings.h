@@ -35,6 +35,9 @@ struct hwr_settings {
   // The batch re-save runs frames from inside a menu call: no menu item
   // may start while it runs.
   int batch_running = 0;
+  // Beside the panel background: its second image ("-2.png") and its lit
+  // image ("_LIT.png").
+  int panel_image2_exists = 0, panel_lit_exists = 0;
 };
 
 extern hwr_settings hwr_stg;

@@ -3,6 +3,7 @@
 #include "hwr_acf_io.h"
 #include "hwr_batch.h"
 #include "hwr_command_actions.h"
+#include "hwr_new_aircraft.h"
 #include "hwr_settings.h"
 #include "hwr_undo.h"
 #include "input/keys.h"
@@ -119,6 +120,7 @@ void open_window(int id)
 {
   UNDO_PurgeUndo();
   wins.start_win(id);
+  if (id == 602 || id == 603) set_base_panel();
 }
 
 }  // namespace
