@@ -7,10 +7,15 @@
 #include "hwr_export.h"
 #include "hwr_settings.h"
 #include <cstdio>
+#include <string>
 
 #include "ogl/ogl_draw.h"
 #include "ogl/ogl_font.h"
+#include "tex/tex_ref.h"
+#include "tex/tman.h"
 #include "ui/btn_frame.h"
+#include "ui/btn_opensave.h"
+#include "ui/btn_push.h"
 #include "ogl/ogl_string.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
@@ -147,6 +152,49 @@ void guard_equilibrium(veh_class& v)
   if (std::fabs(v.acf_h_eqlbm) > 100.0f) v.acf_h_eqlbm = 0.0f;
 }
 
+// The view's background bitmap, held for the run.
+tex_ref& background()
+{
+  static tex_ref bitmap;
+  return bitmap;
+}
+
+void bitmap_buttons()
+{
+  constexpr int image_file_type = 2, bitmap_flags = 66;
+  const bool loaded = hwr_stg.bg_bitmap_tex != 0;
+  if (BTN_action(77.0f, 15.0f, 0.0f, loaded ? 1 : 0, 1, UTL_translate_string("BACKGROUND BITMAP"), "-")) {
+    std::string path;
+    if (BTN_opensave(opensave_open, image_file_type, path) != 0) {
+      background().reset(tman.load_texture_obj(tex_fail_quiet, bitmap_flags, tex_load_now, path));
+      hwr_stg.bg_bitmap_tex = background() ? background()->slot : 0;
+    }
+  }
+  if (BTN_action(167.0f, 15.0f, 0.0f, 0, 1, UTL_translate_string("CLEAR"), "-")) {
+    background().reset();
+    hwr_stg.bg_bitmap_tex = 0;
+  }
+  if (BTN_action(230.0f, 15.0f, 0.0f, hwr_stg.bg_zoom_locked, 1, UTL_translate_string("LOCK ZOOM"), "-"))
+    hwr_stg.bg_zoom_locked = hwr_stg.bg_zoom_locked != 0 ? 0 : 1;
+}
+
+// Unlocked, the bitmap fits the view; locked, it grows and shrinks with the
+// zoom from the lock on, staying registered with the drawing.
+void draw_background(const hwr_view_box& box)
+{
+  if (hwr_stg.bg_bitmap_tex == 0 || !background()) return;
+  const TEX_obj& t = *background().get();
+  if (hwr_stg.bg_zoom_locked == 0) hwr_stg.bg_lock_zoom = static_cast<float>(zoom.zoom_rat);
+  const float vw = static_cast<float>(t.dx_vis), vh = static_cast<float>(t.dy_vis);
+  const float w = box.right - box.left, h = box.top - box.bottom;
+  if (vw <= 0.0f || vh <= 0.0f || t.dx_tot <= 0 || t.dy_tot <= 0 || hwr_stg.bg_lock_zoom <= 0.0f) return;
+  const float fit = std::max(vw / w, vh / h);
+  const float scale = (1.0f / fit) * static_cast<float>(zoom.zoom_rat) / hwr_stg.bg_lock_zoom;
+  const float cx = (box.left + box.right) / 2.0f, cy = (box.bottom + box.top) / 2.0f;
+  OGL_2dquad_d(hwr_stg.bg_bitmap_tex, 0, 1.0f, cx - vw * scale / 2.0f, cy - vh * scale / 2.0f, 0.0f, 0.0f, vw * scale,
+               vh * scale, vw / static_cast<float>(t.dx_tot), vh / static_cast<float>(t.dy_tot), 0);
+}
+
 void draw_tool_bar(const veh_class& v)
 {
   BTN_frame1(9, 527.0f, 14.0f, 500.0f, 0);
@@ -156,6 +204,7 @@ void draw_tool_bar(const veh_class& v)
   std::snprintf(text, sizeof text, UTL_translate_string("ground attitude: %1.2f deg, %1.2f ft.").c_str(),
                 static_cast<double>(v.acf_the_eqlbm), static_cast<double>(v.acf_h_eqlbm));
   OGL_string(col_text, 792.0f, 11.0f, text, 0.0f, charset_prop, just_left);
+  bitmap_buttons();
 }
 
 void advance_spin(flt_class& f, float dt)
@@ -176,6 +225,7 @@ void draw_aircraft_view(veh_class& v, flt_class& f)
   OGL_fillrect(col_view, 1.0f, box.left, box.bottom, w, h);
   if (wins.cur_win == 0) draw_tool_bar(v);
   advance_spin(f, xtim.smoothed_frame_period);
+  draw_background(box);
   // A new design with nothing drawn yet has no size to frame.
   if (v.acf_size_tot <= 0.0f) return;
   v.plot_plane_2D(hwr_stg.draw_type, box.left, box.bottom, box.right, box.top, static_cast<float>(f.local_x),
