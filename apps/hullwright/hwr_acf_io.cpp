@@ -8,7 +8,7 @@
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "ui/btn_opensave.h"
-#include "utl/check_len.h"
+#include "hwr_path_fits.h"
 #include "veh/veh.h"
 
 namespace {
@@ -80,7 +80,6 @@ int read_acf(int flag)
 
 std::string HWR_acf_save_path(std::string path)
 {
-  check_len(path.c_str());
   if (path.size() > 4 && path[path.size() - 4] == '.') path.resize(path.size() - 4);
   return path + ".acf";
 }
@@ -98,7 +97,9 @@ int write_acf(int flag)
     if (BTN_opensave(opensave_save, aircraft_file_type, chosen) == 0) return 0;
     design.acf_path_rel = chosen;
   }
-  design.acf_path_rel = HWR_acf_save_path(design.acf_path_rel);
+  const std::string target = HWR_acf_save_path(design.acf_path_rel);
+  if (!HWR_path_fits(target)) return 0;
+  design.acf_path_rel = target;
   if (!design.write_veh()) return 0;
   design.needs_save = 0;
   return 1;

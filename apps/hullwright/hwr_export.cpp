@@ -8,7 +8,7 @@
 
 #include "files/file_ops.h"
 #include "shell/shell_globals.h"
-#include "utl/check_len.h"
+#include "hwr_path_fits.h"
 #include "veh/veh.h"
 #include "veh/veh_part_names.h"
 
@@ -57,6 +57,10 @@ void write_file(int weapon, int index, const veh_part_class& b, const std::strin
                 const pose& p, const std::string& acf_path)
 {
   const std::string file = HWR_export_file(acf_path, weapon, index);
+  if (file.size() > static_cast<std::size_t>(check_len_limit)) {
+    ++failures();
+    return;
+  }
   std::ofstream out(app_path + file, std::ios::binary | std::ios::trunc);
   out << std::fixed;
   out << "A\n700\t// file version, leave this alone.\nOBJ\t// indicate this is an object file. leave this alone.\n\n"
@@ -71,7 +75,6 @@ void write_file(int weapon, int index, const veh_part_class& b, const std::strin
 
 std::string HWR_export_name(const std::string& acf_path)
 {
-  check_len(acf_path.c_str());
   const std::size_t slash = acf_path.rfind('/');
   std::string name = slash == std::string::npos ? acf_path : acf_path.substr(slash + 1);
   if (name.size() > 4 && name[name.size() - 4] == '.') name.resize(name.size() - 4);
@@ -90,9 +93,7 @@ std::string HWR_export_file(const std::string& acf_path, int weapon, int index)
     std::snprintf(number, sizeof number, "wpn%2.0f", static_cast<double>(index));
     suffix = number;
   }
-  const std::string file = folder + "/" + name + "_" + suffix + ".obj";
-  check_len(file.c_str());
-  return file;
+  return folder + "/" + name + "_" + suffix + ".obj";
 }
 
 int HWR_export_failures() { return failures(); }
@@ -120,6 +121,7 @@ void HWR_part_point(const veh_part_class& b, int s, int j, const hwr_part_pose& 
 void veh_class::acf_to_obj(int)
 {
   failures() = 0;
+  if (!HWR_path_fits(acf_path_rel)) return;
   for (int i = first_exported_part; i < veh_parts; ++i) {
     const veh_part_class& b = part[static_cast<std::size_t>(i)];
     if (b.part_specs_eq == 0) continue;

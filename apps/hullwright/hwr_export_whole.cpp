@@ -6,7 +6,7 @@
 
 #include "hwr_export.h"
 #include "obj/obj_write_v8.h"
-#include "utl/check_len.h"
+#include "hwr_path_fits.h"
 #include "veh/veh.h"
 
 namespace {
@@ -41,7 +41,7 @@ bool HWR_export_aircraft_obj(const veh_class& v)
 {
   // The paint beside the aircraft file: its path without the extension.
   std::string texture = v.acf_path_rel;
-  check_len(texture.c_str());
+  if (!HWR_path_fits(texture)) return false;
   if (texture.size() > 4 && texture[texture.size() - 4] == '.') texture.resize(texture.size() - 4);
   texture += "_paint.png";
   int parts = 0;

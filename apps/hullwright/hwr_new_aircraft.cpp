@@ -14,7 +14,7 @@
 #include "tex/tex_ref.h"
 #include "tex/tman.h"
 #include "ui/wins.h"
-#include "utl/check_len.h"
+#include "hwr_path_fits.h"
 #include "utl/random_int.h"
 #include "veh/veh.h"
 
@@ -245,10 +245,9 @@ void set_base_panel()
     second = path.substr(0, path.size() - 4) + "-2.png";
     lit = path.substr(0, path.size() - 4) + "_LIT.png";
   }
-  check_len(second.c_str());
-  check_len(lit.c_str());
-  hwr_stg.panel_image2_exists = file_exists(second) ? 1 : 0;
-  hwr_stg.panel_lit_exists = file_exists(lit) ? 1 : 0;
+  const bool fits = HWR_path_fits(second) && HWR_path_fits(lit);
+  hwr_stg.panel_image2_exists = fits && file_exists(second) ? 1 : 0;
+  hwr_stg.panel_lit_exists = fits && file_exists(lit) ? 1 : 0;
 }
 
 void veh_class::init_veh()

@@ -3,6 +3,7 @@
 #include "hwr_acf_io.h"
 #include "hwr_batch.h"
 #include "hwr_command_actions.h"
+#include "hwr_export.h"
 #include "hwr_new_aircraft.h"
 #include "hwr_settings.h"
 #include "hwr_undo.h"
@@ -110,6 +111,10 @@ void export_whole_aircraft()
 void export_parts()
 {
   veh[0].acf_to_obj(1);
+  // A file that could not be written is not passed over in silence.
+  if (const int failed = HWR_export_failures(); failed > 0)
+    MACIBM_alert(0, "I could not write " + std::to_string(failed) + " of the object files!",
+                 "Check that the folder beside the aircraft can be written.", "", "", t_warn);
   info("OK I just generated many files called 'aircraft_partname_.obj' and dropped them in a folder I made in the "
        "same folder as Hullwright!",
        "This objects are generated from the aircraft and their various weapon components as well.",

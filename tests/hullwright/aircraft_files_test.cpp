@@ -159,6 +159,18 @@ INSTANTIATE_TEST_SUITE_P(
                       question_case{"SavingTheAircraftWritesIt", 1, 0, 1, 0, 1, 1}),
     [](const ::testing::TestParamInfo<question_case>& i) { return std::string(i.param.name); });
 
+TEST_F(AircraftFiles, ATooLongPathRefusesTheSaveAndEndsNothing)
+{
+  veh[0].acf_path_rel = std::string(600, 'a') + ".acf";
+  veh[0].needs_save = 1;
+  alert_catcher alerts;
+  EXPECT_EQ(write_acf(0), 0);
+  ASSERT_EQ(alerts.alerts().size(), 1u);
+  EXPECT_EQ(alerts.alerts()[0].lines[0], "String too long!");
+  EXPECT_EQ(alerts.alerts()[0].kind, t_warn);
+  EXPECT_EQ(veh[0].needs_save, 1);
+}
+
 TEST_F(AircraftFiles, AFailedSaveStopsWhatAsked)
 {
   veh[0].acf_path_rel = "no/such/folder/x.acf";
