@@ -3,6 +3,7 @@
 // record that does not fit the body shown is refused, leaving it alone.
 #include <gtest/gtest.h>
 
+#include "hwr_body_import.h"
 #include "hwr_undo.h"
 #include "support/alert_catcher.h"
 #include "ui/wins.h"
@@ -104,6 +105,30 @@ TEST_F(UndoStack, ARecordOfAnotherWindowIsRefusedWithAMessage)
   ASSERT_EQ(alerts.alerts().size(), 1u);
   EXPECT_EQ(alerts.alerts()[0].lines[1], "Expected last cmd to be a body cmd, but it was not.");
   EXPECT_FLOAT_EQ(y(), 3.0f);
+}
+
+// Copying a station moves its shape onto the other one, which keeps its own
+// place along the body; onto itself it changes nothing but is one step.
+TEST_F(UndoStack, ACopiedStationKeepsItsPlaceAlongTheBody)
+{
+  for (int r = 0; r < 10; ++r) {
+    body.geo_xyz[0][r][0] = 1.0f + r, body.geo_xyz[0][r][1] = -1.0f * r, body.geo_xyz[0][r][2] = 0.1f * r;
+    body.geo_xyz[2][r][2] = 5.0f;
+  }
+  copy_station(body, 0, 2);
+  const float shift = 5.0f - 0.45f;  // the difference of the mean positions
+  for (int r = 0; r < 10; ++r) {
+    EXPECT_FLOAT_EQ(body.geo_xyz[2][r][0], 1.0f + r);
+    EXPECT_FLOAT_EQ(body.geo_xyz[2][r][1], -1.0f * r);
+    EXPECT_NEAR(body.geo_xyz[2][r][2], 0.1f * r + shift, 1e-5);
+  }
+  const veh_part_class before = body;
+  copy_station(body, 1, 1);
+  EXPECT_TRUE(body == before);
+  EXPECT_EQ(UNDO_undo_count(), 2);
+  UNDO_Undo();
+  UNDO_Undo();
+  EXPECT_FLOAT_EQ(body.geo_xyz[2][3][2], 5.0f);
 }
 
 }  // namespace
