@@ -4,6 +4,7 @@
 
 #include "cmnd/cmnd.h"
 #include "fm/flt.h"
+#include "hwr_acf_io.h"
 #include "hwr_settings.h"
 #include "hwr_undo.h"
 #include "shell/shell_globals.h"
@@ -23,6 +24,7 @@ enum : int {
   c_heading_down = 20, c_heading_up = 21, c_roll_down = 22, c_roll_up = 23,
   c_undo = 30, c_redo = 31, c_save = 32,
   c_wire = 33, c_night = 34, c_reload_tex = 35, c_reload_cockpit = 36,
+  c_smooth_first = 37, c_smooth_last = 46,
   c_hide_first = 47, c_hide_last = 70,
   c_count = 96,
 };
@@ -39,11 +41,31 @@ void toggle_draw(int bit)
   hwr_stg.draw_type = hwr_stg.draw_type == with ? hwr_draw_normal : with;
 }
 
+// The smoothing commands: five groups of bodies, the ellipse step first,
+// then the total step.
+void smooth_group(int k)
+{
+  struct range {
+    int first, last;
+  };
+  constexpr range groups[] = {{56, 56}, {77, 84}, {57, 76}, {85, 94}, {-1, -1}};
+  const int mode = k >= 5 ? 1 : 0;
+  const range g = groups[k % 5];
+  veh_class& design = veh[0];
+  if (g.first < 0) {
+    design.wpn[hwr_edited_weapon].body.smoothit(mode);
+    return;
+  }
+  for (int i = g.first; i <= g.last; ++i)
+    if (design.part[static_cast<std::size_t>(i)].part_specs_eq != 0) design.part[static_cast<std::size_t>(i)].smoothit(mode);
+}
+
 void press(int c)
 {
   if (c == c_undo) UNDO_Undo();
   if (c == c_redo) UNDO_Redo();
-  if (c == c_save) veh[0].IO_veh(1);
+  if (c == c_save) write_acf(0);
+  if (c >= c_smooth_first && c <= c_smooth_last) smooth_group(c - c_smooth_first);
   // The panel editor takes every command in its screens; it comes with its
   // screens.
   if (!in_panel_screen()) {

@@ -1,5 +1,6 @@
 #pragma once
 // The aircraft editor's own view and screen settings, one for the run.
+#include <string>
 
 inline constexpr int hwr_draw_normal = 23;
 inline constexpr int hwr_draw_wire_bit = 32;
@@ -21,6 +22,22 @@ struct hwr_settings {
   float split_left = 0.0f, split_right = 0.0f, split_rv = 0.0f, split_lv = 0.0f;
   int is_metric = 0;  // "_is_metric": fields show metres and kilograms
   int astb_tab = 0;   // the tab of the stability screen: 0 stability, 1 autopilot, 2 governor
+  // The show-off spin: it runs while the angle is below the target.
+  float spin_angle = 0.0f, spin_target = 0.0f;
+  int obj_export_active = 0;  // the next frame records the aircraft into "aircraft.obj"
+  // The aircraft view's background bitmap and its zoom lock.
+  int bg_bitmap_tex = 0, bg_zoom_locked = 0;
+  float bg_lock_zoom = 1.0f;
+  // The weapon being edited (weapon slot 24 of the design): its file, empty
+  // when none is open, and whether it changed since it was read or written.
+  std::string weapon_path;
+  int wpn_changed = 0;
+  // The batch re-save runs frames from inside a menu call: no menu item
+  // may start while it runs.
+  int batch_running = 0;
+  // Beside the panel background: its second image ("-2.png") and its lit
+  // image ("_LIT.png").
+  int panel_image2_exists = 0, panel_lit_exists = 0;
 };
 
 extern hwr_settings hwr_stg;

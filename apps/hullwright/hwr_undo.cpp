@@ -1,26 +1,16 @@
 #include "hwr_undo.h"
 
-#include <deque>
-#include <optional>
-#include <string>
+#include <cstring>
 #include <utility>
-
-#include "veh/veh.h"
 
 namespace {
 
 constexpr std::size_t max_undo_steps = 40;
 
-// What an undo step gives back: the plain values of the design in slot 0,
-// which every parameter screen edits.
-struct undo_record {
-  std::string name;
-  veh_plain_block design;
-};
-
 struct undo_state {
-  std::deque<undo_record> undo, redo;
-  std::optional<undo_record> in_progress;
+  std::vector<xundo_t> undo, redo;
+  xundo_t command;
+  bool in_progress = false;
 };
 
 undo_state& history()
@@ -29,40 +19,58 @@ undo_state& history()
   return state;
 }
 
-veh_plain_block& edited() { return veh[0]; }
-
-undo_record snapshot(const std::string& name) { return {name, edited()}; }
-
 // Moves the newest record of from back into the design, keeping the
 // present state on to under the same name.
-void step(std::deque<undo_record>& from, std::deque<undo_record>& to)
+void step(std::vector<xundo_t>& from, std::vector<xundo_t>& to)
 {
-  if (from.empty() || veh.empty()) return;
-  undo_record back = std::move(from.back());
+  if (from.empty()) return;
+  xundo_t now;
+  now.cmd_name = from.back().cmd_name;
+  APP_saveundo(&now);
+  to.push_back(std::move(now));
+  APP_restoreundo(&from.back());
   from.pop_back();
-  to.push_back(snapshot(back.name));
-  edited() = back.design;
+}
+
+bool newest(const std::vector<xundo_t>& stack, char* name)
+{
+  if (stack.empty()) return false;
+  if (name != nullptr) std::strcpy(name, stack.back().cmd_name.c_str());
+  return true;
 }
 
 }  // namespace
 
 void UNDO_BeginCommand(const char* name)
 {
-  if (veh.empty()) return;
-  history().in_progress = snapshot(name != nullptr ? name : "");
+  undo_state& h = history();
+  h.command.cmd_name = name != nullptr ? name : "";
+  APP_saveundo(&h.command);
+  h.in_progress = true;
 }
 
 void UNDO_CompleteCommand()
 {
   undo_state& h = history();
-  if (h.in_progress) h.undo.push_back(std::move(*h.in_progress));
-  h.in_progress.reset();
+  if (h.in_progress) h.undo.push_back(h.command);
   h.redo.clear();
-  while (h.undo.size() > max_undo_steps) h.undo.pop_front();
+  h.in_progress = false;
+  if (h.undo.size() > max_undo_steps)
+    h.undo.erase(h.undo.begin(), h.undo.begin() + static_cast<std::ptrdiff_t>(h.undo.size() - max_undo_steps));
 }
 
+void UNDO_AbortCommand()
+{
+  undo_state& h = history();
+  if (h.in_progress) APP_restoreundo(&h.command);
+  h.in_progress = false;
+}
+
+bool UNDO_CommandInProgress() { return history().in_progress; }
 void UNDO_Undo() { step(history().undo, history().redo); }
 void UNDO_Redo() { step(history().redo, history().undo); }
+bool UNDO_HasUndo(char* name) { return newest(history().undo, name); }
+bool UNDO_HasRedo(char* name) { return newest(history().redo, name); }
 
 void UNDO_PurgeUndo()
 {

@@ -1,8 +1,10 @@
 #include <iterator>
 
+#include "hwr_body_editor.h"
 #include "hwr_settings.h"
 #include "ui/btn_window.h"
 #include "ui/wins_table.h"
+#include "veh/veh.h"
 #include "windows/fwin.h"
 
 namespace {
@@ -20,6 +22,13 @@ void stability_screen()
   fwin.astb_win(hwr_stg.astb_tab, tab_strip_height, 0.0f);
 }
 
+// Screen 612: the fuselage's body editor under the window's tab strip.
+void fuselage_screen()
+{
+  BTN_fillwin(1, tabbed);
+  if (!veh.empty()) BODY_update(veh[0].part[56], 56, 0.0f);
+}
+
 // Every screen of the editor; each gets its drawing with its editing.
 constexpr window_row kWindows[] = {
     {600, "Viewpoint", 1024, 768, nullptr},
@@ -31,7 +40,7 @@ constexpr window_row kWindows[] = {
     {608, "Wings", 1020, 760, nullptr},
     {609, "Misc Wings", 1020, 756, nullptr},
     {610, "Engine Pylons", 1020, 724, nullptr},
-    {612, "Fuselage", whole, whole, nullptr},
+    {612, "Fuselage", whole, whole, fuselage_screen},
     {613, "Misc Bodies", whole, whole, nullptr},
     {614, "Misc Objects", 1024, 768, nullptr},
     {615, "Engine Nacelles", whole, whole, nullptr},

@@ -76,6 +76,15 @@ class veh_class : public veh_plain_block {
   // its type, hinge, angles, texture ratios and the outline dragged by its
   // corners.
   void edit_door(int index, veh_door_class& door);
+  // The aircraft editor's own passes over the design in slot 0: a new
+  // aircraft from the defaults; each frame's derived values, preview pose
+  // and aircraft view; the per-part export as object files (one_per_part 1).
+  void init_veh();
+  void veh_all_subwin();
+  void acf_to_obj(int one_per_part);
+  // The weight-and-balance planner's input tab and plot tab.
+  void CGPLAN_update1();
+  void CGPLAN_update2();
 
   // Returns the design to its empty state and binds it to the slot: the
   // plain block zeroed, the part lists at their cleared sizes, the loaded

@@ -95,4 +95,11 @@ class veh_part_class {
   // what the wing record holds now: the flight model asks for it every step
   // while a wing's geometry seldom changes.
   void update_part_geo(veh_class* design, int part);
+  // The aircraft editor's smoothing of the shape, one undo step per call:
+  // mode 0 rounds each cross-section toward an ellipse, any other mode also
+  // evens the shape along its length and keeps its mean size. Locked points
+  // never move. Defined only in the aircraft editor's build.
+  void smoothit(int mode);
+  float smoothit_ret_y_center(int station) const;  // the station's mean height
+  float smoothit_ret_ave_rad() const;              // mean radius over the inner stations
 };

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,17 @@ class pointer_driver {
     XTestFakeButtonEvent(d_, Button1, False, CurrentTime);
     XSync(d_, False);
   }
+  // The button alone, down or up, for a drag.
+  void button(bool down) const
+  {
+    XTestFakeButtonEvent(d_, Button1, down ? True : False, CurrentTime);
+    XSync(d_, False);
+  }
+  // Gives the program time for a few frames, so each step of a drag lands
+  // in a frame of its own.
+  void settle() const { std::this_thread::sleep_for(std::chrono::milliseconds(600)); }
+  Display* display() const { return d_; }
+  Window window() const { return w_; }
   void click(int x, int y) const
   {
     move(x, y);

@@ -25,6 +25,9 @@
 #include "e2e/program_window.h"
 #include "support/temp_dir.h"
 #include "support/watchdog.h"
+#include "fm/flt.h"
+#include "shell/shell_globals.h"
+#include "veh/veh.h"
 
 namespace {
 
@@ -118,13 +121,118 @@ int lift_top(Display* d, Window w, int x, int window_dy)
   return -1;
 }
 
+const std::string reshaped_single = "Aircraft/General Aviation/Pipit 4/e2ereshaped.acf";
+
+// The fuselage of a design file as the simulator reads it.
+std::optional<veh_part_class> loaded_fuselage(const std::string& acf)
+{
+  flt.assign(1, flt_class{});
+  veh.assign(1, veh_class{});
+  veh[0].veh_clear(0);
+  veh[0].acf_path_rel = acf;
+  const std::string saved_app_path = app_path;
+  app_path = install_dir;
+  const bool loaded = veh[0].IO_veh(0) == 1;
+  app_path = saved_app_path;
+  std::optional<veh_part_class> fuselage;
+  if (loaded) fuselage = veh[0].part[56];
+  veh.clear();
+  flt.clear();
+  return fuselage;
+}
+
+// In Hullwright's fuselage window a point of the fourth station card is
+// dragged 20 px down with the real pointer, the edit is undone and redone
+// with the keys, and Save As writes the design under a new name; a second
+// Save of the unchanged design writes the same bytes. The simulator's
+// loader then finds that station's point lower by the dragged share of the
+// body's size, its mirror with it, and nothing else moved.
+void reshape_the_fuselage(const pointer_driver& user, int width, int height, const std::string& light_single)
+{
+  const std::string& saved = reshaped_single;
+  std::filesystem::remove(install_dir + saved);
+  constexpr int standard_menu = 3, fuselage_item = 9;  // About, File, Edit, Standard; Viewpoint ... Fuselage
+  ASSERT_TRUE(user.choose(standard_menu, fuselage_item)) << "the Standard menu did not open";
+  // The fourth card's grid: 70 px wide from x 277, centred on height 279.
+  const int x = 277 + 35, y = height - 1 - 279;
+  // The card's centre line, bright on the window's dark ground, which
+  // shows between the cards (the aircraft view's plate is light).
+  const auto grid_drawn = [&] {
+    const std::vector<rgb> line = pixels(user.display(), user.window(), 277, y, 70, 1);
+    const rgb gap = pixel_at(user.display(), user.window(), 277 + 75, y);
+    return gap.r + gap.g + gap.b < 250 &&
+           std::count_if(line.begin(), line.end(), [](const rgb& c) { return c.r + c.g + c.b > 300; }) > 40;
+  };
+  ASSERT_TRUE(wait_until(grid_drawn)) << "no station cards";
+  save_shot(user.display(), user.window(), "hullwright_fuselage_window");
+  user.move(x, y);
+  user.settle();
+  user.button(true);
+  user.settle();
+  user.move(x, y + 20);
+  user.settle();
+  user.button(false);
+  user.settle();
+  save_shot(user.display(), user.window(), "hullwright_fuselage_dragged");
+  user.key(XK_z);
+  user.settle();
+  user.key(XK_y);
+  user.settle();
+  user.move(15, 9);  // the window's close box: the menu bar shows again
+  user.settle();
+  user.press_and_release();
+  ASSERT_TRUE(wait_until([&] { return !grid_drawn(); })) << "the fuselage window did not close";
+  constexpr int file_menu = 1, save_item = 3, save_as_item = 4;
+  ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
+  ASSERT_TRUE(user.dialog_up(save_box)) << "no save dialog";
+  const auto [sx, sy] = user.at(save_box, save_x, button_y);
+  user.move(sx, sy);
+  user.type("e2ereshaped");
+  user.settle();
+  user.press_and_release();
+  ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + saved); })) << "nothing saved";
+  const std::string first = read_file(install_dir + saved);
+  const auto written = std::filesystem::last_write_time(install_dir + saved);
+  ASSERT_TRUE(user.choose(file_menu, save_item)) << "the File menu did not open";
+  EXPECT_TRUE(wait_until([&] { return std::filesystem::last_write_time(install_dir + saved) != written; }))
+      << "the second save wrote nothing";
+  EXPECT_TRUE(read_file(install_dir + saved) == first) << "the second save changed the file";
+
+  const std::optional<veh_part_class> before = loaded_fuselage(light_single), after = loaded_fuselage(saved);
+  ASSERT_TRUE(before && after) << "the simulator's loader refused a file";
+  float extent = 0.0f;
+  for (int s = 0; s < before->s_dim; ++s)
+    for (int r = 0; r < before->r_dim; ++r)
+      extent = std::max({extent, std::fabs(before->geo_xyz[s][r][0]), std::fabs(before->geo_xyz[s][r][1])});
+  int moved = 0;
+  for (int s = 0; s < before->s_dim; ++s)
+    for (int r = 0; r < before->r_dim; ++r) {
+      const float dy = after->geo_xyz[s][r][1] - before->geo_xyz[s][r][1];
+      // The cards' number fields hold what they show to their 0.01 ft.
+      if (std::fabs(dy) < 0.01f) continue;
+      ++moved;
+      EXPECT_EQ(s, 3);
+      EXPECT_NEAR(dy, -20.0f / 70.0f * extent, 2.0f / 70.0f * extent) << "station " << s << " point " << r;
+    }
+  EXPECT_EQ(moved, 2) << "the point and its mirror";
+  // The skin's area and moments, which the simulator's mass properties are
+  // built from, follow the new shape.
+  float area[2] = {}, jx[2] = {}, jy[2] = {}, jz[2] = {};
+  veh_part_class shapes[2] = {*before, *after};
+  for (int i = 0; i < 2; ++i) shapes[i].get_part_mi_s(0.0f, 0.0f, 0.0f, &area[i], &jx[i], &jy[i], &jz[i]);
+  EXPECT_NE(area[0], area[1]);
+  EXPECT_NE(jx[0], jx[1]);
+  std::filesystem::remove(install_dir + saved);
+}
+
 // Each editor opens its window with its menu bar up, and quits on the
 // window's close request with status 0, leaving the simulator's own
 // preference files byte for byte as they were (the shared screen-resolution
 // file is the next test's). Both are used as a person does. In Hullwright
 // the light single is opened from its File menu with the pointer and drawn,
-// and a key binding switches its design view to wire-frame, which its own
-// preference file keeps. In Wingsmith an install airfoil is opened from the
+// a key binding switches its design view to wire-frame, which its own
+// preference file keeps, and its fuselage is reshaped and saved under a new
+// name. In Wingsmith an install airfoil is opened from the
 // File menu, a click on the arrow over the first decimal of its maximum
 // lift raises the lift curve, and Save As writes it under a new name.
 TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
@@ -142,8 +250,8 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
     const std::set<Window> before = top_level_windows(display_);
     const std::string own_prefs = saved_sim_prefs::folder + editor + ".prf";
     std::filesystem::remove(own_prefs);
-    // The aircraft edited last is gone: the editor starts on a new design,
-    // which draws nothing, and its Open dialog starts in that folder.
+    // The aircraft edited last is gone: the editor starts on a new design
+    // in that folder, where its Open dialog starts.
     const std::string light_single = "Aircraft/General Aviation/Pipit 4/Pipit 4.acf";
     if (hullwright)
       std::ofstream(own_prefs) << "I\n10 version\n_acf_path_rel Aircraft/General Aviation/Pipit 4/gone.acf\n";
@@ -169,14 +277,20 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
     })) << "no menu bar";
 
     if (hullwright) {
-      // The airframe's lit white and grey surfaces, against the view's
-      // darker blue-grey backdrop, as a share of the view below the bar.
+      // The airframe's lit white and grey surfaces, against the aircraft
+      // view's even plate, as a share of the view below the bar.
       const auto airframe_share = [&] {
-        const std::vector<rgb> view = pixels(display_, window, 0, 30, size.width, size.height - 30);
-        const auto lit = std::count_if(view.begin(), view.end(), [](const rgb& p) { return p.r + p.g + p.b > 450; });
+        const rgb plate = pixel_at(display_, window, 20, 40);
+        const std::vector<rgb> view = pixels(display_, window, 0, 30, size.width, size.height - 60);
+        const auto lit = std::count_if(view.begin(), view.end(), [&](const rgb& p) {
+          const bool off_plate = std::abs(p.r - plate.r) + std::abs(p.g - plate.g) + std::abs(p.b - plate.b) > 30;
+          return off_plate && p.r + p.g + p.b > 450;  // not a dark dialog
+        });
         return view.empty() ? 0.0 : static_cast<double>(lit) / static_cast<double>(view.size());
       };
-      EXPECT_LT(airframe_share(), 0.001) << "the new design drew something";
+      // A new design is its default fuselage alone, a round body that fills
+      // the view as every design does.
+      EXPECT_GT(airframe_share(), 0.01) << "the new design's fuselage is not drawn";
       constexpr int file_menu = 1, open_item = 1;  // About, File, ...; New Aircraft, Open Aircraft, ...
       ASSERT_TRUE(user.choose(file_menu, open_item)) << "the File menu did not open";
       ASSERT_TRUE(user.dialog_up(open_box)) << "no open dialog";
@@ -191,6 +305,7 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       user.move(size.width / 2, size.height / 2);
       user.key(XK_space);  // the wire-frame view
       EXPECT_TRUE(wait_until([&] { return airframe_share() < share / 2; })) << "the key changed nothing";
+      reshape_the_fuselage(user, size.width, size.height, light_single);
     } else {
       // The plot's columns of 0 degrees and of the airfoil's stall at 11.7
       // degrees; the lift is drawn at half scale over a plot from y 20 to
@@ -257,7 +372,8 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
     if (hullwright) {
       const std::string own = read_file(own_prefs);
       EXPECT_NE(own.find("\n_draw_type 55\n"), std::string::npos) << "the wire-frame key was not kept";
-      EXPECT_NE(own.find("\n_acf_path_rel " + light_single + "\n"), std::string::npos);
+      // The design saved last is the one the editor will start on.
+      EXPECT_NE(own.find("\n_acf_path_rel " + reshaped_single + "\n"), std::string::npos);
       EXPECT_NE(read_file(saved_sim_prefs::folder + "Hullwright Keys.prf").find("S CTRL zav/operation/save\n"),
                 std::string::npos);
       std::filesystem::remove(own_prefs);

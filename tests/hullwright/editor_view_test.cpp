@@ -1,0 +1,175 @@
+// The editor's frame drawn for real: the install's light single in the
+// aircraft view with its tool bar, and the fuselage's body editor, whose
+// station cards show the cross-sections and take a drag of a point that
+// undo takes back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fm/flt.h"
+#include "hwr_acf_io.h"
+#include "hwr_body_editor.h"
+#include "hwr_settings.h"
+#include "hwr_undo.h"
+#include "ogl/gl_ext.h"
+#include "ogl/gl_state.h"
+#include "ogl/ogl_font.h"
+#include "render/reno.h"
+#include "shell/interface_textures.h"
+#include "shell/shell_globals.h"
+#include "sim/app_update.h"
+#include "support/alert_catcher.h"
+#include "support/gl_test_context.h"
+#include "support/test_images.h"
+#include "tex/tman.h"
+#include "ui/focus_ring.h"
+#include "ui/mbar.h"
+#include "ui/wins.h"
+#include "veh/veh.h"
+#include "views/zoom.h"
+#include "world/colr.h"
+
+namespace {
+
+constexpr int screen_dx = 1024, screen_dy = 768;
+
+class EditorView : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    gl = std::make_unique<gl_test_context>(screen_dx, screen_dy);
+    if (!gl->ok()) GTEST_SKIP() << "no X display with GLX";
+    app_path = std::string(ZV_INSTALL_DIR) + "/";
+    reno.num_tex_units = 4;
+    glExt.tex_clamp_avail = 1;
+    OGL_state_reset_for_tests();
+    tman.slots.clear();
+    TT_reset_font(tt_both);
+    colr = colr_class{};
+    MACIBM_load_interface_textures();
+    for (int c : {3, 54, 56}) colr.col_assign(c, c == 3 ? 0.1f : 1.0f, c == 3 ? 0.1f : 1.0f, c == 3 ? 0.1f : 1.0f);
+    wins = wins_class{};
+    wins.draw_dx = screen_dx;
+    wins.draw_dy = screen_dy;
+    mnw = mnw_record{};
+    mbar = mbar_class{};
+    mbar.mbar_nuke_menus(1);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, screen_dx, screen_dy);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, screen_dx, 0, screen_dy, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    hwr_stg = hwr_settings{};
+    zoom.zoom_rat = 1.0;
+    veh.assign(2, veh_class{});
+    flt.assign(2, flt_class{});
+    veh[0].veh_clear(0);
+    veh[0].acf_path_rel = "Aircraft/General Aviation/Pipit 4/Pipit 4.acf";
+    ASSERT_EQ(read_acf(1), 1);
+    UNDO_PurgeUndo();
+  }
+  void TearDown() override
+  {
+    UNDO_PurgeUndo();
+    HWR_set_undo_body(nullptr);
+    BTN_unfocus_any();
+    veh.clear();
+    flt.clear();
+    mbar = mbar_class{};
+    mnw = mnw_record{};
+    wins = wins_class{};
+    gl.reset();
+  }
+  void frame()
+  {
+    BTN_begin_focus_ring();
+    glViewport(0, 0, screen_dx, screen_dy);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, screen_dx, 0, screen_dy, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    APP_update();
+    glFinish();
+    mnw.mouse_went_down = 0;
+  }
+  void open(int win)
+  {
+    wins.cur_win = win;
+    wins.box_dx = screen_dx;
+    wins.box_dy = screen_dy;
+    wins.org_x = wins.org_y = 0.0f;
+  }
+  int count(int x0, int y0, int w, int h, bool (*match)(const unsigned char*)) const
+  {
+    const std::vector<unsigned char> px = gl->read_pixels(x0, y0, w, h);
+    int n = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4) n += match(&px[i]) ? 1 : 0;
+    return n;
+  }
+  void shot(const std::string& name) const
+  {
+    write_gl_pixels_png(std::filesystem::path(::testing::TempDir()) / (name + ".png"),
+                        gl->read_pixels(0, 0, screen_dx, screen_dy), screen_dx, screen_dy);
+  }
+  std::unique_ptr<gl_test_context> gl;
+  alert_catcher alerts;
+};
+
+// Anything but the view's dark plate and the blue-grey backdrop.
+bool airframe(const unsigned char* p)
+{
+  const bool plate = p[0] < 40 && p[1] < 40 && p[2] < 40;
+  return !plate;
+}
+
+TEST_F(EditorView, TheLightSingleStandsInTheAircraftView)
+{
+  flt[0].psi = 250.0f;  // the three-quarter view a new design is shown in
+  flt[0].phi = -30.0f;
+  frame();
+  frame();
+  shot("hullwright_view");
+  // The middle of the view holds the aircraft; its corners only the plate.
+  EXPECT_GT(count(312, 284, 400, 200, airframe), 4000);
+  EXPECT_EQ(count(20, 600, 100, 100, airframe), 0);
+}
+
+TEST_F(EditorView, TheFuselageCardsTakeADragThatUndoTakesBack)
+{
+  open(612);
+  frame();
+  shot("hullwright_fuselage");
+  veh_part_class& body = veh[0].part[56];
+  const int s = 3;  // the fourth card
+  const float cx = body_card_x0 + body_card_pitch * s, scale = BODY_card_scale(body);
+  const float before_y = body.geo_xyz[s][2][1];
+  // Point 2 of the station, grabbed where it is drawn and moved down 20 px.
+  const float px = cx + scale * body.geo_xyz[s][2][0], py = body_grid_cy + scale * before_y;
+  mnw.mouse_x = px, mnw.mouse_y = py;
+  mnw.mouse_went_down = 1;
+  mnw.mouse_is_down = 1;
+  frame();
+  mnw.mouse_y = py - 20.0f;
+  frame();
+  mnw.mouse_is_down = 0;
+  frame();
+  shot("hullwright_fuselage_dragged");
+  EXPECT_NEAR(body.geo_xyz[s][2][1], before_y - 20.0f / scale, 1.5f / scale);
+  // The mirror point follows.
+  EXPECT_FLOAT_EQ(body.geo_xyz[s][body.r_dim - 3][1], body.geo_xyz[s][2][1]);
+  char name[64] = {};
+  ASSERT_TRUE(UNDO_HasUndo(name));
+  EXPECT_STREQ(name, "Edit point.");
+  UNDO_Undo();
+  EXPECT_FLOAT_EQ(body.geo_xyz[s][2][1], before_y);
+  UNDO_Redo();
+  EXPECT_NEAR(body.geo_xyz[s][2][1], before_y - 20.0f / scale, 1.5f / scale);
+}
+
+}  // namespace
