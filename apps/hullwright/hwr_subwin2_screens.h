@@ -1,0 +1,13 @@
+#pragma once
+// The screens of the second parameter window set, one per file, each drawn
+// for a frame on the design being edited.
+class veh_class;
+
+void hwr_ctrl_geo_screen(veh_class& acf);     // control sizes and flap specs
+void hwr_gear_screen(veh_class& acf);         // landing gear, by gear tab
+void hwr_wpn_editor_screen(veh_class& acf);   // the working weapon, by weapon tab
+void hwr_part_visibility_screen(veh_class& acf);
+
+// Turns the design into a skid aircraft: gears 0 to 3 skids, every other gear
+// and fairing off, and fairings 1 and 2 shaped into the two skid tubes.
+void hwr_set_default_skids(veh_class& acf);
