@@ -4,6 +4,9 @@
 class veh_class;
 
 void hwr_ctrl_geo_screen(veh_class& acf);     // control sizes and flap specs
+void hwr_ctrl_speed_screen(veh_class& acf);   // control travel by speed
+void hwr_ctrl_trim_screen(veh_class& acf);    // trim and deflection limits
+void hwr_ctrl_forces_screen(veh_class& acf);  // control forces
 void hwr_gear_screen(veh_class& acf);         // landing gear, by gear tab
 void hwr_wpn_editor_screen(veh_class& acf);   // the working weapon, by weapon tab
 void hwr_part_visibility_screen(veh_class& acf);

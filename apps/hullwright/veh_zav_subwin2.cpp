@@ -34,7 +34,12 @@ constexpr int astab_pages = 3;
 // screen that switched window hands the frame on, never back.
 void veh_class::veh_zav_subwin2()
 {
-  if (wins.cur_win == ctrl_geo_win && hwr_stg.ctrl_geo_tab == 0) hwr_ctrl_geo_screen(*this);
+  if (wins.cur_win == ctrl_geo_win) {
+    if (hwr_stg.ctrl_geo_tab == 0) hwr_ctrl_geo_screen(*this);
+    if (hwr_stg.ctrl_geo_tab == 1) hwr_ctrl_speed_screen(*this);
+    if (hwr_stg.ctrl_geo_tab == 2) hwr_ctrl_trim_screen(*this);
+    if (hwr_stg.ctrl_geo_tab == 4) hwr_ctrl_forces_screen(*this);
+  }
   if (wins.cur_win == gear_win) hwr_gear_screen(*this);
   if (wins.cur_win == wpn_geo_win) hwr_wpn_editor_screen(*this);
   if (wins.cur_win == part_visi_win) hwr_part_visibility_screen(*this);

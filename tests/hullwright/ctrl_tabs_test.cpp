@@ -1,0 +1,73 @@
+// The other tabs of the control geometry window keep their pairs ordered
+// and their values in range merely by being shown: the hi-end speed follows
+// a raised low-end speed, the rotor RPM trims stay within 100 rpm, a trim
+// time never reaches zero, and the force multipliers stay at least 1.
+#include <functional>
+
+#include "param_screens_fixture.h"
+
+namespace {
+
+struct TabCase {
+  const char* name;
+  int tab;
+  std::function<void(veh_class&)> before;
+  std::function<void(const veh_class&)> check;
+};
+
+class CtrlTabs : public ParamScreens, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(CtrlTabs, ShowingTheTabKeepsTheDesignConsistent)
+{
+  open(618, true);
+  hwr_stg.ctrl_geo_tab = GetParam().tab;
+  GetParam().before(design());
+  frame();
+  shot(std::string("hullwright_ctrl_tab_") + GetParam().name);
+  GetParam().check(design());
+  EXPECT_TRUE(alerts.alerts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, CtrlTabs,
+    ::testing::Values(
+        TabCase{"speed_floor", 1,
+                [](veh_class& a) {
+                  a.acf_ailn1_v1 = 300, a.acf_ailn1_v2 = 250;
+                  a.acf_yawbr_v1 = 152.6f, a.acf_yawbr_v2 = 400, a.acf_yawbr_rat1 = 0.125f, a.acf_yawbr_rat2 = 1.5f;
+                },
+                [](const veh_class& a) {
+                  EXPECT_FLOAT_EQ(a.acf_ailn1_v2, 300);
+                  EXPECT_FLOAT_EQ(a.acf_yawbr_v1, 153);
+                  EXPECT_FLOAT_EQ(a.acf_yawbr_v2, 400);
+                  EXPECT_FLOAT_EQ(a.acf_yawbr_rat1, 0.13f);
+                  EXPECT_FLOAT_EQ(a.acf_yawbr_rat2, 1);
+                }},
+        TabCase{"trim_limits", 2,
+                [](veh_class& a) {
+                  a.acf_rrpm_trim_rpm_slow = 20, a.acf_rrpm_trim_rpm_fast = 300;
+                  a.acf_elev_trim_time = 0, a.acf_speedbrake_ext_time = 0, a.acf_takeoff_trim_11 = -3;
+                },
+                [](const veh_class& a) {
+                  EXPECT_FLOAT_EQ(a.acf_rrpm_trim_rpm_slow, 0);
+                  EXPECT_FLOAT_EQ(a.acf_rrpm_trim_rpm_fast, 100);
+                  EXPECT_FLOAT_EQ(a.acf_elev_trim_time, 0.1f);
+                  EXPECT_FLOAT_EQ(a.acf_speedbrake_ext_time, 1);
+                  EXPECT_FLOAT_EQ(a.acf_takeoff_trim_11, -1);
+                }},
+        TabCase{"slow_trim", 2, [](veh_class& a) { a.acf_rrpm_trim_rpm_slow = -250; },
+                [](const veh_class& a) { EXPECT_FLOAT_EQ(a.acf_rrpm_trim_rpm_slow, -100); }},
+        TabCase{"forces", 4,
+                [](veh_class& a) {
+                  a.acf_frc_spring_ptch_lb = 150, a.acf_frc_ptch_ias = 1200, a.acf_no_hydro_force_mult_flcons = 0;
+                  a.acf_frc_max_brak_lb = -4;
+                },
+                [](const veh_class& a) {
+                  EXPECT_FLOAT_EQ(a.acf_frc_spring_ptch_lb, 99.9f);
+                  EXPECT_FLOAT_EQ(a.acf_frc_ptch_ias, 999);
+                  EXPECT_FLOAT_EQ(a.acf_no_hydro_force_mult_flcons, 1);
+                  EXPECT_FLOAT_EQ(a.acf_frc_max_brak_lb, 0);
+                }}),
+    [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
