@@ -41,6 +41,7 @@ void veh_class::veh_zav_subwin2()
     if (hwr_stg.ctrl_geo_tab == 4) hwr_ctrl_forces_screen(*this);
   }
   if (wins.cur_win == gear_win) hwr_gear_screen(*this);
+  if (wins.cur_win == wgt_bal_win) hwr_wgt_bal_screen(*this);
   if (wins.cur_win == wpn_geo_win) hwr_wpn_editor_screen(*this);
   if (wins.cur_win == part_visi_win) hwr_part_visibility_screen(*this);
   for (int page = 0; page < astab_pages; ++page)
