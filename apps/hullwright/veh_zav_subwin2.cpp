@@ -42,6 +42,7 @@ void veh_class::veh_zav_subwin2()
   }
   if (wins.cur_win == gear_win) hwr_gear_screen(*this);
   if (wins.cur_win == wgt_bal_win) hwr_wgt_bal_screen(*this);
+  if (wins.cur_win == vtol_win) hwr_vtol_screen(*this);
   if (wins.cur_win == wpn_geo_win) hwr_wpn_editor_screen(*this);
   if (wins.cur_win == part_visi_win) hwr_part_visibility_screen(*this);
   for (int page = 0; page < astab_pages; ++page)
