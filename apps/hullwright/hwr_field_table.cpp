@@ -23,6 +23,9 @@ void hwr_draw_fields(veh_class& acf, const hwr_field* fields, int count)
       case hwr_field::check:
         BTN_bool(f.x, f.y, f.flag(acf), label, 0);
         break;
+      case hwr_field::count:
+        BTN_int(f.x, f.y, f.flag(acf), f.digits, 0, label);
+        break;
     }
   }
 }

@@ -5,10 +5,10 @@
 class veh_class;
 
 struct hwr_field {
-  enum kind_t { number, ranged, length, check } kind;
+  enum kind_t { number, ranged, length, check, count } kind;
   float x, y;
   float* (*value)(veh_class&);  // number, ranged and length fields
-  int* (*flag)(veh_class&);     // check boxes
+  int* (*flag)(veh_class&);     // check boxes and counts
   int digits, decimals;
   int neg_ok;      // number and length fields: negative values allowed
   float lo, hi;    // ranged fields
@@ -26,7 +26,7 @@ void hwr_draw_fields(veh_class& acf, const hwr_field (&fields)[N])
 }
 
 // Table rows: FLT plain number, RNG number with a range, LEN length, CHK
-// check box on an int flag. `f` is the field's expression on the design `a`.
+// check box on an int flag, INT a count. `f` is the field's expression on the design `a`.
 #define HWR_FLT(x, y, f, d, dec, neg, label) \
   {hwr_field::number, x, y, [](veh_class& a) { return &(a.f); }, nullptr, d, dec, neg, 0, 0, '-', label}
 #define HWR_RNG(x, y, f, d, dec, lo, hi, label) \
@@ -35,3 +35,5 @@ void hwr_draw_fields(veh_class& acf, const hwr_field (&fields)[N])
   {hwr_field::length, x, y, [](veh_class& a) { return &(a.f); }, nullptr, d, dec, neg, 0, 0, axis, label}
 #define HWR_CHK(x, y, f, label) \
   {hwr_field::check, x, y, nullptr, [](veh_class& a) { return &(a.f); }, 0, 0, 0, 0, 0, '-', label}
+#define HWR_INT(x, y, f, d, label) \
+  {hwr_field::count, x, y, nullptr, [](veh_class& a) { return &(a.f); }, d, 0, 0, 0, 0, '-', label}

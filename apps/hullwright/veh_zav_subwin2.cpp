@@ -28,24 +28,31 @@ enum : int {
 
 constexpr int astab_pages = 3;
 
+// The control geometry window, by tab; each test reads the tab as the
+// previous tab's screen left it.
+void ctrl_geo(veh_class& acf)
+{
+  if (hwr_stg.ctrl_geo_tab == 0) hwr_ctrl_geo_screen(acf);
+  if (hwr_stg.ctrl_geo_tab == 1) hwr_ctrl_speed_screen(acf);
+  if (hwr_stg.ctrl_geo_tab == 2) hwr_ctrl_trim_screen(acf);
+  if (hwr_stg.ctrl_geo_tab == 4) hwr_ctrl_forces_screen(acf);
+}
+
 }  // namespace
 
-// Each test reads the window and tab as the previous screen left them, so a
-// screen that switched window hands the frame on, never back.
+// Each test reads the window as the previous screen left it, so a screen
+// that switched window hands the frame on, never back.
 void veh_class::veh_zav_subwin2()
 {
-  if (wins.cur_win == ctrl_geo_win) {
-    if (hwr_stg.ctrl_geo_tab == 0) hwr_ctrl_geo_screen(*this);
-    if (hwr_stg.ctrl_geo_tab == 1) hwr_ctrl_speed_screen(*this);
-    if (hwr_stg.ctrl_geo_tab == 2) hwr_ctrl_trim_screen(*this);
-    if (hwr_stg.ctrl_geo_tab == 4) hwr_ctrl_forces_screen(*this);
-  }
+  if (wins.cur_win == ctrl_geo_win) ctrl_geo(*this);
   if (wins.cur_win == gear_win) hwr_gear_screen(*this);
   if (wins.cur_win == wgt_bal_win) hwr_wgt_bal_screen(*this);
   if (wins.cur_win == vtol_win) hwr_vtol_screen(*this);
-  if (wins.cur_win == wpn_geo_win) hwr_wpn_editor_screen(*this);
-  if (wins.cur_win == part_visi_win) hwr_part_visibility_screen(*this);
+  if (wins.cur_win == special_ctrl_win) hwr_special_ctrl_screen(*this);
+  if (wins.cur_win == special_equip_win) hwr_special_equip_screen(*this);
   for (int page = 0; page < astab_pages; ++page)
     if (wins.cur_win == astab_win && hwr_stg.astb_tab == page) fwin.astb_win(page, tab_dy, 0.0f);
+  if (wins.cur_win == wpn_geo_win) hwr_wpn_editor_screen(*this);
+  if (wins.cur_win == part_visi_win) hwr_part_visibility_screen(*this);
   if (wins.cur_win == keys_win) keys.keys_wind(0);
 }
