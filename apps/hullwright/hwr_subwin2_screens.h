@@ -9,6 +9,7 @@ void hwr_ctrl_trim_screen(veh_class& acf);    // trim and deflection limits
 void hwr_ctrl_forces_screen(veh_class& acf);  // control forces
 void hwr_gear_screen(veh_class& acf);         // landing gear, by gear tab
 void hwr_wgt_bal_screen(veh_class& acf);      // weights, balance and tanks
+void hwr_foils_screen(veh_class& acf);        // airfoils and variable geometry
 void hwr_vtol_screen(veh_class& acf);         // VTOL controls
 void hwr_special_ctrl_screen(veh_class& acf); // control mixing and automatic deflections
 void hwr_special_equip_screen(veh_class& acf); // special equipment

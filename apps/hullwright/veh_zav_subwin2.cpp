@@ -47,6 +47,7 @@ void veh_class::veh_zav_subwin2()
   if (wins.cur_win == ctrl_geo_win) ctrl_geo(*this);
   if (wins.cur_win == gear_win) hwr_gear_screen(*this);
   if (wins.cur_win == wgt_bal_win) hwr_wgt_bal_screen(*this);
+  if (wins.cur_win == foils_win) hwr_foils_screen(*this);
   if (wins.cur_win == vtol_win) hwr_vtol_screen(*this);
   if (wins.cur_win == special_ctrl_win) hwr_special_ctrl_screen(*this);
   if (wins.cur_win == special_equip_win) hwr_special_equip_screen(*this);

@@ -118,12 +118,13 @@ class ParamScreens : public ::testing::Test {
   // The arrow above (up) or below a digit cell of a number field at x, y.
   void step_digit(float x, float y, int cell, bool up) { click(x + 10.0f * cell + 5.0f, up ? y + 16.0f : y - 12.0f); }
 
-  // Pixels of a block that stand out from the window body (bright text).
-  int bright(int x0, int y0, int w, int h) const
+  // Pixels of a block that stand out from the window body: bright text,
+  // or with a lower threshold also the light blue of values and names.
+  int bright(int x0, int y0, int w, int h, int threshold = 600) const
   {
     const std::vector<unsigned char> px = gl->read_pixels(x0, y0, w, h);
     int n = 0;
-    for (std::size_t i = 0; i < px.size(); i += 4) n += px[i] + px[i + 1] + px[i + 2] > 600 ? 1 : 0;
+    for (std::size_t i = 0; i < px.size(); i += 4) n += px[i] + px[i + 1] + px[i + 2] > threshold ? 1 : 0;
     return n;
   }
   std::vector<unsigned char> pixels() const { return gl->read_pixels(0, 0, screen_dx, screen_dy); }
