@@ -2,6 +2,7 @@
 // for wings, their variable geometry and its extreme.
 #include <string>
 
+#include "hwr_file_pick.h"
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
 #include "hwr_subwin2_screens.h"
@@ -56,9 +57,12 @@ bool part_exists(const veh_class& a, int p)
 
 bool choosers(veh_wing_class& w, float yb)
 {
+  // A cancelled dialog changes nothing and reloads nothing.
   const auto chooser = [&](float x, float y, std::string& name, const char* label) {
-    return BTN_select_file_stl(x, y, opensave_open, airfoil_files, name, last_afl_path, name_chars, hwr_tr(label),
-                               280) != 0;
+    const hwr_file_pick pick(last_afl_path, name);
+    const bool clicked = BTN_select_file_stl(x, y, opensave_open, airfoil_files, name, last_afl_path, name_chars,
+                                             hwr_tr(label), 280) != 0;
+    return pick.picked(clicked, last_afl_path);
   };
   bool chosen = false;
   chosen |= chooser(75, yb + 25, w.afl_file_R0,

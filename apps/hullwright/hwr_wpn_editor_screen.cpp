@@ -2,9 +2,11 @@
 // (new, save as, save, load), its object, its kind with the fields that kind
 // uses, its fin sets, and its thrust phases and guidance.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "hwr_file_pick.h"
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
 #include "hwr_subwin2_screens.h"
@@ -23,6 +25,7 @@
 #include "ui/btn_textlist.h"
 #include "ui/btn_window.h"
 #include "veh/veh.h"
+#include "veh/veh_companion_path.h"
 
 namespace {
 
@@ -91,11 +94,19 @@ void file_panel(veh_class& a)
       HWR_IO_wpn(0, a, wpn_editor_slot, stls.wpn_file_path, 1);
     }
   }
-  if (BTN_select_file_chr(86, 500, opensave_open, object_files, w.obj_name, full_string_path, name_chars,
+  const hwr_file_pick pick(full_string_path, w.obj_name);
+  const bool clicked =
+      BTN_select_file_chr(86, 500, opensave_open, object_files, w.obj_name, full_string_path, name_chars,
                           hwr_tr("object { This is the object you wish to attach to the weapon. IT MUST LIVE IN THE "
                                  "SAME FOLDER AS THE WEAPON ITSELF... WHATEVER FOLDER THAT MAY BE."),
-                          180)) {
-    picked_obj().reset(build_obs(full_string_path, obj_tex_flags, tex_load_now, tex_fail_plane, 1));
+                          180) != 0;
+  if (pick.picked(clicked, full_string_path)) {
+    // A weapon finds its object beside its own file, by name only.
+    if (stls.wpn_file_path.empty() ||
+        hwr_pick_in_folder(full_string_path, veh_file_folder(stls.wpn_file_path), "", "object file"))
+      picked_obj().reset(build_obs(full_string_path, obj_tex_flags, tex_load_now, tex_fail_plane, 1));
+    else
+      std::snprintf(w.obj_name, sizeof w.obj_name, "%s", pick.name_before.c_str());
   }
   if (BTN_action(150, 480, 0, 0, 1, hwr_tr("Clear Weapon Object"), "-")) {
     w.obj_name[0] = '\0';

@@ -44,6 +44,7 @@ void ctrl_geo(veh_class& acf)
 // that switched window hands the frame on, never back.
 void veh_class::veh_zav_subwin2()
 {
+  if (wins.cur_win == misc_objects_win) hwr_misc_objects_screen(*this);
   if (wins.cur_win == ctrl_geo_win) ctrl_geo(*this);
   if (wins.cur_win == gear_win) hwr_gear_screen(*this);
   if (wins.cur_win == wgt_bal_win) hwr_wgt_bal_screen(*this);
@@ -53,6 +54,7 @@ void veh_class::veh_zav_subwin2()
   if (wins.cur_win == special_equip_win) hwr_special_equip_screen(*this);
   for (int page = 0; page < astab_pages; ++page)
     if (wins.cur_win == astab_win && hwr_stg.astb_tab == page) fwin.astb_win(page, tab_dy, 0.0f);
+  if (wins.cur_win == dflt_wpn_win) hwr_dflt_wpn_screen(*this);
   if (wins.cur_win == wpn_geo_win) hwr_wpn_editor_screen(*this);
   if (wins.cur_win == part_visi_win) hwr_part_visibility_screen(*this);
   if (wins.cur_win == keys_win) keys.keys_wind(0);
