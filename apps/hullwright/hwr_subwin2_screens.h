@@ -16,6 +16,7 @@ void hwr_special_ctrl_screen(veh_class& acf); // control mixing and automatic de
 void hwr_special_equip_screen(veh_class& acf); // special equipment
 void hwr_dflt_wpn_screen(veh_class& acf);     // the hard-points' default weapons
 void hwr_wpn_editor_screen(veh_class& acf);   // the working weapon, by weapon tab
+void hwr_tex_region_screen(veh_class& acf);    // paint regions of the parts
 void hwr_part_visibility_screen(veh_class& acf);
 
 // Turns the design into a skid aircraft: gears 0 to 3 skids, every other gear

@@ -56,6 +56,7 @@ void veh_class::veh_zav_subwin2()
     if (wins.cur_win == astab_win && hwr_stg.astb_tab == page) fwin.astb_win(page, tab_dy, 0.0f);
   if (wins.cur_win == dflt_wpn_win) hwr_dflt_wpn_screen(*this);
   if (wins.cur_win == wpn_geo_win) hwr_wpn_editor_screen(*this);
+  if (wins.cur_win == tex_region_win) hwr_tex_region_screen(*this);
   if (wins.cur_win == part_visi_win) hwr_part_visibility_screen(*this);
   if (wins.cur_win == keys_win) keys.keys_wind(0);
 }
