@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "files/paths.h"
 #include "shell/alerts.h"
 #include "utl/file_header.h"
 #include "utl/le_bytes.h"
@@ -40,7 +41,11 @@ bool write_file(const wpn_class& w, const std::string& path)
   file[0] = static_cast<unsigned char>(header_binary_ibm);
   UTL_put_le32(file + 1, static_cast<std::uint32_t>(wpn_file_version));
   wpn_image_write(w, file + wpn_header_bytes);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  // Paths from the file dialog are relative to the install folder, as the
+  // reads take them, not to the working folder.
+  std::string full = path;
+  set_path_to_full(full);
+  std::ofstream out(full, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   out.write(reinterpret_cast<const char*>(file), sizeof file);
   out.close();
