@@ -1,5 +1,6 @@
 // The "Phase-Out" tab of the control geometry window: for each group of
 // control surfaces, the travel left at a low-end and at a hi-end speed.
+#include <algorithm>
 #include <string>
 
 #include "hwr_param_frame.h"
@@ -39,11 +40,12 @@ void hwr_ctrl_speed_screen(veh_class& a)
   BTN_subwin(tab_dy, box_style, -1, -1, -1, -1, "", &wx1, &wy2);
   float y = 665;
   for (const speed_row& r : rows) {
-    BTN_flt(150, y, &(a.*r.v1), 3, 0, 0, hwr_tr(r.label));
-    BTN_flt_range(200, y, &(a.*r.rat1), 3, 2, 0, 1, hwr_tr("|low-end control travel (ratio)"), nullptr);
+    // A raised low-end speed carries the hi-end speed up with it.
+    if (hwr_flt(150, y, &(a.*r.v1), 3, 0, 0, hwr_tr(r.label))) a.*r.v2 = std::max(a.*r.v2, a.*r.v1);
+    hwr_flt_range(200, y, &(a.*r.rat1), 3, 2, 0, 1, hwr_tr("|low-end control travel (ratio)"));
     // The hi-end speed never stays below the low-end speed as just drawn.
-    BTN_flt_range(410, y, &(a.*r.v2), 3, 0, a.*r.v1, 999, hwr_tr("hi-end speed (kias)"), nullptr);
-    BTN_flt_range(460, y, &(a.*r.rat2), 3, 2, 0, 1, hwr_tr("|hi-end control travel (ratio)"), nullptr);
+    hwr_flt_range(410, y, &(a.*r.v2), 3, 0, a.*r.v1, 999, hwr_tr("hi-end speed (kias)"));
+    hwr_flt_range(460, y, &(a.*r.rat2), 3, 2, 0, 1, hwr_tr("|hi-end control travel (ratio)"));
     y -= 50;
   }
 }

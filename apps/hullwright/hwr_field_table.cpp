@@ -5,27 +5,29 @@
 #include "ui/btn_push.h"
 #include "veh/veh.h"
 
-void hwr_draw_fields(veh_class& acf, const hwr_field* fields, int count)
+bool hwr_draw_fields(veh_class& acf, const hwr_field* fields, int count)
 {
+  int edited = 0;
   for (int i = 0; i < count; ++i) {
     const hwr_field& f = fields[i];
     const std::string label = hwr_tr(f.label);
     switch (f.kind) {
       case hwr_field::number:
-        BTN_flt(f.x, f.y, f.value(acf), f.digits, f.decimals, f.neg_ok, label);
+        edited |= hwr_flt(f.x, f.y, f.value(acf), f.digits, f.decimals, f.neg_ok, label);
         break;
       case hwr_field::ranged:
-        BTN_flt_range(f.x, f.y, f.value(acf), f.digits, f.decimals, f.lo, f.hi, label, nullptr);
+        edited |= hwr_flt_range(f.x, f.y, f.value(acf), f.digits, f.decimals, f.lo, f.hi, label);
         break;
       case hwr_field::length:
-        BTN_xyz(f.x, f.y, f.value(acf), f.neg_ok, label, f.axis, f.digits, f.decimals, nullptr);
+        edited |= hwr_xyz(f.x, f.y, f.value(acf), f.neg_ok, label, f.axis, f.digits, f.decimals);
         break;
       case hwr_field::check:
-        BTN_bool(f.x, f.y, f.flag(acf), label, 0);
+        edited |= BTN_bool(f.x, f.y, f.flag(acf), label, 0);
         break;
       case hwr_field::count:
-        BTN_int(f.x, f.y, f.flag(acf), f.digits, 0, label);
+        edited |= hwr_int(f.x, f.y, f.flag(acf), f.digits, 0, label);
         break;
     }
   }
+  return edited != 0;
 }

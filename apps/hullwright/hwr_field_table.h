@@ -16,13 +16,14 @@ struct hwr_field {
   const char* label;
 };
 
-// The fields of the table, each label translated.
-void hwr_draw_fields(veh_class& acf, const hwr_field* fields, int count);
+// The fields of the table, each label translated; true when the user
+// edited one of them in this frame.
+bool hwr_draw_fields(veh_class& acf, const hwr_field* fields, int count);
 
 template <int N>
-void hwr_draw_fields(veh_class& acf, const hwr_field (&fields)[N])
+bool hwr_draw_fields(veh_class& acf, const hwr_field (&fields)[N])
 {
-  hwr_draw_fields(acf, fields, N);
+  return hwr_draw_fields(acf, fields, N);
 }
 
 // Table rows: FLT plain number, RNG number with a range, LEN length, CHK

@@ -108,26 +108,22 @@ void variable_geometry(veh_wing_class& w, float yb)
       dis = k;
 
   if (w.var_sweep && dis == 0)
-    BTN_flt_range(920, yb + 16, &w.sweep_full_aft, 3, 1, -90, 90,
+    hwr_flt_range(920, yb + 16, &w.sweep_full_aft, 3, 1, -90, 90,
                   hwr_tr("maximum sweep|(deg) { This is the greatest sweep the wing reaches; the least is entered in "
                          "the standard wing window. Variable sweep gives wings-out flying for low-speed performance "
-                         "and swept flying above about Mach 0.7."),
-                  nullptr);
+                         "and swept flying above about Mach 0.7."));
   if (w.var_dihed && dis == 1)
-    BTN_flt_range(920, yb + 16, &w.dihed_full_up, 4, 1, -180, 180,
+    hwr_flt_range(920, yb + 16, &w.dihed_full_up, 4, 1, -180, 180,
                   hwr_tr("maximum dihedral|(deg) { This is the greatest dihedral the wing reaches; the least is "
-                         "entered in the standard wing window."),
-                  nullptr);
+                         "entered in the standard wing window."));
   if (w.var_incid && dis == 2)
-    BTN_flt_range(920, yb + 16, &w.incid_full_up, 3, 1, -90, 90,
+    hwr_flt_range(920, yb + 16, &w.incid_full_up, 3, 1, -90, 90,
                   hwr_tr("maximum incidence|(deg) { This is the most incidence that can be added to the incidence "
-                         "entered in the wing windows, for variable-incidence aircraft."),
-                  nullptr);
+                         "entered in the wing windows, for variable-incidence aircraft."));
   if (w.var_retract && dis == 3)
-    BTN_flt_range(920, yb + 16, &w.retract_max, 3, 2, 0, 1,
+    hwr_flt_range(920, yb + 16, &w.retract_max, 3, 2, 0, 1,
                   hwr_tr("maximum retraction|(ratio) { This is the maximum amount that this wing can retract, as a "
-                         "ratio of its span."),
-                  nullptr);
+                         "ratio of its span."));
 }
 
 bool is_right_half(int p) { return p == 9 || p == 11 || p == 13 || p == 15 || p == 17; }

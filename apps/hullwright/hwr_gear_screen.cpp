@@ -59,7 +59,8 @@ std::string steer_text(const char* when)
   return s;
 }
 
-void gear_column(veh_class& a, int i, int last)
+// One gear's column; true when its type was picked in this frame.
+bool gear_column(veh_class& a, int i, int last)
 {
   veh_gear_class& g = a.gear[static_cast<size_t>(i)];
   const float X = 114.0f + 88.0f * static_cast<float>(i);
@@ -68,39 +69,38 @@ void gear_column(veh_class& a, int i, int last)
   label_part("gear type { This is the type of landing gear used on this particular strut. It will affect the "
              "frontal area of the gear, which will determine drag when the gear is down!",
              &type_label, i == 0, i == veh_gears - 1);
-  BTN_textlist(X + 8, 665, &g.gear_type, type_label, gear_types, '-');
-  if (g.gear_type <= 0) return;
-  BTN_xyz(X, 615, &g.gear_z, 1, L("long arm|(--) { attach point of the strut to the fuselage"), 'z', 5, 2, nullptr);
-  BTN_xyz(X, 565, &g.gear_x, 1, L("lat arm|(--) { attach point of the strut to the fuselage"), 'x', 5, 2, nullptr);
-  BTN_xyz(X, 515, &g.gear_y, 1, L("vert arm|(--) { attach point of the strut to the fuselage"), 'y', 5, 2, nullptr);
-  BTN_flt(X + 20, 465, &g.lonE, 3, 0, 1,
+  const bool picked = hwr_textlist(X + 8, 665, &g.gear_type, type_label, gear_types, '-') != 0;
+  if (g.gear_type <= 0) return picked;
+  hwr_xyz(X, 615, &g.gear_z, 1, L("long arm|(--) { attach point of the strut to the fuselage"), 'z', 5, 2);
+  hwr_xyz(X, 565, &g.gear_x, 1, L("lat arm|(--) { attach point of the strut to the fuselage"), 'x', 5, 2);
+  hwr_xyz(X, 515, &g.gear_y, 1, L("vert arm|(--) { attach point of the strut to the fuselage"), 'y', 5, 2);
+  hwr_flt(X + 20, 465, &g.lonE, 3, 0, 1,
           L("lon angle extended|(deg) { This is the angle in degrees FORWARD from vertical of the gear when "
             "extended."));
-  BTN_flt(X + 20, 415, &g.latE, 3, 0, 1,
+  hwr_flt(X + 20, 415, &g.latE, 3, 0, 1,
           L("lat angle extended|(deg) { This is the angle in degrees RIGHT from vertical of the gear when extended."));
-  BTN_flt(X + 20, 365, &g.lonR, 3, 0, 1,
+  hwr_flt(X + 20, 365, &g.lonR, 3, 0, 1,
           L("lon angle retracted|(deg) { This is the angle in degrees FORWARD from vertical of the gear when "
             "retracted."));
-  BTN_flt(X + 20, 315, &g.latR, 3, 0, 1,
+  hwr_flt(X + 20, 315, &g.latR, 3, 0, 1,
           L("lat angle retracted|(deg) { This is the angle in degrees RIGHT from vertical of the gear when "
             "retracted."));
-  BTN_flt(X - 20, 265, &g.eagle_claw_deg, 2, 0, 1,
+  hwr_flt(X - 20, 265, &g.eagle_claw_deg, 2, 0, 1,
           L("eagle-claw, leg length | (--) { This is the eagle-claw gear angle."));
-  BTN_xyz(X + 20, 265, &g.leg_len, 0, L("|(deg, ft) { This is the length of the gear leg when extended."), '-', 3, 1,
-          nullptr);
+  hwr_xyz(X + 20, 265, &g.leg_len, 0, L("|(deg, ft) { This is the length of the gear leg when extended."), '-', 3, 1);
   const std::string tire_help = " { This is the radius (not diameter), and semi-width (not width) of the tire.";
-  BTN_xyz(X + 20, 215, &g.tire_swidth, 0.01f, 99.99f, L("|(--)" + tire_help), '-', 3, 2, nullptr);
-  BTN_xyz(X - 20, 215, &g.tire_radius, 0.01f, 99.99f, L("tire radius, semi-width|" + tire_help), '-', 3, 2, nullptr);
-  BTN_flt(X + 20, 165, &g.steerdeg_hispeed, 3, 1, 0, L("|(deg) " + steer_text("ABOVE")));
-  BTN_flt(X - 20, 165, &g.steerdeg_lospeed, 3, 1, 0, L("n-w steering, slow and fast|" + steer_text("BELOW")));
-  BTN_flt(X + 20, 115, &g.strut_comp, 3, 1, 1,
+  hwr_xyz_range(X + 20, 215, &g.tire_swidth, 0.01f, 99.99f, L("|(--)" + tire_help), '-', 3, 2);
+  hwr_xyz_range(X - 20, 215, &g.tire_radius, 0.01f, 99.99f, L("tire radius, semi-width|" + tire_help), '-', 3, 2);
+  hwr_flt(X + 20, 165, &g.steerdeg_hispeed, 3, 1, 0, L("|(deg) " + steer_text("ABOVE")));
+  hwr_flt(X - 20, 165, &g.steerdeg_lospeed, 3, 1, 0, L("n-w steering, slow and fast|" + steer_text("BELOW")));
+  hwr_flt(X + 20, 115, &g.strut_comp, 3, 1, 1,
           L("|(deg, ft) { This is the amount the gear legs compress during the retraction cycle, as done on the "
             "F-4 Phantom for example to save space."));
-  BTN_flt(X - 20, 115, &g.axiR, 3, 0, 1,
+  hwr_flt(X - 20, 115, &g.axiR, 3, 0, 1,
           L("retract axis, strut compres { This is the amount the gear rotates about its own axis during retraction "
             "to fit inside the aircraft."));
-  BTN_flt_range(X + 20, 65, &g.cyc_time, 3, 1, 0.1f, 99.9f,
-                L("cycle time|(sec) { This is the time it takes to raise or lower the gear, if retractable."), nullptr);
+  hwr_flt_range(X + 20, 65, &g.cyc_time, 3, 1, 0.1f, 99.9f,
+                L("cycle time|(sec) { This is the time it takes to raise or lower the gear, if retractable."));
   BTN_bool(X, 45, &g.gear_brakes, L("-gear brakes| { Just check here if you want this gear to have brakes."), 0);
   BTN_bool(X, 30, &g.gear_castors,
            L("-gear castors| { Just check here if you want this gear to free-castor. Enter the steering values "
@@ -109,6 +109,7 @@ void gear_column(veh_class& a, int i, int last)
   BTN_xbyt(X, 15, &a.part[static_cast<size_t>(first_fairing + i)].part_specs_eq,
            L("-gear has fairing| { This indicates whether a streamlined wheel fairing is over the gear, which will "
              "reduce the drag of the landing gear."));
+  return picked;
 }
 
 void gear_loc(veh_class& a)
@@ -120,12 +121,18 @@ void gear_loc(veh_class& a)
              "wheel with steering to free-castoring when activated.",
              9999, charset_prop, just_center);
   const int n = shown_gears(a);
-  // The flag follows the design as the frame began, before any widget.
-  a.acf_skid_EQ = n >= 4 && std::all_of(a.gear.begin(), a.gear.begin() + 4,
-                                        [](const veh_gear_class& g) { return g.gear_type == gear_type_skids; });
   const int last = last_gear(a, n);
-  for (int i = 0; i < n; ++i) gear_column(a, i, last);
-  if (BTN_action(955, 732, 0, 0, 1, "set to default skids", "-")) hwr_set_default_skids(a);
+  bool types_changed = false;
+  for (int i = 0; i < n; ++i) types_changed |= gear_column(a, i, last);
+  if (BTN_action(955, 732, 0, 0, 1, "set to default skids", "-")) {
+    hwr_set_default_skids(a);
+    hwr_mark_changed();
+    types_changed = true;
+  }
+  // A skid aircraft has skids on gears 0 to 3, whatever the others hold.
+  if (types_changed)
+    a.acf_skid_EQ = n >= 4 && std::all_of(a.gear.begin(), a.gear.begin() + 4,
+                                          [](const veh_gear_class& g) { return g.gear_type == gear_type_skids; });
 }
 
 void gear_data(veh_class& a)
@@ -146,61 +153,59 @@ void gear_data(veh_class& a)
            hwr_tr("-start craft on water { Use this to indicate that the plane has no landing gear, and you really "
                   "want the plane to start off on the water, as a seaplane!"),
            0);
-  BTN_flt(800, 665, &a.acf_nw_side_k, 3, 0, 0,
+  hwr_flt(800, 665, &a.acf_nw_side_k, 3, 0, 0,
           hwr_tr("nosewheel spring force|(lb, per degree offset) { For a steering wheel linked to the steering "
                  "command through a spring, this is the side force on the wheel in pounds per degree between the "
                  "wheel and the commanded angle. Enter zero for a wheel hard-locked to the pilot's steering "
                  "command."));
-  BTN_flt(800, 615, &a.acf_nw_transition_omega, 3, 0, 0,
+  hwr_flt(800, 615, &a.acf_nw_transition_omega, 3, 0, 0,
           hwr_tr("transition speed between slow and fast nosewheel steering from the first page|-(kt) { This is the "
                  "speed at which steering passes from the low-speed to the high-speed values of the first page: "
                  "castoring aircraft stop steering with the brakes, airliners stop using the tiller and fighters "
                  "turn nose-wheel steering off."));
-  BTN_flt(800, 565, &a.acf_additonal_gear_flatplate, 5, 2, 1,
+  hwr_flt(800, 565, &a.acf_additonal_gear_flatplate, 5, 2, 1,
           hwr_tr("additional gear flatplate area|(square feet) { Zarvex already counts the frontal area of struts, "
                  "tires and doors. This effective flat-plate area adds the drag of the gear wells when the gear is "
                  "down: 2 square feet for a light twin, for example."));
 
-  BTN_flt(170, 465, &a.acf_truck_lat_sep, 3, 2, 0,
+  hwr_flt(170, 465, &a.acf_truck_lat_sep, 3, 2, 0,
           hwr_tr("wheel lateral separation|(for multi-wheel trucks, in tire widths)"));
-  BTN_flt(170, 415, &a.acf_truck_lon_sep, 3, 2, 0,
+  hwr_flt(170, 415, &a.acf_truck_lon_sep, 3, 2, 0,
           hwr_tr("wheel longitudinal separation|(for multi-wheel trucks, in tire radii)"));
 
   // The wheel's and the tire tread's paint rectangles, each as a diamond.
   for (int e = 0; e < 2; ++e) {
     const float cx = e == 0 ? 500.0f : 830.0f;
     const std::string what = e == 0 ? "WHEEL)" : "TIRE TREAD)";
-    BTN_flt_range(cx, 465, &a.acf_wheel_tire_t2[e], 4, 3, 0, 1, hwr_tr("texture top|(ratio, " + what), nullptr);
-    BTN_flt_range(cx - 30, 415, &a.acf_wheel_tire_s1[e], 4, 3, 0, 1, hwr_tr("left"), nullptr);
-    BTN_flt_range(cx + 30, 415, &a.acf_wheel_tire_s2[e], 4, 3, 0, 1, hwr_tr("|right (ratio, " + what), nullptr);
-    BTN_flt_range(cx, 365, &a.acf_wheel_tire_t1[e], 4, 3, 0, 1, hwr_tr("texture bot|(ratio, " + what), nullptr);
+    hwr_flt_range(cx, 465, &a.acf_wheel_tire_t2[e], 4, 3, 0, 1, hwr_tr("texture top|(ratio, " + what));
+    hwr_flt_range(cx - 30, 415, &a.acf_wheel_tire_s1[e], 4, 3, 0, 1, hwr_tr("left"));
+    hwr_flt_range(cx + 30, 415, &a.acf_wheel_tire_s2[e], 4, 3, 0, 1, hwr_tr("|right (ratio, " + what));
+    hwr_flt_range(cx, 365, &a.acf_wheel_tire_t1[e], 4, 3, 0, 1, hwr_tr("texture bot|(ratio, " + what));
   }
 
-  BTN_xyz(340, 265, &a.acf_water_rud_Z, 1,
-          hwr_tr("long water rudder attach location|(--) { water rudder attach location"), 'z', 5, 2, nullptr);
-  BTN_flt(350, 215, &a.acf_water_rud_area, 4, 1, 0,
+  hwr_xyz(340, 265, &a.acf_water_rud_Z, 1,
+          hwr_tr("long water rudder attach location|(--) { water rudder attach location"), 'z', 5, 2);
+  hwr_flt(350, 215, &a.acf_water_rud_area, 4, 1, 0,
           hwr_tr("water rudder area|-(square feet) { This is how big the water rudder is in square feet for "
                  "seaplanes and flying boats."));
-  BTN_flt(360, 165, &a.acf_water_rud_maxdef, 3, 1, 0,
+  hwr_flt(360, 165, &a.acf_water_rud_maxdef, 3, 1, 0,
           hwr_tr("water rudder deflection|-(deg) { This is how many degrees the water rudder deflects with full "
                  "rudder for seaplanes and flying boats."));
-  BTN_xyz(650, 265, &a.acf_anchor_xyz_acf[2], 1,
-          hwr_tr("long anchor attach location|(--) { anchor attach location"), 'z', 5, 2, nullptr);
-  BTN_xyz(650, 215, &a.acf_anchor_xyz_acf[0], 1, hwr_tr("lat anchor attach location|(--) { anchor attach location"),
-          'x', 5, 2, nullptr);
-  BTN_xyz(650, 165, &a.acf_anchor_xyz_acf[1], 1,
-          hwr_tr("vert anchor attach location|(--) { anchor attach location"), 'y', 5, 2, nullptr);
+  hwr_xyz(650, 265, &a.acf_anchor_xyz_acf[2], 1,
+          hwr_tr("long anchor attach location|(--) { anchor attach location"), 'z', 5, 2);
+  hwr_xyz(650, 215, &a.acf_anchor_xyz_acf[0], 1, hwr_tr("lat anchor attach location|(--) { anchor attach location"),
+          'x', 5, 2);
+  hwr_xyz(650, 165, &a.acf_anchor_xyz_acf[1], 1,
+          hwr_tr("vert anchor attach location|(--) { anchor attach location"), 'y', 5, 2);
 
-  BTN_flt_range(450, 65, &a.acf_roll_co, 4, 3, 0, 1,
+  hwr_flt_range(450, 65, &a.acf_roll_co, 4, 3, 0, 1,
                 hwr_tr("rolling co friction { This is the tires' coefficient of friction on pavement when rolling: "
                        "0.025 is typical, so the aircraft's weight times 0.025 is the rolling drag. Zarvex raises it "
-                       "on grass and off airports."),
-                nullptr);
-  BTN_flt_range(510, 65, &a.acf_brake_co, 4, 3, 0, 1,
+                       "on grass and off airports."));
+  hwr_flt_range(510, 65, &a.acf_brake_co, 4, 3, 0, 1,
                 hwr_tr("|maximum co friction { This is the largest coefficient of friction the tires give on "
                        "pavement for braking and side loads. Wet or icy runways, grass and ground off the runway "
-                       "lower it in Zarvex."),
-                nullptr);
+                       "lower it in Zarvex."));
 }
 
 void gear_cons(veh_class& a)
@@ -209,7 +214,7 @@ void gear_cons(veh_class& a)
   BTN_subwin(tab_dy, box_style, -1, -1, -1, 495, "DAMPING", &wx1, &wy1);
   BTN_subwin(tab_dy, box_style, -1, wy1, -1, -1, "DEFLECTIONS", &wx1, &wy1);
   const std::string careful = " { For God's sake don't do use this option if you don't know what you are doing.";
-  BTN_bool(45, 675, &a.acf_use_cus_gear_defs, hwr_tr("|use manual gear deflections" + careful), 0);
+  const bool switched = BTN_bool(45, 675, &a.acf_use_cus_gear_defs, hwr_tr("|use manual gear deflections" + careful), 0);
   BTN_bool(45, 475, &a.acf_use_cus_gear_damping, hwr_tr("|use manual damping constants" + careful), 0);
   const int n = shown_gears(a);
   const int last = last_gear(a, n);
@@ -217,17 +222,21 @@ void gear_cons(veh_class& a)
     veh_gear_class& g = a.gear[static_cast<size_t>(i)];
     if (g.gear_type <= 0) continue;
     const float X = 120.0f + 85.0f * static_cast<float>(i);
+    bool edited = switched;
     if (a.acf_use_cus_gear_defs) {
       BTN_display_number(X, 635, 0.0f, 3, 2, col_label("deflection when under zero load|", i, last), charset_mono10);
-      BTN_xyz(X, 600, &g.gear_def_empty, 0.01f, 9.99f, col_label("deflection when at empty weight|(--)", i, last),
-              '-', 5, 2, nullptr);
-      BTN_xyz(X, 550, &g.gear_def_gross, g.gear_def_empty + 0.01f, 9.99f,
-              col_label("deflection when at max weight|(--)", i, last), '-', 5, 2, nullptr);
+      // The gross deflection stays above the empty one once either is set.
+      edited |= hwr_xyz_range(X, 600, &g.gear_def_empty, 0.01f, 9.99f,
+                              col_label("deflection when at empty weight|(--)", i, last), '-', 5, 2) != 0;
+      if (edited) g.gear_def_gross = std::min(std::max(g.gear_def_gross, g.gear_def_empty + 0.01f), 9.99f);
+      edited |= hwr_xyz_range(X, 550, &g.gear_def_gross, g.gear_def_empty + 0.01f, 9.99f,
+                              col_label("deflection when at max weight|(--)", i, last), '-', 5, 2) != 0;
     }
     if (a.acf_use_cus_gear_damping)
-      BTN_flt(X, 425, &g.damp, 5, 0, 0, col_label("damping constant|(lb/(ft/s))", i, last));
-    // The fields keep the gross deflection at least 0.01, so this divides.
-    if (a.acf_use_cus_gear_defs) g.scon = a.acf_m_max / g.gear_def_gross;
+      hwr_flt(X, 425, &g.damp, 5, 0, 0, col_label("damping constant|(lb/(ft/s))", i, last));
+    // The spring follows an edit of the deflections; a gross deflection of
+    // 0 read from a file gives no spring rather than a division by zero.
+    if (a.acf_use_cus_gear_defs && edited && g.gear_def_gross > 0) g.scon = a.acf_m_max / g.gear_def_gross;
   }
 }
 

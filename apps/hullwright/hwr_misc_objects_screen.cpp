@@ -63,7 +63,7 @@ void hwr_misc_objects_screen(veh_class& a)
       a.obja_obj[i].reset();
     }
     int lighting = a.acf_att_obj_flags[i] & lighting_bits;
-    if (BTN_textlist(685, y, &lighting,
+    if (hwr_textlist(685, y, &lighting,
                      hwr_tr("{ Defines whether the object is affected by interior or exterior lighting. Glass objects "
                             "are drawn last for transparency."),
                      hwr_tr("Outside-Inside-Glass"), '-'))

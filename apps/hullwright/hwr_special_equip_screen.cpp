@@ -177,12 +177,14 @@ const hwr_field defensive_and_water[] = {
 void slats_by_speed(veh_class& a)
 {
   int on = a.acf_slat_with_Vind > slat_speed_on ? 1 : 0;
-  BTN_bool(500, 450, &on,
-           hwr_tr("|auto slats below this indicated airspeed  { Use this option if you want the slats to "
-                  "automatically deploy below a certain speed."),
-           0);
-  a.acf_slat_with_Vind = on ? std::max(a.acf_slat_with_Vind, 1.0f) : 0.0f;
-  BTN_flt(630, 450, &a.acf_slat_with_Vind, 3, 0, 0,
+  if (BTN_bool(500, 450, &on,
+               hwr_tr("|auto slats below this indicated airspeed  { Use this option if you want the slats to "
+                      "automatically deploy below a certain speed."),
+               0)) {
+    a.acf_slat_with_Vind = on ? std::max(a.acf_slat_with_Vind, 1.0f) : 0.0f;
+    hwr_mark_changed();
+  }
+  hwr_flt(630, 450, &a.acf_slat_with_Vind, 3, 0, 0,
           hwr_tr("|(kias) { This is the speed below which the slats will automatically deploy"));
 }
 
@@ -190,14 +192,14 @@ void parachutes(veh_class& a)
 {
   for (int p = 0; p < veh_chutes; ++p) {
     const float y = 300.0f - 50.0f * static_cast<float>(p);
-    BTN_xyz(130, y, &a.acf_chute_z[p], 1, hwr_tr("parachute long, lat, vert arm { chute"), 'z', 5, 2, nullptr);
-    BTN_xyz(200, y, &a.acf_chute_x[p], 1, hwr_tr("{ chute "), 'x', 5, 2, nullptr);
-    BTN_xyz(270, y, &a.acf_chute_y[p], 1, hwr_tr("|(--) { chute"), 'y', 5, 2, nullptr);
-    BTN_flt(440, y, &a.acf_chute_s[p], 5, 1, 0,
+    hwr_xyz(130, y, &a.acf_chute_z[p], 1, hwr_tr("parachute long, lat, vert arm { chute"), 'z', 5, 2);
+    hwr_xyz(200, y, &a.acf_chute_x[p], 1, hwr_tr("{ chute "), 'x', 5, 2);
+    hwr_xyz(270, y, &a.acf_chute_y[p], 1, hwr_tr("|(--) { chute"), 'y', 5, 2);
+    hwr_flt(440, y, &a.acf_chute_s[p], 5, 1, 0,
             hwr_tr("parachute front area|(square feet) { This is the frontal area (in square feet) of any parachutes. "
                    "A few (rare) high-speed airplanes have these."));
-    BTN_flt(700, y, &a.acf_chute_psi[p], 2, 0, 1, hwr_tr("lateral offset from flight path|(deg)"));
-    BTN_flt(900, y, &a.acf_chute_the[p], 2, 0, 1, hwr_tr("vertical offset from flight path|(deg)"));
+    hwr_flt(700, y, &a.acf_chute_psi[p], 2, 0, 1, hwr_tr("lateral offset from flight path|(deg)"));
+    hwr_flt(900, y, &a.acf_chute_the[p], 2, 0, 1, hwr_tr("vertical offset from flight path|(deg)"));
   }
 }
 
@@ -215,9 +217,8 @@ void hwr_special_equip_screen(veh_class& a)
   hwr_draw_fields(a, options_before_slats);
   slats_by_speed(a);
   hwr_draw_fields(a, options_after_slats);
-  if (a.acf_auto_rpm_EQ != 0) {
-    hwr_draw_fields(a, auto_rpm);
-    // The commanded rpm rises from idle to partway to full power.
+  // An edit keeps the commanded rpm rising from idle to partway to full power.
+  if (a.acf_auto_rpm_EQ != 0 && hwr_draw_fields(a, auto_rpm)) {
     if (a.acf_auto_omega_open <= a.acf_auto_omega_idle + 1) a.acf_auto_omega_open = a.acf_auto_omega_idle + 1;
     a.acf_auto_omega_fire = std::max(a.acf_auto_omega_fire, a.acf_auto_omega_open + 1);
   }

@@ -1,6 +1,7 @@
 // The weight and balance window: weights, centre of gravity, the kind and
 // attach point of the jettisonable load, weight shift, buoyancy and radii
 // of gyration (tab 0), and the nine fuel tanks (tab 1).
+#include <algorithm>
 #include <string>
 
 #include "hwr_param_frame.h"
@@ -18,24 +19,26 @@ constexpr int weight_digits = 9, weight_decimals = 1;
 
 int length(float x, float y, float* v, const std::string& label, char axis)
 {
-  return BTN_xyz(x, y, v, 1, hwr_tr(label), axis, 5, 2, nullptr);
+  return hwr_xyz(x, y, v, 1, hwr_tr(label), axis, 5, 2);
 }
 
 void weight(float x, float y, float* v, const std::string& label)
 {
-  BTN_weight(x, y, v, weight_digits, weight_decimals, hwr_tr(label));
+  hwr_weight(x, y, v, weight_digits, weight_decimals, hwr_tr(label));
 }
 
 void weights_and_cg(veh_class& a)
 {
-  // The limits never cross the default position; the default is not moved.
-  if (a.acf_cgZ_fwd > a.acf_cgZ) a.acf_cgZ_fwd = a.acf_cgZ;
-  if (a.acf_cgZ > a.acf_cgZ_aft) a.acf_cgZ_aft = a.acf_cgZ;
   float jato_fuel = a.acf_jato_thrust * a.acf_jato_dur * a.acf_jato_sfc / 3600.0f;
-
-  length(90, 615, &a.acf_cgZ_fwd, "long CG| { center of gravity forward limit", 'z');
-  length(160, 615, &a.acf_cgZ, "| { center of gravity when opening the craft in Zarvex", 'z');
-  length(230, 615, &a.acf_cgZ_aft, "|(forward, default, aft limit) { center of gravity aft limit", 'z');
+  bool cg_edited = length(90, 615, &a.acf_cgZ_fwd, "long CG| { center of gravity forward limit", 'z') != 0;
+  cg_edited |= length(160, 615, &a.acf_cgZ, "| { center of gravity when opening the craft in Zarvex", 'z') != 0;
+  cg_edited |= length(230, 615, &a.acf_cgZ_aft, "|(forward, default, aft limit) { center of gravity aft limit", 'z') != 0;
+  // An edit keeps the limits from crossing the default position, which is
+  // never moved itself.
+  if (cg_edited) {
+    a.acf_cgZ_fwd = std::min(a.acf_cgZ_fwd, a.acf_cgZ);
+    a.acf_cgZ_aft = std::max(a.acf_cgZ_aft, a.acf_cgZ);
+  }
   length(160, 565, &a.acf_cgY, "vert CG|(--) { center of gravity (or balance point)", 'y');
   weight(120, 465, &a.acf_m_empty,
          "empty weight|(--) { This is the weight of the aircraft when empty of fuel or payload, but with oil and "
@@ -83,7 +86,7 @@ void jettison_kind(veh_class& a)
            "vert water / other aircraft / slung load attach|(--) { slung load attach point", 'y');
   }
   if (a.acf_jett_is_acft)
-    BTN_flt(900, 615, &a.acf_jett_the, 4, 2, 0,
+    hwr_flt(900, 615, &a.acf_jett_the, 4, 2, 0,
             hwr_tr("carried aircraft pitch|(deg) { This is the pitch of any carried aircraft."));
   if (a.acf_jett_is_slung)
     length(900, 565, &a.acf_slung_len, "slung load cable length|(--) { This is the slung load cable length.", '-');
@@ -113,7 +116,7 @@ void shift_gyration_displacement(veh_class& a)
            '-');
   }
   if (a.acf_m_displaced > 0) {
-    BTN_flt(600, 65, &a.acf_disp_rat, 3, 2, 0,
+    hwr_flt(600, 65, &a.acf_disp_rat, 3, 2, 0,
             hwr_tr("|displacement adjust ratio { This is the fraction of the total displaced weight across which the "
                    "craft's buoyancy control can scale: 0.20 for a control from 80% to 120% of the displaced weight."));
     length(900, 65, &a.acf_m_displaced_Y, "vertical center of displaced air|(--) { center of buoyancy", 'y');
@@ -141,15 +144,14 @@ void tanks_tab(veh_class& a)
     const float y0 = 135.0f + 227.0f * static_cast<float>(2 - i / 3);
     float wx1 = 0, wy1 = 0;
     BTN_subwin(tab_dy, box_style, x0 - 90, y0 - 125, 328, 217, "", &wx1, &wy1);
-    BTN_flt_range(x0, y0, &a.acf_tank_rat[i], 4, 3, 0, 1,
+    hwr_flt_range(x0, y0, &a.acf_tank_rat[i], 4, 3, 0, 1,
                   hwr_tr("-tank #") + std::to_string(i + 1) +
-                      hwr_tr("ratio| { This is the fraction of the total fuel that goes in this tank."),
-                  nullptr);
+                      hwr_tr("ratio| { This is the fraction of the total fuel that goes in this tank."));
     if (a.acf_tank_rat[i] <= 0) continue;
     length(x0 + 135, y0 + 50, &a.acf_tank_xyz[i][2], "long tank CG location|(--) { fuel tank center", 'z');
     length(x0 + 135, y0, &a.acf_tank_xyz[i][0], "lat  tank CG location|(--) { fuel tank center", 'x');
     length(x0 + 135, y0 - 50, &a.acf_tank_xyz[i][1], "vert tank CG location|(--) { fuel tank center", 'y');
-    BTN_flt(x0 + 145, y0 - 100, &a.acf_tank_psi[i], 2, 0, 0,
+    hwr_flt(x0 + 145, y0 - 100, &a.acf_tank_psi[i], 2, 0, 0,
             hwr_tr("fuel pump pressure|(psi) { Tanks may be given different pressures: the higher-pressure tanks then "
                    "empty first where the fuel selector makes them available."));
   }

@@ -39,17 +39,21 @@ TEST_F(CtrlGeoScreen, RaisingOneDetentPushesTheLaterOnesUpInTheSameFrame)
   const float flaps[] = {0, 10, 20, 30, 40};
   std::copy(std::begin(flaps), std::end(flaps), design().acf_flap1_dn);
   design().acf_flap1_dn[7] = 5.0f;  // beyond the detents: not shown, kept
-  design().acf_flap1_dn[2] = 35.0f;
+  design().acf_slat1_dn[1] = 0.5f;  // below detent 0 as read: kept until edited
+  design().acf_slat1_dn[0] = 0.8f;
   frame();
-  EXPECT_FLOAT_EQ(design().acf_flap1_dn[3], 35.0f);
+  EXPECT_FLOAT_EQ(design().acf_slat1_dn[1], 0.5f);
+  // Detent 2 up by 20 (its tens cell, twice): 40 pushes detent 3 up to 40.
+  step_digit(615 + 38 * 2, 215, 0, true);
+  step_digit(615 + 38 * 2, 215, 0, true);
+  EXPECT_FLOAT_EQ(design().acf_flap1_dn[2], 40.0f);
+  EXPECT_FLOAT_EQ(design().acf_flap1_dn[3], 40.0f);
   EXPECT_FLOAT_EQ(design().acf_flap1_dn[4], 40.0f);
   EXPECT_FLOAT_EQ(design().acf_flap1_dn[7], 5.0f);
-  // Detent 0 of a flap goes down to -90; of a slat it stays within 0 to 1.
-  design().acf_flap1_dn[0] = -95.0f;
-  design().acf_slat1_dn[0] = -0.5f;
-  frame();
-  EXPECT_FLOAT_EQ(design().acf_flap1_dn[0], -90.0f);
-  EXPECT_FLOAT_EQ(design().acf_slat1_dn[0], 0.0f);
+  // Lowering it changes no other detent.
+  step_digit(615 + 38 * 2, 215, 0, false);
+  EXPECT_FLOAT_EQ(design().acf_flap1_dn[2], 30.0f);
+  EXPECT_FLOAT_EQ(design().acf_flap1_dn[3], 40.0f);
 }
 
 TEST_F(CtrlGeoScreen, AFlapChordEditFillsInTheTypesCoefficients)

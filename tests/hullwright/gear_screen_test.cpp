@@ -47,10 +47,8 @@ TEST_F(GearScreen, AnArrowClickEditsTheGearAndTheSkidButtonRebuildsTheDesign)
   click(955, 732);
   for (int g = 0; g < veh_gears; ++g) EXPECT_EQ(design().gear[g].gear_type, g < 4 ? 1 : 0);
   EXPECT_EQ(design().part[85].part_specs_eq, 1);
-  // The flag follows the design as the next frame begins.
-  EXPECT_EQ(design().acf_skid_EQ, 0);
-  frame();
   EXPECT_EQ(design().acf_skid_EQ, 1);
+  EXPECT_EQ(design().needs_save, 1);
 }
 
 TEST_F(GearScreen, ManualDeflectionsWriteTheSpringsAndKeepGrossAboveEmpty)
@@ -63,8 +61,8 @@ TEST_F(GearScreen, ManualDeflectionsWriteTheSpringsAndKeepGrossAboveEmpty)
   hwr_stg.gear_tab = 2;
   frame();
   EXPECT_FLOAT_EQ(design().gear[1].scon, 77.0f);  // switch off: kept
-  design().acf_use_cus_gear_defs = 1;
-  frame();
+  click(45, 678);  // manual deflections on: the springs follow at once
+  ASSERT_EQ(design().acf_use_cus_gear_defs, 1);
   shot("hullwright_gear_cons");
   EXPECT_FLOAT_EQ(design().gear[1].gear_def_gross, 0.51f);
   EXPECT_NEAR(design().gear[1].scon, 3000.0f / 0.51f, 0.01f);

@@ -25,12 +25,16 @@ TEST_F(WgtBalScreen, TheLimitsFollowTheDefaultPosition)
   EXPECT_GT(bright(20, 455, 120, 25), 10);  // the empty weight's row
 
   design().acf_cgZ = 20.0f;
-  design().acf_cgZ_fwd = 22.0f;
-  design().acf_cgZ_aft = 18.0f;
+  design().acf_cgZ_fwd = 18.0f;
+  design().acf_cgZ_aft = 22.0f;
   frame();
-  EXPECT_FLOAT_EQ(design().acf_cgZ, 20.0f);
-  EXPECT_FLOAT_EQ(design().acf_cgZ_fwd, 20.0f);
-  EXPECT_FLOAT_EQ(design().acf_cgZ_aft, 20.0f);
+  // The default moved aft past the aft limit drags the limit with it.
+  step_digit(160, 615, 1, true);
+  step_digit(160, 615, 1, true);
+  step_digit(160, 615, 1, true);
+  EXPECT_FLOAT_EQ(design().acf_cgZ, 50.0f);
+  EXPECT_FLOAT_EQ(design().acf_cgZ_aft, 50.0f);
+  EXPECT_FLOAT_EQ(design().acf_cgZ_fwd, 18.0f);
 }
 
 TEST_F(WgtBalScreen, TheKindsOfJettisonableLoadAreExclusive)
