@@ -21,13 +21,15 @@ struct speed_row {
   float veh_class::*rat2;
 };
 
-#define HWR_SPEED_ROW(label, g) \
-  {label, &veh_class::acf_##g##_v1, &veh_class::acf_##g##_rat1, &veh_class::acf_##g##_v2, &veh_class::acf_##g##_rat2}
+#define HWR_SPEED_ROW(label, g)                                                                                       \
+  {                                                                                                                   \
+    label, &veh_class::acf_##g##_v1, &veh_class::acf_##g##_rat1, &veh_class::acf_##g##_v2, &veh_class::acf_##g##_rat2 \
+  }
 const speed_row rows[] = {
-    HWR_SPEED_ROW("AILERON 1: low-end speed (kias)", ailn1), HWR_SPEED_ROW("AILERON 2: low-end speed (kias)", ailn2),
+    HWR_SPEED_ROW("AILERON 1: low-end speed (kias)", ailn1),  HWR_SPEED_ROW("AILERON 2: low-end speed (kias)", ailn2),
     HWR_SPEED_ROW("ELEVATOR 1: low-end speed (kias)", elev1), HWR_SPEED_ROW("ELEVATOR 2: low-end speed (kias)", elev2),
-    HWR_SPEED_ROW("RUDDER 1: low-end speed (kias)", rudd1),  HWR_SPEED_ROW("RUDDER 2: low-end speed (kias)", rudd2),
-    HWR_SPEED_ROW("SPOILER 1: low-end speed (kias)", spoi1), HWR_SPEED_ROW("SPOILER 2: low-end speed (kias)", spoi2),
+    HWR_SPEED_ROW("RUDDER 1: low-end speed (kias)", rudd1),   HWR_SPEED_ROW("RUDDER 2: low-end speed (kias)", rudd2),
+    HWR_SPEED_ROW("SPOILER 1: low-end speed (kias)", spoi1),  HWR_SPEED_ROW("SPOILER 2: low-end speed (kias)", spoi2),
     HWR_SPEED_ROW("YAW-BRAKE: low-end speed (kias)", yawbr),
 };
 #undef HWR_SPEED_ROW

@@ -64,9 +64,9 @@ void trim_box(veh_class& a)
     a.acf_rrpm_trim_rpm_fast = std::clamp(a.acf_rrpm_trim_rpm_fast, 0.0f, rrpm_trim_max);
 
   const std::pair<float, float veh_class::*> times[] = {{565, &veh_class::acf_elev_trim_time},
-                                                         {515, &veh_class::acf_ailn_trim_time},
-                                                         {465, &veh_class::acf_rudd_trim_time},
-                                                         {265, &veh_class::acf_rrpm_trim_time}};
+                                                        {515, &veh_class::acf_ailn_trim_time},
+                                                        {465, &veh_class::acf_rudd_trim_time},
+                                                        {265, &veh_class::acf_rrpm_trim_time}};
   for (const auto& [y, field] : times)
     hwr_flt_range(550, y, &(a.*field), 3, 1, trim_time_min, 99.99f, hwr_tr(trim_time_label));
 

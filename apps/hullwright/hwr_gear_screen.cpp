@@ -66,9 +66,10 @@ bool gear_column(veh_class& a, int i, int last)
   const float X = 114.0f + 88.0f * static_cast<float>(i);
   const auto L = [&](const std::string& label) { return col_label(label, i, last); };
   std::string type_label;
-  label_part("gear type { This is the type of landing gear used on this particular strut. It will affect the "
-             "frontal area of the gear, which will determine drag when the gear is down!",
-             &type_label, i == 0, i == veh_gears - 1);
+  label_part(
+      "gear type { This is the type of landing gear used on this particular strut. It will affect the "
+      "frontal area of the gear, which will determine drag when the gear is down!",
+      &type_label, i == 0, i == veh_gears - 1);
   const bool picked = hwr_textlist(X + 8, 665, &g.gear_type, type_label, gear_types, '-') != 0;
   if (g.gear_type <= 0) return picked;
   hwr_xyz(X, 615, &g.gear_z, 1, L("long arm|(--) { attach point of the strut to the fuselage"), 'z', 5, 2);
@@ -191,12 +192,12 @@ void gear_data(veh_class& a)
   hwr_flt(360, 165, &a.acf_water_rud_maxdef, 3, 1, 0,
           hwr_tr("water rudder deflection|-(deg) { This is how many degrees the water rudder deflects with full "
                  "rudder for seaplanes and flying boats."));
-  hwr_xyz(650, 265, &a.acf_anchor_xyz_acf[2], 1,
-          hwr_tr("long anchor attach location|(--) { anchor attach location"), 'z', 5, 2);
+  hwr_xyz(650, 265, &a.acf_anchor_xyz_acf[2], 1, hwr_tr("long anchor attach location|(--) { anchor attach location"),
+          'z', 5, 2);
   hwr_xyz(650, 215, &a.acf_anchor_xyz_acf[0], 1, hwr_tr("lat anchor attach location|(--) { anchor attach location"),
           'x', 5, 2);
-  hwr_xyz(650, 165, &a.acf_anchor_xyz_acf[1], 1,
-          hwr_tr("vert anchor attach location|(--) { anchor attach location"), 'y', 5, 2);
+  hwr_xyz(650, 165, &a.acf_anchor_xyz_acf[1], 1, hwr_tr("vert anchor attach location|(--) { anchor attach location"),
+          'y', 5, 2);
 
   hwr_flt_range(450, 65, &a.acf_roll_co, 4, 3, 0, 1,
                 hwr_tr("rolling co friction { This is the tires' coefficient of friction on pavement when rolling: "
@@ -214,7 +215,8 @@ void gear_cons(veh_class& a)
   BTN_subwin(tab_dy, box_style, -1, -1, -1, 495, "DAMPING", &wx1, &wy1);
   BTN_subwin(tab_dy, box_style, -1, wy1, -1, -1, "DEFLECTIONS", &wx1, &wy1);
   const std::string careful = " { For God's sake don't do use this option if you don't know what you are doing.";
-  const bool switched = BTN_bool(45, 675, &a.acf_use_cus_gear_defs, hwr_tr("|use manual gear deflections" + careful), 0);
+  const bool switched =
+      BTN_bool(45, 675, &a.acf_use_cus_gear_defs, hwr_tr("|use manual gear deflections" + careful), 0);
   BTN_bool(45, 475, &a.acf_use_cus_gear_damping, hwr_tr("|use manual damping constants" + careful), 0);
   const int n = shown_gears(a);
   const int last = last_gear(a, n);

@@ -50,8 +50,7 @@ void hwr_misc_objects_screen(veh_class& a)
   BTN_subwin(tab_dy, box_style, -1, -1, -1, -1, "", &wx, &wy);
   OGL_string(heading_colour, 40, 690, hwr_tr("longitudinal, lateral, and vertical object attach arm"), 9999,
              charset_prop, just_left);
-  OGL_string(heading_colour, 385, 690, hwr_tr("heading, pitch, and roll offsets (deg)"), 9999, charset_prop,
-             just_left);
+  OGL_string(heading_colour, 385, 690, hwr_tr("heading, pitch, and roll offsets (deg)"), 9999, charset_prop, just_left);
   const int tab = hwr_stg.misc_obj_tab == 1 ? 1 : 0;
   for (int k = 0; k < rows; ++k) {
     const size_t i = static_cast<size_t>(rows * tab + k);

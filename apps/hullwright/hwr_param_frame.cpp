@@ -3,8 +3,8 @@
 #include "ui/btn_label.h"
 #include "ui/btn_number.h"
 #include "ui/btn_textlist.h"
-#include "veh/veh.h"
 #include "utl/translate.h"
+#include "veh/veh.h"
 
 float tab_dy = 0.0f;
 

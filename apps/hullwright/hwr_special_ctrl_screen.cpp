@@ -11,33 +11,35 @@ namespace {
 
 constexpr int box_style = 16;
 
-#define AILN_PITCH_HELP \
+#define AILN_PITCH_HELP                                                                                            \
   " { The ailerons droop as the stick is pulled back, for extra lift in pull-ups. Two aileron sets allow inboard " \
   "and outboard ailerons with different deflections."
-#define AILN_FLAPS_HELP \
+#define AILN_FLAPS_HELP                                                                                      \
   " { The ailerons droop as the flaps deploy, for extra lift at take-off and landing, as in short take-off " \
   "aircraft and some fighters. Two aileron sets allow different inboard and outboard deflections."
-#define SPOI_FLIT_HELP \
+#define SPOI_FLIT_HELP                                                                                                \
   " { The roll spoiler deploys this many extra degrees while the speedbrakes are at the FLIGHT setting, and this is " \
   "also its total limit: 30 entered gives 30 more, never beyond 30 in all."
-#define SPOI_GRND_HELP \
+#define SPOI_GRND_HELP                                                                                                \
   " { The roll spoiler deploys this many extra degrees while the speedbrakes are at the GROUND setting, and this is " \
   "also its total limit: 60 entered gives 60 more, never beyond 60 in all."
-#define AT_00 "|-full on at 0 deg thrust vector selection { A plane like the F-22 vectors thrust when going forwards. Do this here."
-#define AT_90 \
-  "|-full on at 90 deg thrust vector selection { Tilt-rotor VTOLs use thrust vectoring for manoeuvring when the " \
+#define AT_00                                                                                                       \
+  "|-full on at 0 deg thrust vector selection { A plane like the F-22 vectors thrust when going forwards. Do this " \
+  "here."
+#define AT_90                                                                                                         \
+  "|-full on at 90 deg thrust vector selection { Tilt-rotor VTOLs use thrust vectoring for manoeuvring when the "     \
   "vector is at 90 degrees, but lock the rotors as the vector goes to zero. Set this to do the same with the thrust " \
   "vectoring."
-#define HI_DEP \
+#define HI_DEP                                                                                                    \
   "|hi-dep { This is the deployment mode. If checked, the flaps will only come in ABOVE 50% CONTROL DEFLECTION. " \
   "Otherwise they will deploy smoothly along with any flight controls."
-#define FLAP_PTCH_HELP \
+#define FLAP_PTCH_HELP                                                                                          \
   "|(deg) { This is how much the flaps move (in degrees) with full pitch input from pilot, in addition to any " \
   "existing flap setting... flaps can move down only."
-#define FLAP_ROLL_HELP \
+#define FLAP_ROLL_HELP                                                                                         \
   "|(deg) { This is how much the flaps move (in degrees) with full roll input from pilot, in addition to any " \
   "existing flap setting... flaps can move down only."
-#define SWEEP_HELP \
+#define SWEEP_HELP                                                                                                 \
   " { If you enter non-zero value for these values, the wings will automatically sweep and retract on these Mach " \
   "numbers."
 
@@ -58,22 +60,22 @@ const hwr_field fields[] = {
     HWR_FLT(490, 615, acf_elev_with_flap_rat, 3, 2, 1,
             "elevator with flaps|(ratio) { Move the pitch control this much ratio (in addition to any other input) "
             "with full flap extension."),
-    HWR_FLT(180, 565, acf_ailn1_pitch, 3, 1, 1, "ailerons 1 with pitch|(degrees, positive move with elevator)"
-                                                AILN_PITCH_HELP),
-    HWR_FLT(490, 565, acf_spoi1_with_flit_sbrk, 3, 1, 0, "spoiler-1 with FLIGHT speedbrakes|(degrees increment)"
-                                                         SPOI_FLIT_HELP),
-    HWR_FLT(180, 515, acf_ailn1_flaps, 3, 1, 1, "ailerons 1 with flaps|(degrees, positive droop down with flaps)"
-                                                AILN_FLAPS_HELP),
-    HWR_FLT(490, 515, acf_spoi1_with_grnd_sbrk, 3, 1, 0, "spoiler-1 with GROUND speedbrakes|(degrees increment)"
-                                                         SPOI_GRND_HELP),
-    HWR_FLT(180, 465, acf_ailn2_pitch, 3, 1, 1, "ailerons 2 with pitch|(degrees, positive move with elevator)"
-                                                AILN_PITCH_HELP),
-    HWR_FLT(490, 465, acf_spoi2_with_flit_sbrk, 3, 1, 0, "spoiler-2 with FLIGHT speedbrakes|(degrees increment)"
-                                                         SPOI_FLIT_HELP),
-    HWR_FLT(180, 415, acf_ailn2_flaps, 3, 1, 1, "ailerons 2 with flaps|(degrees, positive droop down with flaps)"
-                                                AILN_FLAPS_HELP),
-    HWR_FLT(490, 415, acf_spoi2_with_grnd_sbrk, 3, 1, 0, "spoiler-2 with GROUND speedbrakes|(degrees increment)"
-                                                         SPOI_GRND_HELP),
+    HWR_FLT(180, 565, acf_ailn1_pitch, 3, 1, 1,
+            "ailerons 1 with pitch|(degrees, positive move with elevator)" AILN_PITCH_HELP),
+    HWR_FLT(490, 565, acf_spoi1_with_flit_sbrk, 3, 1, 0,
+            "spoiler-1 with FLIGHT speedbrakes|(degrees increment)" SPOI_FLIT_HELP),
+    HWR_FLT(180, 515, acf_ailn1_flaps, 3, 1, 1,
+            "ailerons 1 with flaps|(degrees, positive droop down with flaps)" AILN_FLAPS_HELP),
+    HWR_FLT(490, 515, acf_spoi1_with_grnd_sbrk, 3, 1, 0,
+            "spoiler-1 with GROUND speedbrakes|(degrees increment)" SPOI_GRND_HELP),
+    HWR_FLT(180, 465, acf_ailn2_pitch, 3, 1, 1,
+            "ailerons 2 with pitch|(degrees, positive move with elevator)" AILN_PITCH_HELP),
+    HWR_FLT(490, 465, acf_spoi2_with_flit_sbrk, 3, 1, 0,
+            "spoiler-2 with FLIGHT speedbrakes|(degrees increment)" SPOI_FLIT_HELP),
+    HWR_FLT(180, 415, acf_ailn2_flaps, 3, 1, 1,
+            "ailerons 2 with flaps|(degrees, positive droop down with flaps)" AILN_FLAPS_HELP),
+    HWR_FLT(490, 415, acf_spoi2_with_grnd_sbrk, 3, 1, 0,
+            "spoiler-2 with GROUND speedbrakes|(degrees increment)" SPOI_GRND_HELP),
     // Differential thrust.
     HWR_FLT(300, 315, acf_tvec_ptch, 3, 1, 0,
             "thrust vector with pitch input|(deg) { The thrust will vector up or down with the flight control "

@@ -34,7 +34,7 @@ const hwr_field jato[] = {
             "pound-hour of thrust."),
 };
 
-#define FEATHER_HELP \
+#define FEATHER_HELP                                                                                         \
   " { Some twins have auto-feathering propellers that feather to reduce drag after an engine failure. On a " \
   "helicopter this would feather the rotor to no lift after an engine failure, which would be fatal."
 #define LITE_HELP " { If this is checked, these lights will automatically turn off when the gear is retracted."

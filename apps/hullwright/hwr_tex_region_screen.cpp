@@ -38,17 +38,28 @@ struct group {
 group group_of(int tab)
 {
   switch (tab) {
-    case 1: return {8, 19, wing};
-    case 2: return {20, 39, wing};
-    case 3: return {40, 55, wing};
-    case 4: return {56, 56, body};
-    case 5: return {57, 76, body};
-    case 6: return {77, 84, body};
-    case 7: return {85, 94, body};
-    case 8: return {0, veh_sbrks - 1, speed_brake};
-    case 9: return {0, veh_gears + 1, gear};
-    case 0: return {0, 7, propeller};
-    default: return {0, 0, propeller};
+    case 1:
+      return {8, 19, wing};
+    case 2:
+      return {20, 39, wing};
+    case 3:
+      return {40, 55, wing};
+    case 4:
+      return {56, 56, body};
+    case 5:
+      return {57, 76, body};
+    case 6:
+      return {77, 84, body};
+    case 7:
+      return {85, 94, body};
+    case 8:
+      return {0, veh_sbrks - 1, speed_brake};
+    case 9:
+      return {0, veh_gears + 1, gear};
+    case 0:
+      return {0, 7, propeller};
+    default:
+      return {0, 0, propeller};
   }
 }
 
@@ -70,12 +81,15 @@ bool is_left_wing(const group& g, int i) { return g.first == 8 && i < 17 && i % 
 bool listed(const veh_class& a, const group& g, int i)
 {
   switch (g.kind) {
-    case propeller: return i < a.acf_num_prop && static_cast<size_t>(i) < a.part.size();
+    case propeller:
+      return i < a.acf_num_prop && static_cast<size_t>(i) < a.part.size();
     case wing:
-      return !is_left_wing(g, i) && static_cast<size_t>(i) < a.part.size() &&
-             static_cast<size_t>(i) < a.wing.size() && a.part[static_cast<size_t>(i)].part_specs_eq != 0;
-    case body: return static_cast<size_t>(i) < a.part.size() && a.part[static_cast<size_t>(i)].part_specs_eq != 0;
-    case speed_brake: return static_cast<size_t>(i) < a.sbrk.size() && a.sbrk[static_cast<size_t>(i)].type != 0;
+      return !is_left_wing(g, i) && static_cast<size_t>(i) < a.part.size() && static_cast<size_t>(i) < a.wing.size() &&
+             a.part[static_cast<size_t>(i)].part_specs_eq != 0;
+    case body:
+      return static_cast<size_t>(i) < a.part.size() && a.part[static_cast<size_t>(i)].part_specs_eq != 0;
+    case speed_brake:
+      return static_cast<size_t>(i) < a.sbrk.size() && a.sbrk[static_cast<size_t>(i)].type != 0;
     case gear:
       return i < 2 || (static_cast<size_t>(i - 2) < a.gear.size() && a.gear[static_cast<size_t>(i - 2)].gear_type != 0);
   }
@@ -139,8 +153,8 @@ void drag_edges(const view& v, const group& g, const region& r)
   if (!BTN_mouse_down() || mx < 320 || mx > v.R + 10 || my < 10 || my > v.T + 10) return;
   if (BTN_mouse_clicked()) {
     const float s_mid = (*r.s1 + *r.s2) * 0.5f, t_mid = (*r.t1 + *r.t2) * 0.5f;
-    const float mids[4][2] = {{v.x(*r.s1), v.y(t_mid)}, {v.x(*r.s2), v.y(t_mid)}, {v.x(s_mid), v.y(*r.t1)},
-                              {v.x(s_mid), v.y(*r.t2)}};
+    const float mids[4][2] = {
+        {v.x(*r.s1), v.y(t_mid)}, {v.x(*r.s2), v.y(t_mid)}, {v.x(s_mid), v.y(*r.t1)}, {v.x(s_mid), v.y(*r.t2)}};
     float best = 1000.0f;
     for (int e = 0; e < 4; ++e) {
       const float d = std::hypot(mx - mids[e][0], my - mids[e][1]);
@@ -202,8 +216,8 @@ void hwr_tex_region_screen(veh_class& a)
     y -= 20;
   }
 
-  const bool second = parts_kind && static_cast<size_t>(en) < a.part.size() &&
-                      a.part[static_cast<size_t>(en)].part_tex == 1;
+  const bool second =
+      parts_kind && static_cast<size_t>(en) < a.part.size() && a.part[static_cast<size_t>(en)].part_tex == 1;
   const TEX_obj* image = a.paint_tex[second ? second_paint : first_paint].get();
   const view v = view_for(image);
   OGL_scissors(view_x, view_y, v.R - view_x, v.T - view_y);
@@ -228,8 +242,8 @@ void hwr_tex_region_screen(veh_class& a)
     }
   OGL_scissors_end();
 
-  if ((g.kind == wing || g.kind == body) && BTN_action(wx1 * 0.5f, 670, 0, 0, 1,
-                                                       hwr_tr("RESET BOTTOM/LEFT TO SAME AS TOP/RIGHT TEXTURE"), "-") &&
+  if ((g.kind == wing || g.kind == body) &&
+      BTN_action(wx1 * 0.5f, 670, 0, 0, 1, hwr_tr("RESET BOTTOM/LEFT TO SAME AS TOP/RIGHT TEXTURE"), "-") &&
       static_cast<size_t>(en) < a.part.size()) {
     veh_part_class& p = a.part[static_cast<size_t>(en)];
     p.bot_s1 = p.top_s1, p.bot_s2 = p.top_s2, p.bot_t1 = p.top_t1, p.bot_t2 = p.top_t2;

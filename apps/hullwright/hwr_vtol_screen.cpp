@@ -11,19 +11,19 @@ namespace {
 
 constexpr int box_style = 16;
 
-#define PUFF_HELP \
+#define PUFF_HELP                                                                                                 \
   " { Puffers are air jets at the extremities of the aircraft that pitch, roll and yaw it in hover. Enter their " \
   "moments here."
-#define ROCKET_HELP \
+#define ROCKET_HELP                                                                                                 \
   " { Manoeuvring rockets push the craft fore and aft, left and right, up and down. They are meant for spacecraft " \
   "but work on any craft; buttons to fire them are in the instrument list."
-#define SPEED_HELP \
+#define SPEED_HELP                                                                                                  \
   " { Enter the speed range and degrees of pitch cyclic and tail rotor you want to automatically be fed in as the " \
   "craft accelerates."
-#define SPEED_DEG_HELP \
+#define SPEED_DEG_HELP                                                                                              \
   " { Enter the speed and degrees of pitch cyclic and tail rotor you want to automatically be fed in as the craft " \
   "accelerates."
-#define ROTOR_TRIM_HELP \
+#define ROTOR_TRIM_HELP                                                                                              \
   " { For auto-gyros that move both the rotor and a stabilizer for pitch: this is how far the rotor can be trimmed " \
   "apart from the stabilizer, to trim the rotor RPM. It needs a rotor trim handle in the cockpit."
 #define VERT_VEC "(deg, when in vertical thrust vector)"
@@ -43,7 +43,8 @@ const hwr_field fields[] = {
     HWR_FLT(650, 665, acf_vect_min_nace, 3, 1, 1,
             "vector minimum and maximum angles that the nacelle (vector arm) tilts"),
     HWR_FLT(700, 665, acf_vect_max_nace, 4, 1, 1, "|(deg)"),
-    HWR_FLT(650, 615, acf_vect_min_disc, 3, 1, 1, "vector minimum and maximum angles that the thrust vector itself tilts"),
+    HWR_FLT(650, 615, acf_vect_min_disc, 3, 1, 1,
+            "vector minimum and maximum angles that the thrust vector itself tilts"),
     HWR_FLT(700, 615, acf_vect_max_disc, 4, 1, 1, "|(deg)"),
     HWR_LEN(650, 565, acf_vectarmZ, 5, 2, 1, '-',
             "LONG and VERT distance from engine-2 screen location to thrust center { This is how far the pivot point "
@@ -121,11 +122,11 @@ const hwr_field fields[] = {
     HWR_FLT(930, 215, acf_diff_collective, 3, 1, 0, "co-axial rotor differential collective|(deg)"),
     // Auto-gyros.
     HWR_FLT(700, 115, acf_rotor_trim_max_fwd, 3, 1, 1,
-            "max rotor trim aft when stick fully forward|(deg, from trim input only, not cyclic or elevator)"
-                ROTOR_TRIM_HELP),
-    HWR_FLT(700, 65, acf_rotor_trim_max_aft, 3, 1, 1,
-            "max rotor trim aft when stick fully aft|(deg, from trim input only, not cyclic or elevator)"
-                ROTOR_TRIM_HELP),
+            "max rotor trim aft when stick fully forward|(deg, from trim input only, not cyclic or "
+            "elevator)" ROTOR_TRIM_HELP),
+    HWR_FLT(
+        700, 65, acf_rotor_trim_max_aft, 3, 1, 1,
+        "max rotor trim aft when stick fully aft|(deg, from trim input only, not cyclic or elevator)" ROTOR_TRIM_HELP),
 };
 
 }  // namespace

@@ -32,7 +32,8 @@ void weights_and_cg(veh_class& a)
   float jato_fuel = a.acf_jato_thrust * a.acf_jato_dur * a.acf_jato_sfc / 3600.0f;
   bool cg_edited = length(90, 615, &a.acf_cgZ_fwd, "long CG| { center of gravity forward limit", 'z') != 0;
   cg_edited |= length(160, 615, &a.acf_cgZ, "| { center of gravity when opening the craft in Zarvex", 'z') != 0;
-  cg_edited |= length(230, 615, &a.acf_cgZ_aft, "|(forward, default, aft limit) { center of gravity aft limit", 'z') != 0;
+  cg_edited |=
+      length(230, 615, &a.acf_cgZ_aft, "|(forward, default, aft limit) { center of gravity aft limit", 'z') != 0;
   // An edit keeps the limits from crossing the default position, which is
   // never moved itself.
   if (cg_edited) {
@@ -45,7 +46,8 @@ void weights_and_cg(veh_class& a)
          "other fixed weight on board.");
   weight(120, 415, &a.acf_m_fuel_max_tot,
          "fuel load|(--) { This is the total weight of fuel that the aircraft can carry.");
-  weight(120, 365, &jato_fuel, "JATO weight|(--), from 'Special Controls' screen { This is the weight of the JATO FUEL.");
+  weight(120, 365, &jato_fuel,
+         "JATO weight|(--), from 'Special Controls' screen { This is the weight of the JATO FUEL.");
   weight(120, 315, &a.acf_m_jett,
          "jettisonable load|(--) { This is the most weight that can be jettisoned: bombs, water for forest fires, "
          "vehicles pushed out of cargo aircraft, sling loads of helicopters or anything else.");
@@ -78,8 +80,8 @@ void jettison_kind(veh_class& a)
         if (other != k) *kinds[other] = 0;
 
   if (a.acf_jett_is_slung || a.acf_jett_is_water || a.acf_jett_is_ret || a.acf_jett_is_acft) {
-    length(650, 615, &a.acf_jett_xyz[2], "long water / other aircraft / slung load attach|(--) { slung load attach point",
-           'z');
+    length(650, 615, &a.acf_jett_xyz[2],
+           "long water / other aircraft / slung load attach|(--) { slung load attach point", 'z');
     length(650, 565, &a.acf_jett_xyz[0],
            "lat  water / other aircraft / slung load attach|(--) { slung load attach point", 'x');
     length(650, 515, &a.acf_jett_xyz[1],

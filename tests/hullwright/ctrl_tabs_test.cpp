@@ -31,44 +31,45 @@ TEST_P(CtrlTabs, ShowingTheTabLeavesTheDesignAsRead)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabs, CtrlTabs,
-    ::testing::Values(
-        TabCase{"speed_floor", 1,
-                [](veh_class& a) {
-                  a.acf_ailn1_v1 = 300, a.acf_ailn1_v2 = 250;
-                  a.acf_yawbr_v1 = 152.6f, a.acf_yawbr_v2 = 400, a.acf_yawbr_rat1 = 0.125f, a.acf_yawbr_rat2 = 1.5f;
-                },
-                [](const veh_class& a) {
-                  EXPECT_FLOAT_EQ(a.acf_ailn1_v2, 250);
-                  EXPECT_FLOAT_EQ(a.acf_yawbr_v1, 152.6f);
-                  EXPECT_FLOAT_EQ(a.acf_yawbr_v2, 400);
-                  EXPECT_FLOAT_EQ(a.acf_yawbr_rat1, 0.125f);
-                  EXPECT_FLOAT_EQ(a.acf_yawbr_rat2, 1.5f);
-                }},
-        TabCase{"trim_limits", 2,
-                [](veh_class& a) {
-                  a.acf_rrpm_trim_rpm_slow = 20, a.acf_rrpm_trim_rpm_fast = 300;
-                  a.acf_elev_trim_time = 0, a.acf_speedbrake_ext_time = 0, a.acf_takeoff_trim_11 = -3;
-                },
-                [](const veh_class& a) {
-                  EXPECT_FLOAT_EQ(a.acf_rrpm_trim_rpm_slow, 20);
-                  EXPECT_FLOAT_EQ(a.acf_rrpm_trim_rpm_fast, 300);
-                  EXPECT_FLOAT_EQ(a.acf_elev_trim_time, 0);
-                  EXPECT_FLOAT_EQ(a.acf_speedbrake_ext_time, 0);
-                  EXPECT_FLOAT_EQ(a.acf_takeoff_trim_11, -3);
-                }},
-        TabCase{"slow_trim", 2, [](veh_class& a) { a.acf_rrpm_trim_rpm_slow = -250; },
-                [](const veh_class& a) { EXPECT_FLOAT_EQ(a.acf_rrpm_trim_rpm_slow, -250); }},
-        TabCase{"forces", 4,
-                [](veh_class& a) {
-                  a.acf_frc_spring_ptch_lb = 150, a.acf_frc_ptch_ias = 1200, a.acf_no_hydro_force_mult_flcons = 0;
-                  a.acf_frc_max_brak_lb = -4;
-                },
-                [](const veh_class& a) {
-                  EXPECT_FLOAT_EQ(a.acf_frc_spring_ptch_lb, 150);
-                  EXPECT_FLOAT_EQ(a.acf_frc_ptch_ias, 1200);
-                  EXPECT_FLOAT_EQ(a.acf_no_hydro_force_mult_flcons, 0);
-                  EXPECT_FLOAT_EQ(a.acf_frc_max_brak_lb, -4);
-                }}),
+    ::testing::Values(TabCase{"speed_floor", 1,
+                              [](veh_class& a) {
+                                a.acf_ailn1_v1 = 300, a.acf_ailn1_v2 = 250;
+                                a.acf_yawbr_v1 = 152.6f, a.acf_yawbr_v2 = 400, a.acf_yawbr_rat1 = 0.125f,
+                                a.acf_yawbr_rat2 = 1.5f;
+                              },
+                              [](const veh_class& a) {
+                                EXPECT_FLOAT_EQ(a.acf_ailn1_v2, 250);
+                                EXPECT_FLOAT_EQ(a.acf_yawbr_v1, 152.6f);
+                                EXPECT_FLOAT_EQ(a.acf_yawbr_v2, 400);
+                                EXPECT_FLOAT_EQ(a.acf_yawbr_rat1, 0.125f);
+                                EXPECT_FLOAT_EQ(a.acf_yawbr_rat2, 1.5f);
+                              }},
+                      TabCase{"trim_limits", 2,
+                              [](veh_class& a) {
+                                a.acf_rrpm_trim_rpm_slow = 20, a.acf_rrpm_trim_rpm_fast = 300;
+                                a.acf_elev_trim_time = 0, a.acf_speedbrake_ext_time = 0, a.acf_takeoff_trim_11 = -3;
+                              },
+                              [](const veh_class& a) {
+                                EXPECT_FLOAT_EQ(a.acf_rrpm_trim_rpm_slow, 20);
+                                EXPECT_FLOAT_EQ(a.acf_rrpm_trim_rpm_fast, 300);
+                                EXPECT_FLOAT_EQ(a.acf_elev_trim_time, 0);
+                                EXPECT_FLOAT_EQ(a.acf_speedbrake_ext_time, 0);
+                                EXPECT_FLOAT_EQ(a.acf_takeoff_trim_11, -3);
+                              }},
+                      TabCase{"slow_trim", 2, [](veh_class& a) { a.acf_rrpm_trim_rpm_slow = -250; },
+                              [](const veh_class& a) { EXPECT_FLOAT_EQ(a.acf_rrpm_trim_rpm_slow, -250); }},
+                      TabCase{"forces", 4,
+                              [](veh_class& a) {
+                                a.acf_frc_spring_ptch_lb = 150, a.acf_frc_ptch_ias = 1200,
+                                a.acf_no_hydro_force_mult_flcons = 0;
+                                a.acf_frc_max_brak_lb = -4;
+                              },
+                              [](const veh_class& a) {
+                                EXPECT_FLOAT_EQ(a.acf_frc_spring_ptch_lb, 150);
+                                EXPECT_FLOAT_EQ(a.acf_frc_ptch_ias, 1200);
+                                EXPECT_FLOAT_EQ(a.acf_no_hydro_force_mult_flcons, 0);
+                                EXPECT_FLOAT_EQ(a.acf_frc_max_brak_lb, -4);
+                              }}),
     [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ParamScreens, EditsKeepTheSpeedsOrderedAndTheTrimsInRange)

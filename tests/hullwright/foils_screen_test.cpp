@@ -58,7 +58,7 @@ TEST_F(FoilsScreen, ThePropsTabHasChoosersOnlyForThePropellersThereAre)
   const int prop2 = bright(40, static_cast<int>(row0 - 75) - 10, 660, 50, 450);
   EXPECT_GT(prop2, 50);
   EXPECT_LT(bright(40, static_cast<int>(row0 - 150) - 10, 660, 50, 450), prop2 / 10);
-  EXPECT_EQ(bright(820, 30, 40, 600), 0);                                // no geometry boxes
+  EXPECT_EQ(bright(820, 30, 40, 600), 0);  // no geometry boxes
 }
 
 }  // namespace

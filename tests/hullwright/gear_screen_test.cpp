@@ -61,7 +61,7 @@ TEST_F(GearScreen, ManualDeflectionsWriteTheSpringsAndKeepGrossAboveEmpty)
   hwr_stg.gear_tab = 2;
   frame();
   EXPECT_FLOAT_EQ(design().gear[1].scon, 77.0f);  // switch off: kept
-  click(45, 678);  // manual deflections on: the springs follow at once
+  click(45, 678);                                 // manual deflections on: the springs follow at once
   ASSERT_EQ(design().acf_use_cus_gear_defs, 1);
   shot("hullwright_gear_cons");
   EXPECT_FLOAT_EQ(design().gear[1].gear_def_gross, 0.51f);

@@ -130,8 +130,7 @@ class ParamScreens : public ::testing::Test {
   std::vector<unsigned char> pixels() const { return gl->read_pixels(0, 0, screen_dx, screen_dy); }
   void shot(const std::string& name) const
   {
-    write_gl_pixels_png(std::filesystem::path(::testing::TempDir()) / (name + ".png"), pixels(), screen_dx,
-                        screen_dy);
+    write_gl_pixels_png(std::filesystem::path(::testing::TempDir()) / (name + ".png"), pixels(), screen_dx, screen_dy);
   }
 
   std::unique_ptr<gl_test_context> gl;

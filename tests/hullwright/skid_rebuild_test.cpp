@@ -72,13 +72,12 @@ TEST_P(SkidRebuild, MakesTwoTubesBetweenTheContactPoints)
   EXPECT_FLOAT_EQ(acf.part[fairing0].geo_xyz[12][3][0], 42.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Legs, SkidRebuild,
-    ::testing::Values(SkidCase{2.0f, 12.0f, 0.0f, 10.0f},
-                      // Legs leaning forward 30 degrees move both contacts by the same 0.75 ft.
-                      SkidCase{2.0f, 12.0f, 30.0f, 10.0f},
-                      // Front and rear at one place: a tube of the tire's radius at position 0.
-                      SkidCase{5.0f, 5.0f, 0.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Legs, SkidRebuild,
+                         ::testing::Values(SkidCase{2.0f, 12.0f, 0.0f, 10.0f},
+                                           // Legs leaning forward 30 degrees move both contacts by the same 0.75 ft.
+                                           SkidCase{2.0f, 12.0f, 30.0f, 10.0f},
+                                           // Front and rear at one place: a tube of the tire's radius at position 0.
+                                           SkidCase{5.0f, 5.0f, 0.0f, 0.0f}));
 
 TEST(SkidRebuildRecords, ADesignWithTooFewRecordsIsLeftAlone)
 {

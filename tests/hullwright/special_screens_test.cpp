@@ -30,47 +30,48 @@ TEST_P(SpecialScreens, ShowingTheWindowLeavesTheDesignAsRead)
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, SpecialScreens,
-    ::testing::Values(
-        WindowCase{"vtol", 902,
-                   [](veh_class& a) {
-                     a.acf_vect_rate = 150, a.acf_vect_min_nace = -120, a.acf_vect_max_nace = -500;
-                     a.acf_blown_flap_throt_red = 2, a.acf_rotor_trim_max_aft = -20, a.acf_puff_LMN[1] = -5;
-                   },
-                   [](const veh_class& a) {
-                     EXPECT_FLOAT_EQ(a.acf_vect_rate, 150);
-                     EXPECT_FLOAT_EQ(a.acf_vect_min_nace, -120);
-                     EXPECT_FLOAT_EQ(a.acf_vect_max_nace, -500);
-                     EXPECT_FLOAT_EQ(a.acf_blown_flap_throt_red, 2);
-                     EXPECT_FLOAT_EQ(a.acf_rotor_trim_max_aft, -20);
-                     EXPECT_FLOAT_EQ(a.acf_puff_LMN[1], -5);
-                   }},
-        WindowCase{"special_controls", 903,
-                   [](veh_class& a) {
-                     a.acf_spoi1_with_flit_sbrk = -5, a.acf_sweep_m2 = 12, a.acf_rudd_with_ailn_rat = -3;
-                     a.acf_phase_hdng_tvect_in_at_90 = 1;
-                   },
-                   [](const veh_class& a) {
-                     EXPECT_FLOAT_EQ(a.acf_spoi1_with_flit_sbrk, -5);
-                     EXPECT_FLOAT_EQ(a.acf_sweep_m2, 12);
-                     EXPECT_FLOAT_EQ(a.acf_rudd_with_ailn_rat, -3);
-                     EXPECT_EQ(a.acf_phase_hdng_tvect_in_at_90, 1);
-                   }},
-        WindowCase{"special_equipment", 904,
-                   [](veh_class& a) {
-                     a.acf_slat_with_Vind = 0.3f;
-                     a.acf_auto_rpm_EQ = 1;
-                     a.acf_auto_omega_idle = 2000, a.acf_auto_omega_open = 1500, a.acf_auto_omega_fire = 1800;
-                     a.acf_chute_psi[2] = -150, a.acf_jato_sfc = 200;
-                   },
-                   [](const veh_class& a) {
-                     EXPECT_FLOAT_EQ(a.acf_slat_with_Vind, 0.3f);
-                     EXPECT_FLOAT_EQ(a.acf_auto_omega_open, 1500);
-                     EXPECT_FLOAT_EQ(a.acf_auto_omega_fire, 1800);
-                     EXPECT_FLOAT_EQ(a.acf_chute_psi[2], -150);
-                     EXPECT_FLOAT_EQ(a.acf_jato_sfc, 200);
-                   }},
-        WindowCase{"slats_raised", 904, [](veh_class& a) { a.acf_slat_with_Vind = 0.7f; },
-                   [](const veh_class& a) { EXPECT_FLOAT_EQ(a.acf_slat_with_Vind, 0.7f); }}),
+    ::testing::Values(WindowCase{"vtol", 902,
+                                 [](veh_class& a) {
+                                   a.acf_vect_rate = 150, a.acf_vect_min_nace = -120, a.acf_vect_max_nace = -500;
+                                   a.acf_blown_flap_throt_red = 2, a.acf_rotor_trim_max_aft = -20,
+                                   a.acf_puff_LMN[1] = -5;
+                                 },
+                                 [](const veh_class& a) {
+                                   EXPECT_FLOAT_EQ(a.acf_vect_rate, 150);
+                                   EXPECT_FLOAT_EQ(a.acf_vect_min_nace, -120);
+                                   EXPECT_FLOAT_EQ(a.acf_vect_max_nace, -500);
+                                   EXPECT_FLOAT_EQ(a.acf_blown_flap_throt_red, 2);
+                                   EXPECT_FLOAT_EQ(a.acf_rotor_trim_max_aft, -20);
+                                   EXPECT_FLOAT_EQ(a.acf_puff_LMN[1], -5);
+                                 }},
+                      WindowCase{"special_controls", 903,
+                                 [](veh_class& a) {
+                                   a.acf_spoi1_with_flit_sbrk = -5, a.acf_sweep_m2 = 12, a.acf_rudd_with_ailn_rat = -3;
+                                   a.acf_phase_hdng_tvect_in_at_90 = 1;
+                                 },
+                                 [](const veh_class& a) {
+                                   EXPECT_FLOAT_EQ(a.acf_spoi1_with_flit_sbrk, -5);
+                                   EXPECT_FLOAT_EQ(a.acf_sweep_m2, 12);
+                                   EXPECT_FLOAT_EQ(a.acf_rudd_with_ailn_rat, -3);
+                                   EXPECT_EQ(a.acf_phase_hdng_tvect_in_at_90, 1);
+                                 }},
+                      WindowCase{"special_equipment", 904,
+                                 [](veh_class& a) {
+                                   a.acf_slat_with_Vind = 0.3f;
+                                   a.acf_auto_rpm_EQ = 1;
+                                   a.acf_auto_omega_idle = 2000, a.acf_auto_omega_open = 1500,
+                                   a.acf_auto_omega_fire = 1800;
+                                   a.acf_chute_psi[2] = -150, a.acf_jato_sfc = 200;
+                                 },
+                                 [](const veh_class& a) {
+                                   EXPECT_FLOAT_EQ(a.acf_slat_with_Vind, 0.3f);
+                                   EXPECT_FLOAT_EQ(a.acf_auto_omega_open, 1500);
+                                   EXPECT_FLOAT_EQ(a.acf_auto_omega_fire, 1800);
+                                   EXPECT_FLOAT_EQ(a.acf_chute_psi[2], -150);
+                                   EXPECT_FLOAT_EQ(a.acf_jato_sfc, 200);
+                                 }},
+                      WindowCase{"slats_raised", 904, [](veh_class& a) { a.acf_slat_with_Vind = 0.7f; },
+                                 [](const veh_class& a) { EXPECT_FLOAT_EQ(a.acf_slat_with_Vind, 0.7f); }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ParamScreens, TheSlatsBoxSwitchesItsSpeedAndTheRpmRowFollowsItsOption)

@@ -74,7 +74,9 @@ TEST_F(WeaponFile, AWeaponDesignedSavedAndReadBackHoldsItsValues)
 TEST_F(WeaponFile, AFailedReadIsNotRetriedButTheSamePathCanStillBeSaved)
 {
   const std::string file = path("Broken.wpn");
-  { std::ofstream(file) << "not a weapon"; }
+  {
+    std::ofstream(file) << "not a weapon";
+  }
   working().type = 3;
   working().bul_rounds_max = 500.0f;
   EXPECT_EQ(HWR_IO_wpn(0, veh[0], wpn_editor_slot, file, 1), 0);
