@@ -92,6 +92,9 @@ void file_panel(veh_class& a)
     if (BTN_opensave(opensave_open, weapon_files, path)) {
       stls.wpn_file_path = path;
       HWR_IO_wpn(0, a, wpn_editor_slot, stls.wpn_file_path, 1);
+      // The weapon's object lives beside the weapon file.
+      const std::string obj = w.obj_name[0] != '\0' ? veh_companion_path(veh_file_folder(path), w.obj_name) : "";
+      picked_obj().reset(obj.empty() ? nullptr : build_obs(obj, obj_tex_flags, tex_load_now, tex_fail_plane, 1));
     }
   }
   const hwr_file_pick pick(full_string_path, w.obj_name);
