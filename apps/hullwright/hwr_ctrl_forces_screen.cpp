@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hwr_param_frame.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "ui/btn_number.h"
 #include "ui/btn_push.h"
@@ -56,7 +57,7 @@ const force_field maximums[] = {
 template <std::size_t N>
 void fields(veh_class& a, const force_field (&table)[N])
 {
-  for (const force_field& f : table) hwr_flt(f.x, f.y, &(a.*f.field), f.digits, f.decimals, 0, hwr_tr(f.label));
+  for (const force_field& f : table) HWR_flt(f.x, f.y, &(a.*f.field), f.digits, f.decimals, 0, hwr_tr(f.label));
 }
 
 }  // namespace
@@ -77,9 +78,9 @@ void hwr_ctrl_forces_screen(veh_class& a)
                   "installed in large business jets and airliners."),
            0);
   fields(a, stall);
-  hwr_flt_range(250, 215, &a.acf_no_hydro_force_mult_flcons, 4, 1, 1, 999.9f,
+  HWR_flt_range(250, 215, &a.acf_no_hydro_force_mult_flcons, 4, 1, 1, 999.9f,
                 hwr_tr("force multiplier for flight controls on hydraulic failure|(ratio)"));
-  hwr_flt_range(250, 165, &a.acf_no_hydro_force_mult_brakes, 4, 1, 1, 999.9f,
+  HWR_flt_range(250, 165, &a.acf_no_hydro_force_mult_brakes, 4, 1, 1, 999.9f,
                 hwr_tr("force multiplier for brakes on hydraulic failure|(ratio)"));
   fields(a, maximums);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hwr_param_frame.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "ogl/ogl_font.h"
 #include "ogl/ogl_string.h"
@@ -129,7 +130,7 @@ std::vector<size_row> size_rows()
 std::string reduced(const std::string& label, int keep_left, int keep_right)
 {
   std::string out;
-  label_part(hwr_tr(label), &out, keep_left, keep_right);
+  out = label_part(hwr_tr(label), keep_left, keep_right);
   return out;
 }
 
@@ -137,20 +138,20 @@ void control_sizes(veh_class& a)
 {
   const std::vector<size_row> rows = size_rows();
   for (const size_row& r : rows)
-    hwr_flt_range(110, r.y, &(a.*r.root), 3, 2, 0.0f, crat_max, hwr_tr(r.name + *r.chord_help));
+    HWR_flt_range(110, r.y, &(a.*r.root), 3, 2, 0.0f, crat_max, hwr_tr(r.name + *r.chord_help));
   for (const size_row& r : rows)
-    hwr_flt_range(160, r.y, &(a.*r.tip), 3, 2, 0.0f, crat_max, reduced(r.name + *r.chord_help, 0, 0));
+    HWR_flt_range(160, r.y, &(a.*r.tip), 3, 2, 0.0f, crat_max, reduced(r.name + *r.chord_help, 0, 0));
   for (const size_row& r : rows) {
     // A row with a second deflection field ends its units after that field,
     // unless the second field has units of its own.
     const bool own_units = r.defl2 == nullptr || r.defl2_x == 400;
     const std::string defl1 = r.defl1_label != nullptr ? *r.defl1_label : "|speedbrake FLIGHT def" + help_sbrk_def;
-    hwr_flt(230, r.y, &(a.*r.defl1), 3, 1, 0, own_units ? hwr_tr(defl1) : reduced(defl1, 0, 0));
+    HWR_flt(230, r.y, &(a.*r.defl1), 3, 1, 0, own_units ? hwr_tr(defl1) : reduced(defl1, 0, 0));
     if (r.defl2 == nullptr) continue;
     if (r.defl2_decimals == 2)
-      hwr_flt(r.defl2_x, r.y, &(a.*r.defl2), 3, 2, 0, hwr_tr(r.defl2_label));
+      HWR_flt(r.defl2_x, r.y, &(a.*r.defl2), 3, 2, 0, hwr_tr(r.defl2_label));
     else
-      hwr_flt(r.defl2_x, r.y, &(a.*r.defl2), 3, 1, 0, hwr_tr(r.defl2_label));
+      HWR_flt(r.defl2_x, r.y, &(a.*r.defl2), 3, 1, 0, hwr_tr(r.defl2_label));
   }
 }
 
@@ -218,7 +219,7 @@ void detent_row(float y, float* values, int detents, int decimals, float lo0, fl
   bool edited = false;
   for (int i = 0; i <= detents; ++i) {
     const float lo = i == 0 ? lo0 : values[i - 1];
-    edited |= hwr_flt_range(detent_x0 + detent_dx * static_cast<float>(i), y, &values[i], 2, decimals, lo, hi,
+    edited |= HWR_flt_range(detent_x0 + detent_dx * static_cast<float>(i), y, &values[i], 2, decimals, lo, hi,
                             hwr_tr(i == 0 ? first : later)) != 0;
     if (edited && i > 0) values[i] = std::max(values[i], values[i - 1]);
   }
@@ -232,35 +233,35 @@ void flap_specs(veh_class& a)
   const std::string slat_label =
       "slat type { This will control how much angle of attack gain you get before stalling in Zarvex.";
   bool slat1 = false, slat2 = false, flap1 = false, flap2 = false;
-  if (hwr_textlist(675, 665, &a.acf_slat1_type, hwr_tr(slat_label), hwr_tr(slat_items), '-')) {
+  if (HWR_textlist(675, 665, &a.acf_slat1_type, hwr_tr(slat_label), hwr_tr(slat_items))) {
     type_disp = 1, slat_disp = a.acf_slat1_type, slat1 = true;
   }
-  if (hwr_textlist(675, 615, &a.acf_slat2_type, hwr_tr(slat_label), hwr_tr(slat_items), '-')) {
+  if (HWR_textlist(675, 615, &a.acf_slat2_type, hwr_tr(slat_label), hwr_tr(slat_items))) {
     type_disp = 1, slat_disp = a.acf_slat2_type, slat2 = true;
   }
   const std::string flap_help = " { This will control how much lift, drag, and moment the flaps produce in Zarvex.";
-  if (hwr_textlist(665, 565, &a.acf_flap1_type, hwr_tr("flap 1" + flap_help), hwr_tr(flap_items), '-')) {
+  if (HWR_textlist(665, 565, &a.acf_flap1_type, hwr_tr("flap 1" + flap_help), hwr_tr(flap_items))) {
     type_disp = 0, flap_disp = a.acf_flap1_type, flap1 = true;
   }
-  if (hwr_textlist(665, 515, &a.acf_flap2_type, hwr_tr("flap 2" + flap_help), hwr_tr(flap_items), '-')) {
+  if (HWR_textlist(665, 515, &a.acf_flap2_type, hwr_tr("flap 2" + flap_help), hwr_tr(flap_items))) {
     type_disp = 0, flap_disp = a.acf_flap2_type, flap2 = true;
   }
 
   const std::string inc_label =
       "increase in stall angle from L.E.D. deployment|(deg) { Slats let the wing reach a higher angle of attack "
       "without stalling, perhaps 8 degrees more.";
-  hwr_flt(880, 665, &a.acf_slat1_inc, 2, 0, 0, hwr_tr(inc_label));
-  hwr_flt(880, 615, &a.acf_slat2_inc, 2, 0, 0, hwr_tr(inc_label));
+  HWR_flt(880, 665, &a.acf_slat1_inc, 2, 0, 0, hwr_tr(inc_label));
+  HWR_flt(880, 615, &a.acf_slat2_inc, 2, 0, 0, hwr_tr(inc_label));
   const std::string root_label =
       "flap root chord ratio { This is the fraction of the total wing chord taken up by the flap at the root edge "
       "of the control.";
   const std::string tip_label =
       "flap tip chord ratio { This is the fraction of the total wing chord taken up by the flap at the tip edge of "
       "the control.";
-  flap1 |= hwr_flt_range(820, 565, &a.acf_flap1_cratR, 3, 2, 0.0f, crat_max, hwr_tr(root_label)) != 0;
-  flap2 |= hwr_flt_range(820, 515, &a.acf_flap2_cratR, 3, 2, 0.0f, crat_max, hwr_tr(root_label)) != 0;
-  flap1 |= hwr_flt_range(940, 565, &a.acf_flap1_cratT, 3, 2, 0.0f, crat_max, hwr_tr(tip_label)) != 0;
-  flap2 |= hwr_flt_range(940, 515, &a.acf_flap2_cratT, 3, 2, 0.0f, crat_max, hwr_tr(tip_label)) != 0;
+  flap1 |= HWR_flt_range(820, 565, &a.acf_flap1_cratR, 3, 2, 0.0f, crat_max, hwr_tr(root_label)) != 0;
+  flap2 |= HWR_flt_range(820, 515, &a.acf_flap2_cratR, 3, 2, 0.0f, crat_max, hwr_tr(root_label)) != 0;
+  flap1 |= HWR_flt_range(940, 565, &a.acf_flap1_cratT, 3, 2, 0.0f, crat_max, hwr_tr(tip_label)) != 0;
+  flap2 |= HWR_flt_range(940, 515, &a.acf_flap2_cratT, 3, 2, 0.0f, crat_max, hwr_tr(tip_label)) != 0;
 
   const std::string cl_label =
       "flap Cl| { This is the flap's increment of coefficient of lift at max flap deflection FOR THE INFINITE-WING "
@@ -272,22 +273,22 @@ void flap_specs(veh_class& a)
       "flap Cm| { This is the flap's increment of moment coefficient at max flap deflection FOR THE INFINITE-WING "
       "CASE. Make it more negative if the aircraft pitches up too much with flaps, smaller in magnitude if it "
       "pitches down too much.";
-  hwr_flt(690, 465, &a.acf_flap1_cl, 4, 3, 0, hwr_tr(cl_label));
-  hwr_flt(690, 415, &a.acf_flap2_cl, 4, 3, 0, hwr_tr(cl_label));
-  hwr_flt(810, 465, &a.acf_flap1_cd, 4, 3, 0, hwr_tr(cd_label));
-  hwr_flt(810, 415, &a.acf_flap2_cd, 4, 3, 0, hwr_tr(cd_label));
-  hwr_flt(930, 465, &a.acf_flap1_cm, 4, 3, 1, hwr_tr(cm_label));
-  hwr_flt(930, 415, &a.acf_flap2_cm, 4, 3, 1, hwr_tr(cm_label));
+  HWR_flt(690, 465, &a.acf_flap1_cl, 4, 3, 0, hwr_tr(cl_label));
+  HWR_flt(690, 415, &a.acf_flap2_cl, 4, 3, 0, hwr_tr(cl_label));
+  HWR_flt(810, 465, &a.acf_flap1_cd, 4, 3, 0, hwr_tr(cd_label));
+  HWR_flt(810, 415, &a.acf_flap2_cd, 4, 3, 0, hwr_tr(cd_label));
+  HWR_flt(930, 465, &a.acf_flap1_cm, 4, 3, 1, hwr_tr(cm_label));
+  HWR_flt(930, 415, &a.acf_flap2_cm, 4, 3, 1, hwr_tr(cm_label));
 
   BTN_bool(625, 365, &a.acf_flaps_are_infinite,
            hwr_tr("|flaps are infinitely-adjustable between detents { Detents still trigger slat deflections and "
                   "overspeed warnings (the first detent has its own flap speed limit, set on another screen), but "
                   "holding the flap button moves the flaps smoothly to any setting."),
            0);
-  hwr_flt_range(625, 315, &a.acf_flap_deftime, 3, 1, 0.1f, 99.9f,
+  HWR_flt_range(625, 315, &a.acf_flap_deftime, 3, 1, 0.1f, 99.9f,
                 hwr_tr("flap def time|(sec) { This is the time required (in seconds) to go from retracted to full "
                        "flaps."));
-  hwr_int_range(645, 265, &a.acf_flap_detents, 1, 0, max_detents,
+  HWR_int_range(645, 265, &a.acf_flap_detents, 1, 0, max_detents,
                 hwr_tr("flap detents| { This is the number of detents (stop-points) in the flap deflection cycle."));
 
   const int detents = std::clamp(a.acf_flap_detents, 0, max_detents);
@@ -322,7 +323,7 @@ void hwr_ctrl_geo_screen(veh_class& a)
   BTN_subwin(tab_dy, box_style, wx1, -1, -1, -1, hwr_tr("FLAP SPECS"), &wx, &wy1);
   control_sizes(a);
   flap_specs(a);
-  hwr_textlist(150, 65, &a.acf_con_smooth,
+  HWR_textlist(150, 65, &a.acf_con_smooth,
                hwr_tr("control surface type { This will impact how effective the control surfaces are in Zarvex."),
-               hwr_tr("corrugated with gaps-smooth with gaps-smooth with no gaps-high energy slots"), '-');
+               hwr_tr("corrugated with gaps-smooth with gaps-smooth with no gaps-high energy slots"));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hwr_param_frame.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "ui/btn_number.h"
 #include "ui/btn_window.h"
@@ -43,11 +44,11 @@ void hwr_ctrl_speed_screen(veh_class& a)
   float y = 665;
   for (const speed_row& r : rows) {
     // A raised low-end speed carries the hi-end speed up with it.
-    if (hwr_flt(150, y, &(a.*r.v1), 3, 0, 0, hwr_tr(r.label))) a.*r.v2 = std::max(a.*r.v2, a.*r.v1);
-    hwr_flt_range(200, y, &(a.*r.rat1), 3, 2, 0, 1, hwr_tr("|low-end control travel (ratio)"));
+    if (HWR_flt(150, y, &(a.*r.v1), 3, 0, 0, hwr_tr(r.label))) a.*r.v2 = std::max(a.*r.v2, a.*r.v1);
+    HWR_flt_range(200, y, &(a.*r.rat1), 3, 2, 0, 1, hwr_tr("|low-end control travel (ratio)"));
     // The hi-end speed never stays below the low-end speed as just drawn.
-    hwr_flt_range(410, y, &(a.*r.v2), 3, 0, a.*r.v1, 999, hwr_tr("hi-end speed (kias)"));
-    hwr_flt_range(460, y, &(a.*r.rat2), 3, 2, 0, 1, hwr_tr("|hi-end control travel (ratio)"));
+    HWR_flt_range(410, y, &(a.*r.v2), 3, 0, a.*r.v1, 999, hwr_tr("hi-end speed (kias)"));
+    HWR_flt_range(460, y, &(a.*r.rat2), 3, 2, 0, 1, hwr_tr("|hi-end control travel (ratio)"));
     y -= 50;
   }
 }

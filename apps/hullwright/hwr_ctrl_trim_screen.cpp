@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "hwr_param_frame.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "ui/btn_number.h"
 #include "ui/btn_window.h"
@@ -53,13 +54,13 @@ const std::string def_time_help =
 void trim_box(veh_class& a)
 {
   for (const trim_pair& p : limits) {
-    hwr_flt(180, p.y, &(a.*p.first), 3, p.decimals, 0, hwr_tr(p.left));
-    hwr_flt(230, p.y, &(a.*p.second), 3, p.decimals, 0, hwr_tr(std::string("|") + p.right));
+    HWR_flt(180, p.y, &(a.*p.first), 3, p.decimals, 0, hwr_tr(p.left));
+    HWR_flt(230, p.y, &(a.*p.second), 3, p.decimals, 0, hwr_tr(std::string("|") + p.right));
   }
   // The slow trim only slows and the fast only speeds, by at most 100 rpm.
-  if (hwr_flt(180, 265, &a.acf_rrpm_trim_rpm_slow, 3, 0, 1, hwr_tr("helicopter rotor RPM trim slow then fast")))
+  if (HWR_flt(180, 265, &a.acf_rrpm_trim_rpm_slow, 3, 0, 1, hwr_tr("helicopter rotor RPM trim slow then fast")))
     a.acf_rrpm_trim_rpm_slow = std::clamp(a.acf_rrpm_trim_rpm_slow, -rrpm_trim_max, 0.0f);
-  if (hwr_flt(230, 265, &a.acf_rrpm_trim_rpm_fast, 3, 0, 0,
+  if (HWR_flt(230, 265, &a.acf_rrpm_trim_rpm_fast, 3, 0, 0,
               hwr_tr("|(rpm difference from nominal redline in engine window)")))
     a.acf_rrpm_trim_rpm_fast = std::clamp(a.acf_rrpm_trim_rpm_fast, 0.0f, rrpm_trim_max);
 
@@ -68,26 +69,26 @@ void trim_box(veh_class& a)
                                                         {465, &veh_class::acf_rudd_trim_time},
                                                         {265, &veh_class::acf_rrpm_trim_time}};
   for (const auto& [y, field] : times)
-    hwr_flt_range(550, y, &(a.*field), 3, 1, trim_time_min, 99.99f, hwr_tr(trim_time_label));
+    HWR_flt_range(550, y, &(a.*field), 3, 1, trim_time_min, 99.99f, hwr_tr(trim_time_label));
 
-  hwr_flt(725, 565, &a.acf_elev_tab, 4, 3, 1,
+  HWR_flt(725, 565, &a.acf_elev_tab, 4, 3, 1,
           hwr_tr("|trim tab adjust { 0 is centered, -1.0 is for full down elevator, +1.0 is for full up elvator."));
-  hwr_flt(725, 515, &a.acf_ailn_tab, 4, 3, 1,
+  HWR_flt(725, 515, &a.acf_ailn_tab, 4, 3, 1,
           hwr_tr("|trim tab adjust { 0 is centered, -1.0 is for full left aileron, +1.0 is for right aileron."));
-  hwr_flt(725, 465, &a.acf_rudd_tab, 4, 3, 1,
+  HWR_flt(725, 465, &a.acf_rudd_tab, 4, 3, 1,
           hwr_tr("|trim tab adjust { 0 is centered, -1.0 is for full left rudder, +1.0 is for right rudder."));
-  hwr_flt_range(900, 515, &a.acf_takeoff_trim_11, 3, 2, -1, 1,
+  HWR_flt_range(900, 515, &a.acf_takeoff_trim_11, 3, 2, -1, 1,
                 hwr_tr("takeoff trim|(ratio to max trim) { This is the fraction of the total trim travel that the "
                        "trim goes to when the joystick button assigned to takeoff trim is pressed."));
 }
 
 void speed_box(veh_class& a)
 {
-  hwr_flt(350, 165, &a.acf_elev_def_time, 3, 2, 0, hwr_tr("minimum elevator deflection time" + def_time_help));
-  hwr_flt(350, 115, &a.acf_ailn_def_time, 3, 2, 0, hwr_tr(" minimum aileron deflection time" + def_time_help));
-  hwr_flt(350, 65, &a.acf_rudd_def_time, 3, 2, 0, hwr_tr("  minimum rudder deflection time" + def_time_help));
-  hwr_flt_range(650, 165, &a.acf_speedbrake_ext_time, 3, 1, 1, 99, hwr_tr("speedbrake time to extend|(sec)"));
-  hwr_flt_range(650, 115, &a.acf_speedbrake_ret_time, 3, 1, 1, 99, hwr_tr("speedbrake time to retract|(sec)"));
+  HWR_flt(350, 165, &a.acf_elev_def_time, 3, 2, 0, hwr_tr("minimum elevator deflection time" + def_time_help));
+  HWR_flt(350, 115, &a.acf_ailn_def_time, 3, 2, 0, hwr_tr(" minimum aileron deflection time" + def_time_help));
+  HWR_flt(350, 65, &a.acf_rudd_def_time, 3, 2, 0, hwr_tr("  minimum rudder deflection time" + def_time_help));
+  HWR_flt_range(650, 165, &a.acf_speedbrake_ext_time, 3, 1, 1, 99, hwr_tr("speedbrake time to extend|(sec)"));
+  HWR_flt_range(650, 115, &a.acf_speedbrake_ret_time, 3, 1, 1, 99, hwr_tr("speedbrake time to retract|(sec)"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "hwr_file_pick.h"
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "hwr_wpn_file.h"
 #include "ogl/ogl_font.h"
@@ -38,7 +39,7 @@ void hwr_dflt_wpn_screen(veh_class& a)
   OGL_string(heading_colour, 40, 580, hwr_tr("longitudinal, lateral, and vertical object attach arm"), 9999,
              charset_prop, just_left);
   OGL_string(heading_colour, 385, 580, hwr_tr("heading, pitch, and roll offsets (deg)"), 9999, charset_prop, just_left);
-  const int tab = hwr_stg.dflt_wpn_tab == 1 ? 1 : 0;
+  const int tab = hwr_tab(908) == 1 ? 1 : 0;
   for (int k = 0; k < rows; ++k) {
     const size_t i = static_cast<size_t>(rows * tab + k);
     if (i >= a.wpna.size() || i >= a.wpn.size()) break;

@@ -1,6 +1,7 @@
 #include "hwr_field_table.h"
 
 #include "hwr_param_frame.h"
+#include "hwr_subwin2_fields.h"
 #include "ui/btn_number.h"
 #include "ui/btn_push.h"
 #include "veh/veh.h"
@@ -13,13 +14,13 @@ bool hwr_draw_fields(veh_class& acf, const hwr_field* fields, int count)
     const std::string label = hwr_tr(f.label);
     switch (f.kind) {
       case hwr_field::number:
-        edited |= hwr_flt(f.x, f.y, f.value(acf), f.digits, f.decimals, f.neg_ok, label);
+        edited |= HWR_flt(f.x, f.y, f.value(acf), f.digits, f.decimals, f.neg_ok, label);
         break;
       case hwr_field::ranged:
-        edited |= hwr_flt_range(f.x, f.y, f.value(acf), f.digits, f.decimals, f.lo, f.hi, label);
+        edited |= HWR_flt_range(f.x, f.y, f.value(acf), f.digits, f.decimals, f.lo, f.hi, label);
         break;
       case hwr_field::length:
-        edited |= hwr_xyz(f.x, f.y, f.value(acf), f.neg_ok, label, f.axis, f.digits, f.decimals);
+        edited |= HWR_xyz(f.x, f.y, f.value(acf), f.neg_ok, label, f.axis, f.digits, f.decimals);
         break;
       case hwr_field::check:
         edited |= BTN_bool(f.x, f.y, f.flag(acf), label, 0);

@@ -5,6 +5,7 @@
 #include "hwr_file_pick.h"
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "ui/btn_number.h"
 #include "ui/btn_opensave.h"
@@ -108,20 +109,20 @@ void variable_geometry(veh_wing_class& w, float yb)
       dis = k;
 
   if (w.var_sweep && dis == 0)
-    hwr_flt_range(920, yb + 16, &w.sweep_full_aft, 3, 1, -90, 90,
+    HWR_flt_range(920, yb + 16, &w.sweep_full_aft, 3, 1, -90, 90,
                   hwr_tr("maximum sweep|(deg) { This is the greatest sweep the wing reaches; the least is entered in "
                          "the standard wing window. Variable sweep gives wings-out flying for low-speed performance "
                          "and swept flying above about Mach 0.7."));
   if (w.var_dihed && dis == 1)
-    hwr_flt_range(920, yb + 16, &w.dihed_full_up, 4, 1, -180, 180,
+    HWR_flt_range(920, yb + 16, &w.dihed_full_up, 4, 1, -180, 180,
                   hwr_tr("maximum dihedral|(deg) { This is the greatest dihedral the wing reaches; the least is "
                          "entered in the standard wing window."));
   if (w.var_incid && dis == 2)
-    hwr_flt_range(920, yb + 16, &w.incid_full_up, 3, 1, -90, 90,
+    HWR_flt_range(920, yb + 16, &w.incid_full_up, 3, 1, -90, 90,
                   hwr_tr("maximum incidence|(deg) { This is the most incidence that can be added to the incidence "
                          "entered in the wing windows, for variable-incidence aircraft."));
   if (w.var_retract && dis == 3)
-    hwr_flt_range(920, yb + 16, &w.retract_max, 3, 2, 0, 1,
+    HWR_flt_range(920, yb + 16, &w.retract_max, 3, 2, 0, 1,
                   hwr_tr("maximum retraction|(ratio) { This is the maximum amount that this wing can retract, as a "
                          "ratio of its span."));
 }
@@ -132,7 +133,7 @@ bool is_right_half(int p) { return p == 9 || p == 11 || p == 13 || p == 15 || p 
 
 void hwr_foils_screen(veh_class& a)
 {
-  const int tab = hwr_stg.foils_tab;
+  const int tab = hwr_tab(900);
   for (int i = 0; i < rows; ++i) {
     const row_part row = row_of(tab, i);
     if (row.part < 0) continue;

@@ -6,6 +6,7 @@
 #include "hwr_file_pick.h"
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "obj/obj_registry.h"
 #include "ogl/ogl_font.h"
@@ -51,7 +52,7 @@ void hwr_misc_objects_screen(veh_class& a)
   OGL_string(heading_colour, 40, 690, hwr_tr("longitudinal, lateral, and vertical object attach arm"), 9999,
              charset_prop, just_left);
   OGL_string(heading_colour, 385, 690, hwr_tr("heading, pitch, and roll offsets (deg)"), 9999, charset_prop, just_left);
-  const int tab = hwr_stg.misc_obj_tab == 1 ? 1 : 0;
+  const int tab = hwr_tab(614) == 1 ? 1 : 0;
   for (int k = 0; k < rows; ++k) {
     const size_t i = static_cast<size_t>(rows * tab + k);
     if (i >= a.obja.size() || i >= a.obja_obj.size()) break;
@@ -62,10 +63,10 @@ void hwr_misc_objects_screen(veh_class& a)
       a.obja_obj[i].reset();
     }
     int lighting = a.acf_att_obj_flags[i] & lighting_bits;
-    if (hwr_textlist(685, y, &lighting,
+    if (HWR_textlist(685, y, &lighting,
                      hwr_tr("{ Defines whether the object is affected by interior or exterior lighting. Glass objects "
                             "are drawn last for transparency."),
-                     hwr_tr("Outside-Inside-Glass"), '-'))
+                     hwr_tr("Outside-Inside-Glass")))
       a.acf_att_obj_flags[i] = (a.acf_att_obj_flags[i] & ~lighting_bits) | lighting;
     const hwr_file_pick pick(last_imported_obj, obj.v10_att_file_stl);
     const bool clicked =

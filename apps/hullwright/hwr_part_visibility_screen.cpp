@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hwr_param_frame.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "ui/btn_push.h"
 #include "ui/btn_window.h"

@@ -21,9 +21,6 @@ struct hwr_settings {
   float split_left = 0.0f, split_right = 0.0f, split_rv = 0.0f, split_lv = 0.0f;
   int is_metric = 0;  // "_is_metric": fields show metres and kilograms
   int astb_tab = 0;   // the tab of the stability screen: 0 stability, 1 autopilot, 2 governor
-  // The selected tab of each tabbed parameter window, kept while it is closed.
-  int misc_obj_tab = 0, ctrl_geo_tab = 0, gear_tab = 0, wgt_bal_tab = 0, foils_tab = 0;
-  int dflt_wpn_tab = 0, wpn_geo_tab = 0, tex_region_tab = 0;
 };
 
 extern hwr_settings hwr_stg;

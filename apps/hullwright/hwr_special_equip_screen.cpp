@@ -6,6 +6,7 @@
 
 #include "hwr_field_table.h"
 #include "hwr_param_frame.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "ui/btn_number.h"
 #include "ui/btn_push.h"
@@ -182,9 +183,9 @@ void slats_by_speed(veh_class& a)
                       "automatically deploy below a certain speed."),
                0)) {
     a.acf_slat_with_Vind = on ? std::max(a.acf_slat_with_Vind, 1.0f) : 0.0f;
-    hwr_mark_changed();
+    HWR_mark_changed();
   }
-  hwr_flt(630, 450, &a.acf_slat_with_Vind, 3, 0, 0,
+  HWR_flt(630, 450, &a.acf_slat_with_Vind, 3, 0, 0,
           hwr_tr("|(kias) { This is the speed below which the slats will automatically deploy"));
 }
 
@@ -192,14 +193,14 @@ void parachutes(veh_class& a)
 {
   for (int p = 0; p < veh_chutes; ++p) {
     const float y = 300.0f - 50.0f * static_cast<float>(p);
-    hwr_xyz(130, y, &a.acf_chute_z[p], 1, hwr_tr("parachute long, lat, vert arm { chute"), 'z', 5, 2);
-    hwr_xyz(200, y, &a.acf_chute_x[p], 1, hwr_tr("{ chute "), 'x', 5, 2);
-    hwr_xyz(270, y, &a.acf_chute_y[p], 1, hwr_tr("|(--) { chute"), 'y', 5, 2);
-    hwr_flt(440, y, &a.acf_chute_s[p], 5, 1, 0,
+    HWR_xyz(130, y, &a.acf_chute_z[p], 1, hwr_tr("parachute long, lat, vert arm { chute"), 'z', 5, 2);
+    HWR_xyz(200, y, &a.acf_chute_x[p], 1, hwr_tr("{ chute "), 'x', 5, 2);
+    HWR_xyz(270, y, &a.acf_chute_y[p], 1, hwr_tr("|(--) { chute"), 'y', 5, 2);
+    HWR_flt(440, y, &a.acf_chute_s[p], 5, 1, 0,
             hwr_tr("parachute front area|(square feet) { This is the frontal area (in square feet) of any parachutes. "
                    "A few (rare) high-speed airplanes have these."));
-    hwr_flt(700, y, &a.acf_chute_psi[p], 2, 0, 1, hwr_tr("lateral offset from flight path|(deg)"));
-    hwr_flt(900, y, &a.acf_chute_the[p], 2, 0, 1, hwr_tr("vertical offset from flight path|(deg)"));
+    HWR_flt(700, y, &a.acf_chute_psi[p], 2, 0, 1, hwr_tr("lateral offset from flight path|(deg)"));
+    HWR_flt(900, y, &a.acf_chute_the[p], 2, 0, 1, hwr_tr("vertical offset from flight path|(deg)"));
   }
 }
 

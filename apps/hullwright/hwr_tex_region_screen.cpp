@@ -7,6 +7,7 @@
 
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "ogl/ogl_draw.h"
 #include "ogl/ogl_scissors.h"
@@ -198,7 +199,7 @@ void hwr_tex_region_screen(veh_class& a)
   BTN_subwin(tab_dy, box_style, -1, -1, 300, 692, hwr_tr("Part to Edit: Arrows and +/- to Zoom"), &wx1, &wy1);
   BTN_frame2(view_frame_style, 320, 10, 695, 695, "", 1.0f);
 
-  const group g = group_of(hwr_stg.tex_region_tab);
+  const group g = group_of(hwr_tab(911));
   if (en < g.first || en > g.last) en = g.first;
   if (g.first == 8 && en == 8) en = 9;
   const bool parts_kind = g.kind == propeller || g.kind == wing || g.kind == body;

@@ -3,6 +3,7 @@
 // and the auto-gyro rotor trim.
 #include "hwr_field_table.h"
 #include "hwr_param_frame.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "ui/btn_window.h"
 #include "veh/veh.h"

@@ -6,6 +6,7 @@
 
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "ui/btn_number.h"
 #include "ui/btn_push.h"
@@ -19,7 +20,7 @@ constexpr int weight_digits = 9, weight_decimals = 1;
 
 int length(float x, float y, float* v, const std::string& label, char axis)
 {
-  return hwr_xyz(x, y, v, 1, hwr_tr(label), axis, 5, 2);
+  return HWR_xyz(x, y, v, 1, hwr_tr(label), axis, 5, 2);
 }
 
 void weight(float x, float y, float* v, const std::string& label)
@@ -88,7 +89,7 @@ void jettison_kind(veh_class& a)
            "vert water / other aircraft / slung load attach|(--) { slung load attach point", 'y');
   }
   if (a.acf_jett_is_acft)
-    hwr_flt(900, 615, &a.acf_jett_the, 4, 2, 0,
+    HWR_flt(900, 615, &a.acf_jett_the, 4, 2, 0,
             hwr_tr("carried aircraft pitch|(deg) { This is the pitch of any carried aircraft."));
   if (a.acf_jett_is_slung)
     length(900, 565, &a.acf_slung_len, "slung load cable length|(--) { This is the slung load cable length.", '-');
@@ -118,7 +119,7 @@ void shift_gyration_displacement(veh_class& a)
            '-');
   }
   if (a.acf_m_displaced > 0) {
-    hwr_flt(600, 65, &a.acf_disp_rat, 3, 2, 0,
+    HWR_flt(600, 65, &a.acf_disp_rat, 3, 2, 0,
             hwr_tr("|displacement adjust ratio { This is the fraction of the total displaced weight across which the "
                    "craft's buoyancy control can scale: 0.20 for a control from 80% to 120% of the displaced weight."));
     length(900, 65, &a.acf_m_displaced_Y, "vertical center of displaced air|(--) { center of buoyancy", 'y');
@@ -146,14 +147,14 @@ void tanks_tab(veh_class& a)
     const float y0 = 135.0f + 227.0f * static_cast<float>(2 - i / 3);
     float wx1 = 0, wy1 = 0;
     BTN_subwin(tab_dy, box_style, x0 - 90, y0 - 125, 328, 217, "", &wx1, &wy1);
-    hwr_flt_range(x0, y0, &a.acf_tank_rat[i], 4, 3, 0, 1,
+    HWR_flt_range(x0, y0, &a.acf_tank_rat[i], 4, 3, 0, 1,
                   hwr_tr("-tank #") + std::to_string(i + 1) +
                       hwr_tr("ratio| { This is the fraction of the total fuel that goes in this tank."));
     if (a.acf_tank_rat[i] <= 0) continue;
     length(x0 + 135, y0 + 50, &a.acf_tank_xyz[i][2], "long tank CG location|(--) { fuel tank center", 'z');
     length(x0 + 135, y0, &a.acf_tank_xyz[i][0], "lat  tank CG location|(--) { fuel tank center", 'x');
     length(x0 + 135, y0 - 50, &a.acf_tank_xyz[i][1], "vert tank CG location|(--) { fuel tank center", 'y');
-    hwr_flt(x0 + 145, y0 - 100, &a.acf_tank_psi[i], 2, 0, 0,
+    HWR_flt(x0 + 145, y0 - 100, &a.acf_tank_psi[i], 2, 0, 0,
             hwr_tr("fuel pump pressure|(psi) { Tanks may be given different pressures: the higher-pressure tanks then "
                    "empty first where the fuel selector makes them available."));
   }
@@ -163,6 +164,6 @@ void tanks_tab(veh_class& a)
 
 void hwr_wgt_bal_screen(veh_class& a)
 {
-  if (hwr_stg.wgt_bal_tab == 0) weight_tab(a);
-  if (hwr_stg.wgt_bal_tab == 1) tanks_tab(a);
+  if (hwr_tab(622) == 0) weight_tab(a);
+  if (hwr_tab(622) == 1) tanks_tab(a);
 }

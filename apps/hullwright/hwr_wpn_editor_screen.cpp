@@ -9,6 +9,7 @@
 #include "hwr_file_pick.h"
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "hwr_wpn_file.h"
 #include "obj/obj_registry.h"
@@ -65,7 +66,7 @@ std::string shown_file_name(const std::string& path)
 std::string col(const std::string& label, int i, int last)
 {
   std::string out;
-  label_part(hwr_tr(label), &out, i == 0, i == last);
+  out = label_part(hwr_tr(label), i == 0, i == last);
   return out;
 }
 
@@ -156,55 +157,55 @@ constexpr kind_item kinds[] = {
 void kind_fields(wpn_class& w)
 {
   const std::string att = " { weapon attach-point to the aircraft";
-  hwr_xyz(400, 645, &w.body.part_z, 1, hwr_tr("attach point long arm|(--)" + att), 'z', 5, 2);
-  hwr_xyz(400, 595, &w.body.part_x, 1, hwr_tr("attach point lat arm |(--)" + att), 'x', 5, 2);
-  hwr_xyz(400, 545, &w.body.part_y, 1, hwr_tr("attach point vert arm|(--)" + att), 'y', 5, 2);
+  HWR_xyz(400, 645, &w.body.part_z, 1, hwr_tr("attach point long arm|(--)" + att), 'z', 5, 2);
+  HWR_xyz(400, 595, &w.body.part_x, 1, hwr_tr("attach point lat arm |(--)" + att), 'x', 5, 2);
+  HWR_xyz(400, 545, &w.body.part_y, 1, hwr_tr("attach point vert arm|(--)" + att), 'y', 5, 2);
 
   if (in(w.type, 8, 22)) {
-    hwr_xyz(610, 645, &w.cgZ, 1, hwr_tr("center of gravity long arm|(--) { center of gravity"), 'z', 5, 2);
-    hwr_xyz(610, 595, &w.cgY, 1, hwr_tr("center of gravity vert arm|(--) { center of gravity"), 'y', 5, 2);
+    HWR_xyz(610, 645, &w.cgZ, 1, hwr_tr("center of gravity long arm|(--) { center of gravity"), 'z', 5, 2);
+    HWR_xyz(610, 595, &w.cgY, 1, hwr_tr("center of gravity vert arm|(--) { center of gravity"), 'y', 5, 2);
   }
   if (w.type == 1 || w.type == 2) {
-    hwr_flt(400, 495, &w.las_range, 4, 0, 1,
+    HWR_flt(400, 495, &w.las_range, 4, 0, 1,
             hwr_tr("laser range|(ft) { This is how far away the laser will still be detected by the target for the "
                    "hit."));
-    hwr_flt(410, 445, &w.conv_range, 4, 0, 1, hwr_tr("convergence range|(ft) { "));
+    HWR_flt(410, 445, &w.conv_range, 4, 0, 1, hwr_tr("convergence range|(ft) { "));
   }
   if (w.type == 3) {
-    hwr_flt_range(420, 495, &w.bul_rounds_per_sec, 3, 0, 1, 999, hwr_tr("rounds per second|(/sec) { "));
-    hwr_flt(400, 445, &w.bul_rounds_max, 5, 0, 0, hwr_tr("rounds of ammo|(#) { "));
-    hwr_flt(410, 395, &w.bul_muzzle_speed, 4, 0, 0, hwr_tr("muzzle speed|(fps) { "));
+    HWR_flt_range(420, 495, &w.bul_rounds_per_sec, 3, 0, 1, 999, hwr_tr("rounds per second|(/sec) { "));
+    HWR_flt(400, 445, &w.bul_rounds_max, 5, 0, 0, hwr_tr("rounds of ammo|(#) { "));
+    HWR_flt(410, 395, &w.bul_muzzle_speed, 4, 0, 0, hwr_tr("muzzle speed|(fps) { "));
     hwr_weight(410, 345, &w.total_weapon_mass_max, 4, 3,
                hwr_tr("each round total weight|(--) { This includes the weight of any shell-casings or other "
                       "expendables."));
     hwr_weight(410, 295, &w.fuel_warhead_mass_max, 4, 3,
                hwr_tr("each round bullet weight|(--) { This is strictly the mass that moves forwards out of the "
                       "barrel at the muzzle velocity."));
-    hwr_flt(400, 245, &w.bul_area, 5, 3, 0, hwr_tr("each round frontal area|(square inches) { "));
-    hwr_flt(410, 195, &w.conv_range, 4, 0, 0, hwr_tr("convergence range|(ft) { "));
-    hwr_flt(420, 145, &w.gun_del_psi_deg_max, 3, 0, 1,
+    HWR_flt(400, 245, &w.bul_area, 5, 3, 0, hwr_tr("each round frontal area|(square inches) { "));
+    HWR_flt(410, 195, &w.conv_range, 4, 0, 0, hwr_tr("convergence range|(ft) { "));
+    HWR_flt(420, 145, &w.gun_del_psi_deg_max, 3, 0, 1,
             hwr_tr("lateral aim with joystick when armed|(deg, rotated about attach point) { "));
-    hwr_flt(420, 95, &w.gun_del_the_deg_max, 3, 0, 1,
+    HWR_flt(420, 95, &w.gun_del_the_deg_max, 3, 0, 1,
             hwr_tr("vertical aim with joystick when armed|(deg, rotated about attach point) { "));
   }
   if (w.type == 4) {
-    hwr_flt_range(420, 495, &w.bul_rounds_per_sec, 3, 0, 1, 999, hwr_tr("rockets salvos per second|(#) { "));
-    hwr_flt(400, 445, &w.bul_rounds_max, 5, 0, 1, hwr_tr("rockets salvos avail|(#) { "));
+    HWR_flt_range(420, 495, &w.bul_rounds_per_sec, 3, 0, 1, 999, hwr_tr("rockets salvos per second|(#) { "));
+    HWR_flt(400, 445, &w.bul_rounds_max, 5, 0, 1, hwr_tr("rockets salvos avail|(#) { "));
     hwr_weight(400, 395, &w.total_weapon_mass_max, 5, 1, hwr_tr("each rocket weight|(--) { "));
-    hwr_flt(410, 345, &w.bul_area, 5, 1, 1, hwr_tr("each rocket frontal area|(square inches) { "));
-    hwr_flt(410, 295, &w.bul_muzzle_speed, 4, 0, 0, hwr_tr("muzzle speed|(fps) { "));
-    hwr_flt(410, 245, &w.conv_range, 4, 0, 1, hwr_tr("convergence range|(ft) { "));
+    HWR_flt(410, 345, &w.bul_area, 5, 1, 1, hwr_tr("each rocket frontal area|(square inches) { "));
+    HWR_flt(410, 295, &w.bul_muzzle_speed, 4, 0, 0, hwr_tr("muzzle speed|(fps) { "));
+    HWR_flt(410, 245, &w.conv_range, 4, 0, 1, hwr_tr("convergence range|(ft) { "));
   }
   if (in(w.type, 8, 22)) {
     hwr_weight(380, 495, &w.total_weapon_mass_max, 7, 0, hwr_tr("TOTAL missile/bomb weight|(--) { "));
     hwr_weight(600, 495, &w.fuel_warhead_mass_max, 6, 0, hwr_tr("warhead weight|(--) { "));
-    hwr_textlist(785, 495, &w.warhead_type, hwr_tr("  warhead type { Do you really need an explanation?"),
-                 hwr_tr("conventional-napalm-nuclear"), '-');
+    HWR_textlist(785, 495, &w.warhead_type, hwr_tr("  warhead type { Do you really need an explanation?"),
+                 hwr_tr("conventional-napalm-nuclear"));
     hwr_weight(920, 495, &w.added_mass, 5, 1,
                hwr_tr("mounting weight|(--) { For lasers this is the whole weapon, for guns the guns without ammo, "
                       "for bombs and missiles the mounting racks. It is added to the aircraft's weight, and the total "
                       "bullet or bomb weight is added as well."));
-    hwr_flt(600, 445, &w.mis_drag_chute_S, 6, 0, 0,
+    HWR_flt(600, 445, &w.mis_drag_chute_S, 6, 0, 0,
             hwr_tr("drag-chute equiv area|(ft*ft) { This is the equivalent frontal area (Cd = 1.0) of any "
                    "parachutes, speedbrakes, streamers or other devices that deploy to slow the weapon right after "
                    "release."));
@@ -220,14 +221,14 @@ void fin_sets(wpn_class& w)
   for (int i = 0; i < wpn_fin_pairs; ++i) {
     const float a = 400.0f + 145.0f * static_cast<float>(i);
     const int last = wpn_fin_pairs - 1;
-    hwr_xyz(a - 10, 395, &w.fin_long_arm[i], 1, col("fin long arm|(--)", i, last), 'z', 5, 2);
-    hwr_xyz(a - 10, 345, &w.fin_root_chord[i], 0, col("fin root, tip chord", i, last), '-', 5, 2);
-    hwr_xyz(a + 50, 345, &w.fin_tip_chord[i], 0, col("|(--)", i, last), '-', 5, 2);
-    hwr_xyz(a - 10, 295, &w.fin_semilen[i], 0, col("fin semi-length|(--)", i, last), '-', 5, 2);
-    hwr_flt_range(a, 245, &w.fin_sweep[i], 3, 1, -90, 90, col("fin sweep|(deg)", i, last));
-    hwr_flt_range(a, 195, &w.fin_ctrl_size[i], 3, 2, 0, 1, col("control size, steering deg", i, last));
-    hwr_flt_range(a + 50, 195, &w.fin_steer_deg[i], 3, 1, 0, 45, col("|(rat, deg)", i, last));
-    if (hwr_flt_range(a, 145, &w.fin_dihed[i][0], 3, 1, -90, 90,
+    HWR_xyz(a - 10, 395, &w.fin_long_arm[i], 1, col("fin long arm|(--)", i, last), 'z', 5, 2);
+    HWR_xyz(a - 10, 345, &w.fin_root_chord[i], 0, col("fin root, tip chord", i, last), '-', 5, 2);
+    HWR_xyz(a + 50, 345, &w.fin_tip_chord[i], 0, col("|(--)", i, last), '-', 5, 2);
+    HWR_xyz(a - 10, 295, &w.fin_semilen[i], 0, col("fin semi-length|(--)", i, last), '-', 5, 2);
+    HWR_flt_range(a, 245, &w.fin_sweep[i], 3, 1, -90, 90, col("fin sweep|(deg)", i, last));
+    HWR_flt_range(a, 195, &w.fin_ctrl_size[i], 3, 2, 0, 1, col("control size, steering deg", i, last));
+    HWR_flt_range(a + 50, 195, &w.fin_steer_deg[i], 3, 1, 0, 45, col("|(rat, deg)", i, last));
+    if (HWR_flt_range(a, 145, &w.fin_dihed[i][0], 3, 1, -90, 90,
                       col("fin dihedral|(deg) { Enter 90 degrees for 'Vertical Stab' type, with one fin on top, one "
                           "below.",
                           i, last))) {
@@ -261,18 +262,18 @@ void prop_guide_tab(wpn_class& w)
   BTN_subwin(tab_dy, box_style, -1, -1, -1, 360,
              hwr_tr("WEAPON THRUST: Three phases available. Enter zero thrust for drop-phase."), &wx, &wy);
   BTN_subwin(tab_dy, box_style, -1, wy, -1, -1, hwr_tr("WEAPON GUIDANCE"), &wx, &wy);
-  hwr_flt_range(530, 615, &w.mis_cone_width, 3, 0, 0, 360,
+  HWR_flt_range(530, 615, &w.mis_cone_width, 3, 0, 0, 360,
                 hwr_tr("acquisition field of view: target must remain in this field of view to be tracked"));
-  hwr_flt(510, 565, &w.mis_crat_per_deg_bore, 5, 4, 0,
+  HWR_flt(510, 565, &w.mis_crat_per_deg_bore, 5, 4, 0,
           hwr_tr("control input per degree of target off of missile trajectory|(this is the 'aim strength', in "
                  "faction of total control deflection)"));
-  hwr_flt(500, 515, &w.mis_crat_per_degpersec, 6, 5, 0,
+  HWR_flt(500, 515, &w.mis_crat_per_degpersec, 6, 5, 0,
           hwr_tr("control input per degree per second rotation of missile|(this is the 'damping strength', in "
                  "faction of total control deflection)"));
   for (int p = 0; p < wpn_motor_phases; ++p) {
     const int last = wpn_motor_phases - 1;
-    hwr_flt(400 + 90.0f * static_cast<float>(p), 315, &w.mis_thrust[p], 7, 0, 0, col("thrust|(lb)", p, last));
-    hwr_flt(420 + 90.0f * static_cast<float>(p), 265, &w.mis_duration[p], 5, 1, 0, col("duration|(sec)", p, last));
+    HWR_flt(400 + 90.0f * static_cast<float>(p), 315, &w.mis_thrust[p], 7, 0, 0, col("thrust|(lb)", p, last));
+    HWR_flt(420 + 90.0f * static_cast<float>(p), 265, &w.mis_duration[p], 5, 1, 0, col("duration|(sec)", p, last));
   }
 }
 
@@ -281,6 +282,6 @@ void prop_guide_tab(wpn_class& w)
 void hwr_wpn_editor_screen(veh_class& a)
 {
   if (a.wpn.size() <= wpn_editor_slot) return;
-  if (hwr_stg.wpn_geo_tab == 0) general_tab(a);
-  if (hwr_stg.wpn_geo_tab == 1) prop_guide_tab(a.wpn[wpn_editor_slot]);
+  if (hwr_tab(909) == 0) general_tab(a);
+  if (hwr_tab(909) == 1) prop_guide_tab(a.wpn[wpn_editor_slot]);
 }

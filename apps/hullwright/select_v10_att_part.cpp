@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hwr_param_frame.h"
+#include "hwr_subwin2_fields.h"
 #include "ui/btn_number.h"
 #include "ui/btn_push.h"
 #include "ui/btn_textlist.h"
@@ -43,21 +44,21 @@ int select_v10_att_part(float y, veh_att_class* r, int without_roll)
     r->v10_att_file_stl.clear();
     cleared = 1;
   }
-  hwr_xyz(80, y, &r->v10_att_z_acf_prt_ref, 1, "", '-', 5, 2);
-  hwr_xyz(145, y, &r->v10_att_x_acf_prt_ref, 1, "", '-', 5, 2);
-  hwr_xyz(210, y, &r->v10_att_y_acf_prt_ref, 1, "", '-', 5, 2);
+  HWR_xyz(80, y, &r->v10_att_z_acf_prt_ref, 1, "", '-', 5, 2);
+  HWR_xyz(145, y, &r->v10_att_x_acf_prt_ref, 1, "", '-', 5, 2);
+  HWR_xyz(210, y, &r->v10_att_y_acf_prt_ref, 1, "", '-', 5, 2);
 
   std::vector<int> parts;
   std::string items;
   if (!veh.empty()) followable(veh[0], &parts, &items);
   const auto at = std::find(parts.begin(), parts.end(), r->v10_att_part);
   int sel = at == parts.end() ? 0 : static_cast<int>(at - parts.begin());
-  if (hwr_textlist(320, y, &sel, "", items, '-') && sel >= 0 && sel < static_cast<int>(parts.size()))
+  if (HWR_textlist(320, y, &sel, "", items) && sel >= 0 && sel < static_cast<int>(parts.size()))
     r->v10_att_part = parts[static_cast<size_t>(sel)];
 
-  hwr_flt(400, y, &r->v10_att_psi_ref, 4, 1, 1, "");
-  hwr_flt(455, y, &r->v10_att_the_ref, 4, 1, 1, "");
-  if (without_roll == 0) hwr_flt(510, y, &r->v10_att_phi_ref, 4, 1, 1, "");
+  HWR_flt(400, y, &r->v10_att_psi_ref, 4, 1, 1, "");
+  HWR_flt(455, y, &r->v10_att_the_ref, 4, 1, 1, "");
+  if (without_roll == 0) HWR_flt(510, y, &r->v10_att_phi_ref, 4, 1, 1, "");
   if (r->v10_att_part >= first_gear_part && r->v10_att_part < first_gear_part + veh_gears)
     BTN_bool(510, y, &r->v10_steers_with_gear, hwr_tr("|-steers w gear"), 0);
   return cleared;

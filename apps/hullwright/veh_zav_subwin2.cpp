@@ -1,5 +1,6 @@
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
+#include "hwr_subwin2_fields.h"
 #include "hwr_subwin2_screens.h"
 #include "input/keys.h"
 #include "ui/wins.h"
@@ -32,10 +33,10 @@ constexpr int astab_pages = 3;
 // previous tab's screen left it.
 void ctrl_geo(veh_class& acf)
 {
-  if (hwr_stg.ctrl_geo_tab == 0) hwr_ctrl_geo_screen(acf);
-  if (hwr_stg.ctrl_geo_tab == 1) hwr_ctrl_speed_screen(acf);
-  if (hwr_stg.ctrl_geo_tab == 2) hwr_ctrl_trim_screen(acf);
-  if (hwr_stg.ctrl_geo_tab == 4) hwr_ctrl_forces_screen(acf);
+  if (hwr_tab(ctrl_geo_win) == 0) hwr_ctrl_geo_screen(acf);
+  if (hwr_tab(ctrl_geo_win) == 1) hwr_ctrl_speed_screen(acf);
+  if (hwr_tab(ctrl_geo_win) == 2) hwr_ctrl_trim_screen(acf);
+  if (hwr_tab(ctrl_geo_win) == 4) hwr_ctrl_forces_screen(acf);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void veh_class::veh_zav_subwin2()
   if (wins.cur_win == special_ctrl_win) hwr_special_ctrl_screen(*this);
   if (wins.cur_win == special_equip_win) hwr_special_equip_screen(*this);
   for (int page = 0; page < astab_pages; ++page)
-    if (wins.cur_win == astab_win && hwr_stg.astb_tab == page) fwin.astb_win(page, tab_dy, 0.0f);
+    if (wins.cur_win == astab_win && hwr_tab(astab_win) == page) fwin.astb_win(page, tab_dy, 0.0f);
   if (wins.cur_win == dflt_wpn_win) hwr_dflt_wpn_screen(*this);
   if (wins.cur_win == wpn_geo_win) hwr_wpn_editor_screen(*this);
   if (wins.cur_win == tex_region_win) hwr_tex_region_screen(*this);

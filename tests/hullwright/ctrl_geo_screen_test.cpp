@@ -81,13 +81,13 @@ TEST_F(CtrlGeoScreen, AFlapChordEditFillsInTheTypesCoefficients)
 
 TEST_F(CtrlGeoScreen, ATabOutsideTheFiveDrawsOnlyTheWindow)
 {
-  hwr_stg.ctrl_geo_tab = 5;
+  *HWR_cur_tab(618) = 5;
   frame();
   const std::vector<unsigned char> empty = pixels();
-  hwr_stg.ctrl_geo_tab = -1;
+  *HWR_cur_tab(618) = -1;
   frame();
   EXPECT_EQ(pixels(), empty);
-  hwr_stg.ctrl_geo_tab = 0;
+  *HWR_cur_tab(618) = 0;
   frame();
   EXPECT_NE(pixels(), empty);
 }

@@ -21,7 +21,7 @@ class CtrlTabs : public ParamScreens, public ::testing::WithParamInterface<TabCa
 TEST_P(CtrlTabs, ShowingTheTabLeavesTheDesignAsRead)
 {
   open(618, true);
-  hwr_stg.ctrl_geo_tab = GetParam().tab;
+  *HWR_cur_tab(618) = GetParam().tab;
   GetParam().before(design());
   frame();
   shot(std::string("hullwright_ctrl_tab_") + GetParam().name);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ParamScreens, EditsKeepTheSpeedsOrderedAndTheTrimsInRange)
 {
   open(618, true);
-  hwr_stg.ctrl_geo_tab = 1;
+  *HWR_cur_tab(618) = 1;
   design().acf_ailn1_v1 = 200, design().acf_ailn1_v2 = 250;
   frame();
   step_digit(150, 665, 0, true);  // the low-end speed's hundreds: 300
@@ -85,7 +85,7 @@ TEST_F(ParamScreens, EditsKeepTheSpeedsOrderedAndTheTrimsInRange)
   EXPECT_FLOAT_EQ(design().acf_ailn1_v2, 300);
   EXPECT_EQ(design().needs_save, 1);
 
-  hwr_stg.ctrl_geo_tab = 2;
+  *HWR_cur_tab(618) = 2;
   design().acf_rrpm_trim_rpm_slow = 0, design().acf_elev_trim_time = 0.1f;
   frame();
   step_digit(180, 265, 2, true);  // slow trim up one: it only ever slows

@@ -20,7 +20,7 @@ class FoilsScreen : public ParamScreens {
 TEST_F(FoilsScreen, TheWingsTabShowsTheDesignsAirfoils)
 {
   ASSERT_TRUE(load_default_aircraft());
-  hwr_stg.foils_tab = 1;
+  *HWR_cur_tab(900) = 1;
   ASSERT_NE(design().part[9].part_specs_eq, 0);
   ASSERT_FALSE(design().wing[9].afl_file_R0.empty());
   frame();
@@ -31,7 +31,7 @@ TEST_F(FoilsScreen, TheWingsTabShowsTheDesignsAirfoils)
 
 TEST_F(FoilsScreen, TheExtremeShownFollowsTheKindSwitchedOnLast)
 {
-  hwr_stg.foils_tab = 1;
+  *HWR_cur_tab(900) = 1;
   design().part[9].part_specs_eq = 1;
   design().part[11].part_specs_eq = 1;
   design().wing[9].var_sweep = 1;

@@ -58,7 +58,7 @@ TEST_F(GearScreen, ManualDeflectionsWriteTheSpringsAndKeepGrossAboveEmpty)
   design().gear[1].gear_def_empty = 0.5f;
   design().gear[1].gear_def_gross = 0.2f;
   design().gear[1].scon = 77.0f;
-  hwr_stg.gear_tab = 2;
+  *HWR_cur_tab(620) = 2;
   frame();
   EXPECT_FLOAT_EQ(design().gear[1].scon, 77.0f);  // switch off: kept
   click(45, 678);                                 // manual deflections on: the springs follow at once
@@ -71,14 +71,14 @@ TEST_F(GearScreen, ManualDeflectionsWriteTheSpringsAndKeepGrossAboveEmpty)
 
 TEST_F(GearScreen, ATabOutsideTheWindowsDrawsNoBox)
 {
-  hwr_stg.gear_tab = 3;
+  *HWR_cur_tab(620) = 3;
   frame();
   const std::vector<unsigned char> empty = pixels();
-  hwr_stg.gear_tab = 1;
+  *HWR_cur_tab(620) = 1;
   frame();
   shot("hullwright_gear_data");
   EXPECT_NE(pixels(), empty);
-  hwr_stg.gear_tab = 5;
+  *HWR_cur_tab(620) = 5;
   frame();
   EXPECT_EQ(pixels(), empty);
 }

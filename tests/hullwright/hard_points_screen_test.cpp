@@ -28,7 +28,7 @@ TEST_F(ParamScreens, DefaultWeaponsClearEmptiesOnlyItsSlot)
   EXPECT_EQ(design().wpna[3].v10_att_part, 56);  // the rest of the row stays
   EXPECT_EQ(design().wpn[15].type, 8);
 
-  hwr_stg.dflt_wpn_tab = 1;  // hard-points 12 to 23 in the same rows
+  *HWR_cur_tab(908) = 1;  // hard-points 12 to 23 in the same rows
   frame();
   click(40, row3 + 4);
   EXPECT_TRUE(design().wpna[15].v10_att_file_stl.empty());
@@ -41,7 +41,7 @@ TEST_F(ParamScreens, MiscObjectsTabsEditTheirOwnRecords)
   open(614, true);
   design().obja[13].v10_att_file_stl = "antenna.obj";
   design().obja[13].v10_att_z_acf_prt_ref = 5.0f;
-  hwr_stg.misc_obj_tab = 1;
+  *HWR_cur_tab(614) = 1;
   frame();
   shot("hullwright_misc_objects");
   // Row 1 of the second tab: the longitudinal arm's ones cell goes up.

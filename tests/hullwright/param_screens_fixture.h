@@ -14,6 +14,7 @@
 #include "hwr_acf_io.h"
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
+#include "hwr_subwin2_fields.h"
 #include "ogl/gl_ext.h"
 #include "ogl/gl_state.h"
 #include "ogl/ogl_font.h"

@@ -20,7 +20,7 @@ TEST_F(ParamScreens, AWindowOutsideTheSetDrawsNothing)
 TEST_F(ParamScreens, TheStabilityWindowDrawsOnlyTheSelectedPage)
 {
   open(906, true);
-  hwr_stg.astb_tab = 1;
+  *HWR_cur_tab(906) = 1;
   frame();
   shot("hullwright_autopilot_page");
   const std::vector<unsigned char> drawn = pixels();

@@ -38,7 +38,7 @@ class TexRegionScreen : public ParamScreens {
 TEST_F(TexRegionScreen, TheFuselageShowsItsRegionOnThePaintImage)
 {
   ASSERT_TRUE(load_default_aircraft());
-  hwr_stg.tex_region_tab = 4;
+  *HWR_cur_tab(911) = 4;
   const veh_part_class before = design().part[56];
   frame();
   shot("hullwright_tex_region");
@@ -49,7 +49,7 @@ TEST_F(TexRegionScreen, TheFuselageShowsItsRegionOnThePaintImage)
 
 TEST_F(TexRegionScreen, ABodyRegionIsNeverReversedButAWingsIs)
 {
-  hwr_stg.tex_region_tab = 4;
+  *HWR_cur_tab(911) = 4;
   set_region(56, 0.2f, 0.6f, 0.2f, 0.6f);
   frame();
   // Press by the middle of the right edge, drag left past the left edge.
@@ -57,7 +57,7 @@ TEST_F(TexRegionScreen, ABodyRegionIsNeverReversedButAWingsIs)
   EXPECT_FLOAT_EQ(design().part[56].top_s2, 0.2f);
   EXPECT_FLOAT_EQ(design().part[56].top_s1, 0.2f);
 
-  hwr_stg.tex_region_tab = 1;
+  *HWR_cur_tab(911) = 1;
   set_region(9, 0.2f, 0.6f, 0.2f, 0.6f);
   frame();
   drag(x_of(0.6f), y_of(0.4f), x_of(0.1f), y_of(0.4f));
@@ -71,10 +71,10 @@ TEST_F(TexRegionScreen, TheWingsTabNeverSelectsTheHiddenLeftHalf)
 {
   set_region(25, 0.1f, 0.2f, 0.1f, 0.2f);
   set_region(9, 0.1f, 0.2f, 0.1f, 0.2f);
-  hwr_stg.tex_region_tab = 2;
+  *HWR_cur_tab(911) = 2;
   frame();
   click(130, 563);  // MISC WING 6: the only listed row
-  hwr_stg.tex_region_tab = 1;
+  *HWR_cur_tab(911) = 1;
   frame();
   // The selection moved to RIGT WING 1: a drag edits part 9's region.
   drag(x_of(0.2f), y_of(0.15f), x_of(0.3f), y_of(0.15f));
@@ -83,7 +83,7 @@ TEST_F(TexRegionScreen, TheWingsTabNeverSelectsTheHiddenLeftHalf)
 
 TEST_F(TexRegionScreen, ResetCopiesTheTopSideOfTheSelectedPartOnly)
 {
-  hwr_stg.tex_region_tab = 5;
+  *HWR_cur_tab(911) = 5;
   set_region(57, 0.1f, 0.3f, 0.5f, 0.9f);
   set_region(58, 0.4f, 0.5f, 0.6f, 0.7f);
   frame();

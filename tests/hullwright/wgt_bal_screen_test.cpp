@@ -53,7 +53,7 @@ TEST_F(WgtBalScreen, TheKindsOfJettisonableLoadAreExclusive)
 
 TEST_F(WgtBalScreen, ATanksFieldsShowWithItsShare)
 {
-  hwr_stg.wgt_bal_tab = 1;
+  *HWR_cur_tab(622) = 1;
   design().acf_tank_rat[0] = 0.5f;
   design().acf_tank_psi[1] = 150.0f;  // hidden: kept
   frame();
@@ -63,7 +63,7 @@ TEST_F(WgtBalScreen, ATanksFieldsShowWithItsShare)
   EXPECT_EQ(bright(488, 480, 150, 120), 0);
   EXPECT_FLOAT_EQ(design().acf_tank_psi[1], 150.0f);
   EXPECT_FLOAT_EQ(design().acf_tank_psi[0], 0.0f);
-  hwr_stg.wgt_bal_tab = 4;
+  *HWR_cur_tab(622) = 4;
   const std::vector<unsigned char> tanks = pixels();
   frame();
   EXPECT_NE(pixels(), tanks);

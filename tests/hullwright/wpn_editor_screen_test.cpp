@@ -73,10 +73,10 @@ TEST_F(WpnEditorScreen, SaveWeaponIsThereOnlyWithAFileAndNewForgetsIt)
 
 TEST_F(WpnEditorScreen, TheGuidanceTabShowsThePhasesAndTheGeometryTabIsTheCallers)
 {
-  hwr_stg.wpn_geo_tab = 2;
+  *HWR_cur_tab(909) = 2;
   frame();
   const std::vector<unsigned char> body = pixels();
-  hwr_stg.wpn_geo_tab = 1;
+  *HWR_cur_tab(909) = 1;
   frame();
   shot("hullwright_wpn_guidance");
   EXPECT_GT(bright(380, 255, 300, 70), 40);
