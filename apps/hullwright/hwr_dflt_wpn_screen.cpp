@@ -3,6 +3,7 @@
 // file it carries by default, read into its weapon slot when picked.
 #include <string>
 
+#include "hwr_compound_widgets.h"
 #include "hwr_file_pick.h"
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
@@ -11,7 +12,6 @@
 #include "hwr_wpn_file.h"
 #include "ogl/ogl_font.h"
 #include "ogl/ogl_string.h"
-#include "select_v10_att_part.h"
 #include "ui/btn_opensave.h"
 #include "ui/btn_path_fields.h"
 #include "ui/btn_push.h"
@@ -45,7 +45,7 @@ void hwr_dflt_wpn_screen(veh_class& a)
     if (i >= a.wpna.size() || i >= a.wpn.size()) break;
     const float y = 550.0f - 45.0f * static_cast<float>(k);
     veh_att_class& point = a.wpna[i];
-    if (select_v10_att_part(y, &point, 0)) {
+    if (select_v10_att_part(a, y, &point, 0)) {
       a.wpn[i].type = 0;
       a.wpn[i].file_ok = 0;
     }

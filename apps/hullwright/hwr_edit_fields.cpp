@@ -1,14 +1,17 @@
 #include "hwr_edit_fields.h"
 
+#include "hwr_settings.h"
 #include "ui/btn_label.h"
 #include "ui/btn_number.h"
 #include "ui/btn_textlist.h"
+#include "ui/wins.h"
 #include "utl/translate.h"
 #include "veh/veh.h"
 
 namespace {
 
 int edits = 0;
+constexpr int weapon_editor_window = 909;
 
 // Runs a widget on the field and puts back what it held unless the user
 // edited it in this frame, so showing a screen never rewrites a value.
@@ -28,10 +31,14 @@ std::string tr(const std::string& label) { return UTL_translate_string(label, 0)
 
 }  // namespace
 
+// An edit on the weapon editor's screen changes the weapon, not the design.
 void HWR_mark_changed()
 {
   ++edits;
-  if (!veh.empty()) veh[0].needs_save = 1;
+  if (wins.cur_win == weapon_editor_window)
+    hwr_stg.wpn_changed = 1;
+  else if (!veh.empty())
+    veh[0].needs_save = 1;
 }
 
 int HWR_edit_count() { return edits; }

@@ -3,6 +3,7 @@
 // loaded from the aircraft's "objects/" folder when chosen.
 #include <string>
 
+#include "hwr_compound_widgets.h"
 #include "hwr_file_pick.h"
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
@@ -11,7 +12,6 @@
 #include "obj/obj_registry.h"
 #include "ogl/ogl_font.h"
 #include "ogl/ogl_string.h"
-#include "select_v10_att_part.h"
 #include "tex/tex_load_modes.h"
 #include "ui/btn_opensave.h"
 #include "ui/btn_path_fields.h"
@@ -58,7 +58,7 @@ void hwr_misc_objects_screen(veh_class& a)
     if (i >= a.obja.size() || i >= a.obja_obj.size()) break;
     const float y = 650.0f - 50.0f * static_cast<float>(k);
     veh_att_class& obj = a.obja[i];
-    if (select_v10_att_part(y, &obj, 0)) {
+    if (select_v10_att_part(a, y, &obj, 0)) {
       obj.v10_att_file_stl.clear();
       a.obja_obj[i].reset();
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The aircraft editor's own view and screen settings, one for the run.
+#include <string>
 
 inline constexpr int hwr_draw_normal = 23;
 inline constexpr int hwr_draw_wire_bit = 32;
@@ -21,6 +22,10 @@ struct hwr_settings {
   float split_left = 0.0f, split_right = 0.0f, split_rv = 0.0f, split_lv = 0.0f;
   int is_metric = 0;  // "_is_metric": fields show metres and kilograms
   int astb_tab = 0;   // the tab of the stability screen: 0 stability, 1 autopilot, 2 governor
+  // The weapon being edited (weapon slot 24 of the design): its file, empty
+  // when none is open, and whether it changed since it was read or written.
+  std::string weapon_path;
+  int wpn_changed = 0;
 };
 
 extern hwr_settings hwr_stg;

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "hwr_acf_io.h"
 #include "hwr_file_pick.h"
+#include "hwr_new_aircraft.h"
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
 #include "hwr_subwin2_fields.h"
@@ -15,8 +17,6 @@
 #include "obj/obj_registry.h"
 #include "ogl/ogl_font.h"
 #include "ogl/ogl_string.h"
-#include "prefs/stls.h"
-#include "set_base_wepn.h"
 #include "tex/tex_load_modes.h"
 #include "ui/btn_frame.h"
 #include "ui/btn_number.h"
@@ -72,27 +72,27 @@ std::string col(const std::string& label, int i, int last)
 
 void file_panel(veh_class& a)
 {
-  wpn_class& w = a.wpn[wpn_editor_slot];
+  wpn_class& w = a.wpn[hwr_edited_weapon];
   BTN_frame1(file_panel_style, 150, 640, 220, 0);
-  OGL_string(file_name_colour, 46, 636, shown_file_name(stls.wpn_file_path), 9999, charset_prop, just_left);
+  OGL_string(file_name_colour, 46, 636, shown_file_name(hwr_stg.weapon_path), 9999, charset_prop, just_left);
   if (BTN_action(150, 615, 0, 0, 1, hwr_tr("New Weapon"), "-")) {
-    set_base_wepn(wpn_editor_slot);
+    set_base_wepn(hwr_edited_weapon);
     picked_obj().reset(nullptr);
   }
   if (BTN_action(150, 590, 0, 0, 1, hwr_tr("Save Weapon As"), "-")) {
-    std::string path = stls.wpn_file_path;
+    std::string path = hwr_stg.weapon_path;
     if (BTN_opensave(opensave_save, weapon_files, path)) {
-      stls.wpn_file_path = path;
-      HWR_IO_wpn(1, a, wpn_editor_slot, stls.wpn_file_path, 1);
+      hwr_stg.weapon_path = path;
+      HWR_IO_wpn(1, a, hwr_edited_weapon, hwr_stg.weapon_path, 1);
     }
   }
-  if (!stls.wpn_file_path.empty() && BTN_action(150, 565, 0, 0, 1, hwr_tr("Save Weapon"), "-"))
-    HWR_IO_wpn(1, a, wpn_editor_slot, stls.wpn_file_path, 1);
+  if (!hwr_stg.weapon_path.empty() && BTN_action(150, 565, 0, 0, 1, hwr_tr("Save Weapon"), "-"))
+    HWR_IO_wpn(1, a, hwr_edited_weapon, hwr_stg.weapon_path, 1);
   if (BTN_action(150, 540, 0, 0, 1, hwr_tr("Load Weapon"), "-")) {
-    std::string path = stls.wpn_file_path;
+    std::string path = hwr_stg.weapon_path;
     if (BTN_opensave(opensave_open, weapon_files, path)) {
-      stls.wpn_file_path = path;
-      HWR_IO_wpn(0, a, wpn_editor_slot, stls.wpn_file_path, 1);
+      hwr_stg.weapon_path = path;
+      HWR_IO_wpn(0, a, hwr_edited_weapon, hwr_stg.weapon_path, 1);
       // The weapon's object lives beside the weapon file.
       const std::string obj = w.obj_name[0] != '\0' ? veh_companion_path(veh_file_folder(path), w.obj_name) : "";
       picked_obj().reset(obj.empty() ? nullptr : build_obs(obj, obj_tex_flags, tex_load_now, tex_fail_plane, 1));
@@ -106,8 +106,8 @@ void file_panel(veh_class& a)
                           180) != 0;
   if (pick.picked(clicked, full_string_path)) {
     // A weapon finds its object beside its own file, by name only.
-    if (stls.wpn_file_path.empty() ||
-        hwr_pick_in_folder(full_string_path, veh_file_folder(stls.wpn_file_path), "", "object file"))
+    if (hwr_stg.weapon_path.empty() ||
+        hwr_pick_in_folder(full_string_path, veh_file_folder(hwr_stg.weapon_path), "", "object file"))
       picked_obj().reset(build_obs(full_string_path, obj_tex_flags, tex_load_now, tex_fail_plane, 1));
     else
       std::snprintf(w.obj_name, sizeof w.obj_name, "%s", pick.name_before.c_str());
@@ -250,7 +250,7 @@ void general_tab(veh_class& a)
   BTN_subwin(tab_dy, box_style, -1, -1, 270, -1, hwr_tr("WEAPON SPECS"), &wx1, &wy);
   BTN_subwin(tab_dy, box_style, wx1, -1, -1, -1, "", &wx1, &wy);
   file_panel(a);
-  wpn_class& w = a.wpn[wpn_editor_slot];
+  wpn_class& w = a.wpn[hwr_edited_weapon];
   for (const kind_item& k : kinds) BTN_is_int(45, k.y, &w.type, k.code, hwr_tr(k.label));
   kind_fields(w);
   if (in(w.type, 8, 23)) fin_sets(w);
@@ -281,7 +281,7 @@ void prop_guide_tab(wpn_class& w)
 
 void hwr_wpn_editor_screen(veh_class& a)
 {
-  if (a.wpn.size() <= wpn_editor_slot) return;
+  if (a.wpn.size() <= hwr_edited_weapon) return;
   if (hwr_tab(909) == 0) general_tab(a);
-  if (hwr_tab(909) == 1) prop_guide_tab(a.wpn[wpn_editor_slot]);
+  if (hwr_tab(909) == 1) prop_guide_tab(a.wpn[hwr_edited_weapon]);
 }

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "files/paths.h"
+#include "hwr_acf_io.h"
+#include "hwr_settings.h"
 #include "shell/alerts.h"
 #include "utl/file_header.h"
 #include "utl/le_bytes.h"
@@ -75,6 +77,7 @@ int HWR_IO_wpn(int direction, veh_class& acf, int slot, const std::string& name,
   if (direction == 1) {
     if (!path.empty() && write_file(w, path)) {
       failed_reads().erase(path);
+      if (slot == hwr_edited_weapon) hwr_stg.wpn_changed = 0;
       return 1;
     }
     MACIBM_alert(0, "The weapon file could not be written!", path.empty() ? name : path,
@@ -90,6 +93,7 @@ int HWR_IO_wpn(int direction, veh_class& acf, int slot, const std::string& name,
   w.file_path = path;
   w.file_ok = 1;
   w.exists = 1;
+  if (slot == hwr_edited_weapon) hwr_stg.wpn_changed = 0;
   return 1;
 }
 

@@ -24,9 +24,6 @@ class stls_class {
   // "_afl_path_rel": the airfoil editor's current airfoil file, relative to
   // the install folder.
   std::string afl_path;
-  // The aircraft editor's current weapon file (a full path); empty for a
-  // weapon not yet saved.
-  std::string wpn_file_path;
 };
 
 extern stls_class stls;

@@ -4,9 +4,10 @@
 // into its flight units.
 #include <filesystem>
 
+#include "hwr_acf_io.h"
+#include "hwr_new_aircraft.h"
 #include "hwr_wpn_file.h"
 #include "param_screens_fixture.h"
-#include "set_base_wepn.h"
 #include "support/install_aircraft.h"
 #include "support/temp_dir.h"
 
@@ -50,12 +51,12 @@ TEST_F(ParamScreens, AWeaponSavedByTheEditorIsCarriedInFlightUnits)
   temp_dir root;
   app_path = root.path().string() + "/";
   std::filesystem::create_directories(root.path() / "Weapons");
-  set_base_wepn(wpn_editor_slot);
-  wpn_class& w = design().wpn[wpn_editor_slot];
+  set_base_wepn(hwr_edited_weapon);
+  wpn_class& w = design().wpn[hwr_edited_weapon];
   w.type = 22;
   w.total_weapon_mass_max = 500.0f;  // lb
   w.added_mass = 40.0f;
-  ASSERT_EQ(HWR_IO_wpn(1, design(), wpn_editor_slot, "Weapons/Mk82.wpn", 1), 1);
+  ASSERT_EQ(HWR_IO_wpn(1, design(), hwr_edited_weapon, "Weapons/Mk82.wpn", 1), 1);
 
   // The simulator finds it by name in the install's weapon folder.
   wpn_class carried;

@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "hwr_acf_io.h"
+#include "hwr_new_aircraft.h"
+#include "hwr_settings.h"
 #include "hwr_wpn_file.h"
-#include "prefs/stls.h"
-#include "set_base_wepn.h"
 #include "support/alert_catcher.h"
 #include "support/temp_dir.h"
 #include "veh/veh.h"
@@ -29,7 +30,7 @@ class WeaponFile : public ::testing::Test {
     HWR_forget_failed_wpn_reads();
     veh.clear();
   }
-  wpn_class& working() { return veh[0].wpn[wpn_editor_slot]; }
+  wpn_class& working() { return veh[0].wpn[hwr_edited_weapon]; }
   std::string path(const char* name) const { return (dir.path() / name).string(); }
 
   temp_dir dir;
@@ -38,7 +39,7 @@ class WeaponFile : public ::testing::Test {
 
 TEST_F(WeaponFile, AWeaponDesignedSavedAndReadBackHoldsItsValues)
 {
-  set_base_wepn(wpn_editor_slot);
+  set_base_wepn(hwr_edited_weapon);
   wpn_class& w = working();
   w.type = 8;
   w.cgZ = 6.5f;
@@ -50,11 +51,11 @@ TEST_F(WeaponFile, AWeaponDesignedSavedAndReadBackHoldsItsValues)
   w.mis_thrust[1] = 2500.0f;
   std::strcpy(w.obj_name, "sidewinder.obj");
   const std::string file = path("Test.wpn");
-  ASSERT_EQ(HWR_IO_wpn(1, veh[0], wpn_editor_slot, file, 1), 1);
+  ASSERT_EQ(HWR_IO_wpn(1, veh[0], hwr_edited_weapon, file, 1), 1);
 
-  set_base_wepn(wpn_editor_slot);
+  set_base_wepn(hwr_edited_weapon);
   ASSERT_EQ(working().type, 0);
-  ASSERT_EQ(HWR_IO_wpn(0, veh[0], wpn_editor_slot, file, 1), 1);
+  ASSERT_EQ(HWR_IO_wpn(0, veh[0], hwr_edited_weapon, file, 1), 1);
   const wpn_class& r = working();
   EXPECT_EQ(r.type, 8);
   // Feet and pounds, as the editor shows them: no conversion for flight.
@@ -79,36 +80,36 @@ TEST_F(WeaponFile, AFailedReadIsNotRetriedButTheSamePathCanStillBeSaved)
   }
   working().type = 3;
   working().bul_rounds_max = 500.0f;
-  EXPECT_EQ(HWR_IO_wpn(0, veh[0], wpn_editor_slot, file, 1), 0);
+  EXPECT_EQ(HWR_IO_wpn(0, veh[0], hwr_edited_weapon, file, 1), 0);
   // The fields stay; the slot is marked not loaded.
   EXPECT_EQ(working().type, 3);
   EXPECT_EQ(working().file_ok, 0);
 
-  ASSERT_EQ(HWR_IO_wpn(1, veh[0], wpn_editor_slot, file, 1), 1);
+  ASSERT_EQ(HWR_IO_wpn(1, veh[0], hwr_edited_weapon, file, 1), 1);
   EXPECT_EQ(std::filesystem::file_size(file), 13061u);
   working().type = 0;
-  ASSERT_EQ(HWR_IO_wpn(0, veh[0], wpn_editor_slot, file, 1), 1);
+  ASSERT_EQ(HWR_IO_wpn(0, veh[0], hwr_edited_weapon, file, 1), 1);
   EXPECT_EQ(working().type, 3);
 }
 
 TEST_F(WeaponFile, ASaveThatCannotBeWrittenIsReported)
 {
-  EXPECT_EQ(HWR_IO_wpn(1, veh[0], wpn_editor_slot, path("no such folder/Test.wpn"), 1), 0);
+  EXPECT_EQ(HWR_IO_wpn(1, veh[0], hwr_edited_weapon, path("no such folder/Test.wpn"), 1), 0);
   ASSERT_EQ(alerts.alerts().size(), 1u);
   EXPECT_EQ(alerts.alerts()[0].lines[0], "The weapon file could not be written!");
-  EXPECT_EQ(HWR_IO_wpn(1, veh[0], wpn_editor_slot, "", 1), 0);
+  EXPECT_EQ(HWR_IO_wpn(1, veh[0], hwr_edited_weapon, "", 1), 0);
   EXPECT_EQ(alerts.alerts().size(), 2u);
 }
 
 TEST_F(WeaponFile, NewWeaponForgetsTheWorkingFileOnly)
 {
-  stls.wpn_file_path = "Weapons/Test.wpn";
+  hwr_stg.weapon_path = "Weapons/Test.wpn";
   veh[0].wpn[3].type = 22;
   set_base_wepn(3);
-  EXPECT_EQ(stls.wpn_file_path, "Weapons/Test.wpn");
+  EXPECT_EQ(hwr_stg.weapon_path, "Weapons/Test.wpn");
   EXPECT_EQ(veh[0].wpn[3].type, 0);
-  set_base_wepn(wpn_editor_slot);
-  EXPECT_TRUE(stls.wpn_file_path.empty());
+  set_base_wepn(hwr_edited_weapon);
+  EXPECT_TRUE(hwr_stg.weapon_path.empty());
   EXPECT_EQ(working().body.r_dim, 18);
   // Point 9 repeats the bottom point 8; point 17 is the top again.
   EXPECT_FLOAT_EQ(working().body.geo_xyz[0][9][1], working().body.geo_xyz[0][8][1]);

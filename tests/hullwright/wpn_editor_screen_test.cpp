@@ -1,9 +1,10 @@
 // The weapon editor window: a kind picked shows that kind's fields in the
 // same frame, a fin dihedral edit pairs the second fin, and "Save Weapon"
 // is there only while the weapon has a file.
+#include "hwr_acf_io.h"
+#include "hwr_new_aircraft.h"
+#include "hwr_settings.h"
 #include "param_screens_fixture.h"
-#include "prefs/stls.h"
-#include "set_base_wepn.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ class WpnEditorScreen : public ParamScreens {
     ParamScreens::SetUp();
     if (IsSkipped()) return;
     open(909, true);
-    stls.wpn_file_path.clear();
-    set_base_wepn(wpn_editor_slot);
+    hwr_stg.weapon_path.clear();
+    set_base_wepn(hwr_edited_weapon);
   }
-  wpn_class& working() { return design().wpn[wpn_editor_slot]; }
+  wpn_class& working() { return design().wpn[hwr_edited_weapon]; }
 };
 
 TEST_F(WpnEditorScreen, APickedKindShowsItsFieldsInTheSameFrame)
@@ -42,12 +43,16 @@ TEST_F(WpnEditorScreen, AFinDihedralEditPairsTheSecondFin)
   working().fin_dihed[0][0] = 89.0f;
   working().fin_dihed[1][0] = 44.0f;
   working().fin_dihed[1][1] = 7.0f;
+  design().needs_save = 0;
   frame();
   EXPECT_FLOAT_EQ(working().fin_dihed[1][1], 7.0f);  // unpaired until edited
   // Fin set 0 (x 400, 3 digits, 1 decimal): 89.0 up one on the ones cell.
   step_digit(400, 145, 1, true);
   EXPECT_FLOAT_EQ(working().fin_dihed[0][0], 90.0f);
   EXPECT_FLOAT_EQ(working().fin_dihed[0][1], -90.0f);
+  // The edit changed the weapon, not the aircraft.
+  EXPECT_EQ(hwr_stg.wpn_changed, 1);
+  EXPECT_EQ(design().needs_save, 0);
   step_digit(545, 145, 1, true);
   EXPECT_FLOAT_EQ(working().fin_dihed[1][0], 45.0f);
   EXPECT_FLOAT_EQ(working().fin_dihed[1][1], 45.0f);
@@ -58,14 +63,14 @@ TEST_F(WpnEditorScreen, SaveWeaponIsThereOnlyWithAFileAndNewForgetsIt)
   frame();
   const int without = bright(100, 555, 100, 20);
   const std::vector<unsigned char> no_name = gl->read_pixels(40, 630, 100, 16);
-  stls.wpn_file_path = "Weapons/Test.wpn";
+  hwr_stg.weapon_path = "Weapons/Test.wpn";
   frame();
   shot("hullwright_wpn_general");
   EXPECT_GT(bright(100, 555, 100, 20), without + 20);
   EXPECT_NE(gl->read_pixels(40, 630, 100, 16), no_name);  // "Test.wpn" in the file panel
   working().type = 4;
   click(150, 615);  // New Weapon
-  EXPECT_TRUE(stls.wpn_file_path.empty());
+  EXPECT_TRUE(hwr_stg.weapon_path.empty());
   EXPECT_EQ(working().type, 0);
   frame();
   EXPECT_EQ(bright(100, 555, 100, 20), without);

@@ -1,4 +1,4 @@
-#include "select_v10_att_part.h"
+#include "hwr_compound_widgets.h"
 
 #include <algorithm>
 #include <string>
@@ -37,7 +37,7 @@ void followable(const veh_class& a, std::vector<int>* parts, std::string* items)
 
 }  // namespace
 
-int select_v10_att_part(float y, veh_att_class* r, int without_roll)
+int select_v10_att_part(veh_class& design, float y, veh_att_class* r, int without_roll)
 {
   int cleared = 0;
   if (BTN_action(40, y + 4, 0, 0, 1, hwr_tr("clear"), "-")) {
@@ -50,7 +50,7 @@ int select_v10_att_part(float y, veh_att_class* r, int without_roll)
 
   std::vector<int> parts;
   std::string items;
-  if (!veh.empty()) followable(veh[0], &parts, &items);
+  followable(design, &parts, &items);
   const auto at = std::find(parts.begin(), parts.end(), r->v10_att_part);
   int sel = at == parts.end() ? 0 : static_cast<int>(at - parts.begin());
   if (HWR_textlist(320, y, &sel, "", items) && sel >= 0 && sel < static_cast<int>(parts.size()))
