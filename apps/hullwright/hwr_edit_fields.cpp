@@ -29,6 +29,29 @@ int keep_unless_edited(T* v, Widget&& widget)
 
 std::string tr(const std::string& label) { return UTL_translate_string(label, 0); }
 
+constexpr float m_per_ft = 0.3048f;
+
+// The label with each "(--)" naming the unit the field shows.
+std::string with_unit(const std::string& label, const char* unit)
+{
+  std::string out = label;
+  for (std::size_t at = out.find("(--)"); at != std::string::npos; at = out.find("(--)", at))
+    out.replace(at + 1, 2, unit);
+  return out;
+}
+
+// A length field on a value stored in feet, shown in metres in metric
+// units; the stored value is touched only by an edit.
+template <class Widget>
+int length_field(float* v, Widget&& widget)
+{
+  if (hwr_stg.is_metric == 0) return widget(v, "ft");
+  float shown = *v * m_per_ft;
+  const int edited = widget(&shown, "m");
+  if (edited) *v = shown / m_per_ft;
+  return edited;
+}
+
 }  // namespace
 
 // An edit on the weapon editor's screen changes the weapon, not the design.
@@ -60,13 +83,19 @@ int HWR_int_range(float x, float y, int* v, int digits, int lo, int hi, const st
 
 int HWR_xyz(float x, float y, float* v, int is_signed, const std::string& label, char axis, int digits, int decimals)
 {
-  return keep_unless_edited(v, [&] { return BTN_xyz(x, y, v, is_signed, tr(label), axis, digits, decimals, nullptr); });
+  return length_field(v, [&](float* f, const char* unit) {
+    return keep_unless_edited(
+        f, [&] { return BTN_xyz(x, y, f, is_signed, with_unit(tr(label), unit), axis, digits, decimals, nullptr); });
+  });
 }
 
 int HWR_xyz_range(float x, float y, float* v, float lo, float hi, const std::string& label, char axis, int digits,
                   int decimals)
 {
-  return keep_unless_edited(v, [&] { return BTN_xyz(x, y, v, lo, hi, tr(label), axis, digits, decimals, nullptr); });
+  return length_field(v, [&](float* f, const char* unit) {
+    return keep_unless_edited(
+        f, [&] { return BTN_xyz(x, y, f, lo, hi, with_unit(tr(label), unit), axis, digits, decimals, nullptr); });
+  });
 }
 
 int HWR_textlist(float x, float y, int* sel, const std::string& label, const std::string& items)

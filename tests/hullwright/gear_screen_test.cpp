@@ -84,3 +84,19 @@ TEST_F(GearScreen, ATabOutsideTheWindowsDrawsNoBox)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GearScreen, MetricUnitsShowMetresAndKeepFeet)
+{
+  hwr_stg.is_metric = 1;
+  design().gear[0].gear_type = 2;
+  design().gear[0].gear_z = 10.0f;  // ft: 3.05 m
+  frame();
+  shot("hullwright_gear_metric");
+  EXPECT_FLOAT_EQ(design().gear[0].gear_z, 10.0f);  // shown, not rewritten
+  step_digit(114, 615, 2, true);                    // one metre more
+  EXPECT_NEAR(design().gear[0].gear_z, (3.05f + 1.0f) / 0.3048f, 1e-3f);
+}
+
+}  // namespace
