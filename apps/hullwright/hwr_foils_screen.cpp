@@ -14,6 +14,7 @@
 #include "ui/btn_window.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
+#include "veh/veh_companion_path.h"
 
 namespace {
 
@@ -56,14 +57,19 @@ bool part_exists(const veh_class& a, int p)
   return p < 8 ? p < a.acf_num_prop : a.part[static_cast<size_t>(p)].part_specs_eq != 0;
 }
 
-bool choosers(veh_wing_class& w, float yb)
+bool choosers(const std::string& acf_path, veh_wing_class& w, float yb)
 {
-  // A cancelled dialog changes nothing and reloads nothing.
+  // A cancelled dialog changes nothing and reloads nothing; only the name
+  // is stored, so the file must be where the design's airfoils are found.
   const auto chooser = [&](float x, float y, std::string& name, const char* label) {
     const hwr_file_pick pick(last_afl_path, name);
     const bool clicked = BTN_select_file_stl(x, y, opensave_open, airfoil_files, name, last_afl_path, name_chars,
                                              hwr_tr(label), 280) != 0;
-    return pick.picked(clicked, last_afl_path);
+    if (!pick.picked(clicked, last_afl_path)) return false;
+    if (hwr_pick_in_folder(last_afl_path, veh_file_folder(acf_path) + "airfoils/", "Airfoils/", "airfoil file"))
+      return true;
+    name = pick.name_before;
+    return false;
   };
   bool chosen = false;
   chosen |= chooser(75, yb + 25, w.afl_file_R0,
@@ -142,7 +148,7 @@ void hwr_foils_screen(veh_class& a)
     BTN_subwin(tab_dy, box_style, -1, yb - 12, -1, 66, row.title, &wx, &wy);
     if (!part_exists(a, row.part)) continue;
     veh_wing_class& w = a.wing[static_cast<size_t>(row.part)];
-    if (choosers(w, yb)) {
+    if (choosers(a.acf_path_rel, w, yb)) {
       // The left half follows the right one shown here.
       if (is_right_half(row.part)) a.copy_foil(row.part, row.part - 1, 1);
       a.load_airfoils();
