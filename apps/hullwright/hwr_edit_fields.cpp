@@ -1,4 +1,5 @@
 #include "hwr_edit_fields.h"
+#include "ui/wins.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,10 +48,15 @@ namespace {
 int edit_count = 0;
 }
 
+// An edit on the weapon editor's screen changes the weapon, not the design.
 void HWR_mark_changed()
 {
+  constexpr int weapon_editor_window = 909;
   ++edit_count;
-  if (!veh.empty()) veh[0].needs_save = 1;
+  if (wins.cur_win == weapon_editor_window)
+    hwr_stg.wpn_changed = 1;
+  else if (!veh.empty())
+    veh[0].needs_save = 1;
 }
 
 int HWR_edit_count() { return edit_count; }

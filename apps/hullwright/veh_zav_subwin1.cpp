@@ -1,5 +1,6 @@
 #include "hwr_param_frame.h"
 #include "hwr_param_screens.h"
+#include "hwr_settings.h"
 #include "ogl/ogl_back_tex.h"
 #include "shell/shell_globals.h"
 #include "ui/btn_window.h"
@@ -19,7 +20,12 @@ void veh_class::veh_zav_subwin1()
 {
   const int id = wins.cur_win;
   // A click on the weapon's own screen changes the weapon, not the design.
-  if (mnw.mouse_went_down && id > 0 && id != weapon_geometry_window) needs_save = 1;
+  if (mnw.mouse_went_down && id > 0) {
+    if (id == weapon_geometry_window)
+      hwr_stg.wpn_changed = 1;
+    else
+      needs_save = 1;
+  }
 
   OGL_plot_back_col();
   BTN_fillwin(closable, body_only);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "files/paths.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "sim/file_gone.h"
@@ -118,7 +119,9 @@ std::string resolve(int slot, const std::string& name, int path_flag)
 int wpn_class::IO_wpn(int mode, int slot, int, const std::string& name, int path_flag)
 {
   if (mode == 1) {
-    const std::string path = resolve(slot, name, path_flag);
+    // A relative path names a file below the install folder, as for reads.
+    std::string path = resolve(slot, name, path_flag);
+    set_path_to_full(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return 0;
     unsigned char file[wpn_file_bytes];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -91,6 +92,19 @@ TEST_F(WeaponFile, TheFileIsTheHeaderAndTheImageFieldByField)
   EXPECT_STREQ(reinterpret_cast<const char*>(image + 12748), "bomb.obj");
   EXPECT_EQ(image[656 + 11644 + 1 * 18 + 2], 7) << "the body's locked flags at their offset";
   for (int i = 12788; i < 13056; ++i) ASSERT_EQ(image[i], 0) << "the object handle and the unused tail are zeros";
+}
+
+// The file dialog names files relative to the install folder, as the reads
+// take them: a save goes there too, not into the working folder.
+TEST_F(WeaponFile, AnInstallRelativePathIsWrittenInTheInstallFolder)
+{
+  std::filesystem::create_directories(dir_.path() / "Weapons");
+  wpn_class w = file_bomb();
+  ASSERT_EQ(w.IO_wpn(1, 0, 0, "Weapons/b.wpn", 1), 1);
+  EXPECT_EQ(slurp(path("Weapons/b.wpn")).size(), 13061u);
+  wpn_class r;
+  EXPECT_EQ(r.IO_wpn(0, 0, 0, "Weapons/b.wpn", 1), 1);
+  EXPECT_EQ(r.type, wpn_agb_free_fall);
 }
 
 TEST_F(WeaponFile, ReadingConvertsToMetresKilogramsAndNewtons)
