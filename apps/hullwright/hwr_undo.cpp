@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "panel_editor/zav_panel_cmnds.h"
 #include "veh/veh.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr std::size_t max_undo_steps = 40;
 struct undo_record {
   std::string name;
   veh_plain_block design;
+  panel_undo_state panel;  // the instrument records, in the panel windows
 };
 
 struct undo_state {
@@ -31,7 +33,18 @@ undo_state& history()
 
 veh_plain_block& edited() { return veh[0]; }
 
-undo_record snapshot(const std::string& name) { return {name, edited()}; }
+undo_record snapshot(const std::string& name)
+{
+  undo_record r{name, edited(), {}};
+  panel_saveundo(r.panel);
+  return r;
+}
+
+void put_back(const undo_record& r)
+{
+  edited() = r.design;
+  panel_restoreundo(r.panel);
+}
 
 // Moves the newest record of from back into the design, keeping the
 // present state on to under the same name.
@@ -41,7 +54,7 @@ void step(std::deque<undo_record>& from, std::deque<undo_record>& to)
   undo_record back = std::move(from.back());
   from.pop_back();
   to.push_back(snapshot(back.name));
-  edited() = back.design;
+  put_back(back);
 }
 
 }  // namespace
@@ -59,6 +72,13 @@ void UNDO_CompleteCommand()
   h.in_progress.reset();
   h.redo.clear();
   while (h.undo.size() > max_undo_steps) h.undo.pop_front();
+}
+
+void UNDO_AbortCommand()
+{
+  undo_state& h = history();
+  if (h.in_progress && !veh.empty()) put_back(*h.in_progress);
+  h.in_progress.reset();
 }
 
 void UNDO_Undo() { step(history().undo, history().redo); }

@@ -2,6 +2,9 @@
 // The editor's undo and redo history of design edits.
 #include "ui/undo_app_hooks.h"
 
+// Puts back the state saved by the step begun and forgets the step.
+void UNDO_AbortCommand();
+
 // The newest step is taken back; its state before the undo goes onto the
 // redo history under the same name.
 void UNDO_Undo();

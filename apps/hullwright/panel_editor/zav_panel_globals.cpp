@@ -97,6 +97,8 @@ void pnl_clr_sel()
   update_subsel();
 }
 
+int pnl_get_panel_subsel() { return g_panel_subsel; }
+
 void pnl_set_panel_subsel(int slot)
 {
   if (slot != g_panel_subsel) pnl_send_notification(pnl_msg_subsel_changed);
