@@ -74,6 +74,8 @@ void UNDO_CompleteCommand()
   while (h.undo.size() > max_undo_steps) h.undo.pop_front();
 }
 
+int UNDO_command_in_progress() { return history().in_progress ? 1 : 0; }
+
 void UNDO_AbortCommand()
 {
   undo_state& h = history();

@@ -2,6 +2,8 @@
 // The editor's undo and redo history of design edits.
 #include "ui/undo_app_hooks.h"
 
+// 1 while a step is begun and not yet completed or aborted.
+int UNDO_command_in_progress();
 // Puts back the state saved by the step begun and forgets the step.
 void UNDO_AbortCommand();
 

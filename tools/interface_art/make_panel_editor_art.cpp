@@ -72,6 +72,15 @@ rgba_picture command_button(const glyph& g)
   });
 }
 
+// A table-cell button: four 16 x 16 cells, as the command buttons.
+rgba_picture small_button(const glyph& g)
+{
+  return sheet(16, 16, 1, 4, [&](sheet_canvas& c, const texel_rect& b, int s) {
+    button_face(c, b, s);
+    g(c, c.centre(), 4.0f, s == 0 ? k_glyph_dim : k_glyph);
+  });
+}
+
 // Toggle without a label: 0 off, 1 off under the mouse, 2 on.
 rgba_picture toggle_button(const glyph& g)
 {
@@ -324,6 +333,9 @@ int main(int argc, char** argv)
       {"ungroup_small.png", [] { return command_button(disc_glyph); }},
       {"hierarchy_down.png", [] { return command_button(arrow_glyph(0, -1)); }},
       {"hierarchy_up.png", [] { return command_button(arrow_glyph(0, 1)); }},
+      {"delete_keyframe.png", [] { return small_button(cross); }},
+      {"add_keyframe.png", [] { return small_button(plus); }},
+      {"goto_keyframe.png", [] { return small_button(arrow_glyph(1, 0)); }},
       {"background.png", [] { return toggle_button(box_glyph); }},
       {"overlays.png", [] { return toggle_button(ring_glyph); }},
       {"animation.png", [] { return toggle_button(arrow_glyph(1, 0)); }},

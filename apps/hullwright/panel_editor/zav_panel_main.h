@@ -1,0 +1,11 @@
+#pragma once
+// The panel editor screen, shown while window 602 (the 2-D panel) or 603
+// (the 3-D cockpit's panel) is current. The parameter screens call it once
+// per frame; the first call builds the screen's widget tree.
+void PANEL_update();
+
+class pnl_root;
+class pnl_panel_editor;
+// The screen's root and canvas once built (null before the first call),
+// for the editor's tests.
+pnl_root* PANEL_root();
