@@ -213,6 +213,7 @@ void pnl_panel_editor::refresh(int slot)
       }
     }
     c.image = t;
+    tman.purge_unused_texes();
   }
   if (c.image == nullptr) {
     c.image_w = c.image_h = 0;

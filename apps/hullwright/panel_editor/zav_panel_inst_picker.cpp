@@ -153,6 +153,8 @@ inst_info_t* pnl_find_inst(const std::string& path)
 
 inst_info_t* pnl_picker_current() { return cur_inst; }
 
+void pnl_release_picker() { aim_texture(nullptr); }
+
 void build_all_inst_info()
 {
   for (int t = 0; t < ins_enum_count; ++t)

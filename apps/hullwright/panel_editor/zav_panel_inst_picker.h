@@ -80,5 +80,8 @@ class pnl_picker_descrip : public pnl_child_widget {
   void minimum_size(float& width, float& height) override;
 };
 
+// Lets go of the preview image.
+void pnl_release_picker();
+
 // The picked catalogue entry, null when none.
 inst_info_t* pnl_picker_current();

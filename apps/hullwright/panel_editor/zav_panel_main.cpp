@@ -19,6 +19,7 @@
 #include "panel_editor/zav_panel_table.h"
 #include "panel_editor/zav_panel_window.h"
 #include "shell/x_input.h"
+#include "tex/tman.h"
 #include "ui/wins.h"
 #include "utl/translate.h"
 #include "veh/veh.h"
@@ -253,6 +254,15 @@ bool has_preview_source()
 }
 
 }  // namespace
+
+void PANEL_shutdown()
+{
+  the_screen().reset();
+  pnl_release_picker();
+  pnl_release_resources();
+  pnl_reset_popup_focus();
+  tman.purge_unused_texes();
+}
 
 pnl_root* PANEL_root() { return the_screen() ? &the_screen()->root : nullptr; }
 

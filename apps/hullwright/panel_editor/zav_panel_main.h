@@ -4,6 +4,10 @@
 // per frame; the first call builds the screen's widget tree.
 void PANEL_update();
 
+// Destroys the screen's widgets and lets go of every texture the panel
+// editor holds; at the editor's exit, before the texture manager goes.
+void PANEL_shutdown();
+
 class pnl_root;
 class pnl_panel_editor;
 // The screen's root and canvas once built (null before the first call),

@@ -98,6 +98,13 @@ TEX_obj* fetch_resource(const std::string& name)
   return t;
 }
 
+void pnl_release_resources()
+{
+  for (auto& [name, t] : s_tex_map())
+    if (t != nullptr) t->release_suspend();
+  s_tex_map().clear();
+}
+
 float pnl_resource_x(const std::string& name)
 {
   TEX_obj* t = fetch_resource(name);

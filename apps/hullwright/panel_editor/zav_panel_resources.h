@@ -41,6 +41,9 @@ void pnl_horizontal_tile(const std::string& name, float x1, float y1, float x2, 
 void pnl_vertical_tile(const std::string& name, float x1, float y1, float x2, float y2, int col, int row,
                        int cols, int rows);
 
+// Lets go of every cached interface image.
+void pnl_release_resources();
+
 void pnl_set_color(int index);
 void pnl_color_rect(int index, float x1, float y1, float x2, float y2);
 
