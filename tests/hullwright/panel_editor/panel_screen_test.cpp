@@ -7,6 +7,11 @@
 #include <string>
 
 #include "hwr_settings.h"
+#include "panel_editor/zav_panel_inst_picker.h"
+#include "panel_editor/zav_panel_inst_props.h"
+#include "panel_editor/zav_panel_table.h"
+#include "support/temp_dir.h"
+#include "ui/focus_ring.h"
 #include "hwr_undo.h"
 #include "ogl/ogl_font.h"
 #include "panel_editor/zav_panel_editor.h"
@@ -19,7 +24,11 @@
 #include "tex/png_write.h"
 #include "veh/veh.h"
 
+#include "acdraw/panel_paths.h"
+
 namespace {
+
+const std::string& ins_path_of(int type) { return ins_path[static_cast<size_t>(type)]; }
 
 constexpr int k_w = 1024, k_h = 768;
 const char* const k_acf = "Aircraft/General Aviation/Pipit 4/Pipit 4.acf";
@@ -58,6 +67,7 @@ class PanelScreen : public gl_2d_test {
     mnw.mouse_went_up = up;
     mnw.mouse_is_down = held;
     glClear(GL_COLOR_BUFFER_BIT);
+    BTN_begin_focus_ring();
     PANEL_update();
     glFinish();
   }
@@ -70,6 +80,29 @@ class PanelScreen : public gl_2d_test {
     d.height = k_h;
     const std::string dir = ::testing::TempDir();
     TEX_save_png(dir + name, d, px.data());
+  }
+  // The first widget of the tree for which pick holds.
+  template <class T, class F>
+  T* find(pnl_widget* w, F pick)
+  {
+    if (auto* t = dynamic_cast<T*>(w); t != nullptr && pick(t)) return t;
+    for (pnl_widget* c : w->children)
+      if (T* hit = find<T>(c, pick)) return hit;
+    return nullptr;
+  }
+  void bounds_of(pnl_widget* w, float* r) { PANEL_root()->get_widget_bounds(w, r); }
+  // A click: the press frame and the release frame.
+  void click(float x, float y)
+  {
+    frame(x, y, true, false, true);
+    frame(x, y, false, true, false);
+  }
+  // A press at (x0, y0), held over a few frames to (x1, y1), released there.
+  void drag(float x0, float y0, float x1, float y1)
+  {
+    frame(x0, y0, true, false, true);
+    for (int i = 1; i <= 4; ++i) frame(x0 + (x1 - x0) * i / 4, y0 + (y1 - y0) * i / 4, false, false, true);
+    frame(x1, y1, false, true, false);
   }
   // A 2-D instrument with an image: its window rectangle on the canvas.
   int first_drawn(float* r)
@@ -107,6 +140,105 @@ TEST_F(PanelScreen, TheDefaultAircraftsPanelAndInstrumentsAreDrawnAndOneIsPicked
   // The edited instrument's outline is drawn in its palette colour.
   const auto edge = gl->read_pixels(static_cast<int>(r[0]), static_cast<int>(cy), 1, 1);
   EXPECT_TRUE(edge[0] > 200 && edge[1] > 100 && edge[2] < 80) << int(edge[0]) << " " << int(edge[1]) << " " << int(edge[2]);
+}
+
+TEST_F(PanelScreen, AnInstrumentDraggedFromThePickerIsMovedRenamedUndoneAndSavedWhereItWasPut)
+{
+  frame(5, 5);
+  frame(5, 5);
+  const int type = veh[0].panl[0].ins_type;  // the panel's own airspeed indicator
+  const std::string& path = ins_path_of(type);
+  // Open the folders down to the type's entry; the picker lists it then.
+  for (auto slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
+    pnl_find_inst(path.substr(0, slash))->is_open = 1;
+  rebuild_pick_cache();
+  int index = -1;
+  for (size_t i = 0; i < g_inst_cache.size(); ++i)
+    if (g_inst_cache[i]->ins_type == type) index = static_cast<int>(i);
+  ASSERT_GE(index, 0);
+  auto* picker = find<pnl_table>(PANEL_root()->top, [](pnl_table* t) { return dynamic_cast<pnl_picker_list*>(t->content) != nullptr; });
+  ASSERT_NE(picker, nullptr);
+  const int row = static_cast<int>(g_inst_cache.size()) - 1 - index;
+  float tb[4], view[4];
+  for (int guard = 0; guard < 100; ++guard) {
+    bounds_of(picker, tb);
+    bounds_of(picker->parent, view);
+    const float y = tb[1] + row * 18 + 9;
+    if (y > view[1] + 4 && y < view[3] - 4) break;
+    mnw.wheel_count = y <= view[1] + 4 ? -3 : 3;
+    frame((view[0] + view[2]) / 2, (view[1] + view[3]) / 2);
+  }
+  const float px = (view[0] + view[2]) / 2, py = tb[1] + row * 18 + 9;
+  ASSERT_TRUE(py > view[1] && py < view[3]);
+  click(px, py);
+  ASSERT_EQ(g_panel_picker_inst, type);
+
+  // Drop it on the canvas, in the panel's empty upper part.
+  const int before = static_cast<int>(veh[0].panl.size());
+  float canvas[4];
+  bounds_of(g_editor, canvas);
+  float viewport[4];
+  bounds_of(g_editor->parent, viewport);
+  const float dx = viewport[0] + 120, dy = viewport[3] - 100;
+  drag(px, py, dx, dy);
+  ASSERT_EQ(static_cast<int>(veh[0].panl.size()), before + 1);
+  ASSERT_EQ(g_panel_sel->size(), 1u);
+  const int slot = *g_panel_sel->begin();
+  EXPECT_EQ(veh[0].panl[slot].ins_type, type);
+  EXPECT_LT(slot, veh[0].panel_inst_3d);
+  EXPECT_NEAR(veh[0].panl[slot].ins_x, g_editor->s2p_x(dx), 1.0f);
+  const int undo_after_add = UNDO_undo_count();
+  EXPECT_GE(undo_after_add, 1);
+
+  // Move it 30 pixels right and 20 down.
+  frame(5, 5);
+  const float x0 = veh[0].panl[slot].ins_x, y0 = veh[0].panl[slot].ins_y;
+  drag(dx, dy, dx + 30, dy - 20);
+  EXPECT_FLOAT_EQ(veh[0].panl[slot].ins_x, x0 + 30);
+  EXPECT_FLOAT_EQ(veh[0].panl[slot].ins_y, y0 - 20);
+  save_png("panel_editor_dropped.png");
+
+  // Rename it in the properties table: the name is its top row.
+  auto* props = find<pnl_table>(PANEL_root()->top, [](pnl_table* t) {
+    auto* c = dynamic_cast<pnl_inst_props*>(t->content);
+    return c != nullptr && c->is_list && !c->is_kf;
+  });
+  ASSERT_NE(props, nullptr);
+  float pb[4];
+  bounds_of(props, pb);
+  const int rows = props->content->get_num_rows();
+  click(pb[0] + props->get_column_left(1) + 20, pb[1] + (rows - 1) * 18 + 9);
+  ASSERT_TRUE(props->editing);
+  frame(5, 5);
+  for (char c : std::string("ias"))
+    BTN_dispatch_to_focus(c, c, 0);
+  BTN_dispatch_to_focus(13, 13, 0);
+  frame(5, 5);
+  EXPECT_STREQ(veh[0].panl[slot].name, "ias");
+  EXPECT_FALSE(props->editing);
+
+  UNDO_Undo();
+  EXPECT_STRNE(veh[0].panl[slot].name, "ias");
+  UNDO_Redo();
+  EXPECT_STREQ(veh[0].panl[slot].name, "ias");
+  const float saved_x = veh[0].panl[slot].ins_x, saved_y = veh[0].panl[slot].ins_y;
+
+  // Save into a folder of the test's own and read the aircraft back.
+  temp_dir dir;
+  app_path = dir.path().string() + "/";
+  std::filesystem::create_directories(dir.path() / "Aircraft/General Aviation/Pipit 4");
+  ASSERT_TRUE(veh[0].write_veh());
+  veh.assign(1, veh_class{});
+  veh[0].veh_clear(0);
+  veh[0].acf_path_rel = k_acf;
+  ASSERT_EQ(veh[0].IO_veh(0), 1);
+  int found = -1;
+  for (int s = 0; s < veh[0].panel_inst_3d; ++s)
+    if (std::string(veh[0].panl[s].name) == "ias") found = s;
+  ASSERT_GE(found, 0);
+  EXPECT_EQ(veh[0].panl[found].ins_type, type);
+  EXPECT_FLOAT_EQ(veh[0].panl[found].ins_x, saved_x);
+  EXPECT_FLOAT_EQ(veh[0].panl[found].ins_y, saved_y);
 }
 
 }  // namespace
