@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "panel_editor/zav_panel_containers.h"
+#include "panel_editor/zav_panel_scrolling.h"
 #include "panel_editor/zav_panel_widgets.h"
 #include "shell/shell_globals.h"
+#include "support/gl_2d_fixture.h"
 
 namespace {
 
@@ -265,6 +267,76 @@ TEST_F(Toolkit, AClosedDisclosureGivesItsChildrenNoRoomAndAnOpenOneStacksThemUpw
   EXPECT_EQ((std::vector<float>(r, r + 4)), (std::vector<float>{0, 83, 100, 83}));
   d.minimum_size(w, h);
   EXPECT_EQ(h, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Toolkit, AScrollerClampsItsOffsetsAndZoomsAboutTheMouse)
+{
+  pnl_scroller sc("", bkgnd_frame, 0, nullptr);
+  probe content("content", &sc, 100, 500);
+  const float view[4] = {0, 0, 200, 200};
+  float r[4];
+  sc.compute_child_area(view, 0, r);
+  EXPECT_EQ(sc.get_range(1), 300);
+  EXPECT_EQ(sc.get_value(1), 300);  // the top of the content is in view
+  EXPECT_EQ(r[3], 200);
+  sc.scroll_wheel(view, 10, 10, -1);
+  EXPECT_EQ(sc.scroll_y, 10);
+  EXPECT_EQ(sc.get_value(1), 290);
+  sc.scroll_by(0, -1000);
+  EXPECT_EQ(sc.scroll_y, 300);
+
+  pnl_scroller zoomed("", bkgnd_frame, 1, nullptr);
+  probe wide("wide", &zoomed, 2000, 100);
+  zoomed.compute_child_area(view, 0, r);
+  zoomed.scroll_wheel(view, 100, 50, 1);
+  EXPECT_EQ(zoomed.zoom_index, 5);
+  EXPECT_FLOAT_EQ(zoomed.scroll_x, 100 * 1.4f - 100);
+  zoomed.zoom_index = 10;
+  zoomed.scroll_wheel(view, 100, 50, 3);
+  EXPECT_EQ(zoomed.zoom_index, 10);
+  EXPECT_EQ(sc.zoom_by(1), 0);
+}
+
+// The splitter reads its divider's size from its image.
+class ToolkitImages : public gl_2d_test {
+ protected:
+  void SetUp() override
+  {
+    open(64, 64);
+    app_path = std::string(ZV_INSTALL_DIR) + "/";
+    mnw = mnw_record{};
+  }
+  void TearDown() override
+  {
+    pnl_release_resources();
+    tman.purge_unused_texes();
+    gl_2d_test::TearDown();
+  }
+};
+
+TEST_F(ToolkitImages, ASplitterClampsItsDividerAndTheLowerBoundWins)
+{
+  float split = 500;
+  int show = 1;
+  pnl_splitter_widget s(0, nullptr, &show, &split, nullptr);
+  EXPECT_EQ(s.divider, 5);
+  probe a("a", &s, 10, 10), b("b", &s, 10, 10);
+  s.set_limits(150, 400, 150, 99999);
+  const float box[4] = {0, 0, 1000, 100};
+  float r[4];
+  s.compute_child_area(box, 1, r);
+  EXPECT_EQ(split, 400);
+  EXPECT_EQ(r[0], 405);
+  const float small[4] = {0, 0, 200, 100};
+  s.sanitize(small);
+  EXPECT_EQ(split, 150);  // pane 2 loses its minimum
+  show = 0;
+  s.compute_child_area(box, 0, r);
+  EXPECT_EQ(r[2], 1000);  // the one pane left takes it all
 }
 
 }  // namespace
