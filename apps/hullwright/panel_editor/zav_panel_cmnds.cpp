@@ -5,6 +5,7 @@
 #include "hwr_undo.h"
 #include "panel_editor/zav_panel_editor.h"
 #include "panel_editor/zav_panel_globals.h"
+#include "panel_editor/zav_panel_import.h"
 #include "hwr_settings.h"
 #include "ui/focus_ring.h"
 #include "ui/wins.h"
@@ -349,6 +350,9 @@ void panel_handle_cmnd_once(int cmd)
     case cmnd_select_dref: select_by_dataref(); break;
     case cmnd_reveal: reveal(); break;
     case cmnd_panel_flatten: flatten(); break;
+    case cmnd_import: panel_import(); break;
+    case cmnd_export_panel: panel_export(); break;
+    case cmnd_copy_inst_png: panel_copy_instrument_images(); break;
     default: break;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "hwr_settings.h"
 #include "hwr_undo.h"
+#include "panel_editor/zav_panel_drefs.h"
 #include "panel_editor/zav_panel_globals.h"
 #include "utl/translate.h"
 #include "veh/veh.h"
@@ -570,7 +571,7 @@ void pnl_inst_props::set_nth_cell(int col, int row, const pnl_cell_content& cell
     } else if (is_kf && col == 5) {
       add_key_frame(r, k);
     } else if (is_kf && col == 6) {
-      // The preview value store is not kept by this editor yet.
+      if (k < r.kf_count && r.dataref_use[0] != 0) zav_set_dref_to(r.dataref_use, r.kf_input[k]);
     } else {
       set_prop_for_type(s, p, cell);
     }

@@ -10,6 +10,7 @@
 #include "panel_editor/zav_panel_cmnds.h"
 #include "panel_editor/zav_panel_containers.h"
 #include "panel_editor/zav_panel_controls.h"
+#include "panel_editor/zav_panel_drefs.h"
 #include "panel_editor/zav_panel_editor.h"
 #include "panel_editor/zav_panel_globals.h"
 #include "panel_editor/zav_panel_inst_list.h"
@@ -274,9 +275,9 @@ void PANEL_update()
   const int old_animate = hwr_stg.animate_insts, old_overlays = hwr_stg.show_inst_overlays;
   hwr_stg.show_inst_prop = 1;
 
-  // The preview value store of data references is not kept by this editor,
-  // so the key-frame slider starts from 0 and writes nowhere.
-  anim_ratio = 0.0f;
+  anim_ratio = has_preview_source() ? zav_get_dref_from(pnl_records()[g_panel_subsel].dataref_use) : 0.0f;
+  const float read_ratio = anim_ratio;
+  const int read_subsel = g_panel_subsel;
   std::unique_ptr<screen>& s = the_screen();
   if (!s) {
     s = std::make_unique<screen>();
@@ -312,4 +313,8 @@ void PANEL_update()
     hwr_stg.show_inst_overlays = 1;
   else if (hwr_stg.show_inst_overlays != old_overlays && !hwr_stg.show_inst_overlays)
     hwr_stg.animate_insts = 0;
+
+  // A preview value goes only to the instrument it was read from.
+  if (g_panel_subsel == read_subsel && !(anim_ratio == read_ratio) && has_preview_source())
+    zav_set_dref_to(pnl_records()[g_panel_subsel].dataref_use, anim_ratio);
 }
