@@ -32,9 +32,10 @@ int pnl_instrument_list::get_num_rows()
   return static_cast<int>(inst_cache.size());
 }
 
+// The table asks for the row count before it fetches a frame's cells, so
+// the rows built then serve every cell of that frame.
 void pnl_instrument_list::get_nth_cell(int col, int row, pnl_cell_content& cell)
 {
-  build_cache();
   const int s = slot_of(row);
   if (s < 0) return;
   const veh_panl_class& r = pnl_records()[s];
