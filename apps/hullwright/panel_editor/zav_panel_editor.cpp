@@ -9,6 +9,9 @@
 #include <map>
 
 #include "acdraw/panel_paths.h"
+#include "ogl/ogl_affine_matrix.h"
+#include "panel/ins_families.h"
+#include "panel/inst_class.h"
 #include "hwr_settings.h"
 #include "hwr_undo.h"
 #include "ogl/gl_state.h"
@@ -49,6 +52,10 @@ std::string full_path(const std::string& p) { return !p.empty() && p[0] == '/' ?
 bool has_image(const TEX_obj* t) { return t != nullptr && t->gl_id.load() != tex_placeholder_name && t->dx_vis > 2; }
 
 float frac(float v) { return v - std::floor(v); }
+
+// A panel picture that did not load leaves the placeholder in its slot; the
+// canvas then keeps a panel of the smallest size rather than two pixels.
+bool has_background() { return tman.tex_exists(pnl_background_slot) && !tman.tex_err(pnl_background_slot); }
 
 void release(TEX_obj*& t)
 {
@@ -97,13 +104,13 @@ float pnl_panel_editor::p2s_y(float py) const { return py * zoom() + bounds[1]; 
 
 float pnl_panel_editor::yoff() const
 {
-  const float h = tman.tex_exists(pnl_background_slot) ? tman.tex_dy_vis(pnl_background_slot) : 0.0f;
+  const float h = has_background() ? tman.tex_dy_vis(pnl_background_slot) : 0.0f;
   return std::clamp(h - 768.0f, 0.0f, 256.0f);
 }
 
 void pnl_panel_editor::minimum_size(float& w, float& h)
 {
-  const bool bg = tman.tex_exists(pnl_background_slot) != 0;
+  const bool bg = has_background();
   w = (bg ? tman.tex_dx_vis(pnl_background_slot) : 1024.0f) * zoom();
   h = (bg ? tman.tex_dy_vis(pnl_background_slot) : 768.0f) * zoom();
 }
@@ -253,7 +260,7 @@ void pnl_panel_editor::draw(const float* b, const float* clip)
   store(b);
   if (veh.empty()) return;
   const hwr_settings& v = hwr_stg;
-  if (v.show_panel && tman.tex_exists(pnl_background_slot)) {
+  if (v.show_panel && has_background()) {
     const float s = tman.tex_dx_vis(pnl_background_slot) / std::max(1.0f, tman.tex_dx_tot(pnl_background_slot));
     const float t = tman.tex_dy_vis(pnl_background_slot) / std::max(1.0f, tman.tex_dy_tot(pnl_background_slot));
     OGL_2dquad(pnl_background_slot, k_col_white, 1.0f, b[0], b[1], 0, 0, b[0], b[3], 0, t, b[2], b[3], s, t, b[2], b[1],
@@ -279,6 +286,7 @@ void pnl_panel_editor::draw(const float* b, const float* clip)
     const float w = img->dy_vis / std::max(1.0f, static_cast<float>(img->dy_tot));
     OGL_2dquad(img->slot, tint, alpha, l, bo, 0, 0, l, t, 0, w, r, t, u, w, r, bo, u, 0, 1, 1, GL_MODULATE);
   }
+  if (v.show_inst_overlays) draw_generics(shown);
   if (has_optionkey()) {
     std::map<int, int> count;
     for (int s = 0; s < n; ++s) {
@@ -334,6 +342,42 @@ void pnl_panel_editor::draw(const float* b, const float* clip)
     OGL_string(pnl_text_slot, clip[0] + 5, clip[3] - 15, problems_of(e), std::trunc(clip[2] - clip[0] - 10),
                charset_prop, just_left);
   }
+}
+
+void pnl_panel_editor::draw_generics(const std::function<bool(int)>& shown)
+{
+  const int n = pnl_num_records();
+  if (static_cast<int>(inst.ins_temp.size()) != n) inst.init_inst_for_plane(&veh[0]);
+  // The moving parts are shown, never operated: the canvas owns the mouse.
+  const std::int32_t old_pass = inst.pass;
+  inst.pass = panel_pass_lit_tex;
+  for (int s = 0; s < n; ++s) {
+    float l, b, r, t, pts[16];
+    if (!shown(s) || !pnl_is_generic_type(pnl_records()[s].ins_type) ||
+        !calc_instrument_position(s, &l, &b, &r, &t, pts))
+      continue;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    double m[16];
+    make_affine_matrix(pts, l, b, r, t, m);
+    glMultMatrixd(m);
+    const float cx = (l + r) / 2, cy = (b + t) / 2;
+    glTranslatef(cx, cy, 0);
+    glScalef(zoom(), zoom(), 1);
+    glTranslatef(-cx, -cy, 0);
+    inst.set_ins(s);
+    const float ox = wins.org_x, oy = wins.org_y;
+    wins.org_x += cx;
+    wins.org_y += cy;
+    colr.col_assign(inst_lit_col_slot, 1, 1, 1);
+    update_gen_ins();
+    wins.org_x = ox;
+    wins.org_y = oy;
+    inst.set_ins(-1);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+  }
+  inst.pass = old_pass;
 }
 
 std::vector<int> pnl_panel_editor::candidates()

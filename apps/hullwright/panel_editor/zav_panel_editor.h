@@ -2,6 +2,7 @@
 // The canvas of the panel editor: the edited panel section drawn on its
 // background at the scroller's zoom, with the selection, and the mouse
 // gestures that select, move, skew, pan and drop instruments.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,7 @@ class pnl_panel_editor : public pnl_child_widget {
   void gather_locks();
   void snap_and_move(float tx, float ty);
   std::vector<int> candidates();
+  void draw_generics(const std::function<bool(int)>& shown);
 };
 
 extern pnl_panel_editor* g_editor;

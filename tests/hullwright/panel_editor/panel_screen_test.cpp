@@ -3,6 +3,7 @@
 // an instrument, and the screen's toggles and window switch behave.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -140,6 +141,39 @@ TEST_F(PanelScreen, TheDefaultAircraftsPanelAndInstrumentsAreDrawnAndOneIsPicked
   // The edited instrument's outline is drawn in its palette colour.
   const auto edge = gl->read_pixels(static_cast<int>(r[0]), static_cast<int>(cy), 1, 1);
   EXPECT_TRUE(edge[0] > 200 && edge[1] > 100 && edge[2] < 80) << int(edge[0]) << " " << int(edge[1]) << " " << int(edge[2]);
+}
+
+TEST_F(PanelScreen, AnAircraftWithoutAPanelPictureGetsAFullSizeCanvasWithItsOwnInstrumentImages)
+{
+  // An aircraft folder of the test's own, with one generic instrument face.
+  temp_dir dir;
+  std::filesystem::create_directory_symlink(std::filesystem::path(ZV_INSTALL_DIR) / "Resources", dir.path() / "Resources");
+  std::filesystem::create_directories(dir.path() / "Aircraft/Test/cockpit/generic");
+  std::vector<unsigned char> face(64 * 64 * 4, 40);
+  for (size_t i = 3; i < face.size(); i += 4) face[i] = 255;
+  TEX_image_desc d;
+  d.format = GL_RGBA;
+  d.width = d.height = 64;
+  app_path = dir.str();
+  ASSERT_TRUE(TEX_save_png(dir.str() + "Aircraft/Test/cockpit/generic/face.png", d, face.data()));
+  veh[0].acf_path_rel = "Aircraft/Test/test.acf";
+  veh[0].panl.clear();
+  veh[0].panel_inst_3d = 0;
+  frame(5, 5);
+  float w = 0, h = 0;
+  g_editor->minimum_size(w, h);
+  EXPECT_EQ(w, 1024);
+  EXPECT_EQ(h, 768);
+  const int slot = pnl_allocate_instrument(802, "needle");
+  std::strcpy(veh[0].panl[slot].pngfile, "face");
+  veh[0].panl[slot].ins_x = 300;
+  veh[0].panl[slot].ins_y = 500;
+  frame(5, 5);
+  float r[4];
+  ASSERT_TRUE(g_editor->calc_instrument_position(slot, &r[0], &r[1], &r[2], &r[3], nullptr));
+  EXPECT_EQ(r[2] - r[0], 64);
+  const auto centre = gl->read_pixels(static_cast<int>(r[0] + 32), static_cast<int>(r[1] + 32), 1, 1);
+  EXPECT_EQ(centre[0], 40);
 }
 
 TEST_F(PanelScreen, AnInstrumentDraggedFromThePickerIsMovedRenamedUndoneAndSavedWhereItWasPut)
