@@ -29,6 +29,27 @@ constexpr int k_flag_shift = 1, k_flag_control = 4, k_flag_release = 16;
 constexpr int k_vk_c = 67, k_vk_v = 86, k_vk_x = 88;
 constexpr int k_edit_text_slot = 54, k_edit_selection_slot = 8;
 
+// The platform clipboard of this program stores nothing, so text cut or
+// copied from a cell is kept here too, and a cut loses nothing.
+std::string& s_text_clipboard()
+{
+  static std::string text;
+  return text;
+}
+
+void put_on_clipboard(const std::string& text)
+{
+  s_text_clipboard() = text;
+  UTL_SetTextToClipboard(text);
+}
+
+bool take_from_clipboard(std::string& text)
+{
+  if (UTL_GetTextFromClipboard(text)) return true;
+  text = s_text_clipboard();
+  return true;
+}
+
 void scissor(const float* r) { OGL_scissors(r[0], r[1], r[2] - r[0], r[3] - r[1]); }
 
 bool inside_closed(const float* r, float x, float y) { return x >= r[0] && x <= r[2] && y >= r[1] && y <= r[3]; }
@@ -417,13 +438,13 @@ void pnl_table::handle_keys()
         tab_navigate((flags & k_flag_shift) != 0);
       }
     } else if ((flags & k_flag_control) != 0 && code == k_vk_x && e > s) {
-      UTL_SetTextToClipboard(edit_text.substr(static_cast<size_t>(s), static_cast<size_t>(e - s)));
+      put_on_clipboard(edit_text.substr(static_cast<size_t>(s), static_cast<size_t>(e - s)));
       OGLE_Key(edit, 8, 0);
     } else if ((flags & k_flag_control) != 0 && code == k_vk_c) {
-      UTL_SetTextToClipboard(edit_text.substr(static_cast<size_t>(s), static_cast<size_t>(e - s)));
+      put_on_clipboard(edit_text.substr(static_cast<size_t>(s), static_cast<size_t>(e - s)));
     } else if ((flags & k_flag_control) != 0 && code == k_vk_v) {
       std::string paste;
-      if (UTL_GetTextFromClipboard(paste)) cb_replace(edit, s, e, paste.data(), paste.data() + paste.size());
+      if (take_from_clipboard(paste)) cb_replace(edit, s, e, paste.data(), paste.data() + paste.size());
     } else {
       char bytes[4];
       const int n = utf8_encode(ch, bytes);

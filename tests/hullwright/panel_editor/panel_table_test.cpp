@@ -159,6 +159,26 @@ TEST_F(Table, TypedTextIsStoredOnReturnAndDiscardedOnEscape)
   EXPECT_EQ(content.stores, 1);
 }
 
+TEST_F(Table, TextCutFromACellCanBePastedBack)
+{
+  press(0, 1);  // "b", all selected
+  auto control = [&](int code) {
+    table.key_owner[table.key_count] = table.focus_id();
+    table.key_char[table.key_count] = code - 'A' + 1;
+    table.key_code[table.key_count] = code;
+    table.key_flags[table.key_count] = 4;
+    ++table.key_count;
+  };
+  control('X');
+  table.handle_keys();
+  EXPECT_EQ(table.edit_text, "");
+  control('V');
+  control('V');
+  table.handle_keys();
+  keys("\r");
+  EXPECT_EQ(content.text[1], "bb");
+}
+
 TEST_F(Table, NumbersAreReadBackWithTheirLeadingDigitsAndTabMovesToTheNextCell)
 {
   press(1, 2);
