@@ -19,6 +19,7 @@
 #include "panel_editor/zav_panel_globals.h"
 #include "panel_editor/zav_panel_main.h"
 #include "panel_editor/zav_panel_widgets.h"
+#include "panel_editor/zav_panel_controls.h"
 #include "shell/shell_globals.h"
 #include "support/gl_2d_fixture.h"
 #include "tex/image_desc.h"
@@ -141,6 +142,67 @@ TEST_F(PanelScreen, TheDefaultAircraftsPanelAndInstrumentsAreDrawnAndOneIsPicked
   // The edited instrument's outline is drawn in its palette colour.
   const auto edge = gl->read_pixels(static_cast<int>(r[0]), static_cast<int>(cy), 1, 1);
   EXPECT_TRUE(edge[0] > 200 && edge[1] > 100 && edge[2] < 80) << int(edge[0]) << " " << int(edge[1]) << " " << int(edge[2]);
+}
+
+TEST_F(PanelScreen, TheWindowButtonsSwitchPanelsAndTheAnimationShowsTheMovingParts)
+{
+  frame(5, 5);
+  auto button = [&](const char* image) {
+    return find<pnl_toggle_button>(PANEL_root()->top, [&](pnl_toggle_button* b) { return b->image == image; });
+  };
+  float r[4];
+  bounds_of(button("2d.png"), r);
+  click((r[0] + r[2]) / 2, (r[1] + r[3]) / 2);  // the panel already shown: nothing changes
+  EXPECT_EQ(wins.cur_win, pnl_window_2d);
+  hwr_stg.show_inst_overlays = 0;
+  bounds_of(button("animation.png"), r);
+  click((r[0] + r[2]) / 2, (r[1] + r[3]) / 2);
+  EXPECT_EQ(hwr_stg.animate_insts, 1);
+  EXPECT_EQ(hwr_stg.show_inst_overlays, 1);
+  bounds_of(button("overlays.png"), r);
+  click((r[0] + r[2]) / 2, (r[1] + r[3]) / 2);
+  EXPECT_EQ(hwr_stg.show_inst_overlays, 0);
+  EXPECT_EQ(hwr_stg.animate_insts, 0);
+  bounds_of(button("3d.png"), r);
+  frame((r[0] + r[2]) / 2, (r[1] + r[3]) / 2, true, false, true);
+  EXPECT_EQ(wins.cur_win, pnl_window_3d);
+  frame(5, 5, false, true, false);
+  // The canvas now shows the 3-D panel's instruments.
+  float box[4];
+  for (int s = 0; s < veh[0].panel_inst_3d; ++s)
+    EXPECT_FALSE(g_editor->calc_instrument_position(s, &box[0], &box[1], &box[2], &box[3], nullptr) &&
+                 g_panel_sel->count(s) != 0);
+  EXPECT_EQ(hwr_stg.show_inst_prop, 1);
+}
+
+TEST_F(PanelScreen, AMovedInstrumentSnapsToTheEdgeOfAnotherAndABandSelectsWhatItCovers)
+{
+  veh[0].panl.resize(2);
+  veh[0].panel_inst_3d = 2;
+  for (int s = 0; s < 2; ++s) veh[0].panl[s] = veh[0].panl[0];
+  veh[0].panl[0].ins_x = 100;
+  veh[0].panl[0].ins_y = 300;
+  veh[0].panl[1].ins_x = 350;
+  veh[0].panl[1].ins_y = 300;
+  frame(5, 5);
+  frame(5, 5);
+  float a[4], b[4];
+  ASSERT_TRUE(g_editor->calc_instrument_position(0, &a[0], &a[1], &a[2], &a[3], nullptr));
+  ASSERT_TRUE(g_editor->calc_instrument_position(1, &b[0], &b[1], &b[2], &b[3], nullptr));
+  // A band around the second instrument selects it alone.
+  drag(b[0] - 5, b[1] - 5, b[2] + 5, b[3] + 5);
+  EXPECT_EQ(*g_panel_sel, (std::set<int>{1}));
+  // Moved so that its left edge comes 3 pixels right of the first one's
+  // right edge, it snaps onto that edge.
+  const float cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
+  const float move = (a[2] + 3) - b[0];
+  drag(cx, cy, cx + move, cy + 7);
+  float after[4];
+  ASSERT_TRUE(g_editor->calc_instrument_position(1, &after[0], &after[1], &after[2], &after[3], nullptr));
+  EXPECT_FLOAT_EQ(after[0], a[2]);
+  EXPECT_EQ(UNDO_undo_count(), 2);
+  UNDO_Undo();
+  EXPECT_FLOAT_EQ(veh[0].panl[1].ins_x, 350);
 }
 
 TEST_F(PanelScreen, AnAircraftWithoutAPanelPictureGetsAFullSizeCanvasWithItsOwnInstrumentImages)
