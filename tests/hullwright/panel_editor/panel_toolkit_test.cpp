@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cmnd/cmnd.h"
+#include "panel_editor/zav_panel_cmnds.h"
 #include "panel_editor/zav_panel_containers.h"
+#include "panel_editor/zav_panel_controls.h"
+#include "sim/xtim.h"
 #include "panel_editor/zav_panel_scrolling.h"
 #include "panel_editor/zav_panel_widgets.h"
 #include "shell/shell_globals.h"
@@ -337,6 +341,92 @@ TEST_F(ToolkitImages, ASplitterClampsItsDividerAndTheLowerBoundWins)
   show = 0;
   s.compute_child_area(box, 0, r);
   EXPECT_EQ(r[2], 1000);  // the one pane left takes it all
+}
+
+}  // namespace
+
+namespace {
+
+// A scroll source of fixed page, range and value.
+struct fixed_src : scrollbar_src {
+  float page = 200, range = 0, value = 0;
+  float get_page(int) override { return page; }
+  float get_value(int) override { return value; }
+  float get_range(int) override { return range; }
+  void set_value(int, float v) override { value = v; }
+};
+
+TEST_F(ToolkitImages, AScrollbarsThumbGrowsInWholeStepsAndItsPartsStepTheValue)
+{
+  fixed_src src;
+  pnl_scrollbar bar(1, &src, 1, nullptr);
+  ASSERT_EQ(bar.arrow_len, 12);
+  ASSERT_EQ(bar.thumb_min, 30);
+  const float b[4] = {0, 0, 12, 200};
+  float s[4];
+  src.range = 1800;
+  ASSERT_TRUE(bar.get_splits(b, s));
+  EXPECT_EQ(s[2] - s[1], 30);  // 17.6 truncated, raised to the image's length
+  src.range = 100;
+  bar.get_splits(b, s);
+  EXPECT_EQ(s[2] - s[1], 110);  // 117.3 truncated, stepped down by tens
+  src.range = 500;
+  src.value = 250;
+  bar.get_splits(b, s);
+  bar.click_down(b, 5, s[0], 0);  // exactly on the arrow's edge: the arrow
+  EXPECT_EQ(bar.part, 0);
+  EXPECT_EQ(src.value, 230);  // a tenth of a page
+  bar.get_splits(b, s);
+  bar.click_down(b, 5, s[1] - 1, 0);
+  EXPECT_EQ(bar.part, 1);
+  EXPECT_EQ(src.value, 30);  // a page
+  src.range = 0;
+  bar.click_down(b, 5, 100, 0);
+  EXPECT_EQ(src.value, 0);
+}
+
+TEST_F(Toolkit, ATabSendsItsMessageOnceBeforeTheSelectorChanges)
+{
+  static int seen_selector = -1, messages = 0;
+  int selector = 0;
+  auto listener = [](pnl_message_t m, void* data) {
+    if (m != pnl_msg_picker_mode_changed) return;
+    ++messages;
+    seen_selector = *static_cast<int*>(data);
+  };
+  pnl_register_notify(listener, &selector);
+  pnl_tab_button generic("Generic", "tab.png", &selector, 1, pnl_msg_picker_mode_changed, nullptr, "");
+  const float b[4] = {0, 0, 50, 18};
+  generic.click_down(b, 5, 5, 0);
+  generic.click_down(b, 5, 5, 0);
+  EXPECT_EQ(selector, 1);
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(seen_selector, 0);
+  pnl_unregister_notify(listener, &selector);
+}
+
+TEST_F(Toolkit, AHeldCommandButtonSpeedsUpAndPausesOutsideItself)
+{
+  pnl_command_button button(cmnd_pan_selall, "", nullptr, "");
+  const float b[4] = {0, 0, 20, 20};
+  xtim.frame_period = 0.1f;
+  ASSERT_TRUE(button.click_down(b, 5, 5, 0));
+  std::vector<float> steps;
+  for (int i = 0; i < 15; ++i) {
+    mnw.mouse_x = mnw.mouse_y = 5;
+    button.click_drag(b, 5, 5, 0);
+    steps.push_back(cmnd.hold_step);
+  }
+  EXPECT_NEAR(steps[0], 0.1f, 1e-4);
+  EXPECT_NEAR(steps[9], 0.1f, 1e-4);
+  EXPECT_NEAR(steps[10], 0.13f, 1e-4);
+  const float held = cmnd.hold_seconds;
+  mnw.mouse_x = 50;
+  button.click_drag(b, 50, 5, 0);
+  EXPECT_EQ(button.pressed, 0);
+  EXPECT_FLOAT_EQ(cmnd.hold_seconds, held);
+  button.click_up(b, 50, 5, 0);
+  EXPECT_EQ(cmnd.hold_seconds, 0);
 }
 
 }  // namespace
