@@ -12,6 +12,7 @@
 #include "ogl/ogl_affine_matrix.h"
 #include "panel/ins_families.h"
 #include "panel/inst_class.h"
+#include "files/file_ops.h"
 #include "hwr_settings.h"
 #include "hwr_undo.h"
 #include "ogl/gl_state.h"
@@ -70,8 +71,23 @@ bool pnl_is_generic_type(int t)
   return (t >= 795 && t <= 804) || t == 875 || t == 876 || t == 890 || t == 893 || (t >= 895 && t <= 897);
 }
 
+namespace {
+
+// Whether the loaded panel picture has a lit companion beside it.
+bool s_panel_lit_exists = false;
+
+std::string companion(const std::string& path, const char* suffix)
+{
+  std::string p = path;
+  if (p.size() >= 5 && p[p.size() - 4] == '.') p.resize(p.size() - 4);
+  return p + suffix;
+}
+
+}  // namespace
+
 void pnl_load_panel_background()
 {
+  s_panel_lit_exists = false;
   if (veh.empty()) return;
   const bool is_3d = pnl_is_3d();
   std::vector<int> views;
@@ -82,8 +98,10 @@ void pnl_load_panel_background()
       std::string path;
       if (!panel_path(source, view, path) || path.empty()) continue;
       if (tman.load_texture_idx(tex_fail_quiet, pnl_background_slot, k_panel_flags, tex_load_now, full_path(path)) != 0 &&
-          !tman.tex_err(pnl_background_slot))
+          !tman.tex_err(pnl_background_slot)) {
+        s_panel_lit_exists = file_exists(full_path(companion(path, "_LIT.png")));
         return;
+      }
     }
 }
 
@@ -233,6 +251,12 @@ void pnl_panel_editor::refresh(int slot)
   const bool generic = pnl_is_generic_type(r.ins_type);
   if (generic && r.pngfile[0] != 0 && c.image_missing)
     c.problems += UTL_translate_string("This instrument is missing its background image.\n");
+  {
+    std::string shared, own_2d, own_panel;
+    ins_paths(slot, shared, own_2d, own_panel);
+    if (!s_panel_lit_exists && file_exists(full_path(companion(own_2d, "_LIT.png"))))
+      c.problems += UTL_translate_string("This instrument has a LIT background, but it will not be used in this panel!\n");
+  }
   if (c.image != nullptr) {
     const float w = static_cast<float>(c.image_w), h = static_cast<float>(c.image_h);
     r.box_l = std::trunc(r.ins_x - 0.5f * w * r.ins_size);
