@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "panel/inst_class.h"
+#include "panel_editor/zav_panel_editor.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
 
@@ -209,13 +209,8 @@ int pnl_validate_hiearchy()
   return 1;
 }
 
-int pnl_has_error(int slot)
-{
-  (void)slot;
-  // The panel core keeps no problem text per instrument in this program:
-  // the generic instruments report their problems to the log as they load.
-  return 0;
-}
+// The canvas keeps each slot's problem text with its images.
+int pnl_has_error(int slot) { return slot >= 0 && g_editor != nullptr && !g_editor->problems_of(slot).empty() ? 1 : 0; }
 
 // ---- slots
 

@@ -3,6 +3,7 @@
 // an instrument, and the screen's toggles and window switch behave.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,7 @@
 #include "panel_editor/zav_panel_main.h"
 #include "panel_editor/zav_panel_widgets.h"
 #include "panel_editor/zav_panel_controls.h"
+#include "panel_editor/zav_panel_cmnds.h"
 #include "shell/shell_globals.h"
 #include "support/gl_2d_fixture.h"
 #include "tex/image_desc.h"
@@ -236,6 +238,16 @@ TEST_F(PanelScreen, AnAircraftWithoutAPanelPictureGetsAFullSizeCanvasWithItsOwnI
   EXPECT_EQ(r[2] - r[0], 64);
   const auto centre = gl->read_pixels(static_cast<int>(r[0] + 32), static_cast<int>(r[1] + 32), 1, 1);
   EXPECT_EQ(centre[0], 40);
+
+  // Key frames that are no numbers are a problem the error search finds.
+  EXPECT_FALSE(pnl_has_error(slot));
+  veh[0].panl[slot].kf_output[1] = std::nanf("");
+  veh[0].panl[slot].ins_size = 1.5f;  // a change the canvas refreshes for
+  frame(5, 5);
+  EXPECT_TRUE(pnl_has_error(slot));
+  pnl_clr_sel();
+  panel_handle_cmnd_once(cmnd_next_error);
+  EXPECT_EQ(*g_panel_sel, (std::set<int>{slot}));
 }
 
 TEST_F(PanelScreen, AnInstrumentDraggedFromThePickerIsMovedRenamedUndoneAndSavedWhereItWasPut)
