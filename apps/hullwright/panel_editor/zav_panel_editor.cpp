@@ -10,6 +10,7 @@
 
 #include "acdraw/panel_paths.h"
 #include "ogl/ogl_affine_matrix.h"
+#include "panel/ins_enum.h"
 #include "panel/ins_families.h"
 #include "panel/inst_class.h"
 #include "files/file_ops.h"
@@ -22,6 +23,7 @@
 #include "panel_editor/zav_panel_globals.h"
 #include "panel_editor/zav_panel_inst_picker.h"
 #include "panel_editor/zav_panel_resources.h"
+#include "panel_editor/zav_panel_window.h"
 #include "shell/shell_globals.h"
 #include "shell/x_input.h"
 #include "tex/tex_obj.h"
@@ -302,8 +304,12 @@ void pnl_panel_editor::draw(const float* b, const float* clip)
   for (int s = 0; s < n; ++s) {
     float l, bo, r, t;
     if (!shown(s) || !calc_instrument_position(s, &l, &bo, &r, &t, nullptr)) continue;
+    veh_panl_class& rec = pnl_records()[s];
+    // The head-up horizon sits at the height of the panel view's horizon.
+    if (rec.ins_type == inst_HUD_horizon && rec.ins_x >= 0 && rec.ins_x <= pnl_window_width() && rec.ins_y >= 0 &&
+        rec.ins_y <= pnl_window_height())
+      rec.ins_y = veh[0].acf_cockpit_planned_vanish_y[0];
     pnl_set_color(pnl_col_canvas);
-    const veh_panl_class& rec = pnl_records()[s];
     const int tint = g_panel_sel->count(s) != 0 ? pnl_text_slot : (rec.edit_flags & LOCKED) != 0 ? k_col_dark_grey : k_col_white;
     const TEX_obj* img = cache[s].image;
     const float u = img->dx_vis / std::max(1.0f, static_cast<float>(img->dx_tot));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "panel/ins_enum.h"
+
 class veh_panl_class;
 
 // Windows of the two panels: the 2-D panel and the 3-D cockpit's panel.
@@ -15,7 +17,7 @@ inline constexpr int pnl_window_2d = 602;
 inline constexpr int pnl_window_3d = 603;
 // An empty slot, and a group record.
 inline constexpr int pnl_empty_type = -1;
-inline constexpr int pnl_group_type = 889;
+inline constexpr int pnl_group_type = inst_ins_group;
 inline constexpr int pnl_name_chars = 19;
 
 enum pnl_edit_flag : unsigned char {
