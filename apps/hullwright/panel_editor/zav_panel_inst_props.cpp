@@ -1,11 +1,14 @@
 #include "panel_editor/zav_panel_inst_props.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "cmnd/cmnd.h"
 #include "hwr_settings.h"
+#include "plugins/zvdatarefs.h"
 #include "hwr_undo.h"
 #include "panel_editor/zav_panel_drefs.h"
 #include "panel_editor/zav_panel_globals.h"
@@ -95,6 +98,62 @@ const char* const kPropHelp[pnl_prop_count] = {
     "Orientation of this map layer."};
 
 std::vector<int> prop_cache;
+
+const char* const k_no_matches = "<no matches>";
+constexpr std::size_t k_max_matches = 500;
+
+// The suggestion list as the match list shows it: a placeholder when empty,
+// last match first so the first one is at the top.
+void finish_matches(std::vector<std::string>& m)
+{
+  if (m.empty()) m.push_back(k_no_matches);
+  if (m.size() >= 2) std::reverse(m.begin(), m.end());
+}
+
+bool contains_blind(const std::string& hay, const std::string& needle)
+{
+  auto it = std::search(hay.begin(), hay.end(), needle.begin(), needle.end(),
+                        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+  return it != hay.end();
+}
+
+void dref_filter(const std::string& typed, std::vector<std::string>& out)
+{
+  out.clear();
+  for (int i = 0; i < gFunctionItemCount && out.size() < k_max_matches; ++i)
+    if (gFunctionItems[i].name != nullptr && contains_blind(gFunctionItems[i].name, typed)) out.push_back(gFunctionItems[i].name);
+  finish_matches(out);
+}
+
+int dref_tab(std::string& text)
+{
+  std::string common;
+  bool any = false;
+  for (int i = 0; i < gFunctionItemCount; ++i) {
+    const char* n = gFunctionItems[i].name;
+    if (n == nullptr || std::strncmp(n, text.c_str(), text.size()) != 0) continue;
+    if (!any) {
+      common = n;
+      any = true;
+    } else {
+      std::size_t k = 0;
+      while (k < common.size() && n[k] == common[k]) ++k;
+      common.resize(k);
+    }
+  }
+  if (!any || common.size() <= text.size()) return 0;
+  text = common;
+  return 1;
+}
+
+void cmnd_filter(const std::string& typed, std::vector<std::string>& out)
+{
+  cmnd.get_cmnds_by_filter(typed, out);
+  if (out.size() > k_max_matches) out.resize(k_max_matches);
+  finish_matches(out);
+}
+
+int cmnd_tab(std::string& text) { return cmnd.tab_complete_cmnd(text); }
 
 bool in_records(int slot) { return slot >= 0 && slot < pnl_num_records(); }
 
@@ -351,6 +410,15 @@ void get_prop_for_type(int slot, int p, pnl_cell_content& cell)
     case kind::text:
       cell.cell_type = cell_text;
       cell.text = std::string(r.*d.t, strnlen(r.*d.t, panl_name_len));
+      if (p == 14 || p == 26 || p == 29 || p == 32) {
+        cell.cell_type = cell_text_filtered;
+        cell.filter_func = dref_filter;
+        cell.tab_func = dref_tab;
+      } else if (p == 16) {
+        cell.cell_type = cell_text_filtered;
+        cell.filter_func = cmnd_filter;
+        cell.tab_func = cmnd_tab;
+      }
       break;
     case kind::enumeration:
       cell.cell_type = cell_enum;
@@ -391,6 +459,7 @@ void set_prop_for_type(int slot, int p, const pnl_cell_content& cell)
       r.edit_flags = static_cast<unsigned char>(cell.int_value ? (r.edit_flags | d.mask) : (r.edit_flags & ~d.mask));
       break;
     case kind::text: {
+      if (cell.text == k_no_matches) break;
       char* field = r.*d.t;
       std::memset(field, 0, panl_name_len);
       std::strncpy(field, cell.text.c_str(), panl_name_len - 1);

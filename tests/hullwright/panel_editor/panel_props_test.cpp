@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "hwr_settings.h"
 #include "hwr_undo.h"
@@ -91,6 +93,26 @@ TEST_F(PanelProps, ApplyToAllAddsKeyFramesOnlyWhereThereIsRoomAndKeepsTwo)
   }
   EXPECT_EQ(veh[0].panl[0].kf_count, 2);
   EXPECT_EQ(veh[0].panl[1].kf_count, 2);
+}
+
+TEST_F(PanelProps, DataReferenceCellsSuggestAndCompleteKnownNames)
+{
+  pnl_cell_content cell;
+  get_prop_for_type(0, 14, cell);
+  ASSERT_EQ(cell.cell_type, cell_text_filtered);
+  std::vector<std::string> matches;
+  cell.filter_func("position/indicated_airspeed", matches);
+  ASSERT_FALSE(matches.empty());
+  EXPECT_EQ(matches.back(), "sim/flightmodel/position/indicated_airspeed");  // the first match, shown on top
+  cell.filter_func("no such name at all", matches);
+  EXPECT_EQ(matches, (std::vector<std::string>{"<no matches>"}));
+  std::string text = "sim/flightmodel/position/indicated_airs";
+  EXPECT_TRUE(cell.tab_func(text));
+  EXPECT_EQ(text.rfind("sim/flightmodel/position/indicated_airspeed", 0), 0u);
+  // Picking the placeholder stores nothing.
+  cell.text = "<no matches>";
+  set_prop_for_type(0, 14, cell);
+  EXPECT_STREQ(veh[0].panl[0].dataref_use, "");
 }
 
 }  // namespace
