@@ -4,6 +4,7 @@
 
 #include "fm/flt.h"
 #include "hwr_settings.h"
+#include "panel_editor/zav_panel_globals.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "veh/veh.h"
@@ -49,6 +50,7 @@ int read_acf(int mode)
   // would reset, so only the drawing geometry is rebuilt.
   design.load_airfoils();
   design.build_veh_geo(1, 0, 0);
+  pnl_open_aircraft_panel();
   xer_write("Hullwright opened " + design.acf_path_rel + "\n");
   return 1;
 }

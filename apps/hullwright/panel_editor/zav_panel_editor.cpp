@@ -77,6 +77,7 @@ namespace {
 
 // Whether the loaded panel picture has a lit companion beside it.
 bool s_panel_lit_exists = false;
+bool s_background_stale = true;
 
 std::string companion(const std::string& path, const char* suffix)
 {
@@ -87,8 +88,18 @@ std::string companion(const std::string& path, const char* suffix)
 
 }  // namespace
 
+void pnl_panel_background_stale() { s_background_stale = true; }
+
+bool pnl_refresh_panel_background()
+{
+  if (!s_background_stale) return false;
+  pnl_load_panel_background();
+  return true;
+}
+
 void pnl_load_panel_background()
 {
+  s_background_stale = false;
   s_panel_lit_exists = false;
   if (veh.empty()) return;
   const bool is_3d = pnl_is_3d();

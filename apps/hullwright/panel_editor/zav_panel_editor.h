@@ -93,4 +93,8 @@ extern pnl_panel_editor* g_editor;
 // Loads the edited aircraft's panel background for the open window into
 // the canvas's texture slot: the first candidate picture that loads.
 void pnl_load_panel_background();
+// The next call of the screen loads the panel picture again.
+void pnl_panel_background_stale();
+// Loads it when it was marked stale; true when it did.
+bool pnl_refresh_panel_background();
 bool pnl_is_generic_type(int type);

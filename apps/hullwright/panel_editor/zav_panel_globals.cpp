@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "panel_editor/zav_panel_editor.h"
+#include "panel_editor/zav_panel_import.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
 
@@ -392,6 +393,15 @@ void pnl_clipboard_insert(std::set<int>& out)
     placed[i] = slot;
     out.insert(slot);
   }
+}
+
+void pnl_open_aircraft_panel()
+{
+  if (veh.empty()) return;
+  pnl_repair_parents(pnl_records(), veh[0].acf_path_rel);
+  pnl_compact();
+  pnl_clr_sel();
+  pnl_panel_background_stale();
 }
 
 int pnl_clipboard_count() { return static_cast<int>(g_clipboard.size()); }

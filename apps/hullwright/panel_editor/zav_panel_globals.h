@@ -110,5 +110,10 @@ void pnl_clipboard_insert(std::set<int>& out);
 int pnl_clipboard_count();
 void pnl_clipboard_clear();
 
+// After the aircraft reader: parent links that do not point back become top
+// level with a log line, empty slots go behind the used ones, the selection
+// is emptied, and the panel picture is loaded again at the screen's next call.
+void pnl_open_aircraft_panel();
+
 // Copies a name into a record's name field, cut to what it holds.
 void pnl_set_name(veh_panl_class& r, const std::string& name);

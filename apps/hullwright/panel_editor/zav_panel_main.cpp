@@ -279,10 +279,8 @@ void PANEL_update()
   const float read_ratio = anim_ratio;
   const int read_subsel = g_panel_subsel;
   std::unique_ptr<screen>& s = the_screen();
-  if (!s) {
-    s = std::make_unique<screen>();
-    pnl_load_panel_background();
-  }
+  if (!s) s = std::make_unique<screen>();
+  pnl_refresh_panel_background();
   s->apply_layout();
   if (has_preview_source()) {
     const veh_panl_class& r = pnl_records()[g_panel_subsel];

@@ -206,6 +206,18 @@ TEST_F(PanelModel, PastingTwiceMakesTwoIndependentCopies)
   EXPECT_EQ(pnl_get_parent(6), 5);
 }
 
+TEST_F(PanelModel, AnOpenedPanelGetsSoundParentsAndNoGapsAndNothingSelected)
+{
+  make({-1, 3, -1, -1}, 4);  // b names a later record as its parent
+  veh[0].panl[2].ins_type = -1;
+  pnl_set_sel({0});
+  pnl_open_aircraft_panel();
+  EXPECT_EQ(names(), "abd_");
+  EXPECT_EQ(parent_names(), "----");
+  EXPECT_TRUE(pnl_validate_hiearchy());
+  EXPECT_TRUE(g_panel_sel->empty());
+}
+
 TEST_F(PanelModel, AListenerRemovedDuringABroadcastIsNotCalled)
 {
   struct pair_of : pnl_notify {

@@ -21,7 +21,9 @@ TEST(PanelPicker, TheCatalogueHoldsEveryTypeButTheGroupInOrderedFolders)
   int instruments = 0, folders = 0, top = 0;
   std::function<void(inst_info_t*, int)> walk = [&](inst_info_t* e, int depth) {
     for (inst_info_t* prev = nullptr; e != nullptr; prev = e, e = e->next) {
-      if (prev != nullptr) EXPECT_LE(strcasecmp(prev->path.c_str(), e->path.c_str()), 0) << e->path;
+      if (prev != nullptr) {
+        EXPECT_LE(strcasecmp(prev->path.c_str(), e->path.c_str()), 0) << e->path;
+      }
       EXPECT_EQ(e->depth, depth) << e->path;
       if (depth == 0) ++top;
       if (e->is_folder) {
