@@ -47,8 +47,17 @@ int pnl_num_records() { return veh.empty() ? 0 : static_cast<int>(veh[0].panl.si
 int& pnl_2d_count() { return veh[0].panel_inst_3d; }
 bool pnl_is_3d() { return wins.cur_win == pnl_window_3d; }
 
-int pnl_section_begin(bool is_3d) { return is_3d ? std::min(pnl_2d_count(), pnl_num_records()) : 0; }
-int pnl_section_end(bool is_3d) { return is_3d ? pnl_num_records() : std::min(pnl_2d_count(), pnl_num_records()); }
+int pnl_section_begin(bool is_3d)
+{
+  if (veh.empty() || !is_3d) return 0;
+  return std::clamp(pnl_2d_count(), 0, pnl_num_records());
+}
+
+int pnl_section_end(bool is_3d)
+{
+  if (veh.empty()) return 0;
+  return is_3d ? pnl_num_records() : std::clamp(pnl_2d_count(), 0, pnl_num_records());
+}
 
 bool pnl_in_section(int slot, bool is_3d) { return slot >= pnl_section_begin(is_3d) && slot < pnl_section_end(is_3d); }
 
