@@ -60,7 +60,7 @@ class grid : public pnl_table_content {
   int dropped = -1;
 };
 
-class Table : public ::testing::Test {
+class PanelTable : public ::testing::Test {
  protected:
   void SetUp() override
   {
@@ -100,7 +100,7 @@ class Table : public ::testing::Test {
   const float b[4] = {100, 100, 300, 154};
 };
 
-TEST_F(Table, ColumnsShareTheSpareWidthAndAnEdgeBelongsToTheColumnOnItsRight)
+TEST_F(PanelTable, ColumnsShareTheSpareWidthAndAnEdgeBelongsToTheColumnOnItsRight)
 {
   pnl_table t(&content, 18, nullptr);
   t.set_column_width(0, 20, 0);
@@ -118,7 +118,7 @@ TEST_F(Table, ColumnsShareTheSpareWidthAndAnEdgeBelongsToTheColumnOnItsRight)
   EXPECT_EQ(w, 800);
 }
 
-TEST_F(Table, CellsShowTheirFormattedValues)
+TEST_F(PanelTable, CellsShowTheirFormattedValues)
 {
   struct kase {
     int type, int_value, digits, decimals;
@@ -145,7 +145,7 @@ TEST_F(Table, CellsShowTheirFormattedValues)
   }
 }
 
-TEST_F(Table, TypedTextIsStoredOnReturnAndDiscardedOnEscape)
+TEST_F(PanelTable, TypedTextIsStoredOnReturnAndDiscardedOnEscape)
 {
   press(0, 1);
   ASSERT_TRUE(table.editing);
@@ -159,7 +159,7 @@ TEST_F(Table, TypedTextIsStoredOnReturnAndDiscardedOnEscape)
   EXPECT_EQ(content.stores, 1);
 }
 
-TEST_F(Table, TextCutFromACellCanBePastedBack)
+TEST_F(PanelTable, TextCutFromACellCanBePastedBack)
 {
   press(0, 1);  // "b", all selected
   auto control = [&](int code) {
@@ -179,7 +179,7 @@ TEST_F(Table, TextCutFromACellCanBePastedBack)
   EXPECT_EQ(content.text[1], "bb");
 }
 
-TEST_F(Table, NumbersAreReadBackWithTheirLeadingDigitsAndTabMovesToTheNextCell)
+TEST_F(PanelTable, NumbersAreReadBackWithTheirLeadingDigitsAndTabMovesToTheNextCell)
 {
   press(1, 2);
   keys("42abc\t");
@@ -192,7 +192,7 @@ TEST_F(Table, NumbersAreReadBackWithTheirLeadingDigitsAndTabMovesToTheNextCell)
   EXPECT_EQ(content.floats[2], 0.0f);
 }
 
-TEST_F(Table, TabFromTheLastColumnOfTheBottomRowWrapsToTheTopRow)
+TEST_F(PanelTable, TabFromTheLastColumnOfTheBottomRowWrapsToTheTopRow)
 {
   // The enum column is no text cell, so Tab from the float column skips it.
   press(2, 0);
@@ -202,7 +202,7 @@ TEST_F(Table, TabFromTheLastColumnOfTheBottomRowWrapsToTheTopRow)
   EXPECT_EQ(table.edit_row, 2);
 }
 
-TEST_F(Table, AChoiceListOpensOverItsCellAndAPickIsStored)
+TEST_F(PanelTable, AChoiceListOpensOverItsCellAndAPickIsStored)
 {
   content.choice[1] = 2;
   press(3, 1);
@@ -217,7 +217,7 @@ TEST_F(Table, AChoiceListOpensOverItsCellAndAPickIsStored)
   EXPECT_EQ(content.choice[1], 1);
 }
 
-TEST_F(Table, ARowDragNeedsFivePixelsBothWaysAndDropsAtTheNearestAllowedGap)
+TEST_F(PanelTable, ARowDragNeedsFivePixelsBothWaysAndDropsAtTheNearestAllowedGap)
 {
   table.drag_start_x = 150;
   table.drag_start_y = 110;

@@ -80,7 +80,7 @@ class probe_drag : public pnl_drag_data {
   void destroy() override { g_log.push_back("data.destroy"); }
 };
 
-class Toolkit : public ::testing::Test {
+class PanelToolkit : public ::testing::Test {
  protected:
   void SetUp() override
   {
@@ -117,7 +117,7 @@ class Toolkit : public ::testing::Test {
 
 using strings = std::vector<std::string>;
 
-TEST_F(Toolkit, ARefusedPressBubblesToTheParentAndNothingIsCapturedWhenAllRefuse)
+TEST_F(PanelToolkit, ARefusedPressBubblesToTheParentAndNothingIsCapturedWhenAllRefuse)
 {
   pnl_packer inner("", bkgnd_frame, &top);
   probe leaf("leaf", &inner, 10, 10, 0);
@@ -130,7 +130,7 @@ TEST_F(Toolkit, ARefusedPressBubblesToTheParentAndNothingIsCapturedWhenAllRefuse
   EXPECT_EQ(events(), (strings{"leaf.down"}));
 }
 
-TEST_F(Toolkit, TheCapturedWidgetGetsEveryDragAndTheReleaseWhereverTheMouseGoes)
+TEST_F(PanelToolkit, TheCapturedWidgetGetsEveryDragAndTheReleaseWhereverTheMouseGoes)
 {
   probe a("a", &top);
   layout();
@@ -141,7 +141,7 @@ TEST_F(Toolkit, TheCapturedWidgetGetsEveryDragAndTheReleaseWhereverTheMouseGoes)
   EXPECT_EQ(root.captured, nullptr);
 }
 
-TEST_F(Toolkit, APressAndAReleaseInOneFrameDispatchOnlyThePress)
+TEST_F(PanelToolkit, APressAndAReleaseInOneFrameDispatchOnlyThePress)
 {
   probe a("a", &top);
   layout();
@@ -150,7 +150,7 @@ TEST_F(Toolkit, APressAndAReleaseInOneFrameDispatchOnlyThePress)
   EXPECT_EQ(root.captured, &a);
 }
 
-TEST_F(Toolkit, TheFirstChildUnderTheMouseIsAskedFirst)
+TEST_F(PanelToolkit, TheFirstChildUnderTheMouseIsAskedFirst)
 {
   // Both fill the packer; the earlier one wins.
   probe a("a", &top), b("b", &top);
@@ -159,7 +159,7 @@ TEST_F(Toolkit, TheFirstChildUnderTheMouseIsAskedFirst)
   EXPECT_EQ(root.captured, &a);
 }
 
-TEST_F(Toolkit, APopupIsOfferedEveryPressFirstAndIsDrawnLast)
+TEST_F(PanelToolkit, APopupIsOfferedEveryPressFirstAndIsDrawnLast)
 {
   pnl_packer pane("", bkgnd_frame, &top);
   probe under("under", &pane);
@@ -174,7 +174,7 @@ TEST_F(Toolkit, APopupIsOfferedEveryPressFirstAndIsDrawnLast)
   EXPECT_EQ(g_log, (strings{"pop.down", "under.draw", "pop.draw"}));
 }
 
-TEST_F(Toolkit, ADragGoesFromTargetToTargetAndEndsWithTheDropAndDestroy)
+TEST_F(PanelToolkit, ADragGoesFromTargetToTargetAndEndsWithTheDropAndDestroy)
 {
   probe_drag data;
   probe src("src", &top, 100, 10, 1, 0), dst("dst", &top, 100, 10, 0, 2);
@@ -192,7 +192,7 @@ TEST_F(Toolkit, ADragGoesFromTargetToTargetAndEndsWithTheDropAndDestroy)
   EXPECT_EQ(root.drag, nullptr);
 }
 
-TEST_F(Toolkit, ADragEndsWithOnlyDestroyOutsideTheRootAndWithLeaveOverARefusingTarget)
+TEST_F(PanelToolkit, ADragEndsWithOnlyDestroyOutsideTheRootAndWithLeaveOverARefusingTarget)
 {
   struct kase {
     float end_x;
@@ -214,7 +214,7 @@ TEST_F(Toolkit, ADragEndsWithOnlyDestroyOutsideTheRootAndWithLeaveOverARefusingT
   }
 }
 
-TEST_F(Toolkit, WheelStepsOfAFrameArriveAsOneCallAndAreConsumedEvenWhenNobodyTakesThem)
+TEST_F(PanelToolkit, WheelStepsOfAFrameArriveAsOneCallAndAreConsumedEvenWhenNobodyTakesThem)
 {
   probe a("a", &top);
   layout();
@@ -224,7 +224,7 @@ TEST_F(Toolkit, WheelStepsOfAFrameArriveAsOneCallAndAreConsumedEvenWhenNobodyTak
   EXPECT_EQ(mnw.wheel_count, 0);
 }
 
-TEST_F(Toolkit, APackerCutsStripsFromTheCavityInChildOrder)
+TEST_F(PanelToolkit, APackerCutsStripsFromTheCavityInChildOrder)
 {
   probe l("l", &top, 30, 5), t("t", &top, 7, 20), c("c", &top, 10, 10), f("f", &top, 1, 1);
   top.set_pack_position(0, pnl_packer::side_left);
@@ -253,7 +253,7 @@ TEST_F(Toolkit, APackerCutsStripsFromTheCavityInChildOrder)
   EXPECT_EQ(h, 26);
 }
 
-TEST_F(Toolkit, AClosedDisclosureGivesItsChildrenNoRoomAndAnOpenOneStacksThemUpward)
+TEST_F(PanelToolkit, AClosedDisclosureGivesItsChildrenNoRoomAndAnOpenOneStacksThemUpward)
 {
   int open = 1;
   pnl_disclosure d("", "", bkgnd_horizontal, &open, nullptr);
@@ -277,7 +277,7 @@ TEST_F(Toolkit, AClosedDisclosureGivesItsChildrenNoRoomAndAnOpenOneStacksThemUpw
 
 namespace {
 
-TEST_F(Toolkit, AScrollerClampsItsOffsetsAndZoomsAboutTheMouse)
+TEST_F(PanelToolkit, AScrollerClampsItsOffsetsAndZoomsAboutTheMouse)
 {
   pnl_scroller sc("", bkgnd_frame, 0, nullptr);
   probe content("content", &sc, 100, 500);
@@ -306,7 +306,7 @@ TEST_F(Toolkit, AScrollerClampsItsOffsetsAndZoomsAboutTheMouse)
 }
 
 // The splitter reads its divider's size from its image.
-class ToolkitImages : public gl_2d_test {
+class PanelToolkitImages : public gl_2d_test {
  protected:
   void SetUp() override
   {
@@ -322,7 +322,7 @@ class ToolkitImages : public gl_2d_test {
   }
 };
 
-TEST_F(ToolkitImages, ASplitterClampsItsDividerAndTheLowerBoundWins)
+TEST_F(PanelToolkitImages, ASplitterClampsItsDividerAndTheLowerBoundWins)
 {
   float split = 500;
   int show = 1;
@@ -356,7 +356,7 @@ struct fixed_src : scrollbar_src {
   void set_value(int, float v) override { value = v; }
 };
 
-TEST_F(ToolkitImages, AScrollbarsThumbGrowsInWholeStepsAndItsPartsStepTheValue)
+TEST_F(PanelToolkitImages, AScrollbarsThumbGrowsInWholeStepsAndItsPartsStepTheValue)
 {
   fixed_src src;
   pnl_scrollbar bar(1, &src, 1, nullptr);
@@ -385,7 +385,7 @@ TEST_F(ToolkitImages, AScrollbarsThumbGrowsInWholeStepsAndItsPartsStepTheValue)
   EXPECT_EQ(src.value, 0);
 }
 
-TEST_F(Toolkit, ATabSendsItsMessageOnceBeforeTheSelectorChanges)
+TEST_F(PanelToolkit, ATabSendsItsMessageOnceBeforeTheSelectorChanges)
 {
   static int seen_selector = -1, messages = 0;
   int selector = 0;
@@ -405,7 +405,7 @@ TEST_F(Toolkit, ATabSendsItsMessageOnceBeforeTheSelectorChanges)
   pnl_unregister_notify(listener, &selector);
 }
 
-TEST_F(Toolkit, AHeldCommandButtonSpeedsUpAndPausesOutsideItself)
+TEST_F(PanelToolkit, AHeldCommandButtonSpeedsUpAndPausesOutsideItself)
 {
   pnl_command_button button(cmnd_pan_selall, "", nullptr, "");
   const float b[4] = {0, 0, 20, 20};
