@@ -5,6 +5,7 @@
 #include "fm/flt.h"
 #include "hwr_new_aircraft.h"
 #include "hwr_settings.h"
+#include "panel_editor/zav_panel_globals.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
 #include "ui/btn_opensave.h"
@@ -74,6 +75,7 @@ int read_acf(int flag)
   veh[0] = std::move(scratch);
   link_design();
   settle_read_design();
+  pnl_open_aircraft_panel();
   xer_write("Hullwright opened " + path + "\n");
   return 1;
 }

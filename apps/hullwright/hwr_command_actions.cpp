@@ -7,6 +7,7 @@
 #include "hwr_acf_io.h"
 #include "hwr_settings.h"
 #include "hwr_undo.h"
+#include "panel_editor/zav_panel_cmnds.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "ui/wins.h"
@@ -66,8 +67,8 @@ void press(int c)
   if (c == c_redo) UNDO_Redo();
   if (c == c_save) write_acf(0);
   if (c >= c_smooth_first && c <= c_smooth_last) smooth_group(c - c_smooth_first);
-  // The panel editor takes every command in its screens; it comes with its
-  // screens.
+  // The panel editor takes every other command in its screens.
+  if (in_panel_screen()) PANEL_handle_cmnd_once(c);
   if (!in_panel_screen()) {
     if (c >= c_hide_first && c <= c_hide_last) {
       int& hidden = hwr_stg.hide_obj[c - c_hide_first];
@@ -118,7 +119,10 @@ constexpr preset_rule presets[] = {{24, 270, -90}, {25, 270, 90}, {26, 270, 0}, 
 
 void hold(int c)
 {
-  if (in_panel_screen()) return;
+  if (in_panel_screen()) {
+    PANEL_handle_cmnd_always(c);
+    return;
+  }
   const float m = cmnd.hold_step;
   flt_class& view = flt[0];
   const bool section = in_section_screen(), texture = in_texture_screen();
@@ -164,7 +168,10 @@ void hold(int c)
 
 void HWR_register_command_actions()
 {
-  for (int c = 0; c < c_count; ++c) cmnd.set_actions(c, {[c] { press(c); }, [c] { hold(c); }, {}});
+  for (int c = 0; c < c_count; ++c)
+    cmnd.set_actions(c, {[c] { press(c); }, [c] { hold(c); }, [c] {
+                           if (in_panel_screen()) PANEL_handle_cmnd_release(c);
+                         }});
 }
 
 void HWR_run_command_once(int command)

@@ -18,6 +18,7 @@ struct hwr_settings {
   int show_panel = 1, show_pick_inst = 1, show_inst_prop = 1, show_inst_list = 1, show_generics = 0;
   int animate_insts = 0, show_inst_overlays = 1, show_errors = 0, show_hotspots = 0;
   int show_inst_desc = 1, show_inst_prev = 1;
+  int apply_to_all = 0;  // property edits reach every selected instrument; never stored
   float opacity = 1.0f;
   float split_left = 0.0f, split_right = 0.0f, split_rv = 0.0f, split_lv = 0.0f;
   int is_metric = 0;  // "_is_metric": fields show metres and kilograms

@@ -18,6 +18,7 @@ struct xundo_t {
   std::vector<veh_panl_class> panel_insts;
   std::set<int> panel_sel;
   int panel_inst_3d = 0;
+  int panel_window = 0;  // the panel window the record was taken in
   std::vector<float> body_X, body_Y, body_Z;  // station-major: s * body_r_dim + r
   std::vector<unsigned char> body_l;
   int body_s_dim = 0, body_r_dim = 0;
@@ -33,6 +34,8 @@ void UNDO_Redo();
 // Puts the state back as the open command found it; nothing is pushed.
 void UNDO_AbortCommand();
 bool UNDO_CommandInProgress();
+// The same as an int, for the panel editor's cells.
+inline int UNDO_command_in_progress() { return UNDO_CommandInProgress() ? 1 : 0; }
 // Whether a step is there to undo or redo; its name into name when given.
 bool UNDO_HasUndo(char* name);
 bool UNDO_HasRedo(char* name);

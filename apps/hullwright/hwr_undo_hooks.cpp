@@ -2,8 +2,10 @@
 // panel, the body windows the node grid of the body shown, every other
 // window the design's plain values, which its parameter screens edit.
 #include <cstddef>
+#include <utility>
 
 #include "hwr_undo.h"
+#include "panel_editor/zav_panel_cmnds.h"
 #include "shell/alerts.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
@@ -84,9 +86,14 @@ void APP_saveundo(xundo_t* record)
   if (veh.empty()) return;
   veh_class& design = veh[0];
   if (panel_window()) {
+    // The panel editor's own state: its records, selection and window.
+    panel_undo_state state;
+    panel_saveundo(state);
     r.kind = xundo_panel;
-    r.panel_insts = design.panl;
-    r.panel_inst_3d = design.panel_inst_3d;
+    r.panel_insts = std::move(state.panel_records);
+    r.panel_sel = std::move(state.panel_selection);
+    r.panel_inst_3d = state.panel_2d_count;
+    r.panel_window = state.window;
   } else if (body_window()) {
     r.kind = xundo_body;
     save_body(*undo_body(), r);
@@ -103,8 +110,12 @@ void APP_restoreundo(xundo_t* record)
   veh_class& design = veh[0];
   if (panel_window()) {
     if (r.kind != xundo_panel) return;
-    design.panl = r.panel_insts;
-    design.panel_inst_3d = r.panel_inst_3d;
+    panel_undo_state state;
+    state.window = r.panel_window;
+    state.panel_records = r.panel_insts;
+    state.panel_selection = r.panel_sel;
+    state.panel_2d_count = r.panel_inst_3d;
+    panel_restoreundo(state);
   } else if (body_window()) {
     restore_body(*undo_body(), r);
   } else if (r.kind == xundo_plain) {

@@ -3,6 +3,7 @@
 #include "hwr_name_tables.h"
 #include "hwr_settings.h"
 #include "obj/obj_light_table.h"
+#include "panel_editor/zav_panel_main.h"
 #include "prefs/pref_class.h"
 #include "shell/event_proc.h"
 #include "shell/finishup.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
   HWR_init_commands();
   read_acf(0);
   while (!app_done) MACIBM_event_proc();
+  PANEL_shutdown();  // its textures go before the texture manager does
   MACIBM_finishup(1);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include <iterator>
 
+#include "panel_editor/zav_panel_main.h"
 #include "hwr_body_editor.h"
 #include "hwr_settings.h"
 #include "ui/btn_window.h"
@@ -33,8 +34,8 @@ void fuselage_screen()
 constexpr window_row kWindows[] = {
     {600, "Viewpoint", 1024, 768, nullptr},
     {601, "Instrument Limits", 1024, 768, nullptr},
-    {602, "Panel", whole, whole, nullptr},
-    {603, "Panel", whole, whole, nullptr},
+    {602, "Panel", whole, whole, PANEL_update},
+    {603, "Panel", whole, whole, PANEL_update},
     {605, "Engines", 1024, 768, nullptr},
     {606, "Systems", 1024, 768, nullptr},
     {608, "Wings", 1020, 760, nullptr},
