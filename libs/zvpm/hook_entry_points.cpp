@@ -41,7 +41,6 @@ ZVPM_EXPORT int ZVPMMenuHook(int item)
   return 1;
 }
 
-ZVPM_EXPORT int ZVPMMenuItemEnabled(void*, int) { return 1; }
 // Every slot in use is flown by the simulator; no state, so any worker may
 // ask at any time.
 ZVPM_EXPORT int ZVPMGetNumberPlanesToHandle(int aircraft_in_use, int) { return aircraft_in_use; }
@@ -86,7 +85,6 @@ static_assert(std::is_same_v<decltype(&ZVPMShutdownPlugins), zvpm_shutdown_plugi
 static_assert(std::is_same_v<decltype(&ZVPMDoDrawingHook), zvpm_do_drawing_hook_f>);
 static_assert(std::is_same_v<decltype(&ZVPMEventHook), zvpm_event_hook_f>);
 static_assert(std::is_same_v<decltype(&ZVPMMenuHook), zvpm_menu_hook_f>);
-static_assert(std::is_same_v<decltype(&ZVPMMenuItemEnabled), zvpm_menu_item_enabled_f>);
 static_assert(std::is_same_v<decltype(&ZVPMGetNumberPlanesToHandle), zvpm_get_number_planes_to_handle_f>);
 static_assert(std::is_same_v<decltype(&ZVPMUpdatePlaneNameAndPath), zvpm_update_plane_name_and_path_f>);
 static_assert(std::is_same_v<decltype(&ZVPMCommandHook), zvpm_command_hook_f>);

@@ -1,5 +1,5 @@
 // The manager's input hooks: the mouse, the wheel, the keys, the pointer,
-// menu check marks and the camera, each offered to the plug-ins that asked
+// menu check marks and greyed items, and the camera, each offered to the plug-ins that asked
 // for it in the order they registered. The first that takes an event ends
 // its round, and the simulator hears "taken" (0) so it leaves the event be.
 #include <cstdint>
@@ -21,6 +21,9 @@ int first_taker(const List& list, Ask ask)
     if (ask(list[i])) return static_cast<int>(i);
   return -1;
 }
+
+// The host names a menu by its slot, passed as an opaque handle.
+int menu_slot(void* menu) { return static_cast<int>(reinterpret_cast<std::intptr_t>(menu)); }
 
 }  // namespace
 
@@ -67,10 +70,19 @@ ZVPM_EXPORT int ZVPMCursorHook(int x, int y)
 ZVPM_EXPORT int ZVPMCheckMenuHook(void* menu, int item, int* check)
 {
   if (!check) return 1;
-  const int slot = static_cast<int>(reinterpret_cast<std::intptr_t>(menu));
+  const int slot = menu_slot(menu);
   const auto& checks = the_plugin_host().checks;
   for (std::size_t i = 0; i < checks.size(); ++i) checks[i].callback(slot, item, check, checks[i].refcon);
   return 1;
+}
+
+// Greyed when any plug-in says so.
+ZVPM_EXPORT int ZVPMMenuItemEnabled(void* menu, int item)
+{
+  const int slot = menu_slot(menu);
+  return first_taker(the_plugin_host().enables, [&](const auto& e) { return e.callback(slot, item, e.refcon) == 0; }) < 0
+             ? 1
+             : 0;
 }
 
 ZVPM_EXPORT int ZVPMCameraHook(float* x, float* y, float* z, float* pitch, float* heading, float* roll, float* zoom)
@@ -109,6 +121,11 @@ void ZVPLMRegisterCheckMenuCallback(zvpm_check_menu_callback_f callback, void* r
   if (callback) the_plugin_host().checks.push_back({callback, refcon});
 }
 
+void ZVPLMRegisterMenuEnabledCallback(zvpm_menu_enabled_callback_f callback, void* refcon)
+{
+  if (callback) the_plugin_host().enables.push_back({callback, refcon});
+}
+
 void ZVPLMControlCamera(zvpm_camera_callback_f callback, void* refcon) { the_plugin_host().camera = {callback, refcon}; }
 
 void ZVPLMDontControlCamera() { the_plugin_host().camera = {nullptr, nullptr}; }
@@ -119,3 +136,4 @@ static_assert(std::is_same_v<decltype(&ZVPMCursorHook), zvpm_cursor_hook_f>);
 static_assert(std::is_same_v<decltype(&ZVPMScrollWheelHook), zvpm_scroll_wheel_hook_f>);
 static_assert(std::is_same_v<decltype(&ZVPMCameraHook), zvpm_camera_hook_f>);
 static_assert(std::is_same_v<decltype(&ZVPMCheckMenuHook), zvpm_check_menu_hook_f>);
+static_assert(std::is_same_v<decltype(&ZVPMMenuItemEnabled), zvpm_menu_item_enabled_f>);

@@ -98,6 +98,7 @@ void plugin_host::forget_callbacks()
   keys.clear();
   cursors.clear();
   checks.clear();
+  enables.clear();
   camera = {nullptr, nullptr};
   mouse_owner = {nullptr, nullptr};
 }

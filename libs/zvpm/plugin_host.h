@@ -47,6 +47,7 @@ struct plugin_host {
   std::vector<input_entry<zvpm_key_callback_f>> keys;
   std::vector<input_entry<zvpm_cursor_callback_f>> cursors;
   std::vector<input_entry<zvpm_check_menu_callback_f>> checks;
+  std::vector<input_entry<zvpm_menu_enabled_callback_f>> enables;
   input_entry<zvpm_camera_callback_f> camera{nullptr, nullptr};
   // The callback that took the press in progress, sent its release.
   input_entry<zvpm_mouse_callback_f> mouse_owner{nullptr, nullptr};

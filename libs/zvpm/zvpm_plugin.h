@@ -41,6 +41,9 @@ using zvpm_cursor_callback_f = int (*)(int x, int y, void* refcon);
 // May change the check state of an item of a menu slot (-1 none, 0 clear,
 // 1 checked).
 using zvpm_check_menu_callback_f = void (*)(int menu, int item, int* check, void* refcon);
+// Answers 0 to grey an item of a menu slot: it is then neither hovered nor
+// chosen.
+using zvpm_menu_enabled_callback_f = int (*)(int menu, int item, void* refcon);
 // The camera of the coming frame, in the local frame, degrees and a zoom
 // factor; answer 1 to go on placing it, 0 to hand it back to the simulator.
 using zvpm_camera_callback_f = int (*)(float* x, float* y, float* z, float* pitch, float* heading, float* roll,
@@ -65,6 +68,7 @@ ZVPM_PLUGIN_API void ZVPLMRegisterWheelCallback(zvpm_wheel_callback_f callback, 
 ZVPM_PLUGIN_API void ZVPLMRegisterKeyCallback(zvpm_key_callback_f callback, void* refcon);
 ZVPM_PLUGIN_API void ZVPLMRegisterCursorCallback(zvpm_cursor_callback_f callback, void* refcon);
 ZVPM_PLUGIN_API void ZVPLMRegisterCheckMenuCallback(zvpm_check_menu_callback_f callback, void* refcon);
+ZVPM_PLUGIN_API void ZVPLMRegisterMenuEnabledCallback(zvpm_menu_enabled_callback_f callback, void* refcon);
 // One plug-in places the camera at a time: a later call takes it over.
 ZVPM_PLUGIN_API void ZVPLMControlCamera(zvpm_camera_callback_f callback, void* refcon);
 ZVPM_PLUGIN_API void ZVPLMDontControlCamera();

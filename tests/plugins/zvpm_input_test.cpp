@@ -130,8 +130,10 @@ void check_own_item(int menu, int item, int* check, void*)
 {
   if (menu == 4 && item == 1) *check = 1;
 }
+int enable_all(int, int, void*) { return 1; }
+int grey_own_item(int menu, int item, void*) { return !(menu == 4 && item == 2); }
 
-TEST_F(PluginInput, WheelPointerAndCheckMarksTakeThePluginsAnswers)
+TEST_F(PluginInput, WheelPointerCheckMarksAndGreyedItemsTakeThePluginsAnswers)
 {
   service<void (*)(zvpm_wheel_callback_f, void*)>("ZVPLMRegisterWheelCallback")(wheel_up_only, nullptr);
   EXPECT_EQ(ZVPScrollWheelHook(10, 10, 0, 1), 0);
@@ -154,6 +156,14 @@ TEST_F(PluginInput, WheelPointerAndCheckMarksTakeThePluginsAnswers)
   check = 0;
   ZVPCheckMenu(3, 1, &check);
   EXPECT_EQ(check, 0);
+
+  // One plug-in's "grey" is enough, whatever the others answer.
+  const auto add_enabled = service<void (*)(zvpm_menu_enabled_callback_f, void*)>("ZVPLMRegisterMenuEnabledCallback");
+  add_enabled(enable_all, nullptr);
+  add_enabled(grey_own_item, nullptr);
+  EXPECT_EQ(ZVPMenuItemEnabled(4, 2), 0);
+  EXPECT_EQ(ZVPMenuItemEnabled(4, 1), 1);
+  EXPECT_EQ(ZVPMenuItemEnabled(3, 2), 1);
 }
 
 int camera_frames = 0;
