@@ -38,6 +38,8 @@ ZVPM_EXPORT int ZVPMMouseClickHook(int x, int y, int phase)
     owner.callback(x, y, phase, owner.refcon);
     return taken;
   }
+  // A release the simulator kept from us (a window came up) ends a press.
+  if (phase == 1) h.mouse_owner = {nullptr, nullptr};
   const int i = first_taker(h.mice, [&](const auto& e) { return e.callback(x, y, phase, e.refcon) != 0; });
   if (i < 0) return not_taken;
   if (phase == 1) h.mouse_owner = h.mice[static_cast<std::size_t>(i)];

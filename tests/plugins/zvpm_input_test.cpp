@@ -70,6 +70,14 @@ TEST_F(PluginInput, TheFirstPluginToTakeAPressHasItsReleaseAloneEvenOverTheMenuB
   add(left_mouse, nullptr);
   EXPECT_EQ(ZVPMouseClickHook(300, 400, 1), 1) << "nobody took it: the simulator's click";
   EXPECT_EQ(ZVPMouseClickHook(300, 400, 0), 1);
+  // A taken press whose release a simulator window kept: the next press
+  // nobody takes is the simulator's, release and all.
+  EXPECT_EQ(ZVPMouseClickHook(50, 400, 1), 0);
+  wins.cur_win = 5;
+  EXPECT_EQ(ZVPMouseClickHook(50, 400, 0), 1);
+  wins.cur_win = 0;
+  EXPECT_EQ(ZVPMouseClickHook(300, 400, 1), 1);
+  EXPECT_EQ(ZVPMouseClickHook(300, 400, 0), 1);
 
   add(any_mouse, nullptr);
   heard.clear();
