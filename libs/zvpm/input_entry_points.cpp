@@ -1,7 +1,8 @@
 // The manager's input hooks: the mouse, the wheel, the keys, the pointer,
-// menu check marks and greyed items, and the camera, each offered to the plug-ins that asked
-// for it in the order they registered. The first that takes an event ends
-// its round, and the simulator hears "taken" (0) so it leaves the event be.
+// menu check marks and greyed items, and the camera, each offered to the
+// plug-ins that asked for it in the order they registered. The first that
+// takes an event ends its round, and the simulator hears "taken" (0) so it
+// leaves the event be.
 #include <cstdint>
 #include <type_traits>
 
