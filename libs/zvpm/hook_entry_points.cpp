@@ -1,6 +1,6 @@
 // The manager's hook entry points: each hands the simulator's event, phase
-// or menu choice to the plug-ins that registered for it, and answers
-// "nothing handled" for the kinds of input no plug-in can register for.
+// or menu choice to the plug-ins that registered for it; the input hooks
+// are beside them in input_entry_points.cpp.
 #include <type_traits>
 
 #include "plugin_host.h"
@@ -26,19 +26,12 @@ ZVPM_EXPORT int ZVPMDoDrawingHook(int phase, int render_type)
   return draw_own;
 }
 
-ZVPM_EXPORT int ZVPMMouseClickHook(int, int, int) { return 1; }
-ZVPM_EXPORT int ZVPMKeyPressHook(int, int, int) { return 1; }
-ZVPM_EXPORT int ZVPMCursorHook(int, int) { return 0; }
-ZVPM_EXPORT int ZVPMScrollWheelHook(int, int, int, int) { return 1; }
-
 ZVPM_EXPORT int ZVPMEventHook(int event, float time, float, long param, long)
 {
   auto& events = the_plugin_host().events;
   for (std::size_t i = 0; i < events.size(); ++i) events[i].callback(event, time, param, events[i].refcon);
   return 1;
 }
-
-ZVPM_EXPORT int ZVPMCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
 
 ZVPM_EXPORT int ZVPMMenuHook(int item)
 {
@@ -48,8 +41,6 @@ ZVPM_EXPORT int ZVPMMenuHook(int item)
   return 1;
 }
 
-ZVPM_EXPORT int ZVPMCheckMenuHook(void*, int, int*) { return 1; }
-ZVPM_EXPORT int ZVPMMenuItemEnabled(void*, int) { return 1; }
 // Every slot in use is flown by the simulator; no state, so any worker may
 // ask at any time.
 ZVPM_EXPORT int ZVPMGetNumberPlanesToHandle(int aircraft_in_use, int) { return aircraft_in_use; }
@@ -92,15 +83,8 @@ void ZVPLMRegisterMenuHandler(zvpm_menu_handler_f handler, void* refcon)
 static_assert(std::is_same_v<decltype(&ZVPMInitializePlugins), zvpm_initialize_plugins_f>);
 static_assert(std::is_same_v<decltype(&ZVPMShutdownPlugins), zvpm_shutdown_plugins_f>);
 static_assert(std::is_same_v<decltype(&ZVPMDoDrawingHook), zvpm_do_drawing_hook_f>);
-static_assert(std::is_same_v<decltype(&ZVPMMouseClickHook), zvpm_mouse_click_hook_f>);
-static_assert(std::is_same_v<decltype(&ZVPMKeyPressHook), zvpm_key_press_hook_f>);
-static_assert(std::is_same_v<decltype(&ZVPMCursorHook), zvpm_cursor_hook_f>);
-static_assert(std::is_same_v<decltype(&ZVPMScrollWheelHook), zvpm_scroll_wheel_hook_f>);
 static_assert(std::is_same_v<decltype(&ZVPMEventHook), zvpm_event_hook_f>);
-static_assert(std::is_same_v<decltype(&ZVPMCameraHook), zvpm_camera_hook_f>);
 static_assert(std::is_same_v<decltype(&ZVPMMenuHook), zvpm_menu_hook_f>);
-static_assert(std::is_same_v<decltype(&ZVPMCheckMenuHook), zvpm_check_menu_hook_f>);
-static_assert(std::is_same_v<decltype(&ZVPMMenuItemEnabled), zvpm_menu_item_enabled_f>);
 static_assert(std::is_same_v<decltype(&ZVPMGetNumberPlanesToHandle), zvpm_get_number_planes_to_handle_f>);
 static_assert(std::is_same_v<decltype(&ZVPMUpdatePlaneNameAndPath), zvpm_update_plane_name_and_path_f>);
 static_assert(std::is_same_v<decltype(&ZVPMCommandHook), zvpm_command_hook_f>);

@@ -83,11 +83,24 @@ void plugin_host::stop_all()
   for (auto it = plugins.rbegin(); it != plugins.rend(); ++it)
     if (it->enabled) it->disable();
   for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) it->stop();
+  forget_callbacks();
+  for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) dlclose(it->library);
+  plugins.clear();
+}
+
+void plugin_host::forget_callbacks()
+{
   draws.clear();
   events.clear();
   menus.clear();
-  for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) dlclose(it->library);
-  plugins.clear();
+  mice.clear();
+  wheels.clear();
+  keys.clear();
+  cursors.clear();
+  checks.clear();
+  enables.clear();
+  camera = {nullptr, nullptr};
+  mouse_owner = {nullptr, nullptr};
 }
 
 plugin_host& the_plugin_host()

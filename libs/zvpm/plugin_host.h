@@ -34,9 +34,26 @@ struct plugin_host {
     zvpm_menu_handler_f handler;
     void* refcon;
   };
+  template <class F>
+  struct input_entry {
+    F callback;
+    void* refcon;
+  };
   std::vector<draw_entry> draws;
   std::vector<event_entry> events;
   std::vector<menu_entry> menus;
+  std::vector<input_entry<zvpm_mouse_callback_f>> mice;
+  std::vector<input_entry<zvpm_wheel_callback_f>> wheels;
+  std::vector<input_entry<zvpm_key_callback_f>> keys;
+  std::vector<input_entry<zvpm_cursor_callback_f>> cursors;
+  std::vector<input_entry<zvpm_check_menu_callback_f>> checks;
+  std::vector<input_entry<zvpm_menu_enabled_callback_f>> enables;
+  input_entry<zvpm_camera_callback_f> camera{nullptr, nullptr};
+  // The callback that took the press in progress, sent its release.
+  input_entry<zvpm_mouse_callback_f> mouse_owner{nullptr, nullptr};
+
+  // Forgets every callback the plug-ins registered.
+  void forget_callbacks();
 
   // Loads and starts every plug-in of folder + "Resources/plugins/".
   void start_all(const std::string& install_folder);

@@ -29,6 +29,25 @@ using zvpm_draw_callback_f = int (*)(int phase, int render_type, void* refcon);
 using zvpm_event_callback_f = void (*)(int event, float time, long param, void* refcon);
 // A menu handler answers 1 when the item code was its own.
 using zvpm_menu_handler_f = int (*)(int item_code, void* refcon);
+// Input callbacks answer 1 when they took the event: the simulator and the
+// plug-ins registered after them then never see it. A plug-in that took a
+// press is sent the release that ends it, whoever else asks first.
+using zvpm_mouse_callback_f = int (*)(int x, int y, int phase, void* refcon);
+using zvpm_wheel_callback_f = int (*)(int x, int y, int axis, int clicks, void* refcon);
+using zvpm_key_callback_f = int (*)(int character, int flags, int virtual_key, void* refcon);
+// The pointer wanted over (x, y): 1 hidden, 2 the arrow, 3 the plug-in's
+// own, 0 no wish; the first wish counts.
+using zvpm_cursor_callback_f = int (*)(int x, int y, void* refcon);
+// May change the check state of an item of a menu slot (-1 none, 0 clear,
+// 1 checked).
+using zvpm_check_menu_callback_f = void (*)(int menu, int item, int* check, void* refcon);
+// Answers 0 to grey an item of a menu slot: it is then neither hovered nor
+// chosen.
+using zvpm_menu_enabled_callback_f = int (*)(int menu, int item, void* refcon);
+// The camera of the coming frame, in the local frame, degrees and a zoom
+// factor; answer 1 to go on placing it, 0 to hand it back to the simulator.
+using zvpm_camera_callback_f = int (*)(float* x, float* y, float* z, float* pitch, float* heading, float* roll,
+                                       float* zoom, void* refcon);
 
 extern "C" {
 // Each plug-in exports these (start: 1 to stay loaded, 0 to be unloaded;
@@ -44,6 +63,15 @@ ZVPM_PLUGIN_API const zvpm_host_callbacks* ZVPLMHostCallbacks();
 ZVPM_PLUGIN_API void ZVPLMRegisterDrawCallback(int phase, zvpm_draw_callback_f callback, void* refcon);
 ZVPM_PLUGIN_API void ZVPLMRegisterEventCallback(zvpm_event_callback_f callback, void* refcon);
 ZVPM_PLUGIN_API void ZVPLMRegisterMenuHandler(zvpm_menu_handler_f handler, void* refcon);
+ZVPM_PLUGIN_API void ZVPLMRegisterMouseCallback(zvpm_mouse_callback_f callback, void* refcon);
+ZVPM_PLUGIN_API void ZVPLMRegisterWheelCallback(zvpm_wheel_callback_f callback, void* refcon);
+ZVPM_PLUGIN_API void ZVPLMRegisterKeyCallback(zvpm_key_callback_f callback, void* refcon);
+ZVPM_PLUGIN_API void ZVPLMRegisterCursorCallback(zvpm_cursor_callback_f callback, void* refcon);
+ZVPM_PLUGIN_API void ZVPLMRegisterCheckMenuCallback(zvpm_check_menu_callback_f callback, void* refcon);
+ZVPM_PLUGIN_API void ZVPLMRegisterMenuEnabledCallback(zvpm_menu_enabled_callback_f callback, void* refcon);
+// One plug-in places the camera at a time: a later call takes it over.
+ZVPM_PLUGIN_API void ZVPLMControlCamera(zvpm_camera_callback_f callback, void* refcon);
+ZVPM_PLUGIN_API void ZVPLMDontControlCamera();
 
 // Data references, as the simulator reaches them too.
 ZVPM_PLUGIN_API zvpm_dataref ZVPMFindDataRef(const char* name);

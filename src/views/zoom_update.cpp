@@ -4,7 +4,9 @@
 #include "apt/apt_geometry.h"
 #include "apt/apt_tables.h"
 #include "fm/flt.h"
+#include "net/inet.h"
 #include "placement/reset_flt.h"
+#include "plugins/zvpm_host_calls.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_records.h"
 #include "sim/xtim.h"
@@ -247,6 +249,18 @@ struct camera_copy {
   double v[9];
 };
 
+// A plug-in may place the camera, angles and zoom included: false then,
+// and the view neither places it nor composes its angles this frame.
+bool camera_left_to_the_view()
+{
+  double zoom_factor = zoom.zoom_rat_now;
+  if (ZVPCameraHook(&zoom.cam_x, &zoom.cam_y, &zoom.cam_z, &zoom.cam_the, &zoom.cam_psi, &zoom.cam_phi,
+                    &zoom_factor) != 0)
+    return true;
+  zoom.zoom_rat = zoom.zoom_rat_now = zoom_factor;
+  return false;
+}
+
 camera_copy save_camera()
 {
   return {{zoom.cam_x, zoom.cam_y, zoom.cam_z, zoom.cam_psi, zoom.cam_the, zoom.cam_phi, zoom.cock_psi,
@@ -294,13 +308,20 @@ void zoom_class::update_per_frame()
   eye_z_now = view_smooth(eye_z, eye_z_now, k);
   scroll_panel(k);
 
-  place(mode, r, dt_real);
+  // A camera written from outside (data input) stays where it was put, and
+  // only its angles are rebuilt.
+  bool compose = true;
+  if (!inet.override_camera) {
+    compose = camera_left_to_the_view();
+    if (compose) place(mode, r, dt_real);
+  }
   view_eject_per_frame(r.att);
   view_shake_per_frame(mode);
   const double vertigo = view_vertigo_per_frame();
   const double z = zoom_rat_now > 0.0 ? zoom_rat_now : 1.0;
-  back_euler_with_eulers(off_lat_deg / z + vertigo, cock_psi, r.att.psi, &cam_psi, off_vrt_deg / z, cock_the,
-                         r.att.the, &cam_the, off_phi_deg, cock_phi, r.att.phi, &cam_phi);
+  if (compose)
+    back_euler_with_eulers(off_lat_deg / z + vertigo, cock_psi, r.att.psi, &cam_psi, off_vrt_deg / z, cock_the,
+                           r.att.the, &cam_the, off_phi_deg, cock_phi, r.att.phi, &cam_phi);
   keep_finite(last);
 
   geographic_position();

@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <filesystem>
@@ -27,6 +28,14 @@ const std::string plugin_notes = install_dir + "Output/sample_plugin.txt";
 // The plug-in's magenta square, in window pixels (its points are pixels at
 // the first start's scale; y measured from the bottom of a 768-pixel window).
 constexpr int marker_x = 52, marker_y = 768 - 72;
+
+void press_key(Display* d, KeySym sym)
+{
+  const KeyCode code = XKeysymToKeycode(d, sym);
+  XTestFakeKeyEvent(d, code, True, CurrentTime);
+  XTestFakeKeyEvent(d, code, False, CurrentTime);
+  XSync(d, False);
+}
 
 // The plug-in sits in the install folder only while the run lasts.
 class installed_plugin {
@@ -164,6 +173,20 @@ TEST(plugin_host, a_plugin_in_the_plugin_folder_uses_the_host_services)
     press_and_release(display);
     return wait_until(ran, std::chrono::seconds(5));
   }, std::chrono::seconds(60))) << read_file(plugin_notes);
+
+  // A click on the marker and the "j" key are the plug-in's; the key has
+  // it take the camera, and the simulator then draws from where it says.
+  const auto noted = [&](const char* fact) { return read_file(plugin_notes).find(fact) != std::string::npos; };
+  EXPECT_TRUE(wait_until([&] {
+    click(display, window, marker_x, marker_y);
+    return wait_until([&] { return noted("click 1\n") && noted("click 0\n"); }, std::chrono::seconds(5));
+  }, std::chrono::seconds(30))) << read_file(plugin_notes);
+  EXPECT_TRUE(wait_until([&] {
+    press_key(display, XK_j);
+    return wait_until([&] { return noted("camera at "); }, std::chrono::seconds(5));
+  }, std::chrono::seconds(30))) << read_file(plugin_notes);
+  save_shot(display, window, "plugin_camera.png");
+  EXPECT_TRUE(noted("camera at 0 300 0 pitch -20 heading 0\n")) << read_file(plugin_notes);
 
   send_close_request(display, window);
   int status = -1;

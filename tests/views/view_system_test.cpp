@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "fm/flt.h"
+#include "net/inet.h"
+#include "plugins/zvpm_bridge.h"
 #include "render/reno.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
@@ -224,6 +226,82 @@ TEST_F(ViewSystem, FreeCameraStartsWhereTheViewWasAndMovesAlongItsAim)
   zoom.poke_zoom(847, 1);  // forward: north, -z
   EXPECT_NEAR(zoom.spot_z, z - 40.0 * 0.02, 1e-6);
   EXPECT_NEAR(zoom.spot_x, x, 1e-6);
+}
+
+// A plug-in's camera: placed at a fixed spot, looking north-east and down,
+// zoomed 2x, while `keep` holds; else the view places the camera.
+int plugin_keeps = 1;
+int plugin_camera(float* x, float* y, float* z, float* pitch, float* heading, float* roll, float* zoom_factor)
+{
+  if (!plugin_keeps) return 1;
+  *x = 10.0f;
+  *y = 900.0f;
+  *z = 20.0f;
+  *pitch = -30.0f;
+  *heading = 45.0f;
+  *roll = 5.0f;
+  *zoom_factor = 2.0f;
+  return 0;
+}
+
+class PluginCamera : public ViewSystem {
+ protected:
+  void SetUp() override
+  {
+    ViewSystem::SetUp();
+    saved_ = zvpmCameraHook;
+    zvpmCameraHook = plugin_camera;
+    plugin_keeps = 1;
+  }
+  void TearDown() override
+  {
+    zvpmCameraHook = saved_;
+    inet.override_camera = 0;
+    ViewSystem::TearDown();
+  }
+
+ private:
+  zvpm_camera_hook_f saved_ = nullptr;
+};
+
+TEST_F(PluginCamera, APluginThatTakesTheCameraPlacesItAnglesAndZoomIncluded)
+{
+  zoom.poke_zoom(287, 0);  // 3-D cockpit, the head turned and a view offset set
+  zoom.head_psi = 60.0;
+  zoom.off_lat_deg = 15.0;
+  zoom.update_per_frame();
+  EXPECT_DOUBLE_EQ(zoom.cam_x, 10.0);
+  EXPECT_DOUBLE_EQ(zoom.cam_y, 900.0);
+  EXPECT_DOUBLE_EQ(zoom.cam_z, 20.0);
+  EXPECT_DOUBLE_EQ(zoom.cam_the, -30.0);
+  EXPECT_DOUBLE_EQ(zoom.cam_psi, 45.0);
+  EXPECT_DOUBLE_EQ(zoom.cam_phi, 5.0);
+  EXPECT_DOUBLE_EQ(zoom.zoom_rat, 2.0);
+  EXPECT_DOUBLE_EQ(zoom.zoom_rat_now, 2.0);
+  EXPECT_EQ(zoom.cock_psi, 0.0);
+  EXPECT_EQ(zoom.cock_the, 0.0);
+
+  // Handed back: the view places the camera in the cockpit again.
+  plugin_keeps = 0;
+  zoom.off_lat_deg = 0.0;
+  settle();
+  EXPECT_NEAR(zoom.cam_y, 500.0, 5.0);
+  EXPECT_NEAR(zoom.cam_psi, 60.0, 1e-2);
+}
+
+TEST_F(PluginCamera, ACameraWrittenFromOutsideIsNeitherOfferedNorMovedButTurnsWithTheAircraft)
+{
+  zoom.poke_zoom(276, 0);
+  inet.override_camera = 1;
+  zoom.cam_x = 1.0;
+  zoom.cam_y = 2.0;
+  zoom.cam_z = 3.0;
+  flt[0].psi = 90.0f;
+  settle(50);
+  EXPECT_DOUBLE_EQ(zoom.cam_x, 1.0);
+  EXPECT_DOUBLE_EQ(zoom.cam_z, 3.0);
+  EXPECT_NE(zoom.zoom_rat_now, 2.0);
+  EXPECT_NEAR(zoom.cam_psi, 90.0, 1e-3);
 }
 
 TEST_F(ViewSystem, ANonFiniteCameraKeepsTheLastGoodOne)

@@ -55,6 +55,57 @@ int draw_object(int, int, void*)
   return 1;
 }
 
+// A click on the marker is the plug-in's own: the simulator never sees it.
+int on_mouse(int x, int y, int phase, void*)
+{
+  static bool pressed = false;
+  const bool on_marker = x >= marker_x && x < marker_x + marker_size && y >= marker_y && y < marker_y + marker_size;
+  const bool mine = phase == 1 ? on_marker : pressed;
+  pressed = phase == 1 && on_marker;
+  if (mine) note("click " + std::to_string(phase));
+  return mine;
+}
+
+// Once the plug-in holds the camera: 300 m over the local origin, looking
+// north and a little down.
+bool camera_held = false;
+int place_camera(float* x, float* y, float* z, float* pitch, float* heading, float* roll, float* zoom, void*)
+{
+  *x = 0.0f;
+  *y = 300.0f;
+  *z = 0.0f;
+  *pitch = -20.0f;
+  *heading = 0.0f;
+  *roll = 0.0f;
+  *zoom = 1.0f;
+  return 1;
+}
+
+// The "j" key takes the camera; the simulator never sees the key.
+int on_key(int character, int flags, int, void*)
+{
+  if (character != 'j') return 0;
+  if (flags & 8) {
+    note("key j");
+    ZVPLMControlCamera(place_camera, nullptr);
+    camera_held = true;
+  }
+  return 1;
+}
+
+// Where the simulator drew this frame from, once the plug-in holds the
+// camera.
+void note_camera()
+{
+  static int frames_held = 0;
+  if (!camera_held || ++frames_held != 5) return;
+  float c[7] = {};
+  host->read_camera_position(&c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6]);
+  char text[96];
+  std::snprintf(text, sizeof text, "camera at %.0f %.0f %.0f pitch %.0f heading %.0f", c[0], c[1], c[2], c[3], c[4]);
+  note(text);
+}
+
 int on_menu(int code, void*)
 {
   if (code != menu_code) return 0;
@@ -66,6 +117,7 @@ int on_menu(int code, void*)
 // a command, a terrain probe.
 int on_frame(int, int, void*)
 {
+  note_camera();
   if (++frames != 30) return 1;
   const zvpm_dataref flap = ZVPMFindDataRef("sim/flightmodel/controls/flaprqst");
   note("flap writable " + std::to_string(ZVPMCanWriteDataRef(flap)));
@@ -133,6 +185,8 @@ int ZVPluginEnable()
   ZVPLMRegisterDrawCallback(12, draw_object, nullptr);
   ZVPLMRegisterDrawCallback(19, on_frame, nullptr);
   ZVPLMRegisterMenuHandler(on_menu, nullptr);
+  ZVPLMRegisterMouseCallback(on_mouse, nullptr);
+  ZVPLMRegisterKeyCallback(on_key, nullptr);
   const int menu = host->create_menu(0, 0, "Sample");
   menu_code = host->append_menu(menu, 0, "Mark", 0);
   note("menu " + std::to_string(menu) + " item " + std::to_string(menu_code));
