@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "atc/atc_aircraft_controller_side.h"
 #include "atc/atc_flight_route.h"
 #include "atc/atc_geometry.h"
 #include "dsf/geometry_2d.h"
@@ -28,12 +29,12 @@ inline constexpr std::int32_t atc_ops_turboprops = 16;
 inline constexpr std::int32_t atc_ops_props = 32;
 inline constexpr std::int32_t atc_ops_helos = 64;
 
-class ATCAircraft {
+class ATCAircraft : public ATCAircraftControllerSide {
  public:
   ATCAircraft() = default;
   ATCAircraft(const ATCAircraft&) = delete;
   ATCAircraft& operator=(const ATCAircraft&) = delete;
-  virtual ~ATCAircraft() = default;
+  ~ATCAircraft() override = default;
 
   virtual bool GetOnGround() const = 0;
   virtual float GetAirspeedKIAS() const = 0;
