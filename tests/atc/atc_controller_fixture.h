@@ -12,6 +12,7 @@
 #include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
+#include "support/default_airports.h"
 #include "support/temp_dir.h"
 #include "utl/debug_log.h"
 
@@ -47,6 +48,7 @@ struct atc_fixture {
   atc_fixture()
   {
     app_path = dir.str();
+    set_earth_frame(-120.0f, 45.0f);
     zarvex_log_start();
     vec_atc.clear();
     vec_apt.clear();
