@@ -20,13 +20,9 @@ class aitc_class {
   // ATC services, so there is nothing to carry out yet.
   void aitc_options(int) {}
 
-  // Speaks the ATIS report of airport apt_index (an index of vec_apt). The
-  // report comes with the ATC speech; until then the request is kept.
-  void respond_ATIS(int apt_index)
-  {
-    last_atis_apt = apt_index;
-    ++atis_requests;
-  }
+  // Speaks the ATIS report of airport apt_index (an index of vec_apt) and
+  // keeps the request.
+  void respond_ATIS(int apt_index);
   int last_atis_apt = -1;
   int atis_requests = 0;
   // Speaks one landing-signal-officer call for the user's carrier approach;
