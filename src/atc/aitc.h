@@ -16,9 +16,20 @@ class aitc_class {
   // The push-to-talk key for ATC, held by "sim/operation/contact_atc".
   int talk_key_down = 0;
 
-  // Carries out the menu entry selected; the menu's entries come with the
-  // ATC services, so there is nothing to carry out yet.
-  void aitc_options(int) {}
+  // The pilot's radio calls over the scene: mode 0 draws the list, any
+  // other mode picks the entry under the mouse. The list's lower-left
+  // corner is the drawing area's (area_left, area_bottom).
+  void aitc_options(int mode);
+  float area_left = 0.0f;
+  float area_bottom = 0.0f;
+
+  // The flight plan window: its form and the filing.
+  void aitc_wind();
+  int ifr_box = 0;
+  int vfr_box = 0;
+  float enroute_alt_ft = 0.0f;
+  char departure[5] = {};
+  char arrival[5] = {};
 
   // Speaks the ATIS report of airport apt_index (an index of vec_apt) and
   // keeps the request.
