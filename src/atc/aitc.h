@@ -36,10 +36,14 @@ class aitc_class {
   void respond_ATIS(int apt_index);
   int last_atis_apt = -1;
   int atis_requests = 0;
-  // Speaks one landing-signal-officer call for the user's carrier approach;
-  // the calls come with the ATC speech, so only the request is counted.
-  void respond_LSO() { ++lso_requests; }
+  // Speaks one landing-signal-officer call for the user's carrier
+  // approach, and counts the request.
+  void respond_LSO();
   int lso_requests = 0;
+  // The user's aircraft less the carrier's landing reference point, local
+  // metres (y up); the carrier code writes it as it moves the ship.
+  float lso_x = 0.0f, lso_y = 0.0f, lso_z = 0.0f;
+  int ball_called = 0;
   // Set while the landing-signal officer has called a wave-off; carrier
   // wave-off lights burn while it is set.
   int wave_off = 0;

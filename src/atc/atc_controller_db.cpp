@@ -56,22 +56,27 @@ Bbox2 airport_box(const vec_apt_struct& apt)
 
 bool has_freq(const std::vector<std::uint16_t>& v, std::uint16_t f) { return std::find(v.begin(), v.end(), f) != v.end(); }
 
-// The pairs of definitions that CouldControllersConflict may accept: every
-// airport position with the airport positions of nearby grid cells, and
-// every airspace position with every airport position. The full pairwise
-// test over a world's definitions would be quadratic.
+// The pairs of definitions that CouldControllersConflict may accept, from
+// grid cells: airport positions by their reference point (for their
+// neighbours within range) and every definition by the cells its box
+// covers (for the airport-airspace overlaps). The full pairwise test over
+// a world's definitions would be quadratic.
 class conflict_index {
  public:
   explicit conflict_index(const std::vector<vec_atc_struct>& defs) : defs_(defs)
   {
     for (std::size_t i = 0; i < defs.size(); ++i) {
-      if (ATCIsAirspaceRole(defs[i].role)) {
-        airspace_.push_back(i);
-      } else if (const vec_apt_struct* apt = airport_of(defs[i]); apt != nullptr && ATCIsAirportRole(defs[i].role)) {
-        airport_.push_back(i);
-        const Point2 p = ATCUtilsAptRefPoint(*apt);
-        grid_[key(cell_of(p.x), cell_of(p.y))].push_back(i);
+      const vec_atc_struct& d = defs[i];
+      const bool airspace = ATCIsAirspaceRole(d.role);
+      const bool airport = ATCIsAirportRole(d.role) && airport_of(d) != nullptr;
+      if (!airspace && !airport) continue;
+      if (airport) {
+        const Point2 p = ATCUtilsAptRefPoint(*airport_of(d));
+        near_[key(cell_of(p.x), cell_of(p.y))].push_back(i);
       }
+      auto& cells = airspace ? airspace_cells_ : airport_cells_;
+      auto& everywhere = airspace ? airspace_everywhere_ : airport_everywhere_;
+      if (!for_cells(d.NormalisedBox(), [&](std::int64_t k) { cells[k].push_back(i); })) everywhere.push_back(i);
     }
   }
 
@@ -80,22 +85,26 @@ class conflict_index {
   {
     out.clear();
     const vec_atc_struct& d = defs_[i];
-    if (ATCIsAirspaceRole(d.role)) {
-      out = airport_;
-    } else if (const vec_apt_struct* apt = airport_of(d); apt != nullptr && ATCIsAirportRole(d.role)) {
-      out = airspace_;
-      const Point2 p = ATCUtilsAptRefPoint(*apt);
+    const bool airspace = ATCIsAirspaceRole(d.role);
+    if (!airspace && !(ATCIsAirportRole(d.role) && airport_of(d) != nullptr)) return;
+    // The other kind, by box.
+    const auto& cells = airspace ? airport_cells_ : airspace_cells_;
+    const auto& everywhere = airspace ? airport_everywhere_ : airspace_everywhere_;
+    out.insert(out.end(), everywhere.begin(), everywhere.end());
+    if (!for_cells(d.NormalisedBox(), [&](std::int64_t k) {
+          if (const auto it = cells.find(k); it != cells.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+        }))
+      out = airspace ? all_of(airport_cells_, airport_everywhere_) : all_of(airspace_cells_, airspace_everywhere_);
+    if (!airspace) {
+      // Airport neighbours within range.
+      const Point2 p = ATCUtilsAptRefPoint(*airport_of(d));
       const int cy = cell_of(p.y);
       const double coslat = std::max(0.01, std::cos(std::min(89.9, std::fabs(p.y) + cell_deg) * M_PI / 180.0));
       const int span_x = static_cast<int>(std::ceil(range_deg / (cell_deg * coslat))) + 1;
       const int cx = cell_of(p.x);
       for (int y = cy - 1; y <= cy + 1; ++y)
-        for (int x = cx - span_x; x <= cx + span_x; ++x) {
-          // Cells wrap round the antimeridian.
-          const int wx = ((x % cells_x) + cells_x) % cells_x;
-          const auto it = grid_.find(key(wx, y));
-          if (it != grid_.end()) out.insert(out.end(), it->second.begin(), it->second.end());
-        }
+        for (int x = cx - span_x; x <= cx + span_x; ++x)
+          if (const auto it = near_.find(key(x, y)); it != near_.end()) out.insert(out.end(), it->second.begin(), it->second.end());
     }
     out.erase(std::remove(out.begin(), out.end(), i), out.end());
     std::sort(out.begin(), out.end());
@@ -103,19 +112,39 @@ class conflict_index {
   }
 
  private:
+  using grid = std::unordered_map<std::int64_t, std::vector<std::size_t>>;
   static constexpr double cell_deg = 0.25;
   static constexpr double range_deg = atc_conflict_range_nm / 60.0;
   static constexpr int cells_x = static_cast<int>(360.0 / cell_deg);
+  // Boxes wider than this many cells count as covering everything.
+  static constexpr int max_cells = 4096;
   static int cell_of(double deg) { return static_cast<int>(std::floor((deg + 180.0) / cell_deg)); }
   static std::int64_t key(int x, int y)
   {
     return static_cast<std::int64_t>(((x % cells_x) + cells_x) % cells_x) * 100000 + y;
   }
+  // Calls f with every cell the box covers; false for a box too large to walk.
+  template <typename F>
+  static bool for_cells(const Bbox2& b, F f)
+  {
+    if (!(b.p2.x - b.p1.x < 360.0) || !(b.p2.y - b.p1.y < 180.0)) return false;
+    const int x0 = cell_of(b.p1.x), x1 = cell_of(b.p2.x), y0 = cell_of(b.p1.y), y1 = cell_of(b.p2.y);
+    if (static_cast<long>(x1 - x0 + 1) * (y1 - y0 + 1) > max_cells) return false;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) f(key(x, y));
+    return true;
+  }
+  static std::vector<std::size_t> all_of(const grid& g, const std::vector<std::size_t>& extra)
+  {
+    std::vector<std::size_t> v(extra);
+    for (const auto& [k, list] : g) v.insert(v.end(), list.begin(), list.end());
+    return v;
+  }
 
   const std::vector<vec_atc_struct>& defs_;
-  std::vector<std::size_t> airport_;
-  std::vector<std::size_t> airspace_;
-  std::unordered_map<std::int64_t, std::vector<std::size_t>> grid_;
+  grid near_;
+  grid airport_cells_, airspace_cells_;
+  std::vector<std::size_t> airport_everywhere_, airspace_everywhere_;
 };
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <utility>
 
+#include "apt/apt_tables.h"
 #include "atc/atc_controller.h"
 #include "atc/atc_controller_db.h"
 #include "atc/atc_controller_scan.h"
@@ -83,7 +86,38 @@ bool ATCIsPackageLocalName(const std::string& name)
   return true;
 }
 
+namespace {
+
+std::string lower(std::string s)
+{
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+// The airport table by identifier, any letter case; the first airport of
+// an identifier wins, as in ATCUtilsGetAptByIcao.
+struct ATCAirportsByIcao {
+  std::unordered_map<std::string, std::int32_t> index;
+  ATCAirportsByIcao()
+  {
+    for (std::size_t i = vec_apt.size(); i-- > 0;) index[lower(vec_apt[i].icao)] = static_cast<std::int32_t>(i);
+  }
+  std::int32_t find(const std::string& icao) const
+  {
+    const auto it = index.find(lower(icao));
+    return it == index.end() ? -1 : it->second;
+  }
+};
+
 void ATC_parse_controller_file(const std::string& path, ATCClaimedControllers& claimed)
+{
+  const ATCAirportsByIcao airports;
+  ATC_parse_controller_file(path, claimed, airports);
+}
+
+void ATC_parse_controller_file(const std::string& path, ATCClaimedControllers& claimed, const ATCAirportsByIcao& airports)
 {
   xmap_class file(path);
   if (file.begin == nullptr) return;
@@ -135,7 +169,7 @@ void ATC_parse_controller_file(const std::string& path, ATCClaimedControllers& c
         if (l.text.empty()) {
           error("Found ICAO flag but no code!");
         } else {
-          vec_atc[b.record].airport_index = ATCUtilsGetAptByIcao(l.text, nullptr);
+          vec_atc[b.record].airport_index = airports.find(l.text);
           if (vec_atc[b.record].airport_index < 0) error("Invalid ICAO code found!");
         }
         break;
@@ -232,7 +266,9 @@ void ATC_parse_controller_file(const std::string& path, ATCClaimedControllers& c
 void ATC_parse_controller_files()
 {
   ATCClaimedControllers claimed;
-  for (const std::string& package : scenery_packages) ATC_parse_controller_file(package + atc_controller_file_name, claimed);
+  const ATCAirportsByIcao airports;
+  for (const std::string& package : scenery_packages)
+    ATC_parse_controller_file(package + atc_controller_file_name, claimed, airports);
 }
 
 bool ATCParserInitialize() { return true; }

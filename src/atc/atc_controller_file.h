@@ -22,7 +22,9 @@ void ATC_parse_controller_files();
 // The same for one file; claimed holds the (facility, role) pairs of
 // higher-priority packages and receives this file's.
 struct ATCClaimedControllers;
+struct ATCAirportsByIcao;
 void ATC_parse_controller_file(const std::string& path, ATCClaimedControllers& claimed);
+void ATC_parse_controller_file(const std::string& path, ATCClaimedControllers& claimed, const ATCAirportsByIcao& airports);
 
 bool IsControllerValid(const vec_atc_struct* def, const std::string& name, const std::string& facility,
                        const std::string& icao, const std::vector<std::uint16_t>& frequencies,
