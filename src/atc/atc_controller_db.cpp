@@ -74,6 +74,7 @@ class conflict_index {
         const Point2 p = ATCUtilsAptRefPoint(*airport_of(d));
         near_[key(cell_of(p.x), cell_of(p.y))].push_back(i);
       }
+      (airspace ? all_airspace_ : all_airport_).push_back(i);
       auto& cells = airspace ? airspace_cells_ : airport_cells_;
       auto& everywhere = airspace ? airspace_everywhere_ : airport_everywhere_;
       if (!for_cells(d.NormalisedBox(), [&](std::int64_t k) { cells[k].push_back(i); })) everywhere.push_back(i);
@@ -94,7 +95,7 @@ class conflict_index {
     if (!for_cells(d.NormalisedBox(), [&](std::int64_t k) {
           if (const auto it = cells.find(k); it != cells.end()) out.insert(out.end(), it->second.begin(), it->second.end());
         }))
-      out = airspace ? all_of(airport_cells_, airport_everywhere_) : all_of(airspace_cells_, airspace_everywhere_);
+      out = airspace ? all_airport_ : all_airspace_;
     if (!airspace) {
       // Airport neighbours within range.
       const Point2 p = ATCUtilsAptRefPoint(*airport_of(d));
@@ -134,17 +135,11 @@ class conflict_index {
       for (int x = x0; x <= x1; ++x) f(key(x, y));
     return true;
   }
-  static std::vector<std::size_t> all_of(const grid& g, const std::vector<std::size_t>& extra)
-  {
-    std::vector<std::size_t> v(extra);
-    for (const auto& [k, list] : g) v.insert(v.end(), list.begin(), list.end());
-    return v;
-  }
-
   const std::vector<vec_atc_struct>& defs_;
   grid near_;
   grid airport_cells_, airspace_cells_;
   std::vector<std::size_t> airport_everywhere_, airspace_everywhere_;
+  std::vector<std::size_t> all_airport_, all_airspace_;
 };
 
 }  // namespace
