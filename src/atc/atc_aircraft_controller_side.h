@@ -37,6 +37,13 @@ class ATCAircraftControllerSide {
   virtual void RejectTaxiDepRequest() { atc_status = atc_status_cleared; }
   virtual void RejectVisAppClearanceRequest() { atc_status = atc_status_may_request_visual; }
   virtual void ClearVisApproach(vec_apt_struct*, vec_rwy_struct*, bool) {}
+  // Altitudes in whole metres, speeds in whole knots.
+  virtual void SetAlt(int, int) {}
+  virtual void CrossAtAlt(double, double, int) {}
+  virtual void SetAltThenCrossAtAlt(int, int, double, double, int, int) {}
+  virtual void ClearILSApproach(vec_apt_struct*, vec_rwy_struct*, bool) {}
+  virtual void SetSpeed(int, bool, bool) {}
+  virtual void SetSpeedBetween(int, int) {}
   // Builds the route of the filed plan from start; false when it could not.
   virtual bool ActivateFlightplan(const Point2&) { return false; }
 

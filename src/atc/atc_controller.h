@@ -17,6 +17,7 @@
 
 class ATCAircraft;
 class ATCControllerCab;
+class ATCFlightSegment;
 
 extern UTL_stat atc_debug_vectors;   // "atc/debug/vectors"
 extern UTL_stat atc_txon_nag_timer;  // "atc/txon/nag_timer_sec"
@@ -68,6 +69,14 @@ class ATCController {
   int RequestCancelIFR(ATCAircraft* aircraft, ATCController** redirect, bool validate_only);
   int ValidateClearanceRequest(ATCAircraft* aircraft, ATCController** redirect);
   int ValidateTaxiDepRequest(ATCAircraft* aircraft, ATCController** redirect);
+
+  // Altitude and speed clearances for a new segment; previous is a copy of
+  // the segment just flown, or null for a route just given. The caller
+  // sends the transmission.
+  bool IsAltClearanceNeeded(ATCAircraft* aircraft, ATCFlightSegment* previous);
+  void IssueAltitudeIfNecessary(ATCAircraft* aircraft, ATCFlightSegment* previous, ATCTxon& txon);
+  void IssueAltitudeClearance(ATCAircraft* aircraft, ATCTxon& txon);
+  void IssueSpeedIfNecessary(ATCAircraft* aircraft, ATCFlightSegment* previous, ATCTxon& txon);
 
   // The answers, run by the request tasks.
   void HandleClearanceRequest(ATCAircraft* aircraft);

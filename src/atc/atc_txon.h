@@ -29,6 +29,28 @@ class ATCTxon {
   void FlyHeading(float heading);
   void ClimbMaintain(int alt_ft);
   void DescendMaintain(int alt_ft);
+  void ClmbPd(int ft);
+  void DescPd(int ft);
+  void ClmbNowAltClmbPd(int now_ft, int then_ft);
+  void DescNowAltDescPd(int now_ft, int then_ft);
+  void MaintainBlockAlt(int low_ft, int high_ft);
+  void CrossAtAlt(const std::string& fix, int ft);
+  void ClmbNowCross(const std::string& fix, int ft);
+  void DescNowCross(const std::string& fix, int ft);
+  void CmAltCrossAtAboveAlt(int ft, const std::string& fix, int cross_ft);
+  void DmAltCrossAtBelowAlt(int ft, const std::string& fix, int cross_ft);
+  void ClmbPdCrossAtAboveAlt(int ft, const std::string& fix, int cross_ft);
+  void DescPdCrossAtBelowAlt(int ft, const std::string& fix, int cross_ft);
+  void ClmbNowAltCrossAtAlt(int ft, const std::string& fix, int cross_ft);
+  void DescNowAltCrossAtAlt(int ft, const std::string& fix, int cross_ft);
+  void ClmbNowAltCrossBetweenAlt(int ft, const std::string& fix, int low_ft, int high_ft);
+  void DescNowAltCrossBetweenAlt(int ft, const std::string& fix, int low_ft, int high_ft);
+  void MaintainBlockCrossAtAlt(int low_ft, int high_ft, const std::string& fix, int ft);
+  void MaintainBlockCrossBetweenAlt(int low_ft, int high_ft, const std::string& fix, int cross_low, int cross_high);
+  void Speed(int kt);
+  void SpeedBetween(int low, int high);
+  void SpeedFastAbove(int kt);
+  void SpeedSlowBelow(int kt);
 
   // The calls joined by blanks, for the log and the radio text.
   std::string Text() const;
