@@ -14,7 +14,7 @@
 #include "files/resource_lookup.h"
 #include "utl/debug_log.h"
 
-std::vector<ATCController*> gControllers;
+std::vector<ATCController*>& gControllers = *new std::vector<ATCController*>;
 ATCControllerDb* gControllerDb = nullptr;
 
 namespace {

@@ -18,8 +18,9 @@ class ATCController;
 class ATCControllerCab;
 struct vec_apt_struct;
 
-// The living controllers, in creation order.
-extern std::vector<ATCController*> gControllers;
+// The living controllers, in creation order. The list is never destroyed,
+// so controllers alive at exit stay reachable.
+extern std::vector<ATCController*>& gControllers;
 
 // The voice of every generated controller.
 inline constexpr const char* atc_default_voice = "lib/atc/voices/default.voc";
