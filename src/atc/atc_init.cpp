@@ -52,13 +52,18 @@ void ATCCheckControllersNear(const Point2& pos)
 {
   if (gControllerDb == nullptr) return;
   const std::vector<Bbox2> boxes = ATCGeomCreatePoleSafeBBoxes(pos, atc_controller_range_nm);
+  // One pass over the living controllers instead of one per definition.
+  std::vector<char> alive(vec_atc.size(), 0);
+  for (const ATCController* c : gControllers)
+    if (c->GetIdentifier() >= 0 && static_cast<std::size_t>(c->GetIdentifier()) < alive.size())
+      alive[static_cast<std::size_t>(c->GetIdentifier())] = 1;
   for (std::size_t i = 0; i < vec_atc.size(); ++i) {
     const Bbox2 def = vec_atc[i].NormalisedBox();
     bool near = false;
     // The boxes hold (latitude, longitude) corners.
     for (const Bbox2& b : boxes)
       near = near || (def.p1.x <= b.p2.y && b.p1.y <= def.p2.x && def.p1.y <= b.p2.x && b.p1.x <= def.p2.y);
-    if (!near || gControllerDb->IsControllerAlive(static_cast<int>(i))) continue;
+    if (!near || alive[i] != 0) continue;
     if (vec_atc[i].IsGenerated())
       gControllerDb->CreateAutoGenController(static_cast<int>(i));
     else
