@@ -13,6 +13,7 @@
 #include "atc/atc_geometry.h"
 #include "atc/atc_txon.h"
 #include "atc/atc_verbal_task.h"
+#include "atc/atc_voice.h"
 #include "utl/stats.h"
 
 class ATCAircraft;
@@ -22,11 +23,6 @@ class ATCFlightSegment;
 extern UTL_stat atc_debug_vectors;   // "atc/debug/vectors"
 extern UTL_stat atc_txon_nag_timer;  // "atc/txon/nag_timer_sec"
 extern UTL_stat atc_debug_airspace;  // "atc/debug/airspace"
-
-// The voice a controller speaks with: the voice file it was given.
-struct ATCVoice {
-  std::string path;
-};
 
 // Request results.
 inline constexpr int atc_request_ok = 0;

@@ -338,7 +338,9 @@ void ATCControllerDb::CreateAutoGenController(int index)
   c->Airspace().polygons.push_back(p);
   const int lon = static_cast<int>(std::floor((d.west + d.east) * 0.5f));
   const int lat = static_cast<int>(std::floor((d.south + d.north) * 0.5f));
-  DSF_LocateResourcePrimary(lon, lat, 0, atc_default_voice, "", false, c->Voice().path, 0);
+  std::string voice;
+  DSF_LocateResourcePrimary(lon, lat, 0, atc_default_voice, "", false, voice, 0);
+  ATC_parse_voice(voice, c->Voice());
   c->Initialize();
   gControllers.push_back(c);
 }

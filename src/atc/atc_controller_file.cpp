@@ -325,7 +325,9 @@ ATCController* ATCController::ParseController(std::int32_t index)
         if (ATCIsPackageLocalName(l.text)) {
           const int lon = static_cast<int>(std::floor((def.west + def.east) * 0.5f));
           const int lat = static_cast<int>(std::floor((def.south + def.north) * 0.5f));
-          DSF_LocateResourcePrimary(lon, lat, 0, l.text, package, false, c->Voice().path, 0);
+          std::string voice;
+          DSF_LocateResourcePrimary(lon, lat, 0, l.text, package, false, voice, 0);
+          ATC_parse_voice(voice, c->Voice());
         }
         break;
       default: break;
