@@ -2,6 +2,7 @@
 // A voice: the aliases that turn phrase calls into one speaker's words
 // (text aliases) and speech samples (wave aliases), read from a voice
 // definition file ("ATCVOICE", version 900).
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,14 @@ struct ATC_function_argument {
 struct ATC_alias_function {
   std::string name;
   std::vector<std::unique_ptr<ATC_function_argument>> args;
+};
+
+// A phrase function the program computes: its signature (only the count
+// of arguments matters) and a handler that writes the output, nonzero on
+// success.
+struct ATC_alias_builtin {
+  ATC_alias_function signature;
+  std::function<int(const std::vector<std::string>&, std::string&)> handler;
 };
 
 struct ATCVoiceAlias {
@@ -52,3 +61,11 @@ std::unique_ptr<ATCVoiceAlias> parse_wav_alias(const std::string& definition);
 std::unique_ptr<ATC_alias_function> get_function(ATC_scanner& s);
 bool get_function_arguments(ATC_scanner& s, std::vector<std::unique_ptr<ATC_function_argument>>& args);
 bool get_right_side(ATC_scanner& s, std::string& text);
+
+// Replaces every phrase call of text by the best alias's right side (or a
+// built-in's output), expanding what that brings in turn; false when a
+// call has neither, a built-in fails, or aliases nest deeper than the limit.
+inline constexpr int atc_expand_nesting_limit = 64;
+bool ATC_expand_function(std::string& text, const ATC_alias_table& aliases, const ATC_builtin_table& builtins);
+bool choose_best_user_alias(const std::string& name, const std::vector<std::string>& values,
+                            const ATC_alias_table& aliases, const ATCVoiceAlias** out);
