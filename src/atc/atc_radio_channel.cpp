@@ -2,6 +2,8 @@
 
 #include "atc/atc_controller.h"
 #include "atc/atc_txon.h"
+#include "atc/atc_voice.h"
+#include "sound/soun.h"
 #include "utl/debug_log.h"
 
 namespace {
@@ -12,6 +14,12 @@ class logging_channel : public ATCRadioChannel {
   {
     zarvex_log_write(zarvex_log_info, "ATC", "%s: %s", from != nullptr ? from->GetFacilityId().c_str() : "-",
                      txon.Text().c_str());
+    // The words in the controller's voice go on screen.
+    std::string words = txon.Text();
+    if (from != nullptr && ATC_expand_function(words, from->Voice().textAliases, gText_Builtins)) {
+      zarvex_log_write(zarvex_log_info, "ATC", "%s: %s", from->GetFacilityId().c_str(), words.c_str());
+      soun.SPEECH_speakstring(from->GetName() + ": " + words, 1);
+    }
     if (duration != nullptr) *duration = 3.0f;
     return true;
   }

@@ -16,6 +16,7 @@ class ATCRadioChannel {
 };
 
 // Never null: until the speech installs its radio, a channel that is always
-// open logs every transmission ("ATC" tag) and gives it 3 seconds.
+// open logs every transmission ("ATC" tag), shows its words in the
+// controller's voice as the spoken text, and gives it 3 seconds.
 extern ATCRadioChannel* gATCRadioChannel;
 ATCRadioChannel& ATCLoggingRadioChannel();

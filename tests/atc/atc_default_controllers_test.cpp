@@ -7,6 +7,8 @@
 #include "atc/atc_globals.h"
 #include "atc/atc_init.h"
 #include "atc/atc_pilot_menu.h"
+#include "atc/atc_voice.h"
+#include "prefs/stls.h"
 #include "atc_controller_fixture.h"
 #include "atc_test_aircraft.h"
 #include "sim/xtim.h"
@@ -93,6 +95,29 @@ TEST(AtcDefaultControllers, a_departure_from_the_default_airport)
   ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
   gControllerDb->DoWorkForAllControllers();
   EXPECT_EQ(f.debug_lines("SEA GND: .taxiRwy("), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AtcDefaultControllers, the_default_voice_words_what_is_logged)
+{
+  default_area f;
+  gControllerDb->Initialize();
+  f.acf.pos = {-122.3005, 47.4445, 130.0};
+  f.acf.tx_freq = 12800;
+  gUsersAircraft = gP0Aircraft = &f.acf;
+  ATCPreloadControllers();
+  ATCController* del = gControllerDb->FindListeningController(&f.acf);
+  ASSERT_NE(del, nullptr);
+  // The library is not scanned here: the voice is read from its file.
+  ASSERT_TRUE(ATC_parse_voice(app_path + "Resources/default scenery/default apt dat/atc/default.voc", del->Voice()));
+  ATCTxon t(del, &f.acf);
+  t.Squawk(4701);
+  del->CreateTxon(&f.acf, t);
+  EXPECT_EQ(f.debug_lines("SEA DEL: squawk 4701"), 1);
+  EXPECT_EQ(stls.spoken_text, "Seattle Clearance: squawk 4701");
 }
 
 }  // namespace
