@@ -6,6 +6,7 @@
 #include "atc/atc_aircraft.h"
 #include "atc/atc_controller_cab.h"
 #include "atc/atc_controller_db.h"
+#include "atc/atc_controller_utils.h"
 #include "atc/atc_radio_channel.h"
 #include "atc/atc_taxi_route_utils.h"
 #include "atc/atc_globals.h"
@@ -168,7 +169,7 @@ ATCController* ATCController::TaxiControllerFor(ATCAircraft* aircraft)
 {
   if (gControllerDb == nullptr) return nullptr;
   if (ATCController* owner = gControllerDb->FindOwningController(aircraft)) return owner;
-  return gControllerDb->FindBestController(aircraft, atc_ControllerRole_Gnd);
+  return ATCControllerUtils::GetControllerForTaxi(aircraft);
 }
 
 int ATCController::ValidateClearanceRequest(ATCAircraft* aircraft, ATCController** redirect)

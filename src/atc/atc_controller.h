@@ -101,8 +101,7 @@ class ATCController {
   const std::map<ATCAircraft*, ATCTxon>& GetLastTxons() const { return last_txons_; }
 
  private:
-  // The taxi controller of an aircraft with no owner: this airport's
-  // ground, else its tower.
+  // The owner, else the airport's controller for a taxi.
   ATCController* TaxiControllerFor(ATCAircraft* aircraft);
   std::uint16_t DepartureFreqFor(const std::string& icao);
 
