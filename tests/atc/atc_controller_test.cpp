@@ -266,6 +266,22 @@ TEST(AtcFlightPlan, filing_keeps_the_route_words_and_logs_the_plan)
   EXPECT_TRUE(f.acf.departure_apt.empty());
 }
 
+TEST(AtcLifecycle, start_and_shut_down_on_earth)
+{
+  geoid.planet = 0;
+  ASSERT_TRUE(ATCInitialize());
+  EXPECT_NE(gControllerDb, nullptr);
+  EXPECT_NE(gUsersAircraft, nullptr);
+  EXPECT_EQ(gP0Aircraft, gUsersAircraft);
+  EXPECT_TRUE(gIsATCInited);
+  ATCPreloadControllers();
+  EXPECT_TRUE(ATCShutdown());
+  EXPECT_EQ(gControllerDb, nullptr);
+  EXPECT_EQ(gUsersAircraft, nullptr);
+  EXPECT_FALSE(gIsATCInited);
+  EXPECT_FALSE(ATCDoPilotMenuCmd(atc_menu_request_clearance));
+}
+
 TEST(AtcLifecycle, on_mars_nothing_starts)
 {
   const std::int32_t planet = geoid.planet;
