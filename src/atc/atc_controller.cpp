@@ -68,6 +68,7 @@ void ATCController::AddTask(ATCTaskKind kind, ATCAircraft* aircraft, float due, 
 void ATCController::DoWorkPerFrame()
 {
   if (cab_ != nullptr) cab_->DoWorkPerFrame();
+  if (atc_debug_airspace.value > 0.0f) DrawDebugAirspace();
   if (tasks_.empty()) return;
   std::stable_sort(tasks_.begin(), tasks_.end(), [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
   const float now = ATCRouteNow();

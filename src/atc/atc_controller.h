@@ -55,6 +55,8 @@ class ATCController {
   void CreateTxon(ATCAircraft* aircraft, ATCTxon& txon, bool nag = true);
   void ForgetLastTxon(ATCAircraft* aircraft) { last_txons_.erase(aircraft); }
   void IssueAltimeterSetting(ATCAircraft* aircraft);
+  // The first airspace polygon as yellow debug lines, 100 m up.
+  void DrawDebugAirspace();
 
   // Pilot requests: atc_request_ok, _not_now or _wrong_controller; the
   // right controller goes into redirect once the state checks pass.

@@ -56,6 +56,8 @@ class ATCControllerDb {
 
   void DoWorkForAllControllers();
   void ForgetAircraft(ATCAircraft* aircraft);
+  // Every living controller's definition box as white debug lines.
+  void DrawLivingControllers();
 
   ATCController* FindOwningController(ATCAircraft* aircraft) const;
   ATCController* FindNearestControllerForFreq(std::uint16_t freq, const Point3& pos) const;

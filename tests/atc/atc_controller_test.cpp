@@ -14,6 +14,7 @@
 #include "atc_controller_fixture.h"
 #include "atc_test_aircraft.h"
 #include "sim/xtim.h"
+#include "tiles/ren_debug.h"
 
 namespace {
 
@@ -291,6 +292,30 @@ TEST(AtcLifecycle, on_mars_nothing_starts)
   EXPECT_EQ(gUsersAircraft, nullptr);
   ATCPreloadControllers();
   geoid.planet = planet;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AtcControllerDebug, airspace_and_boxes_as_debug_lines)
+{
+  controller_fixture f;
+  REN_debug marks;
+  REN_debug* saved = g_ren_debug;
+  g_ren_debug = &marks;
+  ATCController* app = f.add(atc_ControllerRole_Tracon, nullptr, {11950}, "APP");
+  app->DrawDebugAirspace();
+  EXPECT_EQ(marks.temp_lines.size(), 4u * 12u) << "the closed box, yellow";
+  EXPECT_EQ(marks.temp_lines[3], 1.0f);
+  EXPECT_EQ(marks.temp_lines[5], 0.0f);
+  marks.temp_lines.clear();
+  app->Frequencies() = {12335};
+  app->DrawDebugAirspace();
+  EXPECT_TRUE(marks.temp_lines.empty());
+  gControllerDb->DrawLivingControllers();
+  EXPECT_EQ(marks.temp_lines.size(), 4u * 12u);
+  g_ren_debug = saved;
 }
 
 }  // namespace
