@@ -339,6 +339,43 @@ void ATCController::HandleTaxiDepRequest(ATCAircraft* aircraft)
   CreateTxon(aircraft, txon);
 }
 
+void ATCController::HandleVisAppRequest(ATCAircraft* aircraft)
+{
+  ATCFlightSegment* seg = aircraft->GetCurrentSegment();
+  if (!ATCUtilsAcfIsFlying(*aircraft) || seg == nullptr || seg->type != ATCSeg_Vector || seg->vec_subtype != ATCVec_Visual) {
+    aircraft->RejectVisAppClearanceRequest();
+    return;
+  }
+  ATCController* owner = gControllerDb != nullptr ? gControllerDb->FindOwningController(aircraft) : nullptr;
+  if (owner != this) {
+    if (owner != nullptr) AddTask(ATCTaskVerballyHandoff_kind, aircraft, ATCRouteNow(), owner);
+    aircraft->RejectVisAppClearanceRequest();
+    return;
+  }
+  ATCFlightSegment* landing = nullptr;
+  for (ATCFlightSegment* s = seg; s != nullptr; s = s->GetNextSeg())
+    if (s->type == ATCSeg_Runway && s->rwy_subtype == ATCRwy_Landing) {
+      landing = s;
+      break;
+    }
+  if (landing == nullptr || landing->runway.first == nullptr) {
+    aircraft->RejectVisAppClearanceRequest();
+    return;
+  }
+  const ATCRunwayEnd runway = landing->runway;
+  vec_apt_struct* apt = landing->airport;
+  {
+    ATCRouteEdit edit(*aircraft);
+    const float alt = landing->alt_high;
+    aircraft->route.TrimFront(landing->GetSrcPt());
+    ATCRouteUtils::PrependRunway(*aircraft, aircraft->GetGeoPos2D(), alt, ATCRwy_Before, apt, runway);
+  }
+  aircraft->ClearVisApproach(apt, runway.first, runway.second);
+  ATCTxon txon(this, aircraft);
+  txon.ClearedVisApp(runway.second ? runway.first->end2_id : runway.first->end1_id);
+  CreateTxon(aircraft, txon);
+}
+
 void ATCController::PostHandoffCheckin(ATCAircraft* aircraft)
 {
   aircraft->checkin_due = 0.0f;

@@ -79,6 +79,9 @@ class ATCController {
   // The answers, run by the request tasks.
   void HandleClearanceRequest(ATCAircraft* aircraft);
   void HandleTaxiDepRequest(ATCAircraft* aircraft);
+  // Trims the route to the landing runway and clears the visual approach
+  // from where the aircraft is.
+  void HandleVisAppRequest(ATCAircraft* aircraft);
   void PostHandoffCheckin(ATCAircraft* aircraft);
 
   std::int32_t GetIdentifier() const { return identifier_; }

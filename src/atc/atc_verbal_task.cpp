@@ -19,6 +19,7 @@ class one_shot_task : public ATCVerbalTask {
       case ATCTaskRequestIFRClearance_kind: controller->HandleClearanceRequest(aircraft); break;
       case ATCTaskRequestTaxiDep_kind: controller->HandleTaxiDepRequest(aircraft); break;
       case ATCTaskHandleCheckin_kind: controller->PostHandoffCheckin(aircraft); break;
+      case ATCTaskRequestVisAppClearance_kind: controller->HandleVisAppRequest(aircraft); break;
       default: break;
     }
     return -1.0f;
@@ -35,7 +36,8 @@ ATCVerbalTask* make_request_task(ATCTaskKind kind, ATCController* c, ATCAircraft
     case ATCTaskVerballyHandoff_kind:
     case ATCTaskRequestIFRClearance_kind:
     case ATCTaskRequestTaxiDep_kind:
-    case ATCTaskHandleCheckin_kind: return new one_shot_task(kind, c, a, due, other);
+    case ATCTaskHandleCheckin_kind:
+    case ATCTaskRequestVisAppClearance_kind: return new one_shot_task(kind, c, a, due, other);
     default: return nullptr;
   }
 }

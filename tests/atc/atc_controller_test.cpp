@@ -319,3 +319,37 @@ TEST(AtcControllerDebug, airspace_and_boxes_as_debug_lines)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AtcController, field_in_sight_on_visual_vectors_clears_the_visual_approach)
+{
+  controller_fixture f;
+  ATCController* app = f.add(atc_ControllerRole_Tracon, nullptr, {11950}, "APP");
+  vec_rwy_struct& rwy = vec_apt[0].runways.front();
+  std::snprintf(rwy.end1_id, sizeof rwy.end1_id, "36");
+  f.acf.on_ground = false;
+  f.acf.kias = 160.0f;
+  f.acf.pos = {-120.0, 44.8, 900.0};
+  f.acf.tx_freq = 11950;
+  f.acf.atc_status = atc_status_may_request_visual;
+  f.acf.route.InsertBack({{-120.0, 44.8}, {-120.0, 44.9}, {-120.0, 44.99}, {-120.0, 45.01}});
+  ATCFlightSegment* vec = f.acf.route.GetStart()->GetNextSeg();
+  vec->type = ATCSeg_Vector;
+  vec->vec_subtype = ATCVec_Visual;
+  ATCFlightSegment* landing = vec->GetNextSeg()->GetNextSeg();
+  landing->type = ATCSeg_Runway;
+  landing->rwy_subtype = ATCRwy_Landing;
+  landing->runway = {&rwy, false};
+  app->AcceptOwnership(&f.acf);
+
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_field_in_sight));
+  f.frames(1);
+  EXPECT_EQ(f.radio.said.back(), "APP: .clearVisApp(36)");
+  ATCFlightSegment* first = f.acf.route.GetStart()->GetNextSeg();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->rwy_subtype, ATCRwy_Before) << "the leg from here to the landing runway";
+  EXPECT_EQ(first->GetNextSeg()->rwy_subtype, ATCRwy_Landing);
+}
+
+}  // namespace
