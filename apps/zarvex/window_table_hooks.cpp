@@ -2,6 +2,7 @@
 
 #include "ui/wins_table.h"
 
+#include "atc/aitc.h"
 #include "failures/fail.h"
 #include "fm/flt.h"
 #include "input/joys.h"
@@ -49,7 +50,7 @@ constexpr window_row kWindows[] = {
     {17, "Pilot Logbook", 831, 636, [] { book.book_wind(); }},
     {18, "Instructions", 600, 400, [] { inst_wind(); }},
     {19, "Environment Properties", 550, 425, [] { envi_wind(); }},
-    {20, "Flight Plan", 550, 550, nullptr},
+    {20, "Flight Plan", 550, 550, [] { aitc.aitc_wind(); }},
     {21, "Zarvex Add-On Store", whole, whole, [] { stor.stor_wind(); }},
     {992, "Livery", 900, 760, nullptr},
     {993, "Version and Updates", 600, 300, nullptr},

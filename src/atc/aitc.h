@@ -1,11 +1,6 @@
 #pragma once
 // The spoken ATC services.
-
-// An aircraft that ATC handles.
-struct atc_aircraft {};
-
-// The user's aircraft as ATC knows it; null while ATC does not know it.
-inline atc_aircraft* gUsersAircraft = nullptr;
+#include "atc/atc_globals.h"
 
 class aitc_class {
  public:
@@ -21,23 +16,34 @@ class aitc_class {
   // The push-to-talk key for ATC, held by "sim/operation/contact_atc".
   int talk_key_down = 0;
 
-  // Carries out the menu entry selected; the menu's entries come with the
-  // ATC services, so there is nothing to carry out yet.
-  void aitc_options(int) {}
+  // The pilot's radio calls over the scene: mode 0 draws the list, any
+  // other mode picks the entry under the mouse. The list's lower-left
+  // corner is the drawing area's (area_left, area_bottom).
+  void aitc_options(int mode);
+  float area_left = 0.0f;
+  float area_bottom = 0.0f;
 
-  // Speaks the ATIS report of airport apt_index (an index of vec_apt). The
-  // report comes with the ATC speech; until then the request is kept.
-  void respond_ATIS(int apt_index)
-  {
-    last_atis_apt = apt_index;
-    ++atis_requests;
-  }
+  // The flight plan window: its form and the filing.
+  void aitc_wind();
+  int ifr_box = 0;
+  int vfr_box = 0;
+  float enroute_alt_ft = 0.0f;
+  char departure[5] = {};
+  char arrival[5] = {};
+
+  // Speaks the ATIS report of airport apt_index (an index of vec_apt) and
+  // keeps the request.
+  void respond_ATIS(int apt_index);
   int last_atis_apt = -1;
   int atis_requests = 0;
-  // Speaks one landing-signal-officer call for the user's carrier approach;
-  // the calls come with the ATC speech, so only the request is counted.
-  void respond_LSO() { ++lso_requests; }
+  // Speaks one landing-signal-officer call for the user's carrier
+  // approach, and counts the request.
+  void respond_LSO();
   int lso_requests = 0;
+  // The user's aircraft less the carrier's landing reference point, local
+  // metres (y up); the carrier code writes it as it moves the ship.
+  float lso_x = 0.0f, lso_y = 0.0f, lso_z = 0.0f;
+  int ball_called = 0;
   // Set while the landing-signal officer has called a wave-off; carrier
   // wave-off lights burn while it is set.
   int wave_off = 0;

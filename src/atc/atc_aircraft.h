@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "atc/atc_aircraft_controller_side.h"
 #include "atc/atc_flight_route.h"
 #include "atc/atc_geometry.h"
 #include "atc/atc_voice.h"
@@ -29,12 +30,12 @@ inline constexpr std::int32_t atc_ops_turboprops = 16;
 inline constexpr std::int32_t atc_ops_props = 32;
 inline constexpr std::int32_t atc_ops_helos = 64;
 
-class ATCAircraft {
+class ATCAircraft : public ATCAircraftControllerSide {
  public:
   ATCAircraft() = default;
   ATCAircraft(const ATCAircraft&) = delete;
   ATCAircraft& operator=(const ATCAircraft&) = delete;
-  virtual ~ATCAircraft() = default;
+  ~ATCAircraft() override = default;
 
   virtual bool GetOnGround() const = 0;
   virtual float GetAirspeedKIAS() const = 0;
@@ -45,8 +46,6 @@ class ATCAircraft {
   virtual Vector2 GetHdgVec2D() const = 0;
   virtual Vector2 GetVelVec2D() const = 0;
   virtual std::int32_t GetOperationsType() const = 0;
-  // The frequency the aircraft transmits on, units of 10 kHz; 0 when none.
-  virtual int GetTxFreq() const { return 0; }
   virtual wxr_envelope_class* GetWxrEnvelope() { return nullptr; }
   // Nautical miles from the threshold at which the aircraft plans to be
   // established on final; 0 when it plans none.

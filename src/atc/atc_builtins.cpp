@@ -79,25 +79,41 @@ constexpr builtin_row builtin_table[] = {
 
 std::unique_ptr<ATC_alias_builtin> BuildBuiltinStruct(const std::string& name, ATC_builtin_handler handler, int count)
 {
-  auto f = std::make_unique<ATC_alias_function>();
-  f->name = name;
+  auto b = std::make_unique<ATC_alias_builtin>();
+  b->signature.name = name;
   for (int i = 0; i < count; ++i) {
     auto arg = std::make_unique<ATC_function_argument>();
     arg->name = std::to_string(i);
-    f->args.push_back(std::move(arg));
+    b->signature.args.push_back(std::move(arg));
   }
-  auto b = std::make_unique<ATC_alias_builtin>();
-  b->func = std::move(f);
   b->handler = handler;
   return b;
 }
 
-int Init_Builtins(ATC_builtin_map* text, ATC_builtin_map* wave)
+namespace {
+
+// The built-ins the tables point at, kept for the whole run: a table may be
+// cleared or filled again while another still points at its old entries.
+std::vector<std::unique_ptr<ATC_alias_builtin>>& builtin_store()
+{
+  static auto* store = new std::vector<std::unique_ptr<ATC_alias_builtin>>();
+  return *store;
+}
+
+void put_builtin(ATC_builtin_table& table, const char* name, ATC_builtin_handler handler, int count)
+{
+  builtin_store().push_back(BuildBuiltinStruct(name, handler, count));
+  table[name] = builtin_store().back().get();
+}
+
+}  // namespace
+
+int Init_Builtins(ATC_builtin_table* text, ATC_builtin_table* wave)
 {
   if (text == nullptr || wave == nullptr) return 0;
   for (const builtin_row& r : builtin_table)
-    if (r.text != nullptr) (*text)[r.name] = BuildBuiltinStruct(r.name, r.text, r.count);
-  for (const builtin_row& r : builtin_table) (*wave)[r.name] = BuildBuiltinStruct(r.name, r.wave, r.count);
+    if (r.text != nullptr) put_builtin(*text, r.name, r.text, r.count);
+  for (const builtin_row& r : builtin_table) put_builtin(*wave, r.name, r.wave, r.count);
   return 1;
 }
 

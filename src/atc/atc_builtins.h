@@ -3,14 +3,20 @@
 // frequencies, runways, callsigns, routes) turned into text, or into
 // vocabulary calls that the voice expands into its samples. A voice alias of
 // the same name takes precedence over a built-in.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "atc/atc_voice.h"
 
-// Fills both maps (text first, then wave, in table order); 0 and nothing
-// done when either is null, else 1.
-int Init_Builtins(ATC_builtin_map* text, ATC_builtin_map* wave);
+// A built-in's handler: the call's values in, the replacement out; nonzero
+// on success.
+using ATC_builtin_handler = int (*)(const std::vector<std::string>& args, std::string& out);
+
+// Fills both tables (text first, then wave, in table order), replacing what
+// they held; 0 and nothing done when either is null, else 1. The entries
+// live for the whole run.
+int Init_Builtins(ATC_builtin_table* text, ATC_builtin_table* wave);
 // A built-in named name whose parameters are "0" to count - 1.
 std::unique_ptr<ATC_alias_builtin> BuildBuiltinStruct(const std::string& name, ATC_builtin_handler handler, int count);
 

@@ -1,5 +1,9 @@
 #include "atc/atc_controller_cab.h"
 
+#include "atc/atc_controller_db.h"
+#include "atc/atc_routing_db.h"
+#include "atc/atc_utils.h"
+
 #include "atc/atc_network.h"
 #include "atc/atc_routing.h"
 #include "atc/atc_taxi_cost.h"
@@ -9,9 +13,10 @@ bool ATCControllerCab::FindTaxiNetwork(const Point2& from, const Vector2& from_d
                                        ATCNetwork_halfedge** start_edge, ATCNetwork_halfedge** end_edge,
                                        Point2& start_pt, Point2& end_pt) const
 {
+  if (network_ == nullptr) return false;
   TaxiCostCalcSimple cost;
   ATCRouting routing;
-  return routing.FindRouting(network_, from, from_dir, to, to_dir, &cost, path, start_edge, end_edge, start_pt,
+  return routing.FindRouting(*network_, from, from_dir, to, to_dir, &cost, path, start_edge, end_edge, start_pt,
                              end_pt);
 }
 
@@ -21,4 +26,17 @@ bool ATCControllerCab::FindTaxiNetworkForLanding(const Point2& from, const Vecto
                                                  Point2& start_pt, Point2& end_pt, const ATCRunwayEnd&, float) const
 {
   return FindTaxiNetwork(from, from_dir, to, to_dir, path, start_edge, end_edge, start_pt, end_pt);
+}
+
+ATCControllerCab::ATCControllerCab(const std::string& icao) : icao_(icao)
+{
+  ATCUtilsGetAptByIcao(icao, &airport_);
+  network_ = gRoutingDb.GetNetwork(ATCNetwork_Taxi, icao, "");
+}
+
+void ATCControllerCab::RelRef()
+{
+  if (--ref_count_ > 0) return;
+  if (gControllerDb != nullptr) gControllerDb->CabDying(icao_);
+  delete this;
 }

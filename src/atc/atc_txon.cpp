@@ -37,8 +37,17 @@ ATCTxon::ATCTxon(ATCController* controller, ATCAircraft* aircraft, bool name_sel
   Init(controller, aircraft, name_self);
 }
 
+std::string ATCTxon::Text() const
+{
+  std::string text;
+  for (const std::string& p : mPhrases) text += (text.empty() ? "" : " ") + p;
+  return text;
+}
+
 void ATCTxon::Init(ATCAircraft* aircraft, ATCController* controller)
 {
+  from = controller;
+  to = aircraft;
   mKind = atc_txon_acf_to_ctl;
   mVoice = &aircraft->voice;
   mBgCall = GetBgWaveAlias(aircraft);
@@ -49,6 +58,8 @@ void ATCTxon::Init(ATCAircraft* aircraft, ATCController* controller)
 
 void ATCTxon::Init(ATCController* controller, ATCAircraft* aircraft, bool name_self)
 {
+  from = controller;
+  to = aircraft;
   mKind = atc_txon_ctl_to_acf;
   mVoice = &controller->Voice();
   mBgCall = ".bgWave()";

@@ -18,6 +18,8 @@ inline constexpr std::int32_t atc_txon_readback = 3;
 
 class ATCTxon {
  public:
+  // An empty transmission, of nobody to nobody: a place to keep one.
+  ATCTxon() = default;
   ATCTxon(ATCAircraft* aircraft, ATCController* controller);
   ATCTxon(ATCController* controller, ATCAircraft* aircraft, bool name_self = false);
 
@@ -77,6 +79,10 @@ class ATCTxon {
   void Speed(int spd);
   void NumTest(int a, int b, int c);
 
+  bool IsEmpty() const { return mPhrases.empty(); }
+  // The phrase calls joined by blanks, for the log and the radio text.
+  std::string Text() const;
+
   ATCVoice* mVoice = nullptr;  // not owned
   std::string mSpeakerCall;
   std::string mAddresseeCall;
@@ -84,6 +90,9 @@ class ATCTxon {
   std::vector<std::string> mPhrases;
   std::int32_t mKind = 0;
   bool mIsUser = false;
+  // The controller and the aircraft of the exchange, whichever speaks.
+  ATCController* from = nullptr;
+  ATCAircraft* to = nullptr;
 
  private:
   void r_printf(const char* format, ...) __attribute__((format(printf, 2, 3)));

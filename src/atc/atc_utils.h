@@ -4,6 +4,7 @@
 // route queries and transponder codes; step-descent points; airway walks
 // and radials; the airports and routings of computer-flown flights.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,8 @@ bool ATCUtilsLatLonStringToFloat(const std::string& text, float& lat, float& lon
 Point2 ATCUtilsFindPoint(const Point2& lonlat, int true_hdg, float dist_nm);
 
 // ---- aircraft and route queries, transponder codes
+// The pool of codes in use, as decimal numbers spelling the octal digits.
+extern std::set<std::uint16_t> gTxdrCodes;
 bool ATCUtilsAcfIsFlying(const ATCAircraft& aircraft);
 // The operations type (atc_ops_*) of the aircraft design in veh[slot]:
 // heavy by weight, helicopter by rotor, else by its engines.

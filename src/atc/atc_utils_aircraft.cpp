@@ -12,15 +12,14 @@
 #include "veh/veh.h"
 #include "veh/veh_part_enums.h"
 
+std::set<std::uint16_t> gTxdrCodes;
+
 namespace {
 
 constexpr std::uint16_t vfr_code = 1200;
 constexpr std::uint16_t first_code = 4700;
 constexpr int code_tries = 7777;
 constexpr float ft_per_mtr = 3.28084f;
-
-// The pool of codes in use, as decimal numbers spelling the octal digits.
-std::set<std::uint16_t> gTxdrCodes;
 
 bool is_excluded(std::uint16_t c)
 {

@@ -1,116 +1,170 @@
 #include "atc/atc_voice.h"
 
 #include <cctype>
-#include <cstddef>
 
-#include "utl/random_int.h"
+#include "files/file_ops_output.h"
+#include "shell/shell_globals.h"
+#include "utl/xmap.h"
 
-ATC_builtin_map gText_Builtins;
-ATC_builtin_map gWav_Builtins;
+ATC_builtin_table gText_Builtins(100);
+ATC_builtin_table gWav_Builtins(100);
 
 namespace {
 
-// An alias that calls itself would never finish; past this many
-// replacements the expansion gives up.
-constexpr int max_replacements = 512;
+constexpr int voice_version = 900;
+constexpr const char* voice_type = "ATCVOICE";
 
-bool name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+void report(const char* message, const std::string& line) { xer_write(std::string(message) + line + "\n"); }
 
-struct found_call {
-  std::size_t dot = 0, open = 0, close = 0;
-};
-
-// The first call of text: '.', a name and '(' directly, closed by the first
-// ')' after it; false when there is none to expand.
-bool find_call(const std::string& text, found_call& c)
+void skip_blanks(ATC_scanner& s)
 {
-  for (std::size_t dot = text.find('.'); dot != std::string::npos; dot = text.find('.', dot + 1)) {
-    const std::size_t open = text.find('(', dot + 1);
-    if (open == std::string::npos) return false;
-    if (open == dot + 1) continue;
-    bool all_name = true;
-    for (std::size_t i = dot + 1; i < open && all_name; ++i) all_name = name_char(text[i]);
-    if (!all_name) continue;
-    const std::size_t close = text.find(')', open);
-    if (close == std::string::npos) return false;
-    c = {dot, open, close};
-    return true;
-  }
-  return false;
+  std::size_t i = 0;
+  while (i < s.rest.size() && std::isspace(static_cast<unsigned char>(s.rest[i]))) ++i;
+  s.rest.erase(0, i);
 }
 
-std::vector<std::string> split_values(const std::string& list)
+std::string take_word(ATC_scanner& s)
 {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  while (from < list.size()) {
-    const std::size_t bar = list.find('|', from);
-    if (bar == std::string::npos) {
-      out.push_back(list.substr(from));
-      break;
-    }
-    out.push_back(list.substr(from, bar - from));
-    from = bar + 1;
-  }
-  return out;
+  std::size_t i = 0;
+  while (i < s.rest.size() && std::isalnum(static_cast<unsigned char>(s.rest[i])) &&
+         static_cast<unsigned char>(s.rest[i]) < 128)
+    ++i;
+  std::string w = s.rest.substr(0, i);
+  s.rest.erase(0, i);
+  return w;
 }
 
-const ATCVoiceAlias* choose_best_user_alias(const std::string& name, const std::vector<std::string>& values,
-                                            const ATC_alias_map& aliases)
-{
-  std::vector<const ATCVoiceAlias*> best;
-  int best_matches = -1;
-  const auto range = aliases.equal_range(name);
-  for (auto it = range.first; it != range.second; ++it) {
-    const ATCVoiceAlias& a = *it->second;
-    if (a.func->args.size() != values.size()) continue;
-    int matches = 0;
-    bool fits = true;
-    for (std::size_t i = 0; i < values.size() && fits; ++i) {
-      if (a.func->args[i]->isVariable != 0) continue;
-      fits = a.func->args[i]->name == values[i];
-      matches += fits ? 1 : 0;
-    }
-    if (!fits) continue;
-    if (matches > best_matches) best.clear(), best_matches = matches;
-    if (matches == best_matches) best.push_back(&a);
-  }
-  if (best.empty()) return nullptr;
-  return best[static_cast<std::size_t>(int_rand(0, static_cast<int>(best.size()) - 1))];
-}
+bool next_is(const ATC_scanner& s, char c) { return !s.rest.empty() && s.rest.front() == c; }
 
-std::string substitute(const ATCVoiceAlias& a, const std::vector<std::string>& values)
+bool is_eoln(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
+std::unique_ptr<ATCVoiceAlias> parse_alias(const std::string& definition)
 {
-  std::string out = a.text;
-  for (std::size_t i = 0; i < a.func->args.size(); ++i) {
-    if (a.func->args[i]->isVariable == 0) continue;
-    const std::string key = "%" + a.func->args[i]->name;
-    for (std::size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + values[i].size())) {
-      out.replace(at, key.size(), values[i]);
-    }
-  }
-  return out;
+  ATC_scanner s{definition, definition};
+  std::unique_ptr<ATC_alias_function> f = get_function(s);
+  if (!f) return nullptr;
+  auto alias = std::make_unique<ATCVoiceAlias>();
+  if (!get_right_side(s, alias->text)) return nullptr;
+  alias->func = std::move(f);
+  return alias;
 }
 
 }  // namespace
 
-bool ATC_expand_function(std::string& text, const ATC_alias_map& aliases, const ATC_builtin_map& builtins)
+bool get_function_arguments(ATC_scanner& s, std::vector<std::unique_ptr<ATC_function_argument>>& args)
 {
-  for (int n = 0; n < max_replacements; ++n) {
-    if (text.empty()) return false;
-    found_call c;
-    if (!find_call(text, c)) return true;
-    const std::string name = text.substr(c.dot + 1, c.open - c.dot - 1);
-    const std::vector<std::string> values = split_values(text.substr(c.open + 1, c.close - c.open - 1));
-    std::string replacement;
-    if (const ATCVoiceAlias* a = choose_best_user_alias(name, values, aliases)) {
-      replacement = substitute(*a, values);
-    } else {
-      const auto b = builtins.find(name);
-      if (b == builtins.end() || b->second->func->args.size() != values.size()) return false;
-      if (b->second->handler(values, replacement) == 0) return false;
-    }
-    text.replace(c.dot, c.close - c.dot + 1, replacement);
+  skip_blanks(s);
+  const bool variable = next_is(s, '%');
+  if (variable) s.rest.erase(0, 1);
+  const std::string name = take_word(s);
+  if (name.empty()) {
+    if (!variable) return true;
+    report("ERROR ATC: Found '%' but did not find valid variable name on line: ", s.line);
+    return false;
   }
-  return false;
+  auto a = std::make_unique<ATC_function_argument>();
+  a->name = name;
+  a->isVariable = variable ? 1 : 0;
+  args.push_back(std::move(a));
+  skip_blanks(s);
+  if (next_is(s, ',')) {
+    s.rest.erase(0, 1);
+    const std::size_t before = args.size();
+    const bool ok = get_function_arguments(s, args);
+    if (ok && args.size() == before)
+      report("ERROR ATC: Found ',' but did not find another argument on line: ", s.line);
+    if (!ok || args.size() == before) {
+      args.clear();
+      return false;
+    }
+  }
+  return true;
+}
+
+std::unique_ptr<ATC_alias_function> get_function(ATC_scanner& s)
+{
+  auto f = std::make_unique<ATC_alias_function>();
+  skip_blanks(s);
+  if (!next_is(s, '.')) {
+    report("ERROR ATC: Missing a '.' in function name on line: ", s.line);
+    return nullptr;
+  }
+  s.rest.erase(0, 1);
+  f->name = take_word(s);
+  if (f->name.empty()) {
+    report("ERROR ATC: Could not parse function name on line: ", s.line);
+    return nullptr;
+  }
+  if (!next_is(s, '(')) {
+    report("ERROR ATC: Missing a '(' on line: ", s.line);
+    return nullptr;
+  }
+  s.rest.erase(0, 1);
+  if (!get_function_arguments(s, f->args)) {
+    report("ERROR ATC: Problem parsing function arguments on line: ", s.line);
+    return nullptr;
+  }
+  if (!next_is(s, ')')) {
+    report("ERROR ATC: Problem finding ')' perhaps an argument is not formed properly on line: ", s.line);
+    return nullptr;
+  }
+  s.rest.erase(0, 1);
+  skip_blanks(s);
+  return f;
+}
+
+bool get_right_side(ATC_scanner& s, std::string& text)
+{
+  if (!next_is(s, '=')) {
+    report("ERROR ATC: Missing a '=' on line: ", s.line);
+    return false;
+  }
+  s.rest.erase(0, 1);
+  skip_blanks(s);
+  text = s.rest;
+  return true;
+}
+
+std::unique_ptr<ATCVoiceAlias> parse_text_alias(const std::string& definition) { return parse_alias(definition); }
+std::unique_ptr<ATCVoiceAlias> parse_wav_alias(const std::string& definition) { return parse_alias(definition); }
+
+bool ATC_parse_voice(const std::string& path, ATCVoice& voice)
+{
+  voice.path = path;
+  voice.textBuiltins = &gText_Builtins;
+  voice.waveBuiltins = &gWav_Builtins;
+  xmap_class file(path);
+  static const int versions[] = {voice_version, 0};
+  if (file.begin == nullptr || file.check_file(ouf_type_text, versions, voice_type) == 0) {
+    xer_write("ERROR ATC: Illegal version number in file: " + path + "\n");
+    return false;
+  }
+  const char* p = file.cur;
+  const char* end = file.end;
+  while (p < end) {
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    const char* line_start = p;
+    while (p < end && !is_eoln(*p)) ++p;
+    const std::string line(line_start, p);
+    while (p < end && is_eoln(*p)) ++p;
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t blank = line.find_first_of(" \t");
+    const std::string keyword = line.substr(0, blank);
+    ATC_alias_table* table = keyword == "ALIAS_TEXT" ? &voice.textAliases
+                             : keyword == "ALIAS_WAVE" ? &voice.waveAliases
+                                                       : nullptr;
+    if (table == nullptr || blank == std::string::npos) {
+      xer_write("WARNING ATC: Unrecognized ATC_Alias type on line: " + line + "\n");
+      continue;
+    }
+    std::size_t def = blank;
+    while (def < line.size() && (line[def] == ' ' || line[def] == '\t')) ++def;
+    std::unique_ptr<ATCVoiceAlias> alias =
+        table == &voice.textAliases ? parse_text_alias(line.substr(def)) : parse_wav_alias(line.substr(def));
+    if (alias) {
+      const std::string name = alias->func->name;
+      table->emplace(name, std::move(alias));
+    }
+  }
+  return true;
 }

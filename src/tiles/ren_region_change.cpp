@@ -7,6 +7,7 @@
 
 #include "apt/apt_bounds.h"
 #include "apt/apt_tables.h"
+#include "atc/atc_init.h"
 #include "files/nav_data.h"
 #include "obj/obj_registry.h"
 #include "ogl/gl_ext.h"
@@ -209,6 +210,8 @@ void REN_region::reg_preload_all(float x, float z, int map_preview)
     }
     if (!UTL_runloop_drain()) break;
   }
+  // The controllers of the new area exist before the aircraft arrives.
+  ATCPreloadControllers();
   MACIBM_show_init("Done with pre-loading.");
   log_line("Preload time: " + std::to_string(xtim_class::microsecs() - start) + ".\n");
 }

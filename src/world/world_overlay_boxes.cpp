@@ -27,6 +27,8 @@ constexpr int dout_mode_screen_label = 7, dout_mode_screen_value = 6;
 bool atc_menu(float left, float bottom)
 {
   const float l = left + box_l, b = bottom + menu_b, r = left + box_r, t = bottom + box_t;
+  aitc.area_left = left;
+  aitc.area_bottom = bottom;
   if (BTN_hit_box(l, b, r, t).clicked) aitc.aitc_options(1);
   if (!aitc.menu_shown) return false;
   OGL_grayrect(l, b, r, t, plate_alpha);

@@ -261,8 +261,8 @@ TEST_F(atc_audio, a_transmission_sounds_in_its_order)
   user.tx_freq = 11830;
   user.ops = atc_ops_props;
   gP0Aircraft = &user;
-  ATCController tower;
-  tower.SetRole(3);
+  ATCController tower{0};
+  tower.SetRole(atc_ControllerRole_Twr);
   tower.Frequencies() = {11830};
   const std::string lines = R"(ALIAS_TEXT .clrTO(%r) = runway %r cleared for takeoff
 ALIAS_WAVE .clrTO(%r) = runway.wav .rwy(%r) cleared.wav

@@ -59,7 +59,7 @@ class atc_radio : public ::testing::Test {
     user.callsign = "N12";
     user.tx_freq = 11830;
     gP0Aircraft = &user;
-    tower.SetRole(3);
+    tower.SetRole(atc_ControllerRole_Twr);
     tower.Frequencies() = {11830};
     test_voice_fill(tower.Voice(), voice_lines + spelled_digits_and_letters());
     test_voice_fill(user.voice, voice_lines + spelled_digits_and_letters());
@@ -87,7 +87,7 @@ class atc_radio : public ::testing::Test {
     return out;
   }
   test_aircraft user;
-  ATCController tower;
+  ATCController tower{0};
   ATCRadio radio;
 };
 

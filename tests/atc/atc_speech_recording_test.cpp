@@ -128,7 +128,7 @@ class atc_speech_recording : public ::testing::Test {
     user.tx_freq = 11830;
     user.ops = atc_ops_props;
     gP0Aircraft = &user;
-    tower.SetRole(3);
+    tower.SetRole(atc_ControllerRole_Twr);
     tower.Frequencies() = {11830};
     ASSERT_TRUE(test_voice_load(tower.Voice(), voices_dir + "controller_1/voice.txt"));
     ASSERT_TRUE(test_voice_load(user.voice, voices_dir + "pilot_1/voice.txt"));
@@ -158,7 +158,7 @@ class atc_speech_recording : public ::testing::Test {
   mix_recording rec;
   ATCAudio player;
   test_aircraft user;
-  ATCController tower;
+  ATCController tower{0};
   ATCRadio radio;
 };
 

@@ -87,15 +87,15 @@ class atc_builtins : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(Init_Builtins(&text, &wave), 1); }
   // The built-in's output, or "FAIL" when it refuses.
-  static std::string run(const ATC_builtin_map& m, const std::string& name, const std::vector<std::string>& args)
+  static std::string run(const ATC_builtin_table& m, const std::string& name, const std::vector<std::string>& args)
   {
     const auto it = m.find(name);
     if (it == m.end()) return "MISSING";
-    EXPECT_EQ(it->second->func->args.size(), args.size()) << name;
+    EXPECT_EQ(it->second->signature.args.size(), args.size()) << name;
     std::string out = "stale";
     return it->second->handler(args, out) != 0 ? out : "FAIL";
   }
-  ATC_builtin_map text, wave;
+  ATC_builtin_table text, wave;
 };
 
 TEST_F(atc_builtins, tables_and_parameters)
@@ -104,7 +104,7 @@ TEST_F(atc_builtins, tables_and_parameters)
   EXPECT_EQ(text.size(), 11u);
   EXPECT_EQ(wave.size(), 12u);
   EXPECT_EQ(text.count("numTest"), 0u);
-  const auto& f = *wave.at("numTest")->func;
+  const auto& f = wave.at("numTest")->signature;
   ASSERT_EQ(f.args.size(), 3u);
   EXPECT_EQ(f.args[2]->name, "2");
   EXPECT_EQ(f.args[2]->isVariable, 0);

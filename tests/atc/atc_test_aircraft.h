@@ -13,7 +13,6 @@ class test_aircraft : public ATCAircraft {
   std::int32_t ops = atc_ops_jets;
   int cleared_ifr = 0;
   float ldg_pt_nm = 0.0f;
-  int tx_freq = 0;
 
   bool GetOnGround() const override { return on_ground; }
   float GetAirspeedKIAS() const override { return kias; }
@@ -25,5 +24,4 @@ class test_aircraft : public ATCAircraft {
   std::int32_t GetOperationsType() const override { return ops; }
   void ClearedIFR() override { ++cleared_ifr; }
   float GetLdgPtDist() const override { return ldg_pt_nm; }
-  int GetTxFreq() const override { return tx_freq; }
 };

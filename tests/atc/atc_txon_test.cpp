@@ -21,11 +21,11 @@ class atc_txon : public ::testing::Test {
     gP0Aircraft = &user;
     traffic.callsign = "DAL42";
     traffic.ops = atc_ops_heavy;
-    tower.SetRole(3);
+    tower.SetRole(atc_ControllerRole_Twr);
   }
   void TearDown() override { gP0Aircraft = nullptr; }
   test_aircraft user, traffic;
-  ATCController tower;
+  ATCController tower{0};
 };
 
 TEST_F(atc_txon, the_three_kinds_name_speaker_and_addressee)

@@ -1,0 +1,79 @@
+#pragma once
+// Predicted losses of separation between airborne ATC aircraft: a board
+// of aircraft with private copies of their routes, and a checker that
+// finds the earliest window in which two of them are closer than 5 NM and
+// 500 ft at once. Times are total running time, seconds.
+#include <utility>
+#include <vector>
+
+#include "atc/atc_flight_route.h"
+#include "atc/utl_interval.h"
+
+class ATCAircraft;
+class ATCController;
+
+inline constexpr double atc_sep_horizontal_mtr = 9260.0;
+inline constexpr double atc_sep_horizontal_sq = 85747600.0;
+inline constexpr float atc_sep_vertical_mtr = 152.4f;
+
+class ATCBoard {
+ public:
+  virtual ~ATCBoard() = default;
+  std::vector<std::pair<ATCAircraft*, ATCFlightRoute>> pieces;
+
+  std::pair<ATCAircraft*, ATCFlightRoute>* FindPiece(ATCAircraft* aircraft);
+  // The segment of the aircraft's route copy flown at time.
+  virtual bool FindByTime(ATCAircraft* aircraft, double time, ATCFlightSegment** out);
+};
+
+class ATCConflict {
+ public:
+  virtual double GetTime() const = 0;
+  virtual int CountResolutions() const = 0;
+  // Changes the board by one of the resolutions.
+  virtual void ApplyResolution(int index, ATCBoard& board) = 0;
+  // The checker hands conflicts to callers who delete them through this type.
+  virtual ~ATCConflict() = default;
+};
+
+class ATCInAirConflict : public ATCConflict {
+ public:
+  ATCInAirConflict(ATCController* c, ATCAircraft* a, ATCAircraft* b, double start, double end)
+      : controller(c), first(a), second(b), start_time(start), end_time(end)
+  {
+  }
+  double GetTime() const override { return start_time; }
+  int CountResolutions() const override { return 2; }
+  // The climb resolutions come with the deconfliction search; until then
+  // the board is left as it is.
+  void ApplyResolution(int, ATCBoard&) override {}
+
+  ATCController* controller;
+  ATCAircraft* first;
+  ATCAircraft* second;
+  double start_time;
+  double end_time;
+};
+
+class ATCConflictChecker {
+ public:
+  virtual ~ATCConflictChecker() = default;
+  virtual ATCConflict* FindFirstConflict(const ATCBoard& board, double look_ahead) = 0;
+};
+
+class ATCInAirConflictChecker : public ATCConflictChecker {
+ public:
+  explicit ATCInAirConflictChecker(ATCController* c) : controller(c) {}
+
+  // The caller owns the conflict; null when there is none.
+  ATCConflict* FindFirstConflict(const ATCBoard& board, double look_ahead) override;
+  // Times at which two segments flown together cross the vertical and the
+  // horizontal minimum; a count of -1 means at every time.
+  void FindRoots(const ATCFlightSegment* a, const ATCFlightSegment* b, int* vertical_count, double* vertical_roots,
+                 int* horizontal_count, double* horizontal_roots) const;
+  void FindConflictInterval(ATCAircraft* first, ATCAircraft* second, const ATCFlightSegment* a,
+                            const ATCFlightSegment* b, int vertical_count, const double* vertical_roots,
+                            int horizontal_count, const double* horizontal_roots, UTL_interval<double>& windows) const;
+
+  ATCController* controller;
+};

@@ -1,0 +1,383 @@
+#include "atc/atc_controller.h"
+
+#include <algorithm>
+
+#include "apt/apt_tables.h"
+#include "atc/atc_aircraft.h"
+#include "atc/atc_controller_cab.h"
+#include "atc/atc_controller_db.h"
+#include "atc/atc_controller_utils.h"
+#include "atc/atc_radio_channel.h"
+#include "atc/atc_taxi_route_utils.h"
+#include "atc/atc_globals.h"
+#include "atc/atc_route_utils.h"
+#include "atc/atc_utils.h"
+
+UTL_stat atc_debug_vectors("atc/debug/vectors", stat_control, 0.0f);
+UTL_stat atc_txon_nag_timer("atc/txon/nag_timer_sec", stat_control, 20.0f);
+UTL_stat atc_debug_airspace("atc/debug/airspace", stat_control, 0.0f);
+
+namespace {
+
+// Seconds after a hand-off by which the aircraft should have checked in.
+constexpr float checkin_window_sec = 20.0f;
+// The first run of the airborne monitoring tasks after taking an aircraft.
+constexpr float monitor_delay_sec = 10.0f;
+// Departure frequency rows of the airport file.
+constexpr std::uint16_t code_dep = 56;
+
+}  // namespace
+
+ATCController::ATCController(std::int32_t identifier) : identifier_(identifier) {}
+
+ATCController::~ATCController()
+{
+  while (!owned_.empty()) DropAircraft(*owned_.begin(), true);
+  if (cab_ != nullptr) cab_->RelRef();
+}
+
+void ATCController::SetCab(ATCControllerCab* cab)
+{
+  if (cab_ != nullptr) cab_->RelRef();
+  cab_ = cab;
+}
+
+bool ATCController::HasFreq(std::uint16_t f) const
+{
+  return std::find(frequencies_.begin(), frequencies_.end(), f) != frequencies_.end();
+}
+
+void ATCController::Initialize()
+{
+  if (role_ != atc_ControllerRole_Twr) return;
+  const float now = ATCRouteNow();
+  AddTask(ATCTaskCheckDepartureConflicts_kind, nullptr, now);
+  AddTask(ATCTaskCheckArrivalConflicts_kind, nullptr, now);
+}
+
+void ATCController::AddTask(ATCVerbalTask* task)
+{
+  if (task != nullptr) tasks_.emplace_back(task);
+}
+
+void ATCController::AddTask(ATCTaskKind kind, ATCAircraft* aircraft, float due, ATCController* other)
+{
+  if (gATCTaskMaker) AddTask(gATCTaskMaker(kind, this, aircraft, due, other));
+}
+
+void ATCController::DoWorkPerFrame()
+{
+  if (cab_ != nullptr) cab_->DoWorkPerFrame();
+  if (atc_debug_airspace.value > 0.0f) DrawDebugAirspace();
+  if (tasks_.empty()) return;
+  std::stable_sort(tasks_.begin(), tasks_.end(), [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
+  const float now = ATCRouteNow();
+  // Tasks run here may queue more; the walk reads the size at every step
+  // and each entry runs at most once a frame.
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    ATCVerbalTask* t = tasks_[i].get();
+    if (t->marked_for_delete || t->next_run > now) continue;
+    if (t->RequiresRadio()) {
+      const std::uint16_t f = t->controller != nullptr ? t->controller->GetPrimaryFreq() : GetPrimaryFreq();
+      if (!gATCRadioChannel->IsFreqOpen(f, t->RadioSilenceRequired())) continue;
+    }
+    const float again = t->RunTask();
+    if (again < 0.0f)
+      tasks_[i]->marked_for_delete = true;
+    else
+      tasks_[i]->next_run = now + again;
+  }
+  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->marked_for_delete; }),
+               tasks_.end());
+}
+
+void ATCController::AcceptOwnership(ATCAircraft* aircraft)
+{
+  owned_.insert(aircraft);
+  const float now = ATCRouteNow();
+  if (ATCIsAirspaceRole(role_)) {
+    AddTask(ATCTaskCheckForInAirHandoff_kind, aircraft, now + monitor_delay_sec);
+    AddTask(ATCTaskCheckBasicCompliance_kind, aircraft, now + monitor_delay_sec);
+    AddTask(ATCTaskCheckSquawkCodeNag_kind, aircraft, now + monitor_delay_sec);
+  }
+  AddTask(ATCTaskCheckCourseProgress_kind, aircraft, now);
+  if (aircraft == gUsersAircraft) AddTask(ATCTaskCheckForContactNag_kind, aircraft, now + monitor_delay_sec);
+  last_txons_.erase(aircraft);
+}
+
+void ATCController::TransferOwnership(ATCAircraft* aircraft, ATCController* next)
+{
+  if (next == nullptr) return;
+  next->AcceptOwnership(aircraft);
+  DropAircraft(aircraft, false);
+  VerballyHandoff(aircraft, next);
+  aircraft->checkin_due = ATCRouteNow() + checkin_window_sec;
+}
+
+void ATCController::DropAircraft(ATCAircraft* aircraft, bool cab_too)
+{
+  for (auto& t : tasks_)
+    if (t->aircraft == aircraft) t->marked_for_delete = true;
+  owned_.erase(aircraft);
+  (void)cab_too;  // the cab keeps no aircraft of its own yet
+  last_txons_.erase(aircraft);
+}
+
+void ATCController::PunchOut()
+{
+  while (!owned_.empty()) DropAircraft(*owned_.begin(), true);
+}
+
+void ATCController::VerballyHandoff(ATCAircraft* aircraft, ATCController* next)
+{
+  if (aircraft == nullptr || next == nullptr) return;
+  ATCTxon txon(this, aircraft);
+  txon.ContactController(next->GetFacilityId(), next->GetRole(), next->GetPrimaryFreq());
+  CreateTxon(aircraft, txon, true);
+  aircraft->ContactController(next, next->GetPrimaryFreq());
+}
+
+void ATCController::CreateTxon(ATCAircraft* aircraft, ATCTxon& txon, bool nag)
+{
+  if (txon.IsEmpty()) return;
+  txon.from = this;
+  txon.to = aircraft;
+  float duration = 0.0f;
+  if (!gATCRadioChannel->Transmit(this, txon, &duration)) return;
+  if (aircraft == nullptr) return;
+  aircraft->SetReadbackTxon(txon);
+  if (!nag) return;
+  AddTask(ATCTaskCheckForReadbackNag_kind, aircraft, ATCRouteNow() + duration + atc_txon_nag_timer.value);
+  insert_or_replace(last_txons_, aircraft, txon);
+}
+
+void ATCController::IssueAltimeterSetting(ATCAircraft* aircraft)
+{
+  std::string station;
+  int setting = 0;
+  ATCUtilsGetNearestAltim(*aircraft, station, setting);
+  ATCTxon txon(this, aircraft);
+  if (!station.empty())
+    txon.IssueAltimeter(station, setting);
+  else
+    txon.IssueAltimeter(setting);
+  CreateTxon(aircraft, txon, true);
+}
+
+// ---- requests
+
+ATCController* ATCController::TaxiControllerFor(ATCAircraft* aircraft)
+{
+  if (gControllerDb == nullptr) return nullptr;
+  if (ATCController* owner = gControllerDb->FindOwningController(aircraft)) return owner;
+  return ATCControllerUtils::GetControllerForTaxi(aircraft);
+}
+
+int ATCController::ValidateClearanceRequest(ATCAircraft* aircraft, ATCController** redirect)
+{
+  ATCController* right = gControllerDb != nullptr ? gControllerDb->FindOwningController(aircraft) : nullptr;
+  if (right == nullptr && gControllerDb != nullptr) {
+    if (ATCUtilsAcfIsFlying(*aircraft)) {
+      right = gControllerDb->FindControllerForAirspace(aircraft);
+    } else {
+      right = gControllerDb->FindBestController(aircraft, atc_ControllerRole_Del);
+      if (redirect != nullptr) *redirect = right;
+      if (right != nullptr && right->GetCab() != nullptr &&
+          right->GetCab()->GetIcao() == ATCUtilsGetNearestAptIcao(*aircraft))
+        return atc_request_ok;
+      if (redirect != nullptr) *redirect = nullptr;
+      return atc_request_wrong_controller;
+    }
+  }
+  if (redirect != nullptr) *redirect = right;
+  return right == this ? atc_request_ok : atc_request_wrong_controller;
+}
+
+int ATCController::RequestIFRClearance(ATCAircraft* aircraft, ATCController** redirect, bool validate_only)
+{
+  if (aircraft->atc_status != atc_status_may_request_ifr) return atc_request_not_now;
+  const int r = ValidateClearanceRequest(aircraft, redirect);
+  if (r != atc_request_ok || validate_only) return r;
+  AddTask(ATCTaskRequestIFRClearance_kind, aircraft, ATCRouteNow());
+  return atc_request_ok;
+}
+
+int ATCController::ValidateTaxiDepRequest(ATCAircraft* aircraft, ATCController** redirect)
+{
+  if (ATCUtilsAcfIsFlying(*aircraft)) return atc_request_not_now;
+  ATCController* right = TaxiControllerFor(aircraft);
+  if (redirect != nullptr) *redirect = right;
+  return right == this ? atc_request_ok : atc_request_wrong_controller;
+}
+
+int ATCController::RequestTaxiDep(ATCAircraft* aircraft, ATCController** redirect, bool validate_only)
+{
+  if (aircraft->atc_status != atc_status_cleared || ATCUtilsAcfIsFlying(*aircraft)) return atc_request_not_now;
+  ATCController* right = TaxiControllerFor(aircraft);
+  if (redirect != nullptr) *redirect = right;
+  if (right == this) {
+    if (!validate_only) AddTask(ATCTaskRequestTaxiDep_kind, aircraft, ATCRouteNow());
+    return atc_request_ok;
+  }
+  // With nobody to name, the pilot only hears nothing.
+  if (!validate_only && right != nullptr) AddTask(ATCTaskVerballyHandoff_kind, aircraft, ATCRouteNow(), right);
+  return atc_request_wrong_controller;
+}
+
+int ATCController::RequestVisAppClearance(ATCAircraft* aircraft, ATCController** redirect, bool validate_only)
+{
+  ATCFlightSegment* seg = aircraft->GetCurrentSegment();
+  if (aircraft->atc_status != atc_status_may_request_visual || !ATCUtilsAcfIsFlying(*aircraft) || seg == nullptr ||
+      seg->type != ATCSeg_Vector || seg->vec_subtype != ATCVec_Visual)
+    return atc_request_not_now;
+  ATCController* owner = gControllerDb != nullptr ? gControllerDb->FindOwningController(aircraft) : nullptr;
+  if (redirect != nullptr) *redirect = owner;
+  if (owner == nullptr || owner != this) return atc_request_wrong_controller;
+  if (!validate_only) AddTask(ATCTaskRequestVisAppClearance_kind, aircraft, ATCRouteNow());
+  return atc_request_ok;
+}
+
+int ATCController::CheckinWithATC(ATCAircraft* aircraft, ATCController** redirect, bool validate_only)
+{
+  if (aircraft->checkin_due == 0.0f) return atc_request_not_now;
+  ATCController* owner = gControllerDb != nullptr ? gControllerDb->FindOwningController(aircraft) : nullptr;
+  if (redirect != nullptr) *redirect = owner;
+  if (owner == nullptr || owner != this) return atc_request_wrong_controller;
+  if (!validate_only) {
+    aircraft->checkin_due = 0.0f;
+    AddTask(ATCTaskHandleCheckin_kind, aircraft, ATCRouteNow());
+  }
+  return atc_request_ok;
+}
+
+int ATCController::RequestCancelIFR(ATCAircraft* aircraft, ATCController** redirect, bool validate_only)
+{
+  if (aircraft->atc_status <= 4 || !ATCUtilsAcfIsFlying(*aircraft)) return atc_request_not_now;
+  ATCController* owner = gControllerDb != nullptr ? gControllerDb->FindOwningController(aircraft) : nullptr;
+  if (redirect != nullptr) *redirect = owner;
+  if (owner == nullptr || owner != this) return atc_request_wrong_controller;
+  if (!validate_only) DropAircraft(aircraft, false);
+  return atc_request_ok;
+}
+
+// ---- answers
+
+std::uint16_t ATCController::DepartureFreqFor(const std::string& icao)
+{
+  vec_apt_struct* apt = nullptr;
+  if (ATCUtilsGetAptByIcao(icao, &apt) < 0 || apt == nullptr) return 0;
+  const Point2 ref = ATCUtilsAptRefPoint(*apt);
+  // The radar whose airspace the climb-out enters, else the airport's
+  // own departure frequency.
+  if (gControllerDb != nullptr)
+    if (ATCController* radar = gControllerDb->FindControllerForGeoPt({ref.x, ref.y, apt->elevation_mtr + 900.0}))
+      return radar->GetPrimaryFreq();
+  for (std::size_t i = 0; i < apt->freqs.size() && i < apt->freq_codes.size(); ++i)
+    if (apt->freq_codes[i] == code_dep) return apt->freqs[i];
+  return 0;
+}
+
+void ATCController::HandleClearanceRequest(ATCAircraft* aircraft)
+{
+  ATCController* redirect = nullptr;
+  const int r = ValidateClearanceRequest(aircraft, &redirect);
+  if (r != atc_request_ok) {
+    if (r == atc_request_wrong_controller && redirect != nullptr)
+      AddTask(ATCTaskVerballyHandoff_kind, aircraft, ATCRouteNow(), redirect);
+    aircraft->RejectIFRClearanceRequest();
+    return;
+  }
+  ATCTxon txon(this, aircraft);
+  if (cab_ != nullptr && cab_->GetCabState() != atc_CabState_Steady) {
+    if (!aircraft->gate_hold_given) {
+      aircraft->gate_hold_given = true;
+      txon.GateHold();
+      CreateTxon(aircraft, txon);
+    }
+    return;
+  }
+  if (!aircraft->departure_apt.empty()) {
+    aircraft->cleared_alt_ft = aircraft->filed_cruise_alt_ft;
+    aircraft->dep_freq = DepartureFreqFor(aircraft->departure_apt);
+  } else {
+    if (!IsOurAircraft(aircraft)) AcceptOwnership(aircraft);
+    ATCRouteUtils::HandlePopupClearance(*aircraft);
+  }
+  const std::uint16_t code = ATCUtilsAssignNewTxdrCode(*aircraft);
+  txon.ClearedIFR(aircraft->destination_apt, aircraft->route_text, aircraft->cleared_alt_ft);
+  txon.Squawk(code);
+  CreateTxon(aircraft, txon);
+  aircraft->ClearedIFR();
+}
+
+void ATCController::HandleTaxiDepRequest(ATCAircraft* aircraft)
+{
+  if (ATCUtilsAcfIsFlying(*aircraft)) {
+    aircraft->RejectTaxiDepRequest();
+    return;
+  }
+  ATCController* right = TaxiControllerFor(aircraft);
+  if (right != this) {
+    if (right != nullptr) AddTask(ATCTaskVerballyHandoff_kind, aircraft, ATCRouteNow(), right);
+    aircraft->RejectTaxiDepRequest();
+    return;
+  }
+  std::string runway;
+  {
+    ATCRouteEdit edit(*aircraft);
+    owned_.insert(aircraft);
+    AddTask(ATCTaskCheckCourseProgress_kind, aircraft, ATCRouteNow() + 1.0f);
+    ATCFlightSegment* rwy = ATCUtilsGetFirstSegOfType(aircraft->route, ATCSeg_Runway, nullptr);
+    if (rwy != nullptr && rwy->runway.first != nullptr) {
+      runway = rwy->runway.second ? rwy->runway.first->end2_id : rwy->runway.first->end1_id;
+      if (cab_ != nullptr && cab_->HasNetwork())
+        ATCTaxiRouteUtils::CreateTaxiRouteToRunway(*cab_, *aircraft, rwy->GetSrcPt());
+    }
+  }
+  ATCTxon txon(this, aircraft);
+  txon.TaxiRwy(runway, "");
+  CreateTxon(aircraft, txon);
+}
+
+void ATCController::HandleVisAppRequest(ATCAircraft* aircraft)
+{
+  ATCFlightSegment* seg = aircraft->GetCurrentSegment();
+  if (!ATCUtilsAcfIsFlying(*aircraft) || seg == nullptr || seg->type != ATCSeg_Vector || seg->vec_subtype != ATCVec_Visual) {
+    aircraft->RejectVisAppClearanceRequest();
+    return;
+  }
+  ATCController* owner = gControllerDb != nullptr ? gControllerDb->FindOwningController(aircraft) : nullptr;
+  if (owner != this) {
+    if (owner != nullptr) AddTask(ATCTaskVerballyHandoff_kind, aircraft, ATCRouteNow(), owner);
+    aircraft->RejectVisAppClearanceRequest();
+    return;
+  }
+  ATCFlightSegment* landing = nullptr;
+  for (ATCFlightSegment* s = seg; s != nullptr; s = s->GetNextSeg())
+    if (s->type == ATCSeg_Runway && s->rwy_subtype == ATCRwy_Landing) {
+      landing = s;
+      break;
+    }
+  if (landing == nullptr || landing->runway.first == nullptr) {
+    aircraft->RejectVisAppClearanceRequest();
+    return;
+  }
+  const ATCRunwayEnd runway = landing->runway;
+  vec_apt_struct* apt = landing->airport;
+  {
+    ATCRouteEdit edit(*aircraft);
+    const float alt = landing->alt_high;
+    aircraft->route.TrimFront(landing->GetSrcPt());
+    ATCRouteUtils::PrependRunway(*aircraft, aircraft->GetGeoPos2D(), alt, ATCRwy_Before, apt, runway);
+  }
+  aircraft->ClearVisApproach(apt, runway.first, runway.second);
+  ATCTxon txon(this, aircraft);
+  txon.ClearedVisApp(runway.second ? runway.first->end2_id : runway.first->end1_id);
+  CreateTxon(aircraft, txon);
+}
+
+void ATCController::PostHandoffCheckin(ATCAircraft* aircraft)
+{
+  aircraft->checkin_due = 0.0f;
+  if (role_ > atc_ControllerRole_Twr) IssueAltimeterSetting(aircraft);
+}

@@ -1,3 +1,0 @@
-#include "atc/atc_globals.h"
-
-ATCAircraft* gP0Aircraft = nullptr;
