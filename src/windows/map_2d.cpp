@@ -36,6 +36,9 @@ void draw_symbols()
 {
   const auto& items = pmap.plot_items;
   map_draw_sprites(items);
+  // The labels and tags are thousands of short strings: drawn a run at a
+  // time instead of one draw each.
+  OGL_text_batch_begin();
   for (std::size_t i = 0; i < items.size(); ++i) {
     const plot_2d_struct& p = items[i];
     if (p.type == plot_wxr_corner) continue;
@@ -56,6 +59,7 @@ void draw_symbols()
   for (const rnum_2d_struct& r : pmap.rnum_items)
     OGL_string(ruler_col, static_cast<float>(r.x), static_cast<float>(r.y), r.text, 9999.0f, charset_prop,
                just_left);
+  OGL_text_batch_end();
 }
 
 void draw_ruler()
