@@ -9,7 +9,6 @@
 #include "files/nav_data.h"
 #include "fm/flt.h"
 #include "ogl/gl_state.h"
-#include "ogl/ogl_colors.h"
 #include "ogl/ogl_draw.h"
 #include "ogl/ogl_draw_origin.h"
 #include "ogl/ogl_number.h"
@@ -25,7 +24,7 @@
 #include "utl/translate.h"
 #include "veh/veh.h"
 #include "views/pmap.h"
-#include "world/colr.h"
+#include "windows/map_2d.h"
 #include "world/cockpit_pass.h"
 #include "world/yter.h"
 
@@ -38,7 +37,6 @@ constexpr float non_precision_slope_deg = 3.0f;
 constexpr float vertical_exaggeration = 6.0f;
 constexpr float aim_inset = 15.0f;
 constexpr int background_col = 67, ink_col = 85, label_col = 61, acf_col = 94;
-constexpr int path_col = 101, path_third_col = 102;
 constexpr int outer_col = 77, middle_col = 91, inner_col = 61;
 constexpr int marker_name_match = 8;
 constexpr float icon_size = 30.0f;
@@ -160,13 +158,6 @@ void draw_aircraft(const profile_frame& f, float& o_px)
   o_px = x;
 }
 
-void path_vertex_colour(int slot)
-{
-  float rgb[3] = {colr.slots[slot][0], colr.slots[slot][1], colr.slots[slot][2]};
-  OGL_night_filter(rgb);
-  OGL_set_rgb(rgb, 1.0f);
-}
-
 void draw_change_label(float x, float y, bool gear_changed, int gear_down, bool flaps_changed, int detent)
 {
   float ox = 0.0f, oy = 0.0f;
@@ -211,7 +202,7 @@ void draw_path(const profile_frame& f)
   glLineWidth(2.0f);
   glBegin(GL_LINE_STRIP);
   for (int i = 0; i < n; ++i) {
-    path_vertex_colour(i % 3 == 0 ? path_third_col : path_col);
+    map_path_point_colour(i);
     glVertex2f(x_of(i) + ox, y_of(i) + oy);
   }
   glEnd();

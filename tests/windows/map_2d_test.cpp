@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "ogl/ogl_colors.h"
+#include "sim/snap.h"
+#include "world/colr.h"
 #include "utl/debug_log.h"
 #include "windows/map_2d.h"
 #include "windows/map_icons.h"
@@ -201,6 +203,41 @@ TEST(map_rules, RoseRingsRulerTagsAndRoadFading)
   map_sprite_corners(100, 100, 10, 5, 90, c);
   EXPECT_EQ(c[0], 95);   // (uL, vB) goes to the upper left
   EXPECT_EQ(c[1], 110);
+}
+
+TEST_F(map_window_test, RecordedPathIsDrawnFromAboveWhenSwitchedOn)
+{
+  colr.col_assign(101, 1.0f, 0.0f, 1.0f);
+  colr.col_assign(102, 1.0f, 1.0f, 1.0f);
+  snap[0] = snap_class{};
+  // A path flown due east from 3 km west of the aircraft to 3 km east.
+  for (int k = 0; k <= 60; ++k) {
+    shot_struct s;
+    s.lead[0] = static_cast<float>(flt[0].local_x) - 3000.0f + 100.0f * k;
+    s.lead[1] = 500.0f;
+    s.lead[2] = static_cast<float>(flt[0].local_z) - 4000.0f;
+    s.flts[0] = static_cast<float>(k);
+    snap[0].append(s);
+  }
+  float x = 0, z = 0, px = 0, py = 0;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_path.png");
+  map_current_view().to_pix(static_cast<float>(flt[0].local_x) + 1550.0f, static_cast<float>(flt[0].local_z) - 4000.0f,
+                            px, py);
+  bool seen = false;
+  for (int dy = -2; dy <= 2; ++dy) {
+    const auto p = gl->pixel(static_cast<int>(px), static_cast<int>(py) + dy);
+    seen = seen || (p[0] > 240 && p[2] > 240);
+  }
+  EXPECT_TRUE(seen) << "no path at " << px << ", " << py;
+
+  pmap.map_has_path = 0;
+  pmap.plot_2d_map(&x, &z);
+  for (int dy = -2; dy <= 2; ++dy) {
+    const auto p = gl->pixel(static_cast<int>(px), static_cast<int>(py) + dy);
+    EXPECT_FALSE(p[0] > 240 && p[2] > 240);
+  }
+  snap[0] = snap_class{};
 }
 
 }  // namespace
