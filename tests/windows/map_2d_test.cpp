@@ -6,6 +6,9 @@
 
 #include "ogl/ogl_colors.h"
 #include "sim/snap.h"
+#include "sim/stuf.h"
+#include "obj/obj_registry.h"
+#include "weapons/boat.h"
 #include "world/colr.h"
 #include "utl/debug_log.h"
 #include "windows/map_2d.h"
@@ -238,6 +241,35 @@ TEST_F(map_window_test, RecordedPathIsDrawnFromAboveWhenSwitchedOn)
     EXPECT_FALSE(p[0] > 240 && p[2] > 240);
   }
   snap[0] = snap_class{};
+}
+
+TEST_F(map_window_test, ShipsWithTheirObjectsLoadedAreShownAtTheirPlaces)
+{
+  obj_mod_struct carrier_object;
+  boat_class::obj[boat_carrier] = &carrier_object;
+  boat[boat_carrier].x = static_cast<float>(flt[0].local_x) + 3000.0f;
+  boat[boat_carrier].z = static_cast<float>(flt[0].local_z);
+  boat[boat_carrier].psi = 90.0f;
+  stuf.draw_boats = 1;
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_ship.png");
+  const plot_2d_struct* ship = item(plot_carrier);
+  ASSERT_NE(ship, nullptr);
+  float px = 0, py = 0;
+  map_current_view().to_pix(boat[boat_carrier].x, boat[boat_carrier].z, px, py);
+  EXPECT_EQ(ship->x, static_cast<int>(px));
+  EXPECT_EQ(ship->heading, 90.0f);
+  EXPECT_TRUE(drawn_at(*gl, ship->x, ship->y) || drawn_at(*gl, ship->x + 2, ship->y) ||
+              drawn_at(*gl, ship->x, ship->y + 2));
+  EXPECT_EQ(item(plot_frigate), nullptr);  // its object is not loaded
+
+  stuf.draw_boats = 0;
+  pmap.plot_2d_map(&x, &z);
+  EXPECT_EQ(item(plot_carrier), nullptr);
+  stuf.draw_boats = 1;
+  boat_class::obj[boat_carrier] = nullptr;
+  boat[boat_carrier] = boat_class{};
 }
 
 }  // namespace
