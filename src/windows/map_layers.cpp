@@ -20,6 +20,7 @@
 #include "tiles/ren_region.h"
 #include "sim/stuf.h"
 #include "ui/wins.h"
+#include "utl/stats.h"
 #include "utl/geoid.h"
 #include "weapons/boat.h"
 #include "windows/map_2d.h"
@@ -37,7 +38,7 @@ constexpr int tower_freq_code = 54;
 constexpr int rose_selected_col = 95;
 constexpr int silent_col = 81;
 constexpr int acf_col_user = 94, acf_col_other = 85;
-constexpr int ship_col = 61;
+constexpr int ship_col = 61, crumb_col = 89;
 
 bool has_tower(const vec_apt_struct& a)
 {
@@ -118,6 +119,18 @@ int team_colour(int slot)
   const int team = flt[static_cast<std::size_t>(slot)].team;
   if (team >= 1 && team <= 4) return 94 + team;
   return slot == 0 ? acf_col_user : acf_col_other;
+}
+
+// The points the user's ATC clearance follower still has to pass.
+void queue_crumbs()
+{
+  if (flt.empty()) return;
+  const natc_class& n = flt[0].natc;
+  for (std::size_t i = 0; i < n.crumb_count(); ++i) {
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    n.crumb_xyz(static_cast<int>(i), &x, &y, &z);
+    push_plot_2d_xyz(x, y, z, 0.0f, plot_crumb, static_cast<int>(i), nullptr, crumb_col, 1.0f);
+  }
 }
 
 // The carrier, the frigate, the oil rig and the platform, each once its
@@ -251,8 +264,11 @@ void map_draw_roads(const map_view& v, float map_scale)
   }
 }
 
+UTL_stat ai_crumbs("atc/debug/ai_crumbs", stat_control, 0.0f);
+
 void map_queue_symbols(const map_layers& l)
 {
+  if (ai_crumbs.value != 0.0f) queue_crumbs();
   if (l.airports) queue_airports(l);
   if (l.airways) queue_airways(l);
   if (l.fixes)

@@ -6,6 +6,7 @@
 
 #include "ogl/ogl_colors.h"
 #include "sim/snap.h"
+#include "utl/stats.h"
 #include "sim/stuf.h"
 #include "obj/obj_registry.h"
 #include "weapons/boat.h"
@@ -270,6 +271,32 @@ TEST_F(map_window_test, ShipsWithTheirObjectsLoadedAreShownAtTheirPlaces)
   stuf.draw_boats = 1;
   boat_class::obj[boat_carrier] = nullptr;
   boat[boat_carrier] = boat_class{};
+}
+
+TEST_F(map_window_test, AtcCrumbsShowOnlyWithTheirTunable)
+{
+  natc_class& n = flt[0].natc;
+  n.crumb_lat = {47.46f, 47.47f};
+  n.crumb_lon = {-122.30f, -122.29f};
+  n.crumb_ele = {300.0f, 400.0f};
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  EXPECT_EQ(item(plot_crumb), nullptr);
+
+  ai_crumbs.value = 1.0f;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_crumbs.png");
+  ai_crumbs.value = 0.0f;
+  for (int i = 0; i < 2; ++i) {
+    const plot_2d_struct* c = item(plot_crumb, i);
+    ASSERT_NE(c, nullptr) << i;
+    float lx = 0, ly = 0, lz = 0, px = 0, py = 0;
+    geoid.lle_to_xyz(n.crumb_lon[i], n.crumb_lat[i], n.crumb_ele[i], lx, ly, lz);
+    map_current_view().to_pix(lx, lz, px, py);
+    EXPECT_EQ(c->x, static_cast<int>(px));
+    EXPECT_EQ(c->y, static_cast<int>(py));
+    EXPECT_TRUE(drawn_at(*gl, c->x - 8, c->y + 4)) << i;  // its numbered box
+  }
 }
 
 }  // namespace
