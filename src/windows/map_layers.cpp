@@ -22,6 +22,7 @@
 #include "ui/wins.h"
 #include "utl/stats.h"
 #include "utl/geoid.h"
+#include "weapons/anim.h"
 #include "weapons/boat.h"
 #include "windows/map_2d.h"
 #include "windows/map_icons.h"
@@ -38,7 +39,7 @@ constexpr int tower_freq_code = 54;
 constexpr int rose_selected_col = 95;
 constexpr int silent_col = 81;
 constexpr int acf_col_user = 94, acf_col_other = 85;
-constexpr int ship_col = 61, crumb_col = 89;
+constexpr int ship_col = 61, crumb_col = 89, animal_col = 69;
 
 bool has_tower(const vec_apt_struct& a)
 {
@@ -279,6 +280,12 @@ void map_queue_symbols(const map_layers& l)
     }
   queue_navaids(l);
   if (l.in_map_window && stuf.draw_boats) queue_ships();
+  if (l.in_map_window && anim_active()) {
+    push_plot_2d_lle(anim.flock_lat[anim_birds], anim.flock_lon[anim_birds], anim.flock_ele[anim_birds], 0.0f,
+                     plot_birds, 0, animal_col);
+    push_plot_2d_lle(anim.flock_lat[anim_deer], anim.flock_lon[anim_deer], anim.flock_ele[anim_deer], 0.0f,
+                     plot_deer, 0, animal_col);
+  }
   if (!l.aircraft) return;
   for (int s = 0; s < static_cast<int>(flt.size()); ++s) {
     if (s != 0 && !flt_occupied(s)) continue;

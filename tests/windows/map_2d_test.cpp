@@ -9,6 +9,7 @@
 #include "utl/stats.h"
 #include "sim/stuf.h"
 #include "obj/obj_registry.h"
+#include "weapons/anim.h"
 #include "weapons/boat.h"
 #include "world/colr.h"
 #include "utl/debug_log.h"
@@ -297,6 +298,34 @@ TEST_F(map_window_test, AtcCrumbsShowOnlyWithTheirTunable)
     EXPECT_EQ(c->y, static_cast<int>(py));
     EXPECT_TRUE(drawn_at(*gl, c->x - 8, c->y + 4)) << i;  // its numbered box
   }
+}
+
+TEST_F(map_window_test, BirdsAndDeerShowWhileTheAnimalsAreOut)
+{
+  anim.flock_lat[anim_birds] = 47.47;
+  anim.flock_lon[anim_birds] = -122.33;
+  anim.flock_lat[anim_deer] = 47.43;
+  anim.flock_lon[anim_deer] = -122.28;
+  stuf.draw_deer_birds = 0;
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  EXPECT_EQ(item(plot_birds), nullptr);
+
+  stuf.draw_deer_birds = 1;
+  flt[0].wxr.temperature_sealevel_c = 20.0f;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_animals.png");
+  for (int type : {plot_birds, plot_deer}) {
+    const plot_2d_struct* a = item(type);
+    ASSERT_NE(a, nullptr) << type;
+    const int k = type == plot_birds ? anim_birds : anim_deer;
+    float lx = 0, ly = 0, lz = 0, px = 0, py = 0;
+    geoid.lle_to_xyz(anim.flock_lon[k], anim.flock_lat[k], 0, lx, ly, lz);
+    map_current_view().to_pix(lx, lz, px, py);
+    EXPECT_EQ(a->x, static_cast<int>(px));
+    EXPECT_EQ(a->y, static_cast<int>(py));
+  }
+  anim = anim_class{};
 }
 
 }  // namespace
