@@ -31,31 +31,48 @@ void TT_font_info::sync_tex()
   tman.load_texture(tex_fail_fatal, tex_ref, font_tex_flags, tex_load_now, "scratch_array-fonts");
 }
 
-float TT_font_info::draw_char(unsigned code, float x, float y)
+bool TT_font_info::place_char(unsigned code, float x, float y, glyph_quad& q, float& advance) const
 {
-  if (code == code_tab) return 0.0f;
+  advance = 0.0f;
+  if (code == code_tab) return false;
   const auto it = glyphs.find(code);
-  if (it == glyphs.end() || it->second.load_error != 0) return 0.0f;
+  if (it == glyphs.end() || it->second.load_error != 0) return false;
   const OGL_char_info& g = it->second;
+  q.tex_left = g.tex_left;
+  q.tex_top = g.tex_top;
+  q.tex_right = g.tex_right;
+  q.tex_bottom = g.tex_bottom;
+  q.left = std::floor(x + g.offset_x);
+  q.bottom = std::floor(y + g.offset_y);
+  q.right = q.left + static_cast<float>(g.tex_right - g.tex_left);
+  q.top = q.bottom + static_cast<float>(g.tex_bottom - g.tex_top);
+  advance = g.advance;
+  return true;
+}
 
-  const float s0 = static_cast<float>(g.tex_left) / font_tex_width;
-  const float s1 = static_cast<float>(g.tex_right) / font_tex_width;
+void TT_font_info::emit_quad(const glyph_quad& q) const
+{
+  const float s0 = static_cast<float>(q.tex_left) / font_tex_width;
+  const float s1 = static_cast<float>(q.tex_right) / font_tex_width;
   // A font whose glyphs so far are all blank has no rows yet.
   const float rows = tex_rows > 0 ? static_cast<float>(tex_rows) : 1.0f;
-  const float t0 = static_cast<float>(g.tex_top) / rows;
-  const float t1 = static_cast<float>(g.tex_bottom) / rows;
-  const float left = std::floor(x + g.offset_x);
-  const float bottom = std::floor(y + g.offset_y);
-  const float right = left + static_cast<float>(g.tex_right - g.tex_left);
-  const float top = bottom + static_cast<float>(g.tex_bottom - g.tex_top);
-
+  const float t0 = static_cast<float>(q.tex_top) / rows;
+  const float t1 = static_cast<float>(q.tex_bottom) / rows;
   glTexCoord2f(s0, t1);
-  glVertex2f(left, bottom);
+  glVertex2f(q.left, q.bottom);
   glTexCoord2f(s0, t0);
-  glVertex2f(left, top);
+  glVertex2f(q.left, q.top);
   glTexCoord2f(s1, t0);
-  glVertex2f(right, top);
+  glVertex2f(q.right, q.top);
   glTexCoord2f(s1, t1);
-  glVertex2f(right, bottom);
-  return g.advance;
+  glVertex2f(q.right, q.bottom);
+}
+
+float TT_font_info::draw_char(unsigned code, float x, float y)
+{
+  glyph_quad q;
+  float advance = 0.0f;
+  if (!place_char(code, x, y, q, advance)) return 0.0f;
+  emit_quad(q);
+  return advance;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ogl/gl_ext.h"
+#include "ogl/ogl_string.h"
 #include "render/reno.h"
 #include "utl/stats.h"
 
@@ -126,6 +127,7 @@ void bind(GLenum target, GLuint name, GLuint& last, UTL_stat& counter)
 void OGL_setstate(ogl_fog_mode fog, int tex_units, ogl_lit_mode lit, ogl_al_mode alpha, ogl_deR_mode depth_test,
                   ogl_deW_mode depth_write)
 {
+  OGL_text_batch_flush();
   set_alpha(alpha);
   set_depth(depth_test, depth_write);
   int& o_fog = cached(c.fog, [] { return disabled(GL_FOG); });
@@ -140,9 +142,17 @@ void OGL_setstate(ogl_fog_mode fog, int tex_units, ogl_lit_mode lit, ogl_al_mode
   o_fog = fog;
 }
 
-void OGL_setstate_alpha(ogl_al_mode alpha) { set_alpha(alpha); }
+void OGL_setstate_alpha(ogl_al_mode alpha)
+{
+  OGL_text_batch_flush();
+  set_alpha(alpha);
+}
 
-void OGL_setstate_depth(ogl_deR_mode depth_test, ogl_deW_mode depth_write) { set_depth(depth_test, depth_write); }
+void OGL_setstate_depth(ogl_deR_mode depth_test, ogl_deW_mode depth_write)
+{
+  OGL_text_batch_flush();
+  set_depth(depth_test, depth_write);
+}
 
 void OGL_setclientstate(ogl_nrm_mode normals, ogl_col_mode colors, unsigned char tex_mask)
 {

@@ -37,10 +37,9 @@ void OGL_index_rgb(int col, float rgb[3])
 void OGL_set_rgb(const float rgb[3], float alpha)
 {
   // Compared in double, so a single-precision 0.99 (0.99000001) is opaque.
-  if (static_cast<double>(alpha) > 0.99)
-    glColor3f(rgb[0], rgb[1], rgb[2]);
-  else
-    glColor4f(rgb[0], rgb[1], rgb[2], alpha);
+  // Opaque is an explicit alpha of 1: Mesa's immediate mode can keep the
+  // alpha of an earlier glColor4f through a glColor3f.
+  glColor4f(rgb[0], rgb[1], rgb[2], static_cast<double>(alpha) > 0.99 ? 1.0f : alpha);
 }
 
 void OGL_setcolor(int col, float alpha)

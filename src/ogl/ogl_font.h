@@ -50,6 +50,11 @@ struct OGL_char_info {
   int load_error = 0;  // FreeType's error; a failed glyph is never retried
 };
 
+struct glyph_quad {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  int tex_left = 0, tex_top = 0, tex_right = 0, tex_bottom = 0;
+};
+
 class TT_font_info {
  public:
   explicit TT_font_info(int tex_ref);
@@ -65,6 +70,11 @@ class TT_font_info {
   // Emits the glyph's quad into a quad batch begun by the caller; its
   // advance (0 for a tab, an uncached or a failed glyph).
   float draw_char(unsigned code, float x, float y);
+  // Where draw_char puts the glyph: its screen rectangle and its texel
+  // rectangle; false (and advance 0) where it draws nothing.
+  bool place_char(unsigned code, float x, float y, struct glyph_quad& q, float& advance) const;
+  // Emits a placed glyph's quad with the texture's present size.
+  void emit_quad(const struct glyph_quad& q) const;
   // Uploads the texture memory when glyphs were added since the last time.
   void sync_tex();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ogl/ogl_string.h"
 #include "ui/wins.h"
 
 namespace {
@@ -33,6 +34,7 @@ ogl_scissor_box OGL_scissor_pixels(float left, float bottom, float width, float 
 
 void OGL_scissors(float left, float bottom, float width, float height)
 {
+  OGL_text_batch_flush();
   float clip[4];
   const bool clipped = APP_instrument_clip_box(clip);
   const ogl_scissor_box b =
@@ -41,7 +43,11 @@ void OGL_scissors(float left, float bottom, float width, float height)
   glScissor(b.left, b.bottom, b.width, b.height);
 }
 
-void OGL_scissors_end() { glDisable(GL_SCISSOR_TEST); }
+void OGL_scissors_end()
+{
+  OGL_text_batch_flush();
+  glDisable(GL_SCISSOR_TEST);
+}
 
 ogl_scissor_state OGL_scissor_suspend()
 {

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <vector>
+
 #include "ogl/gl_state.h"
 #include "ogl/ogl_colors.h"
 #include "ogl/ogl_draw_origin.h"
@@ -24,9 +26,34 @@ float fixed_advance_of(charset_t cs)
   }
 }
 
+// The glyphs queued while a text batch is open, in drawing order.
+struct queued_glyph {
+  TT_font_info* font;
+  float rgb[3];
+  glyph_quad quad;
+};
+bool g_batch_open = false;
+std::vector<queued_glyph> g_batch;
+
+void queue_line(TT_font_info& font, int col, float pen, float baseline, float fixed_advance,
+                const unsigned char* begin, const text_line& line, const unsigned char* end)
+{
+  queued_glyph g{&font, {}, {}};
+  OGL_index_rgb(col, g.rgb);
+  for (const unsigned char* p = line.start; p < line.brk; p = UTF8_next(p, begin, end)) {
+    float advance = 0.0f;
+    if (font.place_char(UTF8_decode(p, end), pen, baseline, g.quad, advance)) g_batch.push_back(g);
+    pen += fixed_advance != 0.0f ? fixed_advance : advance;
+  }
+}
+
 void draw_line(TT_font_info& font, int col, float pen, float baseline, float fixed_advance,
                const unsigned char* begin, const text_line& line, const unsigned char* end)
 {
+  if (g_batch_open) {
+    queue_line(font, col, pen, baseline, fixed_advance, begin, line, end);
+    return;
+  }
   font.sync_tex();
   // Only tabs and failed glyphs so far: no texture, and nothing to draw.
   if (!tman.tex_loaded(font.tex_ref)) return;
@@ -78,4 +105,48 @@ void OGL_char(int col, float x, float y, int ch)
 {
   if (ch == 0) return;
   OGL_string(col, x, y, std::string(1, static_cast<char>(ch)), no_wrap_width, charset_mono10, just_left);
+}
+
+void OGL_text_batch_begin()
+{
+  OGL_text_batch_flush();
+  g_batch_open = true;
+}
+
+void OGL_text_batch_end()
+{
+  OGL_text_batch_flush();
+  g_batch_open = false;
+}
+
+void OGL_text_batch_flush()
+{
+  if (g_batch.empty()) return;
+  // Taken first: setting the state below would come back here.
+  std::vector<queued_glyph> glyphs;
+  glyphs.swap(g_batch);
+  const bool was_open = g_batch_open;
+  g_batch_open = false;
+  TT_font_info* bound = nullptr;
+  bool drawing = false;
+  for (const queued_glyph& g : glyphs) {
+    if (g.font != bound) {
+      if (drawing) glEnd();
+      drawing = false;
+      bound = g.font;
+      bound->sync_tex();
+      if (!tman.tex_loaded(bound->tex_ref)) continue;
+      OGL_setstate(1, 1, 1, 1, 1, 1);
+      tman.bind_ref(bound->tex_ref, 0, 0);
+      glBegin(GL_QUADS);
+      drawing = true;
+    }
+    if (!drawing) continue;
+    OGL_set_rgb(g.rgb, 1.0f);
+    bound->emit_quad(g.quad);
+  }
+  if (drawing) glEnd();
+  glyphs.clear();
+  g_batch.swap(glyphs);  // keeps the capacity for the next batch
+  g_batch_open = was_open;
 }

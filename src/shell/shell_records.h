@@ -202,6 +202,10 @@ struct plg_record {
   float local_map_b = 0.0f;
   float local_map_r = 0.0f;
   float local_map_t = 0.0f;
+  // The profile strip's scales: points per metre across and up, and 1.
+  float local_map_s = 0.0f;
+  float local_map_v = 0.0f;
+  float local_map_unit = 0.0f;
   // Running time until which the flight model leaves the velocity a
   // plug-in wrote alone (no ground lock); -999 after a new flight.
   float vel_hold_off_time = -999.0f;

@@ -21,6 +21,7 @@
 #include "views/map_box_mouse.h"
 #include "views/map_ios.h"
 #include "views/map_nav_edit.h"
+#include "views/map_profile.h"
 #include "views/pmap.h"
 #include "views/pmap_layout.h"
 #include "weapons/boat.h"
@@ -131,5 +132,8 @@ void pmap_wind()
     map_box_mouse(x, z, l.C);
   }
   if (pmap.map_has_ins) map_instrument_column(W);
-  OGL_scissors_end();
+  if (pmap.map_has_gs)
+    map_profile_strip(l, W);
+  else
+    OGL_scissors_end();
 }

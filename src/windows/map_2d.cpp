@@ -1,6 +1,8 @@
 #include "windows/map_2d.h"
 
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,10 @@
 #include "ogl/ogl_string.h"
 #include "ogl/ogl_text_measure.h"
 #include "files/airway_graph_types.h"
+#include "fm/flt.h"
+#include "ogl/ogl_colors.h"
+#include "sim/snap.h"
+#include "world/colr.h"
 #include "plugins/zvpm_draw_hook.h"
 #include "shell/shell_globals.h"
 #include "ui/wins.h"
@@ -36,6 +42,9 @@ void draw_symbols()
 {
   const auto& items = pmap.plot_items;
   map_draw_sprites(items);
+  // The labels and tags are thousands of short strings: drawn a run at a
+  // time instead of one draw each.
+  OGL_text_batch_begin();
   for (std::size_t i = 0; i < items.size(); ++i) {
     const plot_2d_struct& p = items[i];
     if (p.type == plot_wxr_corner) continue;
@@ -56,6 +65,35 @@ void draw_symbols()
   for (const rnum_2d_struct& r : pmap.rnum_items)
     OGL_string(ruler_col, static_cast<float>(r.x), static_cast<float>(r.y), r.text, 9999.0f, charset_prop,
                just_left);
+  OGL_text_batch_end();
+}
+
+// The recorded paths of the user's and the other flying aircraft, seen
+// from above.
+void draw_flight_paths()
+{
+  OGL_setstate(1, 0, 1, 1, 1, 1);
+  float ox = 0.0f, oy = 0.0f;
+  OGL_draw_origin(ox, oy);
+  glLineWidth(2.0f);
+  const int slots = std::min(static_cast<int>(flt.size()), snap_slots);
+  for (int slot = 0; slot < slots; ++slot) {
+    if (slot != 0 && !flt_occupied(slot)) continue;
+    const snap_class& rec = snap[static_cast<std::size_t>(slot)];
+    const int n = rec.size();
+    if (n == 0) continue;
+    const float* px = rec.items.float_lane(0).data();
+    const float* pz = rec.items.float_lane(2).data();
+    glBegin(GL_LINE_STRIP);
+    for (int i = 0; i < n; ++i) {
+      float x = 0.0f, y = 0.0f;
+      g_view.to_pix(px[i], pz[i], x, y);
+      map_path_point_colour(i);
+      glVertex2f(x + ox, y + oy);
+    }
+    glEnd();
+  }
+  glLineWidth(1.0f);
 }
 
 void draw_ruler()
@@ -81,6 +119,14 @@ void draw_ruler()
 }
 
 }  // namespace
+
+void map_path_point_colour(int i)
+{
+  const int slot = i % 3 == 0 ? 102 : 101;
+  float rgb[3] = {colr.slots[slot][0], colr.slots[slot][1], colr.slots[slot][2]};
+  OGL_night_filter(rgb);
+  OGL_set_rgb(rgb, 1.0f);
+}
 
 const map_view& map_current_view() { return g_view; }
 void map_set_current_view(const map_view& v) { g_view = v; }
@@ -178,6 +224,7 @@ void pmap_class::plot_2d_map(float* x, float* z)
   if (ZVPDoDrawingHook(hook_before_2d)) {
     draw_symbols();
     if (layers.rose) rose.plot_rose(rose.pix_x, rose.pix_y);
+    if (pmap.map_has_path) draw_flight_paths();
   }
   draw_ruler();
   if (ZVPDoDrawingHook(hook_after_2d)) OGL_scissors_end();

@@ -21,3 +21,7 @@ void map_set_current_view(const map_view& v);
 // Tick spacing of the scale ruler, nautical miles, for k nautical miles
 // per 1000 points.
 float map_ruler_step_nm(float k);
+
+// Sets the GL colour of point i of a recorded path on the maps: every third
+// point in the other shade, through the night filters.
+void map_path_point_colour(int i);

@@ -18,8 +18,12 @@
 #include "panel/navt.h"
 #include "tiles/ren_degree.h"
 #include "tiles/ren_region.h"
+#include "sim/stuf.h"
 #include "ui/wins.h"
+#include "utl/stats.h"
 #include "utl/geoid.h"
+#include "weapons/anim.h"
+#include "weapons/boat.h"
 #include "windows/map_2d.h"
 #include "windows/map_icons.h"
 #include "windows/rose.h"
@@ -35,6 +39,7 @@ constexpr int tower_freq_code = 54;
 constexpr int rose_selected_col = 95;
 constexpr int silent_col = 81;
 constexpr int acf_col_user = 94, acf_col_other = 85;
+constexpr int ship_col = 61, crumb_col = 89, animal_col = 69;
 
 bool has_tower(const vec_apt_struct& a)
 {
@@ -115,6 +120,33 @@ int team_colour(int slot)
   const int team = flt[static_cast<std::size_t>(slot)].team;
   if (team >= 1 && team <= 4) return 94 + team;
   return slot == 0 ? acf_col_user : acf_col_other;
+}
+
+// The points the user's ATC clearance follower still has to pass.
+void queue_crumbs()
+{
+  if (flt.empty()) return;
+  const natc_class& n = flt[0].natc;
+  for (std::size_t i = 0; i < n.crumb_count(); ++i) {
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    n.crumb_xyz(static_cast<int>(i), &x, &y, &z);
+    push_plot_2d_xyz(x, y, z, 0.0f, plot_crumb, static_cast<int>(i), nullptr, crumb_col, 1.0f);
+  }
+}
+
+// The carrier, the frigate, the oil rig and the platform, each once its
+// object is loaded (as the 3-D view draws them).
+void queue_ships()
+{
+  const struct {
+    int slot, type;
+  } ships[] = {{boat_carrier, plot_carrier}, {boat_frigate, plot_frigate}, {boat_oil_rig, plot_oil_rig},
+               {boat_platform, plot_platform}};
+  for (const auto& sh : ships) {
+    if (boat_class::obj[sh.slot] == nullptr) continue;
+    const boat_class& b = boat[static_cast<std::size_t>(sh.slot)];
+    push_plot_2d_xyz(b.x, b.y, b.z, b.psi, sh.type, sh.slot, nullptr, ship_col, 1.0f);
+  }
 }
 
 }  // namespace
@@ -233,8 +265,11 @@ void map_draw_roads(const map_view& v, float map_scale)
   }
 }
 
+UTL_stat ai_crumbs("atc/debug/ai_crumbs", stat_control, 0.0f);
+
 void map_queue_symbols(const map_layers& l)
 {
+  if (ai_crumbs.value != 0.0f) queue_crumbs();
   if (l.airports) queue_airports(l);
   if (l.airways) queue_airways(l);
   if (l.fixes)
@@ -244,6 +279,13 @@ void map_queue_symbols(const map_layers& l)
       push_plot_2d_lle(f.lat, f.lon, 0.0, 0.0f, plot_fix, i, l.nav_col);
     }
   queue_navaids(l);
+  if (l.in_map_window && stuf.draw_boats) queue_ships();
+  if (l.in_map_window && anim_active()) {
+    push_plot_2d_lle(anim.flock_lat[anim_birds], anim.flock_lon[anim_birds], anim.flock_ele[anim_birds], 0.0f,
+                     plot_birds, 0, animal_col);
+    push_plot_2d_lle(anim.flock_lat[anim_deer], anim.flock_lon[anim_deer], anim.flock_ele[anim_deer], 0.0f,
+                     plot_deer, 0, animal_col);
+  }
   if (!l.aircraft) return;
   for (int s = 0; s < static_cast<int>(flt.size()); ++s) {
     if (s != 0 && !flt_occupied(s)) continue;

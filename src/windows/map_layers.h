@@ -5,6 +5,11 @@
 // queued as a symbol.
 #include "windows/map_view.h"
 
+class UTL_stat;
+// "atc/debug/ai_crumbs": not 0 shows the points the user's ATC clearance
+// follower still has to pass, for checking the routes ATC gives.
+extern UTL_stat ai_crumbs;
+
 struct map_layers {
   int chart = 0;  // chart kind, 0 in the weather window
   bool in_map_window = true;

@@ -7,6 +7,7 @@
 
 #include "font_test_support.h"
 #include "ogl/gl_state.h"
+#include "ogl/ogl_draw.h"
 #include "ogl/ogl_number.h"
 #include "ogl/ogl_string.h"
 #include "ogl/ogl_text_plates.h"
@@ -155,6 +156,31 @@ TEST_F(TextDraw, EmptyTextOrATabAloneDrawsNothing)
   // The first text of a font may render no glyph at all.
   EXPECT_EQ(OGL_string(text_col, 10, 30, "\t", 200, charset_prop, just_left), 20.0f);
   EXPECT_EQ(inked().count, 0);
+}
+
+// Overlapping strings, fills, a second font and glyphs first met inside the
+// batch (the glyph texture grows meanwhile): a batch draws the same pixels
+// as the strings one draw each.
+TEST_F(TextDraw, ABatchDrawsTheSamePixelsAsOneDrawPerString)
+{
+  colr.col_assign(text_col + 1, 0.2f, 0.9f, 0.4f);
+  const auto scene = [] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    OGL_string(text_col, 4, 40, "STATION 12", 9999.0f, charset_prop, just_left);
+    OGL_fillrect(text_col + 1, 0.6f, 10, 30, 60, 20);
+    OGL_string(text_col + 1, 12, 36, "N012 113.25", 9999.0f, charset_prop, just_left);
+    OGL_string(text_col, 200, 10, "\xc3\x85ngstr\xc3\xb6m qz", 9999.0f, charset_prop, just_right);
+    OGL_number(text_col + 1, 100, 20, 1234.5f, 5, 1, charset_mono10, sf_plain, just_left);
+    OGL_string(text_col, 110, 22, "WXYZ jkl", 9999.0f, charset_prop, just_center);
+  };
+  scene();
+  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
+  TT_reset_font(tt_both);  // the batch meets every glyph afresh
+  OGL_text_batch_begin();
+  scene();
+  OGL_text_batch_end();
+  EXPECT_EQ(gl->read_pixels(0, 0, view_w, view_h), one_each);
+  EXPECT_GT(std::count(one_each.begin(), one_each.end(), 255), 50);
 }
 
 }  // namespace

@@ -5,6 +5,13 @@
 #include <cmath>
 
 #include "ogl/ogl_colors.h"
+#include "sim/snap.h"
+#include "utl/stats.h"
+#include "sim/stuf.h"
+#include "obj/obj_registry.h"
+#include "weapons/anim.h"
+#include "weapons/boat.h"
+#include "world/colr.h"
 #include "utl/debug_log.h"
 #include "windows/map_2d.h"
 #include "windows/map_icons.h"
@@ -201,6 +208,124 @@ TEST(map_rules, RoseRingsRulerTagsAndRoadFading)
   map_sprite_corners(100, 100, 10, 5, 90, c);
   EXPECT_EQ(c[0], 95);   // (uL, vB) goes to the upper left
   EXPECT_EQ(c[1], 110);
+}
+
+TEST_F(map_window_test, RecordedPathIsDrawnFromAboveWhenSwitchedOn)
+{
+  colr.col_assign(101, 1.0f, 0.0f, 1.0f);
+  colr.col_assign(102, 1.0f, 1.0f, 1.0f);
+  snap[0] = snap_class{};
+  // A path flown due east from 3 km west of the aircraft to 3 km east.
+  for (int k = 0; k <= 60; ++k) {
+    shot_struct s;
+    s.lead[0] = static_cast<float>(flt[0].local_x) - 3000.0f + 100.0f * k;
+    s.lead[1] = 500.0f;
+    s.lead[2] = static_cast<float>(flt[0].local_z) - 4000.0f;
+    s.flts[0] = static_cast<float>(k);
+    snap[0].append(s);
+  }
+  float x = 0, z = 0, px = 0, py = 0;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_path.png");
+  map_current_view().to_pix(static_cast<float>(flt[0].local_x) + 1550.0f, static_cast<float>(flt[0].local_z) - 4000.0f,
+                            px, py);
+  bool seen = false;
+  for (int dy = -2; dy <= 2; ++dy) {
+    const auto p = gl->pixel(static_cast<int>(px), static_cast<int>(py) + dy);
+    seen = seen || (p[0] > 240 && p[2] > 240);
+  }
+  EXPECT_TRUE(seen) << "no path at " << px << ", " << py;
+
+  pmap.map_has_path = 0;
+  pmap.plot_2d_map(&x, &z);
+  for (int dy = -2; dy <= 2; ++dy) {
+    const auto p = gl->pixel(static_cast<int>(px), static_cast<int>(py) + dy);
+    EXPECT_FALSE(p[0] > 240 && p[2] > 240);
+  }
+  snap[0] = snap_class{};
+}
+
+TEST_F(map_window_test, ShipsWithTheirObjectsLoadedAreShownAtTheirPlaces)
+{
+  obj_mod_struct carrier_object;
+  boat_class::obj[boat_carrier] = &carrier_object;
+  boat[boat_carrier].x = static_cast<float>(flt[0].local_x) + 3000.0f;
+  boat[boat_carrier].z = static_cast<float>(flt[0].local_z);
+  boat[boat_carrier].psi = 90.0f;
+  stuf.draw_boats = 1;
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_ship.png");
+  const plot_2d_struct* ship = item(plot_carrier);
+  ASSERT_NE(ship, nullptr);
+  float px = 0, py = 0;
+  map_current_view().to_pix(boat[boat_carrier].x, boat[boat_carrier].z, px, py);
+  EXPECT_EQ(ship->x, static_cast<int>(px));
+  EXPECT_EQ(ship->heading, 90.0f);
+  EXPECT_TRUE(drawn_at(*gl, ship->x, ship->y) || drawn_at(*gl, ship->x + 2, ship->y) ||
+              drawn_at(*gl, ship->x, ship->y + 2));
+  EXPECT_EQ(item(plot_frigate), nullptr);  // its object is not loaded
+
+  stuf.draw_boats = 0;
+  pmap.plot_2d_map(&x, &z);
+  EXPECT_EQ(item(plot_carrier), nullptr);
+  stuf.draw_boats = 1;
+  boat_class::obj[boat_carrier] = nullptr;
+  boat[boat_carrier] = boat_class{};
+}
+
+TEST_F(map_window_test, AtcCrumbsShowOnlyWithTheirTunable)
+{
+  natc_class& n = flt[0].natc;
+  n.crumb_lat = {47.46f, 47.47f};
+  n.crumb_lon = {-122.30f, -122.29f};
+  n.crumb_ele = {300.0f, 400.0f};
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  EXPECT_EQ(item(plot_crumb), nullptr);
+
+  ai_crumbs.value = 1.0f;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_crumbs.png");
+  ai_crumbs.value = 0.0f;
+  for (int i = 0; i < 2; ++i) {
+    const plot_2d_struct* c = item(plot_crumb, i);
+    ASSERT_NE(c, nullptr) << i;
+    float lx = 0, ly = 0, lz = 0, px = 0, py = 0;
+    geoid.lle_to_xyz(n.crumb_lon[i], n.crumb_lat[i], n.crumb_ele[i], lx, ly, lz);
+    map_current_view().to_pix(lx, lz, px, py);
+    EXPECT_EQ(c->x, static_cast<int>(px));
+    EXPECT_EQ(c->y, static_cast<int>(py));
+    EXPECT_TRUE(drawn_at(*gl, c->x - 8, c->y + 4)) << i;  // its numbered box
+  }
+}
+
+TEST_F(map_window_test, BirdsAndDeerShowWhileTheAnimalsAreOut)
+{
+  anim.flock_lat[anim_birds] = 47.47;
+  anim.flock_lon[anim_birds] = -122.33;
+  anim.flock_lat[anim_deer] = 47.43;
+  anim.flock_lon[anim_deer] = -122.28;
+  stuf.draw_deer_birds = 0;
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  EXPECT_EQ(item(plot_birds), nullptr);
+
+  stuf.draw_deer_birds = 1;
+  flt[0].wxr.temperature_sealevel_c = 20.0f;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_animals.png");
+  for (int type : {plot_birds, plot_deer}) {
+    const plot_2d_struct* a = item(type);
+    ASSERT_NE(a, nullptr) << type;
+    const int k = type == plot_birds ? anim_birds : anim_deer;
+    float lx = 0, ly = 0, lz = 0, px = 0, py = 0;
+    geoid.lle_to_xyz(anim.flock_lon[k], anim.flock_lat[k], 0, lx, ly, lz);
+    map_current_view().to_pix(lx, lz, px, py);
+    EXPECT_EQ(a->x, static_cast<int>(px));
+    EXPECT_EQ(a->y, static_cast<int>(py));
+  }
+  anim = anim_class{};
 }
 
 }  // namespace
