@@ -160,4 +160,36 @@ TEST_F(world_planet, TheSceneryCoversThePlanetAndThePlanetShowsBeyondIt)
   EXPECT_GE(g_num_plots.value, 1.0f);
 }
 
+TEST_F(world_planet, MarsHasTheGlobeAloneAndTooCoarseAMeshDrawsNothing)
+{
+  fly_at(400000.0, -25.0f);
+  geoid.planet = 1;
+  WORLD_scene_per_render(0, 0.0f, 0.0f);
+  EXPECT_EQ(g_num_passes.value, 1.0f);
+  EXPECT_EQ(g_num_plots.value, 0.0f);  // no tile block
+  EXPECT_TRUE(is_ground(width / 2, 20));
+
+  // No subdivision at all: the call returns before it draws or counts.
+  geoid.planet = 0;
+  g_hires_planet_steps_per_reg.value = 0.0f;
+  g_num_passes.value = -1.0f;
+  WORLD_scene_per_render(0, 0.0f, 0.0f);
+  EXPECT_EQ(g_num_passes.value, -1.0f);
+  EXPECT_FALSE(is_ground(width / 2, 20));
+  g_hires_planet_steps_per_reg.value = 100.0f;
+}
+
+TEST_F(world_planet, TheGlobeJoinsTheTilesOnlyPastNineHundredMiles)
+{
+  const struct {
+    double height_m;
+    float passes;
+  } cases[] = {{30000.0, 1.0f}, {400000.0, 2.0f}};
+  for (const auto& c : cases) {
+    fly_at(c.height_m, -25.0f);
+    WORLD_scene_per_render(0, 0.0f, 0.0f);
+    EXPECT_EQ(g_num_passes.value, c.passes) << c.height_m;
+  }
+}
+
 }  // namespace
