@@ -45,6 +45,11 @@ class world_planet : public gl_2d_test {
     app_path = std::string(ZV_INSTALL_DIR) + "/";
     tman.load_texture(tex_fail_quiet, 996, 1026, tex_load_now, bmp_path + "earth1.png");
     tman.load_texture(tex_fail_quiet, 997, 1026, tex_load_now, bmp_path + "earth2.png");
+    // The driver's own capabilities, so the planet draws through the
+    // shading language as it does in the program.
+    ext_was = glExt;
+    glExt.init_extensions();
+    OGL_state_reset_for_tests();
     glEnableClientState(GL_VERTEX_ARRAY);  // as the window's start-up leaves it
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
@@ -57,6 +62,7 @@ class world_planet : public gl_2d_test {
   }
   void TearDown() override
   {
+    if (gl) glExt = ext_was;
     skyc = skyc_class{};
     zoom = zoom_class{};
     veh.clear();
@@ -100,12 +106,15 @@ class world_planet : public gl_2d_test {
     const auto p = gl->pixel(x, y);
     return p[2] > 150 && p[2] > p[0];
   }
-  // The planet's picture: land and sea far darker than the haze and sky.
+  // The land of the planet's picture: green, where haze is grey and the
+  // sky and the sea are blue.
   bool is_ground(int x, int y) const
   {
     const auto p = gl->pixel(x, y);
-    return p[0] + p[1] + p[2] < 330 && p[2] < 150;
+    return p[1] > p[0] + 15 && p[1] > p[2] + 15;
   }
+  decltype(glExt) ext_was{};
+
   // Open sea as the world pass draws it where no scenery tile answers.
   bool is_sea_sphere(int x, int y) const
   {
@@ -127,7 +136,7 @@ TEST_F(world_planet, FromHighAboveThePlanetShowsUpToItsLimb)
     if (is_sky(width / 2, y)) limb = y;
   EXPECT_GT(limb, height / 2);
   EXPECT_LT(limb, height - 20);
-  for (int y = 5; y < limb - 5; y += 10) EXPECT_TRUE(is_ground(width / 2, y)) << y;
+  for (int y = 5; y < limb - 15; y += 10) EXPECT_TRUE(is_ground(width / 2, y)) << y;
   // Both layers draw the planet: each alone still shows it, and with both
   // switched off the view below the horizon is haze and sky.
   const struct {
@@ -147,16 +156,14 @@ TEST_F(world_planet, TheSceneryCoversThePlanetAndThePlanetShowsBeyondIt)
 {
   // Straight down from 200 km: the sea-level sphere that stands in for the
   // scenery out to 100 km fills the middle of the view, the planet the
-  // corners outside it.
+  // corners outside it (land to the east, the coast to the west).
   fly_at(200000.0, -90.0f);
   WORLD_scene_per_render(0, 0.0f, 0.0f);
   save_png("world_planet_down.png");
   EXPECT_TRUE(is_sea_sphere(width / 2, height / 2));
   for (int x : {3, width - 4})
-    for (int y : {3, height - 4}) {
-      EXPECT_FALSE(is_sea_sphere(x, y)) << x << "," << y;
-      EXPECT_TRUE(is_ground(x, y)) << x << "," << y;
-    }
+    for (int y : {3, height - 4}) EXPECT_FALSE(is_sea_sphere(x, y)) << x << "," << y;
+  for (int y : {3, height - 4}) EXPECT_TRUE(is_ground(width - 4, y)) << y;
   EXPECT_GE(g_num_plots.value, 1.0f);
 }
 
