@@ -188,10 +188,8 @@ void hi_res_planet(int pass, int lon_index, int lat_index, bool reload, bool reb
         float rect[4];
         plan_tile_tex_rect(L, B, tex_ref_col[k] == west ? plan_tex_west : tex_ref_col[k] == east ? plan_tex_east : 0,
                            rect);
-        // The tunables are the user's: a negative count would index nothing.
-        const float steps = i == 1 && j == 1 ? g_hires_planet_steps_per_reg_extra.value
-                                             : g_hires_planet_steps_per_reg.value;
-        const int n = std::max(0, static_cast<int>(steps));
+        const int n = plan_steps(i == 1 && j == 1 ? g_hires_planet_steps_per_reg_extra.value
+                                                  : g_hires_planet_steps_per_reg.value);
         xdl_group* group = xdl_allocate_group(xdl_storage_vram);
         dl[k] = OGL_make_sphere_section(group, geoid, bounds, rect, n, n, 0.0f, true, normal_vecs[k]);
         xdl_finish(dl[k], bound_spheres[k]);

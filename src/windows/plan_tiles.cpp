@@ -40,6 +40,14 @@ void plan_tile_tex_rect(int L, int B, int tex, float out[4])
   for (int k = 0; k < 4; ++k) out[k] = std::clamp(out[k], 0.0f, 1.0f);
 }
 
+int plan_steps(float tunable)
+{
+  // Compared as floats first: a huge value would not survive the cast.
+  if (!(tunable > 0.0f)) return 0;
+  if (tunable >= static_cast<float>(plan_max_steps)) return plan_max_steps;
+  return static_cast<int>(tunable);
+}
+
 plan_changes plan_compare(plan_seen& seen, int west, int south, int draw_planet, int planet, bool force)
 {
   const int lon_reg = plan_lon_index(west), lat_reg = plan_lat_index(south);

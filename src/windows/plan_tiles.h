@@ -35,6 +35,12 @@ int plan_block_lat(int lat_index, int j);
 // hemisphere image.
 void plan_tile_tex_rect(int L, int B, int tex, float out[4]);
 
+// Mesh subdivisions per side from a step tunable: the stored value
+// truncated, held between 0 and a count whose vertex and index bytes
+// still fit the display list's 32-bit sizes.
+inline constexpr int plan_max_steps = 4096;
+int plan_steps(float tunable);
+
 // What the last call saw; -1 at first, so the first call builds everything.
 struct plan_seen {
   int planet = -1;

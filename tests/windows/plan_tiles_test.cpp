@@ -3,6 +3,8 @@
 // tile falls back to, and when the block rebuilds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "windows/plan_tiles.h"
 
 TEST(plan_tiles, TileNamesCarryTheSouthWestCorner)
@@ -71,4 +73,14 @@ TEST(plan_tiles, AMoveWithinATileRebuildsTheMeshesButKeepsTheTextures)
   EXPECT_TRUE(c.new_tiles && c.moved);
   c = plan_compare(seen, -121, 50, 0, 1, true);  // the forced reset
   EXPECT_TRUE(c.new_tiles && c.moved);
+}
+
+TEST(plan_tiles, StepTunablesAreHeldToMeshesThatFit)
+{
+  const struct {
+    float tunable;
+    int steps;
+  } cases[] = {{100.0f, 100}, {300.7f, 300}, {0.0f, 0}, {-5.0f, 0}, {1e12f, plan_max_steps}, {4096.5f, plan_max_steps}};
+  for (const auto& c : cases) EXPECT_EQ(plan_steps(c.tunable), c.steps) << c.tunable;
+  EXPECT_EQ(plan_steps(std::nanf("")), 0);
 }
