@@ -51,6 +51,9 @@ constexpr float mars_radius_offset = -5000.0f;  // metres
 constexpr float lo_res_min_vis = 1666800.0f;    // 900 nautical miles
 constexpr int colour_tile_flags = 1058;
 constexpr int normal_tile_flags = 1050146;
+// The planet's normal maps read through the fourth shader generation; the
+// terrain shader treats it as a plain normal map in its own variant.
+constexpr OGL_normal_mode normal_mode_shader4 = static_cast<OGL_normal_mode>(5);
 const std::string tile_folder = bmp_path + "earth orbit textures/";
 
 bool finished_without_image(const TEX_obj* t) { return t && t->loaded.load() == 1 && t->vram == 0; }
@@ -167,7 +170,7 @@ void hi_res_planet(int pass, int lon_index, int lat_index, bool reload, bool reb
         terrain[k] = new REN_graphstate_terrain();
         terrain[k]->set_for_planet(tex_ref_col[k]);
         if (tex_ref_nrm[k]) {
-          tex_ref_nrm[k]->normal_mode = glExt.gpu_shad4_avail ? static_cast<OGL_normal_mode>(5) : normal_mode_default;
+          tex_ref_nrm[k]->normal_mode = glExt.gpu_shad4_avail ? normal_mode_shader4 : normal_mode_default;
           terrain[k]->add_bump_map(tex_ref_nrm[k]);
         }
       }
