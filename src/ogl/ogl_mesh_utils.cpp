@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "ogl/ogl_xdl.h"
 #include "utl/geoid.h"
 
 namespace {
@@ -295,4 +296,20 @@ sphere_section_mesh OGL_make_sphere_section(const UTL_geoid& frame, const float 
                           mesh.vertices.data(), sphere_section_vertex_floats, 0,
                           mesh.indices.data());
   return mesh;
+}
+
+xdl* OGL_make_sphere_section(xdl_group* group, const UTL_geoid& frame, const float lonlat[4],
+                             const float tex[4], int cols, int rows, float altitude, bool triangles,
+                             float* corner_normals)
+{
+  xdl* list = xdl_allocate(group, triangles ? sphere_section_gl_triangles : sphere_section_gl_quads, 1, 1, 1, 0, 0);
+  float* vertices = nullptr;
+  int* indices = nullptr;
+  int first = 0, stride = 0;
+  xdl_reserve_command(list, OGL_sphere_section_vertex_count(cols, rows),
+                      OGL_sphere_section_index_count(cols, rows, triangles), &vertices, nullptr, nullptr, nullptr,
+                      nullptr, &indices, &first, &stride);
+  OGL_fill_sphere_section(frame, lonlat, tex, cols, rows, altitude, triangles, corner_normals, vertices, stride,
+                          static_cast<std::uint32_t>(first), reinterpret_cast<std::uint32_t*>(indices));
+  return list;
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 struct UTL_geoid;
+struct xdl;
+struct xdl_group;
 
 // Orders vertex pointers by their first `count` floats, lexicographically.
 // Components that are neither less nor greater (equal, or not a number)
@@ -101,3 +103,9 @@ sphere_section_mesh OGL_make_sphere_section(const UTL_geoid& frame, const float 
                                             const float tex[4], int cols, int rows,
                                             float altitude, bool triangles,
                                             float* corner_normals);
+
+// The same section as a new indexed display list of the group, with normal,
+// colour and first texture coordinates; the caller finishes it.
+xdl* OGL_make_sphere_section(xdl_group* group, const UTL_geoid& frame, const float lonlat[4],
+                             const float tex[4], int cols, int rows, float altitude, bool triangles,
+                             float* corner_normals);

@@ -1,5 +1,3 @@
 #include "windows/plan.h"
 
 plan_class plan;
-
-void plan_class::plan_plot(int) {}

@@ -3,9 +3,9 @@
 
 class plan_class {
  public:
-  // Draws the planet background beyond the scenery for one pass; nothing
-  // until the planet view is built (the sea-level sphere of the world pass
-  // stands in for it meanwhile).
+  // Draws the planet beyond the scenery for one pass, with the camera and
+  // its projection already set for it; ends with the depth buffer cleared,
+  // so whatever the pass draws next lies in front.
   void plan_plot(int pass);
   // The planet window (window 16): a globe the arrow and +/- keys turn and
   // zoom; a click on it starts a flight at the airport nearest the point.

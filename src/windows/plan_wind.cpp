@@ -25,13 +25,14 @@
 #include "ui/wins.h"
 #include "utl/geoid.h"
 #include "utl/translate.h"
+#include "views/button_pan_zoom.h"
 #include "views/pmap.h"
 #include "windows/plan.h"
+#include "windows/plan_tiles.h"
 #include "world/colr.h"
 
 namespace {
 
-constexpr int tex_west = 996, tex_east = 997;
 constexpr int col_globe = 61, col_airport = 61, col_plane = 98, col_cross = 70, col_text = 56;
 constexpr int col_path = 101, col_path_mark = 102;
 constexpr int kind_ramp = 9, kind_takeoff = 10;
@@ -145,13 +146,13 @@ void plan_class::plan_wind()
   // The window's view flips depth, so the globe's facing is not culled.
   glPushAttrib(GL_POLYGON_BIT);
   glDisable(GL_CULL_FACE);
-  OGL_setstate(0, tman.tex_exists(tex_west) ? 1 : 0, 0, 0, 1, 1);
+  OGL_setstate(0, tman.tex_exists(plan_tex_west) ? 1 : 0, 0, 0, 1, 1);
   glEnable(GL_COLOR_MATERIAL);
   colr.set_index(col_globe, 1.0f);
-  draw_hemisphere(tex_west, 0, 0.0f);
-  OGL_setstate(0, tman.tex_exists(tex_east) ? 1 : 0, 0, 0, 1, 1);
+  draw_hemisphere(plan_tex_west, 0, 0.0f);
+  OGL_setstate(0, tman.tex_exists(plan_tex_east) ? 1 : 0, 0, 0, 1, 1);
   colr.set_index(col_globe, 1.0f);
-  draw_hemisphere(tex_east, 180, 1.0f);
+  draw_hemisphere(plan_tex_east, 180, 1.0f);
   glDisable(GL_COLOR_MATERIAL);
   glPopAttrib();
 
@@ -233,6 +234,7 @@ void plan_class::plan_wind()
                charset_prop, just_left);
   OGL_number(col_text, 200.0f, 30.0f, sel_lat, 2, 0, charset_prop, sf_plain, just_left);
   OGL_number(col_text, 200.0f, 20.0f, sel_lon, 3, 0, charset_prop, sf_plain, just_left);
+  button_pan_zoom(wins.box_dx - 58.0f, 85.0f);
 
   // A click on the globe starts there; with no airport nothing is placed.
   if (mnw.mouse_went_down && mx >= 10.0f && mx <= W && my >= 10.0f && my <= H) {

@@ -218,14 +218,16 @@ void set_lights_and_fog()
   glColor3fv(rgb);
 }
 
-// The planet behind the scenery, its depth squeezed in front of where the
-// scenery starts to fade so that the scenery always covers it.
+// The planet behind the scenery. Its depth range reaches out to the
+// planet's limb, so that the planet beyond the scenery is not clipped away;
+// the planet clears the depth buffer once drawn, so the scenery still
+// covers it.
 void planet_background(int pass, const world_pass_fog& f)
 {
   if (!world_pass_draws_planet(pass, skyc.fog_end, skyc.scenery_fade_start)) return;
   float saved[16];
   glGetFloatv(GL_PROJECTION_MATRIX, saved);
-  const float n = skyc.near_clip, far = std::max(0.99f * f.w0, n * 1.001f);
+  const float n = skyc.near_clip, far = world_pass_planet_far(n, f.w0, skyc.dis_to_limb);
   float squeezed[16];
   std::copy(saved, saved + 16, squeezed);
   squeezed[10] = -(far + n) / (far - n);

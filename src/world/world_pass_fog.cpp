@@ -16,3 +16,9 @@ world_pass_fog world_pass_fog_for(float fog_start, float fog_end, float fade_sta
 }
 
 bool world_pass_draws_planet(int pass, float fog_end, float fade_start) { return pass != 1 && fog_end >= fade_start; }
+
+float world_pass_planet_far(float near_clip, float w0, float dis_to_limb)
+{
+  // The tessellated globe bulges a little past the limb of the true sphere.
+  return std::max({0.99f * w0, 1.1f * dis_to_limb, near_clip * 1.001f});
+}

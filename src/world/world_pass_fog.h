@@ -18,3 +18,8 @@ world_pass_fog world_pass_fog_for(float fog_start, float fog_end, float fade_sta
 // The planet shows behind the scenery where the fog reaches past the
 // scenery's fade; never in the water reflection (pass 1).
 bool world_pass_draws_planet(int pass, float fog_end, float fade_start);
+
+// The far distance of the planet's depth range: past the planet's limb (the
+// farthest point of it in sight), and never short of where the scenery
+// starts to fade.
+float world_pass_planet_far(float near_clip, float w0, float dis_to_limb);

@@ -9,6 +9,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -27,7 +28,7 @@ namespace {
 // The window layout the simulator's window gets at its first start:
 // 1024 × 768, interface points are pixels.
 constexpr int window_dx = 1024, window_dy = 768;
-constexpr int file_menu = 1, aircraft_menu = 2;  // About, File, Aircraft, ...
+constexpr int file_menu = 1, aircraft_menu = 2, location_menu = 3;  // About, File, Aircraft, Location, ...
 // Inside the save dialog's name field, right of where the caret of an
 // empty field stands: typed text, never the field or the caret, is brighter.
 constexpr int name_x = 53, name_top = 61, name_w = 60, name_h = 16, name_brightness = 400;
@@ -176,6 +177,24 @@ TEST_F(dialog_click, an_open_click_loads_the_chosen_aircraft)
   user().click(x, y);
   // Start-up loaded the user's aircraft once, the Open click once more.
   EXPECT_TRUE(wait_until([&] { return loads() == 2; })) << "the Open click loaded nothing";
+
+  // The planet window from the Location menu (1020 x 750, centred): a flat
+  // background right of the globe's rectangle, and in its middle the globe
+  // turned to the ocean at 90 W on the equator, where the scene was before.
+  const auto planet_at = [](int x, int y) { return std::pair{(window_dx - 1020) / 2 + x, (window_dy + 750) / 2 - y}; };
+  const auto [strip_x, strip_y] = planet_at(915, 400);
+  const auto [strip_x2, strip_y2] = planet_at(915, 600);
+  const auto [globe_x, globe_y] = planet_at(452, 365);
+  const auto same = [](const rgb& a, const rgb& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12;
+  };
+  const rgb scene = pixel_at(display_, window_, globe_x, globe_y);
+  choose(location_menu, 2);  // Planet
+  EXPECT_TRUE(wait_until([&] {
+    const rgb globe = pixel_at(display_, window_, globe_x, globe_y);
+    return !same(globe, scene) && globe.b > globe.r + 40 &&
+           same(pixel_at(display_, window_, strip_x, strip_y), pixel_at(display_, window_, strip_x2, strip_y2));
+  })) << "no planet window with its globe";
 
   EXPECT_EQ(close(), 0);
   EXPECT_NE(read_file(install_dir + "Log.txt").find("Clean exit from threads."), std::string::npos);

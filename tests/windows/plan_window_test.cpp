@@ -94,6 +94,37 @@ TEST_F(plan_window, AClickOnTheTurnedGlobeStartsAtTheNearestAirport)
   EXPECT_EQ(flt[0].start_type, 10);
 }
 
+TEST_F(plan_window, ThePanAndZoomButtonsTurnAndZoomTheGlobeWithoutPlacing)
+{
+  // The buttons sit right of the globe's rectangle, centred at (962, 85).
+  pmap.map_3d_heading = 100.0f;
+  pmap.map_3d_pitch = 0.0f;
+  pmap.map_scale = 1.0f;
+  xtim.frame_period = xtim.smoothed_frame_period = 0.1f;
+  mnw.mouse_went_down = 0;
+  mnw.mouse_is_down = 1;
+  mnw.mouse_x = 977.0f;  // the zoom-in half of the row under the disc
+  mnw.mouse_y = 40.0f;
+  draw();
+  EXPECT_GT(pmap.map_scale, 1.0f);
+  const float zoomed = pmap.map_scale;
+  mnw.mouse_x = 947.0f;  // zoom out
+  draw();
+  EXPECT_LT(pmap.map_scale, zoomed);
+  // Held on the disc's right, the globe turns: the heading drops.
+  mnw.mouse_x = 982.0f;
+  mnw.mouse_y = 85.0f;
+  draw();
+  EXPECT_LT(pmap.map_3d_heading, 100.0f);
+  EXPECT_NEAR(pmap.map_3d_pitch, 0.0f, 1e-3f);
+  // None of it places the aircraft or closes the window.
+  mnw.mouse_went_down = 1;
+  draw();
+  EXPECT_EQ(wins.cur_win, 16);
+  mnw.mouse_is_down = 0;
+  mnw.mouse_went_down = 0;
+}
+
 TEST(plan_commands, TheArrowKeysTurnTheGlobeAndTheZoomStaysInRange)
 {
   const pmap_class was = pmap;
