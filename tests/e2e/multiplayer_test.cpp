@@ -204,7 +204,8 @@ TEST(multiplayer, two_simulators_on_loopback_fly_each_others_aircraft)
   save_shot(display, window_a, "multiplayer_peer");
 
   const std::pair<running_program*, Window> both[] = {{&sim_b, window_b}, {&sim_a, window_a}};
-  for (const auto& [program, window] : both) {
+  for (const auto& [each, window] : both) {
+    running_program* const program = each;  // a lambda cannot capture a structured binding
     send_close_request(display, window);
     int status = -1;
     EXPECT_TRUE(wait_until([&] { return program->poll_exit(status); })) << "still running after the close request";

@@ -146,7 +146,8 @@ TEST(plugin_host, a_plugin_in_the_plugin_folder_uses_the_host_services)
 
   // The plug-in's menu item, chosen with the pointer, runs the plug-in's
   // handler.
-  const auto [left, right] = last_title(display, window);
+  const auto title = last_title(display, window);
+  const int left = title.first, right = title.second;
   ASSERT_GE(left, 0) << "the menu bar did not come up";
   // The press is taken where the program last saw the pointer, which under
   // a loaded machine may lag: the pointer rests on the item before the

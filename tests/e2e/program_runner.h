@@ -46,6 +46,12 @@ class saved_sim_prefs {
       }
     }
     std::ofstream(keep_dir + complete_mark);
+    // A start with no preference files at all flies the camera in from
+    // 40 km first, until a view is chosen: whether a run saw that would
+    // hang on which runs went before it. Every run starts as a returning
+    // user's; the file goes again when the test ends.
+    const std::string screen_res = folder + "Zarvex Screen Res.prf";
+    if (!std::filesystem::exists(screen_res)) std::ofstream(screen_res) << "I\n10 version\n_prefs_found 1\n";
   }
   ~saved_sim_prefs()
   {

@@ -183,9 +183,9 @@ TEST_F(AppUpdate, AWindowUpKeepsTheWorldUndrawn)
   mnw.dump_timer_data = 1;
   wins.cur_win = 0;
   frame();
-  // The flight plan window: one that draws nothing yet, so this fixture
-  // needs no interface fonts or pictures.
-  wins.cur_win = 20;
+  // The livery window: one that draws nothing yet, so this fixture needs
+  // no interface fonts or pictures.
+  wins.cur_win = 992;
   frame();
   mnw.dump_timer_data = 0;
   // The marks of both frames, in order, without their times.
