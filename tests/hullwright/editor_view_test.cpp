@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_screen_setup.h"
 #include "fm/flt.h"
 #include "hwr_acf_io.h"
 #include "hwr_body_editor.h"
@@ -40,30 +41,8 @@ class EditorView : public ::testing::Test {
  protected:
   void SetUp() override
   {
-    gl = std::make_unique<gl_test_context>(screen_dx, screen_dy);
-    if (!gl->ok()) GTEST_SKIP() << "no X display with GLX";
-    app_path = std::string(ZV_INSTALL_DIR) + "/";
-    reno.num_tex_units = 4;
-    glExt.tex_clamp_avail = 1;
-    OGL_state_reset_for_tests();
-    tman.slots.clear();
-    TT_reset_font(tt_both);
-    colr = colr_class{};
-    MACIBM_load_interface_textures();
+    if (!editor_screen_open(gl, screen_dx, screen_dy)) GTEST_SKIP() << "no X display with GLX";
     for (int c : {3, 54, 56}) colr.col_assign(c, c == 3 ? 0.1f : 1.0f, c == 3 ? 0.1f : 1.0f, c == 3 ? 0.1f : 1.0f);
-    wins = wins_class{};
-    wins.draw_dx = screen_dx;
-    wins.draw_dy = screen_dy;
-    mnw = mnw_record{};
-    mbar = mbar_class{};
-    mbar.mbar_nuke_menus(1);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glViewport(0, 0, screen_dx, screen_dy);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, screen_dx, 0, screen_dy, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
     hwr_stg = hwr_settings{};
     zoom.zoom_rat = 1.0;
     veh.assign(2, veh_class{});
@@ -77,13 +56,9 @@ class EditorView : public ::testing::Test {
   {
     UNDO_PurgeUndo();
     HWR_set_undo_body(nullptr);
-    BTN_unfocus_any();
     veh.clear();
     flt.clear();
-    mbar = mbar_class{};
-    mnw = mnw_record{};
-    wins = wins_class{};
-    gl.reset();
+    editor_screen_close(gl);
   }
   void frame()
   {

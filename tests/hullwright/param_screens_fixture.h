@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "hwr_acf_io.h"
+#include "editor_screen_setup.h"
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
 #include "hwr_subwin2_fields.h"
@@ -40,41 +41,17 @@ class ParamScreens : public ::testing::Test {
 
   void SetUp() override
   {
-    gl = std::make_unique<gl_test_context>(screen_dx, screen_dy);
-    if (!gl->ok()) GTEST_SKIP() << "no X display with GLX";
-    app_path = std::string(ZV_INSTALL_DIR) + "/";
-    reno.num_tex_units = 4;
-    glExt.tex_clamp_avail = 1;
-    OGL_state_reset_for_tests();
-    tman.slots.clear();
-    TT_reset_font(tt_both);
-    colr = colr_class{};
-    MACIBM_load_interface_textures();
-    wins = wins_class{};
-    wins.draw_dx = wins.box_dx = screen_dx;
-    wins.draw_dy = wins.box_dy = screen_dy;
-    mnw = mnw_record{};
-    mbar = mbar_class{};
-    mbar.mbar_nuke_menus(1);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glViewport(0, 0, screen_dx, screen_dy);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, screen_dx, 0, screen_dy, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    if (!editor_screen_open(gl, screen_dx, screen_dy)) GTEST_SKIP() << "no X display with GLX";
+    wins.box_dx = screen_dx;
+    wins.box_dy = screen_dy;
     hwr_stg = hwr_settings{};
     veh.assign(1, veh_class{});
     veh[0].veh_clear(0);
   }
   void TearDown() override
   {
-    BTN_unfocus_any();
     veh.clear();
-    mbar = mbar_class{};
-    mnw = mnw_record{};
-    wins = wins_class{};
-    gl.reset();
+    editor_screen_close(gl);
   }
 
   veh_class& design() { return veh[0]; }
