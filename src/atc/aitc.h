@@ -1,11 +1,7 @@
 #pragma once
 // The spoken ATC services.
 
-// An aircraft that ATC handles.
-struct atc_aircraft {};
-
-// The user's aircraft as ATC knows it; null while ATC does not know it.
-inline atc_aircraft* gUsersAircraft = nullptr;
+#include "atc/atc_aircraft_globals.h"
 
 class aitc_class {
  public:

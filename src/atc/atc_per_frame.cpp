@@ -1,4 +1,15 @@
 #include "atc/atc_per_frame.h"
 
-// No controller exists yet, so there is no work to do.
-void ATCDoWorkPerFrame() {}
+#include "atc/atc_ai_aircraft.h"
+#include "atc/atc_aircraft_globals.h"
+#include "atc/atc_spawner.h"
+#include "atc/atc_user_aircraft.h"
+
+// The traffic's part of the frame: the spawner, the user's aircraft, then
+// every computer-flown aircraft.
+void ATCDoWorkPerFrame()
+{
+  gATCSpawner.DoWorkPerFrame(false);
+  if (auto* user = dynamic_cast<ATCUserAircraft*>(gUsersAircraft)) user->DoWorkPerFrame();
+  ATCAiAircraft::update_all_AI();
+}

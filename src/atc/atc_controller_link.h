@@ -1,0 +1,64 @@
+#pragma once
+// The controllers an ATC aircraft and the traffic spawner talk to: found by
+// frequency, role or airspace, asked for clearances, told when an aircraft
+// goes. The controller registry installs its implementation in
+// gATCControllerLink; while none is installed no controller listens, so the
+// pilots' requests are not made and traffic is owned by nobody.
+#include <cstdint>
+#include <vector>
+
+#include "dsf/geometry_2d.h"
+#include "dsf/geometry_3d.h"
+
+class ATCAircraft;
+class ATCController;
+
+// Controller roles, numbered as the controller definitions number them.
+inline constexpr int atc_link_role_delivery = 1;
+inline constexpr int atc_link_role_ground = 2;
+
+// What a pilot asks a controller for.
+enum ATCPilotRequest : int {
+  atc_req_ifr_clearance = 0,
+  atc_req_taxi_dep = 1,
+  atc_req_vis_app = 2,
+  atc_req_checkin = 3,
+  atc_req_cancel_ifr = 4,
+};
+
+// Answers of a request: accepted, not applicable in the aircraft's present
+// state, or ask the controller given back in the redirect.
+inline constexpr int atc_req_accepted = 0;
+inline constexpr int atc_req_not_applicable = 1;
+inline constexpr int atc_req_ask_other = 2;
+
+class ATCControllerLink {
+ public:
+  virtual ~ATCControllerLink() = default;
+
+  virtual ATCController* FindListeningController(ATCAircraft& aircraft) = 0;
+  // The controller nearest to lonlatele (longitude, latitude, metres) that
+  // works freq (10 kHz units).
+  virtual ATCController* FindNearestControllerForFreq(const Point3& lonlatele, int freq) = 0;
+  virtual ATCController* FindBestController(ATCAircraft& aircraft, int role) = 0;
+  virtual ATCController* FindControllerForAirspace(ATCAircraft& aircraft) = 0;
+  // Every controller drops the aircraft.
+  virtual void ForgetAircraft(ATCAircraft* aircraft) = 0;
+
+  // A request to controller; redirect receives the controller that owns
+  // the aircraft (or should be asked). Validate-only calls change nothing.
+  virtual int Request(ATCController* controller, ATCPilotRequest request, ATCAircraft* aircraft,
+                      ATCController** redirect, bool validate_only) = 0;
+  // The aircraft no longer owes controller a readback.
+  virtual void ForgetLastTxon(ATCController* controller, ATCAircraft* aircraft) = 0;
+  virtual int GetFirstFreq(ATCController* controller) = 0;
+  virtual void AcceptOwnership(ATCController* controller, ATCAircraft* aircraft) = 0;
+  virtual void AdvanceAircraftRouteSegment(ATCController* controller, ATCAircraft* aircraft, bool speak) = 0;
+
+  // Brings the living controllers up to date: those whose airspace meets
+  // one of the boxes (latitude, longitude corners) are made, distant ones
+  // destroyed.
+  virtual void CheckControllers(const std::vector<Bbox2>& boxes) = 0;
+};
+
+inline ATCControllerLink* gATCControllerLink = nullptr;
