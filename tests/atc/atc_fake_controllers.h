@@ -1,0 +1,71 @@
+#pragma once
+// Controllers and a radio for tests of the pilots: one delivery and one
+// ground controller that accept every request, and a radio that counts
+// what is said.
+#include <memory>
+#include <vector>
+
+#include "atc/atc_controller_link.h"
+#include "atc/atc_pilot_radio.h"
+
+class fake_controllers : public ATCControllerLink {
+ public:
+  fake_controllers() { gATCControllerLink = this; }
+  ~fake_controllers() override { gATCControllerLink = nullptr; }
+
+  ATCController* ctl(int role) { return reinterpret_cast<ATCController*>(&slots[role]); }
+  int role_of(ATCController* c) const { return static_cast<int>(reinterpret_cast<const char*>(c) - slots); }
+
+  ATCController* FindListeningController(ATCAircraft&) override { return listening; }
+  ATCController* FindNearestControllerForFreq(const Point3&, int) override { return listening; }
+  ATCController* FindBestController(ATCAircraft&, int role) override { return have_roles ? ctl(role) : nullptr; }
+  ATCController* FindControllerForAirspace(ATCAircraft&) override { return nullptr; }
+  void ForgetAircraft(ATCAircraft* a) override { forgotten.push_back(a); }
+  int Request(ATCController* c, ATCPilotRequest r, ATCAircraft*, ATCController** redirect, bool validate) override
+  {
+    if (!validate) requests.push_back({role_of(c), r});
+    if (redirect != nullptr) *redirect = c;
+    return answer;
+  }
+  void ForgetLastTxon(ATCController*, ATCAircraft*) override { ++forgot_txon; }
+  int GetFirstFreq(ATCController* c) override { return 12000 + role_of(c); }
+  void AcceptOwnership(ATCController*, ATCAircraft*) override {}
+  void AdvanceAircraftRouteSegment(ATCController*, ATCAircraft*, bool) override {}
+  void CheckControllers(const std::vector<Bbox2>&) override {}
+
+  struct request {
+    int role;
+    ATCPilotRequest what;
+    bool operator==(const request&) const = default;
+  };
+  char slots[8] = {};
+  bool have_roles = true;
+  ATCController* listening = nullptr;
+  int answer = atc_req_accepted;
+  std::vector<request> requests;
+  std::vector<ATCAircraft*> forgotten;
+  int forgot_txon = 0;
+};
+
+class fake_radio : public ATCPilotRadio {
+ public:
+  fake_radio() { gATCPilotRadio = this; }
+  ~fake_radio() override { gATCPilotRadio = nullptr; }
+
+  bool IsFreqOpen(int, float) override { return open; }
+  void TransmitCall(ATCAircraft&, ATCController*, ATCPilotCall call) override { calls.push_back(call); }
+  std::unique_ptr<ATCPilotReadback> MakeAcfResponse(const ATCTxon&, ATCAircraft&) override
+  {
+    return std::make_unique<ATCPilotReadback>();
+  }
+  bool TransmitReadback(const ATCPilotReadback&, ATCAircraft&, ATCController*) override
+  {
+    ++readbacks;
+    return accept_readback;
+  }
+
+  bool open = true;
+  bool accept_readback = true;
+  std::vector<ATCPilotCall> calls;
+  int readbacks = 0;
+};
