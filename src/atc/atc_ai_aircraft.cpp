@@ -21,6 +21,21 @@ int apt_index(const vec_apt_struct* apt)
   return static_cast<int>(apt - vec_apt.data());
 }
 
+// Placing traffic must not move the user's own placement record, which
+// restarts and crash resets read; slot 0 is the user's aircraft and keeps
+// the usual placement.
+template <class Place>
+void place_slot(int slot, Place&& place)
+{
+  if (slot == 0) {
+    place();
+    return;
+  }
+  const reset_flt_class users = reset_flt;
+  place();
+  reset_flt = users;
+}
+
 }  // namespace
 
 std::set<ATCAiAircraft*>& ATCAiAircraft::all_ai()
@@ -183,14 +198,15 @@ void ATCAiAircraft::CallFieldInSight()
 
 void ATCAiAircraft::InitFlightEnroute(const Point3& p, float hdg, float speed)
 {
-  reset_flt.init_flt_p_latlonele(slot, p.y, p.x, p.z, hdg, speed, true);
+  place_slot(slot, [&] { reset_flt.init_flt_p_latlonele(slot, p.y, p.x, p.z, hdg, speed, true); });
   status = atc_status_under_way;
 }
 
 void ATCAiAircraft::InitFlightAtGate(int apt, int start)
 {
   slot_flt().transponder_code = atc_vfr_code;
-  reset_flt.init_flt_p_apt(slot, start_ramp, apt, start, 0, true);
+  // Networked peers are told of the user's airport starts only.
+  place_slot(slot, [&] { reset_flt.init_flt_p_apt(slot, start_ramp, apt, start, 0, true, slot == 0); });
   status = atc_status_no_plan;
 }
 

@@ -100,4 +100,19 @@ TEST_F(Spawner, ASlotTheComputerNoLongerFliesLosesItsAircraft)
   EXPECT_TRUE(spawner.aiAircraft.empty());
 }
 
+TEST_F(Spawner, PlacingTrafficLeavesTheUsersPlacementRecordAlone)
+{
+  reset_flt.apt = sea;
+  reset_flt.rwy = 2;
+  reset_flt.backwards = 1;
+  reset_flt.lat = 47.0f;
+  computer_flies(1, 3);
+  spawner.UserAcfInitialized(sea);
+  ASSERT_EQ(spawner.aiAircraft.size(), 3u);
+  EXPECT_EQ(reset_flt.apt, sea);
+  EXPECT_EQ(reset_flt.rwy, 2);
+  EXPECT_EQ(reset_flt.backwards, 1);
+  EXPECT_EQ(reset_flt.lat, 47.0f);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "files/nav_file_io.h"
 #include "files/navaid_file.h"
 #include "fm/driver_fixture.h"
+#include "placement/reset_flt.h"
 #include "support/default_airports.h"
 #include "support/repo_install.h"
 #include "support/test_ground.h"
