@@ -16,6 +16,7 @@ class ATCController;
 // Controller roles, numbered as the controller definitions number them.
 inline constexpr int atc_link_role_delivery = 1;
 inline constexpr int atc_link_role_ground = 2;
+inline constexpr int atc_link_role_tower = 3;
 
 // What a pilot asks a controller for.
 enum ATCPilotRequest : int {
@@ -52,6 +53,7 @@ class ATCControllerLink {
   // The aircraft no longer owes controller a readback.
   virtual void ForgetLastTxon(ATCController* controller, ATCAircraft* aircraft) = 0;
   virtual int GetFirstFreq(ATCController* controller) = 0;
+  virtual int GetRole(ATCController* controller) = 0;
   virtual void AcceptOwnership(ATCController* controller, ATCAircraft* aircraft) = 0;
   virtual void AdvanceAircraftRouteSegment(ATCController* controller, ATCAircraft* aircraft, bool speak) = 0;
 

@@ -29,6 +29,7 @@ class fake_controllers : public ATCControllerLink {
   }
   void ForgetLastTxon(ATCController*, ATCAircraft*) override { ++forgot_txon; }
   int GetFirstFreq(ATCController* c) override { return 12000 + role_of(c); }
+  int GetRole(ATCController* c) override { return role_of(c); }
   void AcceptOwnership(ATCController*, ATCAircraft*) override {}
   void AdvanceAircraftRouteSegment(ATCController*, ATCAircraft*, bool) override {}
   void CheckControllers(const std::vector<Bbox2>&) override {}
