@@ -43,6 +43,8 @@ class ATCControllerLink {
   virtual ATCController* FindNearestControllerForFreq(const Point3& lonlatele, int freq) = 0;
   virtual ATCController* FindBestController(ATCAircraft& aircraft, int role) = 0;
   virtual ATCController* FindControllerForAirspace(ATCAircraft& aircraft) = 0;
+  // The controller of role at the airport with identifier icao.
+  virtual ATCController* FindControllerForFacility(const char* icao, int role) = 0;
   // Every controller drops the aircraft.
   virtual void ForgetAircraft(ATCAircraft* aircraft) = 0;
 
@@ -56,6 +58,8 @@ class ATCControllerLink {
   virtual int GetRole(ATCController* controller) = 0;
   virtual void AcceptOwnership(ATCController* controller, ATCAircraft* aircraft) = 0;
   virtual void AdvanceAircraftRouteSegment(ATCController* controller, ATCAircraft* aircraft, bool speak) = 0;
+  // The aircraft joins the active runway queue of the controller's cab.
+  virtual void InsertAircraftIntoActiveQueue(ATCController* controller, ATCAircraft* aircraft) = 0;
 
   // Brings the living controllers up to date: those whose airspace meets
   // one of the boxes (latitude, longitude corners) are made, distant ones

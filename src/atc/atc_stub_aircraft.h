@@ -65,6 +65,13 @@ class ATC_stub_aircraft : public ATCAircraft {
   const Point3* GetCurPt() const { return point(1); }
   const Point3* GetNextPt() const { return point(2); }
 
+  // Placements. At start location i of airport a, ready to file and ask
+  // for its clearance; on final, dist nm before the landing end's
+  // threshold, alt_ft above it, at speed_kts; or at a free position.
+  void init_at_ramp(int a, int i, int n);
+  void init_on_final(const ATCRunwayEnd& runway, float dist_nm, int alt_ft, int speed_kts, int n);
+  void init_at_loc(double lon, double lat, int ele, int speed_kts, int hdg, int n);
+
   // One step of the motion model.
   void do_work_per_frame();
   static void update_all_stub_AI();
@@ -97,7 +104,17 @@ class ATC_stub_aircraft : public ATCAircraft {
   void hold_band(double elevation);
   void check_parked_overlap();
   void auto_requests();
+  void placed_as(int n);
 };
 
 // All live stubs, in pointer order; owns nothing.
 inline std::set<ATC_stub_aircraft*> all_dem_aircraft;
+
+// The next stub number of the debug placements.
+inline int gStubCount = 0;
+
+// The debug commands that load ATC with stub traffic at the test airport.
+void kill_oz();
+void make_debug_zav();
+void make_debug_zav10();
+void make_debug_zav_land();

@@ -20,6 +20,7 @@ class fake_controllers : public ATCControllerLink {
   ATCController* FindNearestControllerForFreq(const Point3&, int) override { return listening; }
   ATCController* FindBestController(ATCAircraft&, int role) override { return have_roles ? ctl(role) : nullptr; }
   ATCController* FindControllerForAirspace(ATCAircraft&) override { return nullptr; }
+  ATCController* FindControllerForFacility(const char*, int role) override { return have_roles ? ctl(role) : nullptr; }
   void ForgetAircraft(ATCAircraft* a) override { forgotten.push_back(a); }
   int Request(ATCController* c, ATCPilotRequest r, ATCAircraft*, ATCController** redirect, bool validate) override
   {
@@ -30,7 +31,8 @@ class fake_controllers : public ATCControllerLink {
   void ForgetLastTxon(ATCController*, ATCAircraft*) override { ++forgot_txon; }
   int GetFirstFreq(ATCController* c) override { return 12000 + role_of(c); }
   int GetRole(ATCController* c) override { return role_of(c); }
-  void AcceptOwnership(ATCController*, ATCAircraft*) override {}
+  void AcceptOwnership(ATCController* c, ATCAircraft* a) override { owned.push_back({c, a}); }
+  void InsertAircraftIntoActiveQueue(ATCController* c, ATCAircraft* a) override { queued.push_back({c, a}); }
   void AdvanceAircraftRouteSegment(ATCController*, ATCAircraft*, bool) override {}
   void CheckControllers(const std::vector<Bbox2>&) override {}
 
@@ -45,6 +47,7 @@ class fake_controllers : public ATCControllerLink {
   int answer = atc_req_accepted;
   std::vector<request> requests;
   std::vector<ATCAircraft*> forgotten;
+  std::vector<std::pair<ATCController*, ATCAircraft*>> owned, queued;
   int forgot_txon = 0;
 };
 

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "apt/apt_tables.h"
 #include "atc/atc_stub_aircraft.h"
+#include "atc_fake_controllers.h"
+#include "fm/flt.h"
+#include "utl/debug_log.h"
 #include "sim/xtim.h"
 #include "support/default_airports.h"
 #include "support/test_ground.h"
@@ -173,6 +178,104 @@ TEST_F(Stub, OperationTypesCycleWithTheStubNumber)
   }
   s.name = "jet1";
   EXPECT_EQ(s.GetLogName(), "stub4(jet1)");
+}
+
+// The debug placements at a test airport of five start locations and a
+// runway 04R/22L.
+class StubPlacement : public Stub {
+ protected:
+  void SetUp() override
+  {
+    Stub::SetUp();
+    zarvex_log_start();
+    flt.assign(flt_slots, flt_class());
+    vec_apt.clear();
+  }
+  void TearDown() override
+  {
+    while (!all_dem_aircraft.empty()) delete *all_dem_aircraft.begin();
+    vec_apt.clear();
+    zarvex_log_stop();
+    Stub::TearDown();
+  }
+  void add_test_airport()
+  {
+    vec_apt_struct apt;
+    std::strcpy(apt.icao, "KBOS");
+    apt.apt_type = 1;
+    for (int i = 0; i < 5; ++i) {
+      const Point2 p = ll(100.0 * i, 0.0);
+      apt.starts.push_back({p.y, p.x, 0.0f, "G" + std::to_string(i)});
+    }
+    vec_rwy_struct r;
+    const Point2 a = ll(0.0, 0.0), b = ll(-2000.0, -2000.0);  // 04R, then 22L to the south-west
+    r.end1_lon = a.x;
+    r.end1_lat = a.y;
+    r.end2_lon = b.x;
+    r.end2_lat = b.y;
+    std::strcpy(r.end1_id, "04R");
+    std::strcpy(r.end2_id, "22L");
+    apt.runways.push_back(r);
+    vec_apt.push_back(apt);
+  }
+  static std::vector<ATC_stub_aircraft*> by_number()
+  {
+    std::vector<ATC_stub_aircraft*> v(all_dem_aircraft.begin(), all_dem_aircraft.end());
+    std::sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->stubNumber < b->stubNumber; });
+    return v;
+  }
+};
+
+TEST_F(StubPlacement, AMissingTestAirportIsLoggedAndPlacesNoStub)
+{
+  make_debug_zav();
+  make_debug_zav_land();
+  EXPECT_TRUE(all_dem_aircraft.empty());
+  EXPECT_EQ(flt[0].override_planepath, 1);
+  ASSERT_FALSE(gVecDebugLog.empty());
+  EXPECT_NE(gVecDebugLog.back().find("the test airport KBOS is not in the airport data"), std::string::npos);
+}
+
+TEST_F(StubPlacement, TenRampStubsCycleTheStartLocationsAndTheirKinds)
+{
+  add_test_airport();
+  make_debug_zav10();
+  const std::vector<ATC_stub_aircraft*> stubs = by_number();
+  ASSERT_EQ(stubs.size(), 10u);
+  const int start_of[] = {1, 2, 3, 0, 1, 2, 3, 0, 1, 2};
+  const char* names[] = {"Heavy: 0", "Jet: 1", "Turbo: 2", "Prop: 3", "Heavy: 4"};
+  for (int n = 0; n < 10; ++n) {
+    const ATC_stub_aircraft& s = *stubs[static_cast<std::size_t>(n)];
+    EXPECT_EQ(s.stubNumber, n);
+    EXPECT_NEAR(s.pos.x, 100.0 * start_of[n], 0.5) << n;
+    EXPECT_TRUE(s.autoRequests);
+    EXPECT_EQ(s.GetStatus(), atc_status_no_plan);
+    if (n < 5) {
+      EXPECT_EQ(s.name, names[n]);
+    }
+  }
+}
+
+TEST_F(StubPlacement, ALandingStubStartsOnAThreeMileFinalOwnedByTheTower)
+{
+  add_test_airport();
+  fake_controllers link;
+  make_debug_zav_land();
+  ASSERT_EQ(all_dem_aircraft.size(), 1u);
+  ATC_stub_aircraft& s = **all_dem_aircraft.begin();
+  const Point3 thr = ATCGeomLonLatEleToXYZPt(Point3{vec_apt[0].runways[0].end2_lon, vec_apt[0].runways[0].end2_lat, 0.0});
+  EXPECT_NEAR(std::hypot(s.pos.x - thr.x, s.pos.z - thr.z), 5556.0, 1.0);
+  EXPECT_NEAR(s.pos.y - thr.y, 304.8, 0.5);
+  EXPECT_NEAR(s.GetAirspeedKIAS(), 180.0f, 0.01f);
+  EXPECT_NEAR(s.GetHeading(), 45.0f, 1.0f);  // landing toward the north-east
+  EXPECT_EQ(s.mode, atc_StubMode_Land);
+  EXPECT_FALSE(s.onGround);
+  ASSERT_NE(s.GetCurrentSegment(), nullptr);
+  EXPECT_EQ(s.GetCurrentSegment()->type, ATCSeg_Runway);
+  EXPECT_EQ(s.GetCurrentSegment()->rwy_subtype, ATCRwy_Landing);
+  ATCController* tower = link.ctl(atc_link_role_tower);
+  EXPECT_EQ(link.owned, (std::vector<std::pair<ATCController*, ATCAircraft*>>{{tower, &s}}));
+  EXPECT_EQ(link.queued, link.owned);
 }
 
 }  // namespace
