@@ -45,6 +45,8 @@ class ATCControllerLink {
   virtual ATCController* FindControllerForAirspace(ATCAircraft& aircraft) = 0;
   // The controller of role at the airport with identifier icao.
   virtual ATCController* FindControllerForFacility(const char* icao, int role) = 0;
+  // Every controller drops every aircraft and starts afresh.
+  virtual void ResetATC() = 0;
   // Every controller drops the aircraft.
   virtual void ForgetAircraft(ATCAircraft* aircraft) = 0;
 

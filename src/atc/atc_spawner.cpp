@@ -9,6 +9,7 @@
 #include "atc/atc_aircraft_globals.h"
 #include "atc/atc_controller_link.h"
 #include "atc/atc_geometry.h"
+#include "atc/atc_test_flights.h"
 #include "atc/atc_user_aircraft.h"
 #include "atc/atc_utils.h"
 #include "fm/flt.h"
@@ -19,9 +20,6 @@
 #include "veh/veh.h"
 
 ATCSpawner gATCSpawner;
-
-// Set while a test flight flies slot 0; the spawner then leaves slot 0 be.
-bool gP0TestMode = false;
 
 // Running totals since the program started; the departure total also
 // picks the gate of the next departure.
@@ -125,7 +123,8 @@ void ATCSpawner::CheckAcfUtilization()
       ++it;
       continue;
     }
-    if (it->first == 0) {
+    // The user flies slot 0 again, unless a test flight has taken it.
+    if (it->first == 0 && !gP0TestMode) {
       auto* user = new ATCUserAircraft;
       gUsersAircraft = gP0Aircraft = user;
     }

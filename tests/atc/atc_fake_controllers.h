@@ -21,6 +21,7 @@ class fake_controllers : public ATCControllerLink {
   ATCController* FindBestController(ATCAircraft&, int role) override { return have_roles ? ctl(role) : nullptr; }
   ATCController* FindControllerForAirspace(ATCAircraft&) override { return nullptr; }
   ATCController* FindControllerForFacility(const char*, int role) override { return have_roles ? ctl(role) : nullptr; }
+  void ResetATC() override { ++resets; }
   void ForgetAircraft(ATCAircraft* a) override { forgotten.push_back(a); }
   int Request(ATCController* c, ATCPilotRequest r, ATCAircraft*, ATCController** redirect, bool validate) override
   {
@@ -49,6 +50,7 @@ class fake_controllers : public ATCControllerLink {
   std::vector<ATCAircraft*> forgotten;
   std::vector<std::pair<ATCController*, ATCAircraft*>> owned, queued;
   int forgot_txon = 0;
+  int resets = 0;
 };
 
 class fake_radio : public ATCPilotRadio {
