@@ -17,6 +17,8 @@ class ATCController;
 inline constexpr int atc_link_role_delivery = 1;
 inline constexpr int atc_link_role_ground = 2;
 inline constexpr int atc_link_role_tower = 3;
+inline constexpr int atc_link_role_approach = 4;
+inline constexpr int atc_link_role_centre = 5;
 
 // What a pilot asks a controller for.
 enum ATCPilotRequest : int {
@@ -54,6 +56,14 @@ class ATCControllerLink {
   // the aircraft (or should be asked). Validate-only calls change nothing.
   virtual int Request(ATCController* controller, ATCPilotRequest request, ATCAircraft* aircraft,
                       ATCController** redirect, bool validate_only) = 0;
+  // The controller answers a request it accepted earlier, or the check-in
+  // of an aircraft handed to it (atc_req_checkin).
+  virtual void HandleRequest(ATCController* controller, ATCPilotRequest request, ATCAircraft* aircraft) = 0;
+  // The controller re-plans and issues the aircraft's taxi route.
+  virtual void RerouteTaxi(ATCController* controller, ATCAircraft* aircraft) = 0;
+  // The controller puts approach segments for the current runway into the
+  // aircraft's route, inside the caller's edit.
+  virtual void InsertApproachSegments(ATCController* controller, ATCAircraft* aircraft) = 0;
   // The aircraft no longer owes controller a readback.
   virtual void ForgetLastTxon(ATCController* controller, ATCAircraft* aircraft) = 0;
   virtual int GetFirstFreq(ATCController* controller) = 0;

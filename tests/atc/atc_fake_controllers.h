@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "atc/atc_aircraft.h"
 #include "atc/atc_controller_link.h"
 #include "atc/atc_pilot_radio.h"
 
@@ -30,6 +31,9 @@ class fake_controllers : public ATCControllerLink {
     return answer;
   }
   void ForgetLastTxon(ATCController*, ATCAircraft*) override { ++forgot_txon; }
+  void HandleRequest(ATCController* c, ATCPilotRequest r, ATCAircraft* a) override { handled.push_back({role_of(c), r, a}); }
+  void RerouteTaxi(ATCController*, ATCAircraft*) override { ++reroutes; }
+  void InsertApproachSegments(ATCController*, ATCAircraft* a) override { approach_route_empty = a->route.IsEmpty(); ++approaches; }
   int GetFirstFreq(ATCController* c) override { return 12000 + role_of(c); }
   int GetRole(ATCController* c) override { return role_of(c); }
   void AcceptOwnership(ATCController* c, ATCAircraft* a) override { owned.push_back({c, a}); }
@@ -51,6 +55,15 @@ class fake_controllers : public ATCControllerLink {
   std::vector<std::pair<ATCController*, ATCAircraft*>> owned, queued;
   int forgot_txon = 0;
   int resets = 0;
+  struct handling {
+    int role;
+    ATCPilotRequest what;
+    ATCAircraft* aircraft;
+    bool operator==(const handling&) const = default;
+  };
+  std::vector<handling> handled;
+  int reroutes = 0, approaches = 0;
+  bool approach_route_empty = false;
 };
 
 class fake_radio : public ATCPilotRadio {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "atc/atc_aircraft_globals.h"
+#include "atc/atc_request_tasks.h"
 #include "atc/atc_task_queue.h"
 #include "atc/atc_verbal_task.h"
 #include "atc_fake_controllers.h"
@@ -127,6 +128,54 @@ TEST_F(TaskQueue, DeletionWaitsForTheWalkAndIgnoresStrangers)
   EXPECT_TRUE(b_gone);
   EXPECT_TRUE(queue.IsEmpty());
   EXPECT_FALSE(stranger_gone);
+}
+
+TEST_F(TaskQueue, RequestsAreAnsweredOnceInTheOrderTheyCame)
+{
+  test_aircraft other;
+  ATCController* del = link.ctl(atc_link_role_delivery);
+  ATCController* gnd = link.ctl(atc_link_role_ground);
+  queue.Insert(new ATCTaskRequestTaxiDep(gnd, &other, 1.0f));
+  queue.Insert(new ATCTaskRequestIFRClearance(del, &acf, 1.0f));
+  queue.Insert(new ATCTaskHandleCheckin(gnd, &acf, 1.0f));
+  run(1.0f);
+  using H = fake_controllers::handling;
+  EXPECT_EQ(link.handled, (std::vector<H>{{atc_link_role_ground, atc_req_taxi_dep, &other},
+                                          {atc_link_role_delivery, atc_req_ifr_clearance, &acf},
+                                          {atc_link_role_ground, atc_req_checkin, &acf}}));
+  EXPECT_EQ(silences.size(), 3u);  // each after its own silence
+  EXPECT_TRUE(queue.IsEmpty());
+  // The user's requests wait behind everybody else's.
+  gP0Aircraft = &acf;
+  ATCTaskRequestVisAppClearance mine(del, &acf, 0.0f);
+  ATCTaskRequestVisAppClearance theirs(del, &other, 0.0f);
+  EXPECT_LT(mine.GetTaskPriority(), theirs.GetTaskPriority());
+  gP0Aircraft = nullptr;
+}
+
+TEST_F(TaskQueue, ARunwayChangeReplansByTheControllersRole)
+{
+  struct Case {
+    int role, reroutes, approaches;
+  } cases[] = {{atc_link_role_delivery, 0, 0}, {atc_link_role_ground, 1, 0}, {atc_link_role_tower, 1, 0},
+               {atc_link_role_approach, 0, 1}, {atc_link_role_centre, 0, 1}};
+  for (const Case& c : cases) {
+    link.reroutes = link.approaches = 0;
+    acf.route.StartEdit();
+    acf.route.InsertBack({{-122.3, 47.4}, {-122.3, 47.5}});
+    acf.route.FinishEdit(acf);
+    queue.Insert(new ATCTaskHandleRunwayChange(link.ctl(c.role), &acf, 0.0f));
+    run(1.0f);
+    EXPECT_EQ(link.reroutes, c.reroutes) << c.role;
+    EXPECT_EQ(link.approaches, c.approaches) << c.role;
+    if (c.approaches != 0) {
+      EXPECT_TRUE(link.approach_route_empty);
+    }
+    EXPECT_TRUE(queue.IsEmpty());
+    acf.route.StartEdit();
+    acf.route.Clear();
+    acf.route.FinishEdit(acf);
+  }
 }
 
 }  // namespace
