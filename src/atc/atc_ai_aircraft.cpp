@@ -199,6 +199,12 @@ void ATCAiAircraft::CallFieldInSight()
 void ATCAiAircraft::InitFlightEnroute(const Point3& p, float hdg, float speed)
 {
   place_slot(slot, [&] { reset_flt.init_flt_p_latlonele(slot, p.y, p.x, p.z, hdg, speed, true); });
+  // A new flight leaves the follower stopped, which in the air would mean
+  // closed throttles: it holds the heading, height and speed it was placed
+  // with until a controller says otherwise.
+  natc_class& n = follower();
+  n.natc_mode = natc_fly_hdg;
+  n.target_kias = speed * 1.9438444f;
   status = atc_status_under_way;
 }
 

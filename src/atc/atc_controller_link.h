@@ -5,6 +5,7 @@
 // gATCControllerLink; while none is installed no controller listens, so the
 // pilots' requests are not made and traffic is owned by nobody.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "dsf/geometry_2d.h"
@@ -12,6 +13,7 @@
 
 class ATCAircraft;
 class ATCController;
+class ATCVerbalTask;
 
 // Controller roles, numbered as the controller definitions number them.
 inline constexpr int atc_link_role_delivery = 1;
@@ -72,6 +74,32 @@ class ATCControllerLink {
   virtual void AdvanceAircraftRouteSegment(ATCController* controller, ATCAircraft* aircraft, bool speak) = 0;
   // The aircraft joins the active runway queue of the controller's cab.
   virtual void InsertAircraftIntoActiveQueue(ATCController* controller, ATCAircraft* aircraft) = 0;
+
+  // Transmissions, as the phrase calls they hold (".speed(250)..."). An
+  // empty one is never sent; with readback the aircraft owes one and a
+  // readback nag follows.
+  virtual void CreateTxon(ATCController* controller, ATCAircraft* aircraft, const std::string& phrases,
+                          bool readback) = 0;
+  // The phrase calls of the aircraft's present altitude clearance.
+  virtual std::string AltitudeClearancePhrases(ATCController* controller, ATCAircraft* aircraft) = 0;
+  // The controller whose airspace holds lonlatele, or null.
+  virtual ATCController* FindControllerForGeoPt(const Point3& lonlatele) = 0;
+  // The next controller takes the aircraft over; this one lets go, speaks
+  // the hand-off and expects the check-in.
+  virtual void TransferOwnership(ATCController* from, ATCController* to, ATCAircraft* aircraft) = 0;
+  // The controller lets go of the aircraft (and its cab with it).
+  virtual void DropAircraft(ATCController* controller, ATCAircraft* aircraft, bool from_cab) = 0;
+  // The facility identifier a controller is called by.
+  virtual std::string GetFacilityId(ATCController* controller) = 0;
+  // Queues a task on the controller; the controller's queue owns it.
+  virtual void QueueTask(ATCController* controller, ATCVerbalTask* task) = 0;
+  // Sends the controller's last transmission to the aircraft again and
+  // makes it the pending readback; its length in seconds, 0 when there is
+  // none or the radio did not send it, -1 when the controller holds none.
+  virtual float RepeatLastTxon(ATCController* controller, ATCAircraft* aircraft) = 0;
+
+  // Seconds a readback nag waits before repeating the transmission.
+  virtual float GetNagTimerSec() = 0;
 
   // Brings the living controllers up to date: those whose airspace meets
   // one of the boxes (latitude, longitude corners) are made, distant ones

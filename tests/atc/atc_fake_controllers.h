@@ -3,11 +3,14 @@
 // ground controller that accept every request, and a radio that counts
 // what is said.
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "atc/atc_aircraft.h"
 #include "atc/atc_controller_link.h"
 #include "atc/atc_pilot_radio.h"
+#include "atc/atc_verbal_task.h"
 
 class fake_controllers : public ATCControllerLink {
  public:
@@ -40,6 +43,35 @@ class fake_controllers : public ATCControllerLink {
   void InsertAircraftIntoActiveQueue(ATCController* c, ATCAircraft* a) override { queued.push_back({c, a}); }
   void AdvanceAircraftRouteSegment(ATCController*, ATCAircraft*, bool) override {}
   void CheckControllers(const std::vector<Bbox2>&) override {}
+  void CreateTxon(ATCController* c, ATCAircraft*, const std::string& phrases, bool readback) override
+  {
+    if (!phrases.empty()) txons.push_back({role_of(c), phrases, readback});
+  }
+  std::string AltitudeClearancePhrases(ATCController*, ATCAircraft*) override { return ".alt(5000)"; }
+  ATCController* FindControllerForGeoPt(const Point3&) override { return airspace_owner; }
+  void TransferOwnership(ATCController* from, ATCController* to, ATCAircraft*) override
+  {
+    transfers.push_back({role_of(from), role_of(to)});
+  }
+  void DropAircraft(ATCController* c, ATCAircraft*, bool) override { drops.push_back(role_of(c)); }
+  std::string GetFacilityId(ATCController* c) override { return "F" + std::to_string(role_of(c)); }
+  void QueueTask(ATCController*, ATCVerbalTask* task) override { queued_tasks.emplace_back(task); }
+  float RepeatLastTxon(ATCController*, ATCAircraft*) override { ++repeats; return last_txon_sec; }
+  float GetNagTimerSec() override { return 20.0f; }
+
+  struct txon {
+    int role;
+    std::string phrases;
+    bool readback;
+    bool operator==(const txon&) const = default;
+  };
+  std::vector<txon> txons;
+  ATCController* airspace_owner = nullptr;
+  std::vector<std::pair<int, int>> transfers;
+  std::vector<int> drops;
+  std::vector<std::unique_ptr<ATCVerbalTask>> queued_tasks;
+  int repeats = 0;
+  float last_txon_sec = -1.0f;
 
   struct request {
     int role;

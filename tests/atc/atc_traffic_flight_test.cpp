@@ -164,4 +164,22 @@ TEST_F(TrafficFlight, AnArrivalFliesTheFinalAndStopsOnTheRunway)
   EXPECT_TRUE(alerts.alerts().empty());
 }
 
+TEST_F(TrafficFlight, TrafficPlacedInTheAirHoldsItsHeadingAndHeightUntilCleared)
+{
+  spawner.UserAcfInitialized(sea);
+  ATCAiAircraft* a = spawner.aiAircraft.at(1);
+  const float field = vec_apt[static_cast<std::size_t>(sea)].elevation_mtr;
+  const float placed_m = field + 1500.0f;
+  a->InitFlightEnroute({-122.6, 47.3, placed_m}, 90.0f, veh[1].acf_Vs_kts);
+  flt_class& f = flt[1];
+  float lowest = f.ele_mtr, slowest = 1000.0f;
+  ASSERT_FALSE(fly(60.0f, [] { return false; }, [&] {
+    lowest = std::min(lowest, f.ele_mtr);
+    slowest = std::min(slowest, f.indicated_airspeed);
+  }));
+  EXPECT_GT(lowest, placed_m - 150.0f);
+  EXPECT_GT(slowest, veh[1].acf_Vs_kts);
+  EXPECT_NEAR(f.psi, 90.0f, 10.0f);
+}
+
 }  // namespace
