@@ -38,9 +38,11 @@ void place_slot(int slot, Place&& place)
 
 }  // namespace
 
+// Never destroyed: the spawner, a global, deletes its aircraft at exit
+// after function statics are gone.
 std::set<ATCAiAircraft*>& ATCAiAircraft::all_ai()
 {
-  static std::set<ATCAiAircraft*> set;
+  static std::set<ATCAiAircraft*>& set = *new std::set<ATCAiAircraft*>;
   return set;
 }
 

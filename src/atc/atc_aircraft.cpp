@@ -41,9 +41,11 @@ bool freq_open(int freq, float secs)
 
 }  // namespace
 
+// Never destroyed: aircraft owned by globals are deleted at exit after
+// function statics are gone.
 std::set<ATCAircraft*>& ATCAircraft::registry()
 {
-  static std::set<ATCAircraft*> all;
+  static std::set<ATCAircraft*>& all = *new std::set<ATCAircraft*>;
   return all;
 }
 

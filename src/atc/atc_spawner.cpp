@@ -19,7 +19,7 @@
 #include "utl/stats.h"
 #include "veh/veh.h"
 
-ATCSpawner gATCSpawner;
+ATCSpawner& gATCSpawner = *new ATCSpawner;
 
 // Running totals since the program started; the departure total also
 // picks the gate of the next departure.

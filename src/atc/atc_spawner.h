@@ -55,4 +55,6 @@ class ATCSpawner {
 void FindSpawnPoint(const Point2& centre, const Point2& start, const Vector2& direction, float radius_nm,
                     Point2& out);
 
-extern ATCSpawner gATCSpawner;
+// The one spawner; it lives to the end of the process, so the traffic it
+// owns is never torn down after the tables it refers to.
+extern ATCSpawner& gATCSpawner;

@@ -107,8 +107,9 @@ class ATC_stub_aircraft : public ATCAircraft {
   void placed_as(int n);
 };
 
-// All live stubs, in pointer order; owns nothing.
-inline std::set<ATC_stub_aircraft*> all_dem_aircraft;
+// All live stubs, in pointer order; owns nothing. Never destroyed, so the
+// stubs the debug commands leave stay reachable to the end.
+inline std::set<ATC_stub_aircraft*>& all_dem_aircraft = *new std::set<ATC_stub_aircraft*>;
 
 // The next stub number of the debug placements.
 inline int gStubCount = 0;

@@ -3,12 +3,14 @@
 // checking in and asking for what its status calls for.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "atc/atc_ai_aircraft.h"
 #include "atc/atc_user_aircraft.h"
 #include "atc_fake_controllers.h"
 #include "fm/driver_fixture.h"
+#include "veh/veh_part_enums.h"
 
 namespace {
 
@@ -174,6 +176,36 @@ TEST_F(AiAircraft, SlotZeroFlownByTheComputerIsPublishedAndEveryControllerForget
   std::vector<ATCAircraft*> all;
   ATCAircraft::GetAll(all);
   EXPECT_TRUE(all.empty());
+}
+
+TEST_F(AiAircraft, PerformanceFiguresComeFromTheSlotsDesign)
+{
+  geoid.planet = 0;
+  ATCAiAircraft a(4);
+  veh_class& v = veh[4];
+  v.acf_Vso_kts = 100.0f;
+  // 1.5 Vso braked at 2.45 m/s2: (77.17 m/s)^2 / 2 / 2.44957.
+  EXPECT_NEAR(a.GetPerformanceSpec(ATCPerf_RunwayLength), 1215.5f, 1.0f);
+  v.acf_m_max = 20000.0f;  // cruise estimate 5376 m
+  v.acf_Vno_kts = 250.0f;
+  v.acf_m_fuel_max_tot = 5000.0f;
+  v.acf_num_engn = 2;
+  v.engn[0].type = JET_LOB;
+  v.acf_SFC_full_hi_JET = 0.0001f;
+  v.acf_thrust_max_limit = 5000.0f;
+  const float jet = a.GetPerformanceSpec(ATCPerf_Range);
+  EXPECT_GT(jet, 1.0e6f);
+  EXPECT_LT(jet, 1.0e8f);
+  // An engine type of no known kind burns nothing: the flow floor makes
+  // the range very long but finite.
+  v.engn[0].type = 99;
+  const float unknown = a.GetPerformanceSpec(ATCPerf_Range);
+  EXPECT_GT(unknown, 1000.0f * jet);
+  EXPECT_TRUE(std::isfinite(unknown));
+  flt[4].natc.taxi_turn_radius = 35.0f;
+  EXPECT_EQ(a.GetPerformanceSpec(ATCPerf_Reserved), 35.0f);
+  // The base's figures by operations type for the rest.
+  EXPECT_EQ(a.GetPerformanceSpec(ATCPerf_MaxCruiseAlt), a.ATCAircraft::GetPerformanceSpec(ATCPerf_MaxCruiseAlt));
 }
 
 }  // namespace
