@@ -13,6 +13,7 @@
 
 class ATCAircraft;
 class ATCController;
+class ATCControllerCab;
 class ATCVerbalTask;
 
 // Controller roles, numbered as the controller definitions number them.
@@ -97,6 +98,17 @@ class ATCControllerLink {
   // makes it the pending readback; its length in seconds, 0 when there is
   // none or the radio did not send it, -1 when the controller holds none.
   virtual float RepeatLastTxon(ATCController* controller, ATCAircraft* aircraft) = 0;
+
+  // Route progress. The vector lead: 0 time to turn (turn receives the
+  // angle, degrees), 2 off course, anything else keep going.
+  virtual int CalculateVectorLead(ATCController* controller, ATCAircraft* aircraft, float* turn) = 0;
+  virtual void RevectorApproach(ATCController* controller, ATCAircraft* aircraft) = 0;
+  virtual bool IsAircraftOnCourseTaxi(ATCController* controller, ATCAircraft* aircraft) = 0;
+  // The controller a taxiing aircraft belongs to, or null.
+  virtual ATCController* GetControllerForTaxi(ATCController* controller, ATCAircraft* aircraft) = 0;
+  // The airport cab the controller works in, or null.
+  virtual const ATCControllerCab* GetCab(ATCController* controller) = 0;
+  virtual void IssueInitialTaxiClearance(ATCController* controller, ATCAircraft* aircraft) = 0;
 
   // Seconds a readback nag waits before repeating the transmission.
   virtual float GetNagTimerSec() = 0;

@@ -6,6 +6,8 @@
 
 #include "atc/atc_verbal_task.h"
 
+class ATCFlightSegment;
+
 // The gate every compliance check passes: true at most once per 10 s per
 // aircraft and check; next is the aircraft's own check time.
 bool ATCCheckGate(float& next, float now);
@@ -19,6 +21,26 @@ bool ATCMonitorSpeed(ATCAircraft& aircraft, float now, std::string& phrases);
 // back toward it. An aircraft between course checks is on course.
 bool ATCIsAircraftOnCourse(ATCAircraft& aircraft, float max_nm, float now);
 bool ATCIsAircraftPastCurrentSegment(ATCAircraft& aircraft);
+
+// Moves the aircraft along its route: advances it past each segment's end,
+// tells it when it strays, and gives a landed aircraft its taxi to a gate.
+class ATCTaskCheckCourseProgress : public ATCAircraftVerbalTask {
+ public:
+  ATCTaskCheckCourseProgress(ATCController* c, ATCAircraft* a, float first_run)
+      : ATCAircraftVerbalTask(c, a, first_run, "InspectCourseProgressTask")
+  {
+  }
+  float RunTask() override;
+  int GetTaskPriority() const override;
+
+ private:
+  float vectors(ATCFlightSegment& s, std::string& phrases);
+  void taxi(ATCFlightSegment& s);
+  void runway(ATCFlightSegment& s);
+};
+
+// The delay before the next course check after a turn of angle degrees.
+float ATCTurnDelaySec(float angle);
 
 class ATCTaskCheckBasicCompliance : public ATCAircraftVerbalTask {
  public:

@@ -41,7 +41,6 @@ class fake_controllers : public ATCControllerLink {
   int GetRole(ATCController* c) override { return role_of(c); }
   void AcceptOwnership(ATCController* c, ATCAircraft* a) override { owned.push_back({c, a}); }
   void InsertAircraftIntoActiveQueue(ATCController* c, ATCAircraft* a) override { queued.push_back({c, a}); }
-  void AdvanceAircraftRouteSegment(ATCController*, ATCAircraft*, bool) override {}
   void CheckControllers(const std::vector<Bbox2>&) override {}
   void CreateTxon(ATCController* c, ATCAircraft*, const std::string& phrases, bool readback) override
   {
@@ -58,6 +57,17 @@ class fake_controllers : public ATCControllerLink {
   void QueueTask(ATCController*, ATCVerbalTask* task) override { queued_tasks.emplace_back(task); }
   float RepeatLastTxon(ATCController*, ATCAircraft*) override { ++repeats; return last_txon_sec; }
   float GetNagTimerSec() override { return 20.0f; }
+  int CalculateVectorLead(ATCController*, ATCAircraft*, float* turn) override
+  {
+    *turn = lead_turn;
+    return lead;
+  }
+  void RevectorApproach(ATCController*, ATCAircraft*) override { ++revectors; }
+  bool IsAircraftOnCourseTaxi(ATCController*, ATCAircraft*) override { return taxi_on_course; }
+  ATCController* GetControllerForTaxi(ATCController* c, ATCAircraft*) override { return c; }
+  const ATCControllerCab* GetCab(ATCController*) override { return nullptr; }
+  void IssueInitialTaxiClearance(ATCController*, ATCAircraft*) override { ++taxi_clearances; }
+  void AdvanceAircraftRouteSegment(ATCController*, ATCAircraft*, bool) override { ++advances; }
 
   struct txon {
     int role;
@@ -72,6 +82,10 @@ class fake_controllers : public ATCControllerLink {
   std::vector<std::unique_ptr<ATCVerbalTask>> queued_tasks;
   int repeats = 0;
   float last_txon_sec = -1.0f;
+  int lead = 1;
+  float lead_turn = 0.0f;
+  int revectors = 0, taxi_clearances = 0, advances = 0;
+  bool taxi_on_course = true;
 
   struct request {
     int role;

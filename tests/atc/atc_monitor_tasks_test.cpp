@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "apt/apt_tables.h"
 #include <vector>
 
 #include "atc/atc_monitor_tasks.h"
@@ -175,6 +177,60 @@ TEST_F(Monitors, TheSquawkNagLeavesVfrCodesAlone)
   acf.set_code = 4512;
   nag.RunTask();
   EXPECT_EQ(link.txons.size(), 1u);
+}
+
+TEST_F(Monitors, CourseProgressAdvancesPastALegsEndAndWarnsOffCourse)
+{
+  ATCTaskCheckCourseProgress task(app, &acf, 0.0f);
+  acf.pos = {0.0, 10.0 * nm_deg, 1000.0};  // mid-leg, on it
+  acf.vel = {0.0, 100.0};
+  EXPECT_EQ(task.RunTask(), 0.5f);
+  EXPECT_EQ(link.advances, 0);
+  acf.pos = {0.0, 20.5 * nm_deg, 1000.0};  // past its end
+  xtim.total_running_time += 10.0f;
+  task.RunTask();
+  EXPECT_EQ(link.advances, 1);
+  acf.pos = {2.5 * nm_deg, 10.0 * nm_deg, 1000.0};
+  acf.vel = {50.0, 100.0};  // outside 2 nm and turning away
+  xtim.total_running_time += 10.0f;
+  task.RunTask();
+  ASSERT_EQ(link.txons.size(), 1u);
+  EXPECT_EQ(link.txons[0].phrases, ".offCourse()");
+  // Approach controllers add their approach to every check.
+  EXPECT_EQ(link.approaches, 3);
+}
+
+TEST_F(Monitors, ADepartureIsHandedOnAbove400FtAndVectorTurnsDelayTheNextCheck)
+{
+  vec_apt_struct field;
+  field.elevation_mtr = 100.0f;
+  leg()->type = ATCSeg_Runway;
+  leg()->rwy_subtype = ATCRwy_Takeoff;
+  leg()->airport = &field;
+  ATCTaskCheckCourseProgress task(link.ctl(atc_link_role_tower), &acf, 0.0f);
+  acf.pos.z = 100.0 + 399.0 / 3.2808399;
+  task.RunTask();
+  EXPECT_EQ(link.advances, 0);
+  acf.pos.z = 100.0 + 401.0 / 3.2808399;
+  task.RunTask();
+  EXPECT_EQ(link.advances, 1);
+  EXPECT_EQ(link.approaches, 0);  // a tower gives none
+
+  leg()->type = ATCSeg_Vector;
+  leg()->vec_subtype = ATCVec_Departure;
+  struct Case {
+    int lead;
+    float turn, delay;
+    int advances;
+  } cases[] = {{0, 180.0f, 40.0f, 2}, {0, 45.0f, 0.5f, 3}, {2, 0.0f, 10.0f, 3}, {1, 0.0f, 0.5f, 3}};
+  for (const Case& c : cases) {
+    link.lead = c.lead;
+    link.lead_turn = c.turn;
+    EXPECT_FLOAT_EQ(task.RunTask(), c.delay) << c.lead << " " << c.turn;
+    EXPECT_EQ(link.advances, c.advances);
+  }
+  ASSERT_FALSE(link.txons.empty());
+  EXPECT_EQ(link.txons.back().phrases, ".offCourse()");
 }
 
 }  // namespace
