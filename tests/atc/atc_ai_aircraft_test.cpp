@@ -10,6 +10,7 @@
 #include "atc/atc_user_aircraft.h"
 #include "atc_fake_controllers.h"
 #include "fm/driver_fixture.h"
+#include "systems/navi.h"
 #include "veh/veh_part_enums.h"
 
 namespace {
@@ -206,6 +207,38 @@ TEST_F(AiAircraft, PerformanceFiguresComeFromTheSlotsDesign)
   EXPECT_EQ(a.GetPerformanceSpec(ATCPerf_Reserved), 35.0f);
   // The base's figures by operations type for the rest.
   EXPECT_EQ(a.GetPerformanceSpec(ATCPerf_MaxCruiseAlt), a.ATCAircraft::GetPerformanceSpec(ATCPerf_MaxCruiseAlt));
+}
+
+TEST_F(AiAircraft, TheUsersAircraftTransmitsOnTheSelectedRadioAndOnlyReportsClearances)
+{
+  ATCUserAircraft u;
+  u.name = "N172ZV";
+  flt[0].com_freq[0] = 11810;
+  flt[0].com_freq[2] = 12190;
+  const int saved = navi.audio_com_selection;
+  struct Case {
+    int selector, tx;
+  } cases[] = {{6, 11810}, {7, 12190}, {0, 0}};
+  for (const Case& c : cases) {
+    navi.audio_com_selection = c.selector;
+    EXPECT_EQ(u.GetTxFreq(), c.tx) << c.selector;
+  }
+  navi.audio_com_selection = saved;
+
+  u.status = atc_status_vis_app_requested;
+  u.Taxi(nullptr, nullptr, 0);
+  EXPECT_EQ(u.GetStatus(), atc_status_vis_app_requested);
+  u.status = atc_status_taxi_requested;
+  u.Taxi(nullptr, nullptr, 0);
+  EXPECT_EQ(u.GetStatus(), atc_status_under_way);
+  flt[0].transponder_code = 2000;
+  u.SetTxdrCode(4512);  // the transponder is the user's to set
+  EXPECT_EQ(flt[0].transponder_code, 2000);
+  u.CallFieldInSight();
+  EXPECT_EQ(u.GetStatus(), atc_status_field_in_sight);
+  EXPECT_FALSE(u.WantCancelIFR());
+  EXPECT_EQ(u.GetLogName(), "p0(N172ZV)");
+  EXPECT_EQ(u.GetLdgPtDist(), 3.0f);
 }
 
 }  // namespace
