@@ -134,4 +134,19 @@ TEST_F(FlightPlan, FilingJoinsTheRouteWordsAndKeepsTheWholeFeet)
   EXPECT_EQ(a.route_text, "SEA RAINR");
 }
 
+TEST_F(FlightPlan, RouteEstimatesGiveTheDepartureBearingAndTheEndOfTheRoute)
+{
+  a.pos = {-122.2, 47.6, 150.0};  // north-east of Seattle-Tacoma
+  ASSERT_TRUE(file("KSEA", "KOLM", "SEA"));
+  const int hdg = a.GetDepHeading();
+  EXPECT_GT(hdg, 20);
+  EXPECT_LT(hdg, 45);
+  // Long past the last estimate: the route's end at its estimated height.
+  const ATCWaypoint* end = a.route.GetEnd();
+  const Point3 later = a.GetGeoPositionAtT(100000);
+  EXPECT_EQ(later.x, end->lon);
+  EXPECT_EQ(later.y, end->lat);
+  EXPECT_EQ(later.z, end->GetAltEst());
+}
+
 }  // namespace
