@@ -1,10 +1,9 @@
 #pragma once
 // The spine of air traffic control: start, the work of a frame, preloading
-// the controllers of a new area, shut-down and filing flight plans. Main
-// thread.
-#include <string>
+// the controllers of a new area and shut-down. Main
+// thread. Filing flight plans: atc_file_flight_plan.h.
+#include <vector>
 
-#include "atc/atc_aircraft_controller_side.h"
 #include "dsf/geometry_2d.h"
 
 class ATCAircraft;
@@ -19,10 +18,5 @@ inline constexpr double atc_controller_range_nm = 60.0;
 // Brings the controllers of definitions near pos to life and destroys the
 // distant ones.
 void ATCCheckControllersNear(const Point2& pos);
-
-// A null aircraft files for the user's aircraft; an empty departure files a
-// plan in the air.
-void ATCFileFlightPlan(ATCAircraft* aircraft, const Point2& start, ATCFlightType type, const std::string& departure,
-                       const std::string& destination, float cruise_alt_ft, const std::string& route);
-void ATCFileFlightPlan(ATCAircraft* aircraft, ATCFlightType type, const std::string& departure,
-                       const std::string& destination, float cruise_alt_ft, const std::string& route);
+// The same for boxes of (latitude, longitude) corners.
+void ATCCheckControllersIn(const std::vector<Bbox2>& boxes);
