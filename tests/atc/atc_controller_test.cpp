@@ -5,12 +5,17 @@
 
 #include <map>
 
+#include "atc/atc_audio.h"
 #include "atc/atc_controller_cab.h"
+#include "atc/atc_controller_db_link.h"
 #include "atc/atc_globals.h"
 #include "atc/atc_file_flight_plan.h"
 #include "atc/atc_init.h"
+#include "atc/atc_per_frame.h"
 #include "atc/atc_pilot_menu.h"
+#include "atc/atc_radio.h"
 #include "atc/atc_radio_channel.h"
+#include "atc/atc_user_aircraft.h"
 #include "atc/atc_utils.h"
 #include "atc_controller_fixture.h"
 #include "atc_test_aircraft.h"
@@ -211,6 +216,35 @@ TEST(AtcController, a_departure_asks_through_the_menu_and_is_handed_on)
   EXPECT_TRUE(gnd->IsOurAircraft(&f.acf));
 }
 
+// The traffic's calls through the registry's link: a phrase text becomes
+// one transmission that is owed a readback, and the controller repeats
+// its last one on request.
+TEST(AtcControllerLink, phrase_texts_go_on_the_air_and_are_repeated)
+{
+  controller_fixture f;
+  ATCController* gnd = f.add(atc_ControllerRole_Gnd, "KAAA", {12190}, "GND");
+  ATCControllerLink& link = ATCControllerDbLink();
+  EXPECT_EQ(gATCControllerLink, &link);
+  EXPECT_EQ(link.GetFirstFreq(gnd), 12190);
+  EXPECT_EQ(link.GetRole(gnd), atc_link_role_ground);
+  EXPECT_FLOAT_EQ(link.RepeatLastTxon(gnd, &f.acf), -1.0f) << "nothing said yet";
+
+  link.CreateTxon(gnd, &f.acf, "", true);
+  EXPECT_TRUE(f.radio.said.empty()) << "an empty transmission is never sent";
+  link.CreateTxon(gnd, &f.acf, ".altim(KAAA|2992).fly(1.5)", true);
+  ASSERT_EQ(f.radio.said.size(), 1u);
+  EXPECT_EQ(f.radio.said[0], "GND: .altim(KAAA|2992) .fly(1.5)") << "a dot inside brackets stays in its phrase";
+  EXPECT_TRUE(f.acf.HasPendingReadback());
+  EXPECT_EQ(f.acf.readback_freq, 12190);
+
+  EXPECT_FLOAT_EQ(link.RepeatLastTxon(gnd, &f.acf), 3.0f);
+  ASSERT_EQ(f.radio.said.size(), 2u);
+  EXPECT_EQ(f.radio.said[1], f.radio.said[0]);
+  EXPECT_TRUE(f.acf.ReadbackCmd());
+  EXPECT_EQ(f.radio.said.size(), 3u) << "the pilot reads back on the same channel";
+  EXPECT_FLOAT_EQ(link.RepeatLastTxon(gnd, &f.acf), -1.0f) << "read back: nothing left to repeat";
+}
+
 TEST(AtcController, a_flow_change_holds_departures_at_the_gate_once)
 {
   controller_fixture f;
@@ -270,10 +304,22 @@ TEST(AtcLifecycle, start_and_shut_down_on_earth)
   EXPECT_NE(gUsersAircraft, nullptr);
   EXPECT_EQ(gP0Aircraft, gUsersAircraft);
   EXPECT_TRUE(gIsATCInited);
+  EXPECT_NE(dynamic_cast<ATCUserAircraft*>(gUsersAircraft), nullptr);
+  // The controllers are heard on the speech radio; the traffic reaches
+  // them through the registry.
+  EXPECT_NE(gAudio, nullptr);
+  EXPECT_NE(gRadio, nullptr);
+  EXPECT_EQ(gATCRadioChannel, &ATCSpeechRadioChannel());
+  EXPECT_EQ(gATCControllerLink, &ATCControllerDbLink());
   ATCPreloadControllers();
+  ATCDoWorkPerFrame();
   EXPECT_TRUE(ATCShutdown());
   EXPECT_EQ(gControllerDb, nullptr);
   EXPECT_EQ(gUsersAircraft, nullptr);
+  EXPECT_EQ(gAudio, nullptr);
+  EXPECT_EQ(gRadio, nullptr);
+  EXPECT_EQ(gATCRadioChannel, &ATCLoggingRadioChannel());
+  EXPECT_EQ(gATCControllerLink, nullptr);
   EXPECT_FALSE(gIsATCInited);
   EXPECT_FALSE(ATCDoPilotMenuCmd(atc_menu_request_clearance));
 }
