@@ -12,6 +12,7 @@
 #include "atc/atc_radio.h"
 #include "atc/atc_radio_channel.h"
 #include "atc/atc_routing_db.h"
+#include "atc/atc_spawner.h"
 #include "atc/atc_user_aircraft_maker.h"
 #include "utl/debug_log.h"
 #include "utl/geoid.h"
@@ -65,11 +66,6 @@ bool ATCShutdown()
   return true;
 }
 
-void ATCCheckControllersNear(const Point2& pos)
-{
-  ATCCheckControllersIn(ATCGeomCreatePoleSafeBBoxes(pos, atc_controller_range_nm));
-}
-
 void ATCCheckControllersIn(const std::vector<Bbox2>& boxes)
 {
   if (gControllerDb == nullptr) return;
@@ -95,5 +91,5 @@ void ATCCheckControllersIn(const std::vector<Bbox2>& boxes)
 
 void ATCPreloadControllers()
 {
-  if (gP0Aircraft != nullptr) ATCCheckControllersNear(gP0Aircraft->GetGeoPos2D());
+  gATCSpawner.DoWorkPerFrame(true);
 }

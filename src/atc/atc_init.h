@@ -13,10 +13,6 @@ bool ATCInitialize();
 bool ATCShutdown();
 void ATCPreloadControllers();
 
-// Controllers come to life within this range of the user's aircraft.
-inline constexpr double atc_controller_range_nm = 60.0;
-// Brings the controllers of definitions near pos to life and destroys the
-// distant ones.
-void ATCCheckControllersNear(const Point2& pos);
-// The same for boxes of (latitude, longitude) corners.
+// Brings the controllers of definitions that meet the boxes (latitude,
+// longitude corners) to life and destroys the distant ones.
 void ATCCheckControllersIn(const std::vector<Bbox2>& boxes);
