@@ -3,6 +3,7 @@
 #include "atc/atc_aircraft.h"
 #include "atc/atc_controller.h"
 #include "atc/atc_controller_db.h"
+#include "atc/atc_controller_utils.h"
 #include "atc/atc_init.h"
 #include "atc/atc_radio_channel.h"
 
@@ -135,9 +136,9 @@ class db_link : public ATCControllerLink {
   int CalculateVectorLead(ATCController*, ATCAircraft*, float*) override { return 1; }
   void RevectorApproach(ATCController*, ATCAircraft*) override {}
   bool IsAircraftOnCourseTaxi(ATCController*, ATCAircraft*) override { return true; }
-  ATCController* GetControllerForTaxi(ATCController* c, ATCAircraft* a) override
+  ATCController* GetControllerForTaxi(ATCController*, ATCAircraft* a) override
   {
-    return c->IsOurAircraft(a) ? c : nullptr;
+    return ATCControllerUtils::GetControllerForTaxi(a);
   }
   const ATCControllerCab* GetCab(ATCController* c) override { return c->GetCab(); }
   void IssueInitialTaxiClearance(ATCController* c, ATCAircraft* a) override { c->HandleTaxiDepRequest(a); }
