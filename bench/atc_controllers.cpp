@@ -8,11 +8,13 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "apt/apt_tables.h"
 #include "atc/atc_controller.h"
 #include "atc/atc_controller_db.h"
 #include "atc/atc_controller_defs.h"
+#include "atc/atc_geometry.h"
 #include "atc/atc_init.h"
 #include "atc/atc_utils.h"
 #include "files/scenery_packages.h"
@@ -121,8 +123,10 @@ void BM_atc_controller_check(benchmark::State& state)
   gControllerDb = new ATCControllerDb;
   gControllerDb->Initialize();
   const Point2 here = ATCUtilsAptRefPoint(vec_apt[0]);
-  ATCCheckControllersNear(here);
-  for (auto _ : state) ATCCheckControllersNear(here);
+  // The 60 nm boxes the spawner checks every frame.
+  const std::vector<Bbox2> boxes = ATCGeomCreatePoleSafeBBoxes(here, 60.0);
+  ATCCheckControllersIn(boxes);
+  for (auto _ : state) ATCCheckControllersIn(boxes);
   state.counters["definitions"] = static_cast<double>(vec_atc.size());
   state.counters["alive"] = static_cast<double>(gControllers.size());
   gControllerDb->DeInitialize();

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "atc/aitc.h"
+#include "atc/atc_aircraft_controller_side.h"
+#include "atc/atc_file_flight_plan.h"
 #include "atc/atc_init.h"
 #include "atc/atc_pilot_menu.h"
 #include "ogl/ogl_draw.h"

@@ -7,7 +7,9 @@
 #include "atc/atc_controller_cab.h"
 #include "atc/atc_controller_db.h"
 #include "atc/atc_controller_utils.h"
+#include "atc/atc_monitor_tasks.h"
 #include "atc/atc_radio_channel.h"
+#include "atc/atc_request_tasks.h"
 #include "atc/atc_taxi_route_utils.h"
 #include "atc/atc_globals.h"
 #include "atc/atc_route_utils.h"
@@ -49,46 +51,20 @@ bool ATCController::HasFreq(std::uint16_t f) const
 
 void ATCController::Initialize()
 {
-  if (role_ != atc_ControllerRole_Twr) return;
-  const float now = ATCRouteNow();
-  AddTask(ATCTaskCheckDepartureConflicts_kind, nullptr, now);
-  AddTask(ATCTaskCheckArrivalConflicts_kind, nullptr, now);
+  // The tower's airport-wide conflict checks come with its runway queues.
 }
 
 void ATCController::AddTask(ATCVerbalTask* task)
 {
-  if (task != nullptr) tasks_.emplace_back(task);
-}
-
-void ATCController::AddTask(ATCTaskKind kind, ATCAircraft* aircraft, float due, ATCController* other)
-{
-  if (gATCTaskMaker) AddTask(gATCTaskMaker(kind, this, aircraft, due, other));
+  if (task != nullptr) tasks_.Insert(task);
 }
 
 void ATCController::DoWorkPerFrame()
 {
   if (cab_ != nullptr) cab_->DoWorkPerFrame();
   if (atc_debug_airspace.value > 0.0f) DrawDebugAirspace();
-  if (tasks_.empty()) return;
-  std::stable_sort(tasks_.begin(), tasks_.end(), [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
-  const float now = ATCRouteNow();
-  // Tasks run here may queue more; the walk reads the size at every step
-  // and each entry runs at most once a frame.
-  for (std::size_t i = 0; i < tasks_.size(); ++i) {
-    ATCVerbalTask* t = tasks_[i].get();
-    if (t->marked_for_delete || t->next_run > now) continue;
-    if (t->RequiresRadio()) {
-      const std::uint16_t f = t->controller != nullptr ? t->controller->GetPrimaryFreq() : GetPrimaryFreq();
-      if (!gATCRadioChannel->IsFreqOpen(f, t->RadioSilenceRequired())) continue;
-    }
-    const float again = t->RunTask();
-    if (again < 0.0f)
-      tasks_[i]->marked_for_delete = true;
-    else
-      tasks_[i]->next_run = now + again;
-  }
-  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->marked_for_delete; }),
-               tasks_.end());
+  const std::uint16_t freq = GetPrimaryFreq();
+  tasks_.RunTasks(ATCRouteNow(), [freq](float secs) { return gATCRadioChannel->IsFreqOpen(freq, secs); });
 }
 
 void ATCController::AcceptOwnership(ATCAircraft* aircraft)
@@ -96,12 +72,12 @@ void ATCController::AcceptOwnership(ATCAircraft* aircraft)
   owned_.insert(aircraft);
   const float now = ATCRouteNow();
   if (ATCIsAirspaceRole(role_)) {
-    AddTask(ATCTaskCheckForInAirHandoff_kind, aircraft, now + monitor_delay_sec);
-    AddTask(ATCTaskCheckBasicCompliance_kind, aircraft, now + monitor_delay_sec);
-    AddTask(ATCTaskCheckSquawkCodeNag_kind, aircraft, now + monitor_delay_sec);
+    AddTask(new ATCTaskCheckForInAirHandoff(this, aircraft, now + monitor_delay_sec));
+    AddTask(new ATCTaskCheckBasicCompliance(this, aircraft, now + monitor_delay_sec));
+    AddTask(new ATCTaskCheckSquawkCodeNag(this, aircraft, now + monitor_delay_sec));
   }
-  AddTask(ATCTaskCheckCourseProgress_kind, aircraft, now);
-  if (aircraft == gUsersAircraft) AddTask(ATCTaskCheckForContactNag_kind, aircraft, now + monitor_delay_sec);
+  AddTask(new ATCTaskCheckCourseProgress(this, aircraft, now));
+  if (aircraft == gUsersAircraft) AddTask(new ATCTaskCheckForContactNag(this, aircraft, now + monitor_delay_sec));
   last_txons_.erase(aircraft);
 }
 
@@ -116,8 +92,7 @@ void ATCController::TransferOwnership(ATCAircraft* aircraft, ATCController* next
 
 void ATCController::DropAircraft(ATCAircraft* aircraft, bool cab_too)
 {
-  for (auto& t : tasks_)
-    if (t->aircraft == aircraft) t->marked_for_delete = true;
+  tasks_.QueueAircraftTasksForDelete(aircraft);
   owned_.erase(aircraft);
   (void)cab_too;  // the cab keeps no aircraft of its own yet
   last_txons_.erase(aircraft);
@@ -147,7 +122,7 @@ void ATCController::CreateTxon(ATCAircraft* aircraft, ATCTxon& txon, bool nag)
   if (aircraft == nullptr) return;
   aircraft->SetReadbackTxon(txon);
   if (!nag) return;
-  AddTask(ATCTaskCheckForReadbackNag_kind, aircraft, ATCRouteNow() + duration + atc_txon_nag_timer.value);
+  AddTask(new ATCTaskCheckForReadbackNag(this, aircraft, ATCRouteNow() + duration + atc_txon_nag_timer.value));
   insert_or_replace(last_txons_, aircraft, txon);
 }
 
@@ -195,10 +170,10 @@ int ATCController::ValidateClearanceRequest(ATCAircraft* aircraft, ATCController
 
 int ATCController::RequestIFRClearance(ATCAircraft* aircraft, ATCController** redirect, bool validate_only)
 {
-  if (aircraft->atc_status != atc_status_may_request_ifr) return atc_request_not_now;
+  if (aircraft->status != atc_status_plan_filed) return atc_request_not_now;
   const int r = ValidateClearanceRequest(aircraft, redirect);
   if (r != atc_request_ok || validate_only) return r;
-  AddTask(ATCTaskRequestIFRClearance_kind, aircraft, ATCRouteNow());
+  AddTask(new ATCTaskRequestIFRClearance(this, aircraft, ATCRouteNow()));
   return atc_request_ok;
 }
 
@@ -212,28 +187,28 @@ int ATCController::ValidateTaxiDepRequest(ATCAircraft* aircraft, ATCController**
 
 int ATCController::RequestTaxiDep(ATCAircraft* aircraft, ATCController** redirect, bool validate_only)
 {
-  if (aircraft->atc_status != atc_status_cleared || ATCUtilsAcfIsFlying(*aircraft)) return atc_request_not_now;
+  if (aircraft->status != atc_status_cleared_ifr || ATCUtilsAcfIsFlying(*aircraft)) return atc_request_not_now;
   ATCController* right = TaxiControllerFor(aircraft);
   if (redirect != nullptr) *redirect = right;
   if (right == this) {
-    if (!validate_only) AddTask(ATCTaskRequestTaxiDep_kind, aircraft, ATCRouteNow());
+    if (!validate_only) AddTask(new ATCTaskRequestTaxiDep(this, aircraft, ATCRouteNow()));
     return atc_request_ok;
   }
   // With nobody to name, the pilot only hears nothing.
-  if (!validate_only && right != nullptr) AddTask(ATCTaskVerballyHandoff_kind, aircraft, ATCRouteNow(), right);
+  if (!validate_only && right != nullptr) AddTask(new ATCTaskVerballyHandoff(right, this, aircraft, ATCRouteNow()));
   return atc_request_wrong_controller;
 }
 
 int ATCController::RequestVisAppClearance(ATCAircraft* aircraft, ATCController** redirect, bool validate_only)
 {
   ATCFlightSegment* seg = aircraft->GetCurrentSegment();
-  if (aircraft->atc_status != atc_status_may_request_visual || !ATCUtilsAcfIsFlying(*aircraft) || seg == nullptr ||
+  if (aircraft->status != atc_status_field_in_sight || !ATCUtilsAcfIsFlying(*aircraft) || seg == nullptr ||
       seg->type != ATCSeg_Vector || seg->vec_subtype != ATCVec_Visual)
     return atc_request_not_now;
   ATCController* owner = gControllerDb != nullptr ? gControllerDb->FindOwningController(aircraft) : nullptr;
   if (redirect != nullptr) *redirect = owner;
   if (owner == nullptr || owner != this) return atc_request_wrong_controller;
-  if (!validate_only) AddTask(ATCTaskRequestVisAppClearance_kind, aircraft, ATCRouteNow());
+  if (!validate_only) AddTask(new ATCTaskRequestVisAppClearance(this, aircraft, ATCRouteNow()));
   return atc_request_ok;
 }
 
@@ -245,14 +220,14 @@ int ATCController::CheckinWithATC(ATCAircraft* aircraft, ATCController** redirec
   if (owner == nullptr || owner != this) return atc_request_wrong_controller;
   if (!validate_only) {
     aircraft->checkin_due = 0.0f;
-    AddTask(ATCTaskHandleCheckin_kind, aircraft, ATCRouteNow());
+    AddTask(new ATCTaskHandleCheckin(this, aircraft, ATCRouteNow()));
   }
   return atc_request_ok;
 }
 
 int ATCController::RequestCancelIFR(ATCAircraft* aircraft, ATCController** redirect, bool validate_only)
 {
-  if (aircraft->atc_status <= 4 || !ATCUtilsAcfIsFlying(*aircraft)) return atc_request_not_now;
+  if (aircraft->status <= 4 || !ATCUtilsAcfIsFlying(*aircraft)) return atc_request_not_now;
   ATCController* owner = gControllerDb != nullptr ? gControllerDb->FindOwningController(aircraft) : nullptr;
   if (redirect != nullptr) *redirect = owner;
   if (owner == nullptr || owner != this) return atc_request_wrong_controller;
@@ -283,7 +258,7 @@ void ATCController::HandleClearanceRequest(ATCAircraft* aircraft)
   const int r = ValidateClearanceRequest(aircraft, &redirect);
   if (r != atc_request_ok) {
     if (r == atc_request_wrong_controller && redirect != nullptr)
-      AddTask(ATCTaskVerballyHandoff_kind, aircraft, ATCRouteNow(), redirect);
+      AddTask(new ATCTaskVerballyHandoff(redirect, this, aircraft, ATCRouteNow()));
     aircraft->RejectIFRClearanceRequest();
     return;
   }
@@ -318,7 +293,7 @@ void ATCController::HandleTaxiDepRequest(ATCAircraft* aircraft)
   }
   ATCController* right = TaxiControllerFor(aircraft);
   if (right != this) {
-    if (right != nullptr) AddTask(ATCTaskVerballyHandoff_kind, aircraft, ATCRouteNow(), right);
+    if (right != nullptr) AddTask(new ATCTaskVerballyHandoff(right, this, aircraft, ATCRouteNow()));
     aircraft->RejectTaxiDepRequest();
     return;
   }
@@ -326,7 +301,7 @@ void ATCController::HandleTaxiDepRequest(ATCAircraft* aircraft)
   {
     ATCRouteEdit edit(*aircraft);
     owned_.insert(aircraft);
-    AddTask(ATCTaskCheckCourseProgress_kind, aircraft, ATCRouteNow() + 1.0f);
+    AddTask(new ATCTaskCheckCourseProgress(this, aircraft, ATCRouteNow() + 1.0f));
     ATCFlightSegment* rwy = ATCUtilsGetFirstSegOfType(aircraft->route, ATCSeg_Runway, nullptr);
     if (rwy != nullptr && rwy->runway.first != nullptr) {
       runway = rwy->runway.second ? rwy->runway.first->end2_id : rwy->runway.first->end1_id;
@@ -348,7 +323,7 @@ void ATCController::HandleVisAppRequest(ATCAircraft* aircraft)
   }
   ATCController* owner = gControllerDb != nullptr ? gControllerDb->FindOwningController(aircraft) : nullptr;
   if (owner != this) {
-    if (owner != nullptr) AddTask(ATCTaskVerballyHandoff_kind, aircraft, ATCRouteNow(), owner);
+    if (owner != nullptr) AddTask(new ATCTaskVerballyHandoff(owner, this, aircraft, ATCRouteNow()));
     aircraft->RejectVisAppClearanceRequest();
     return;
   }
@@ -370,7 +345,7 @@ void ATCController::HandleVisAppRequest(ATCAircraft* aircraft)
     aircraft->route.TrimFront(landing->GetSrcPt());
     ATCRouteUtils::PrependRunway(*aircraft, aircraft->GetGeoPos2D(), alt, ATCRwy_Before, apt, runway);
   }
-  aircraft->ClearVisApproach(apt, runway.first, runway.second);
+  aircraft->ClearVisApproach(apt, runway);
   ATCTxon txon(this, aircraft);
   txon.ClearedVisApp(runway.second ? runway.first->end2_id : runway.first->end1_id);
   CreateTxon(aircraft, txon);

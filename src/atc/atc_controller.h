@@ -12,6 +12,7 @@
 #include "atc/atc_controller_role.h"
 #include "atc/atc_geometry.h"
 #include "atc/atc_txon.h"
+#include "atc/atc_task_queue.h"
 #include "atc/atc_verbal_task.h"
 #include "atc/atc_voice.h"
 #include "utl/stats.h"
@@ -42,9 +43,8 @@ class ATCController {
 
   void Initialize();
   void DoWorkPerFrame();
+  // The queue owns the task.
   void AddTask(ATCVerbalTask* task);
-  // Asks gATCTaskMaker for a task and queues it when one comes.
-  void AddTask(ATCTaskKind kind, ATCAircraft* aircraft, float due, ATCController* other = nullptr);
 
   bool IsOurAircraft(ATCAircraft* aircraft) const { return owned_.count(aircraft) != 0; }
   void AcceptOwnership(ATCAircraft* aircraft);
@@ -102,7 +102,7 @@ class ATCController {
   void SetFacilityId(const std::string& f) { facility_ = f; }
   ATCVoice& Voice() { return voice_; }
   const std::set<ATCAircraft*>& GetOwnedAircraft() const { return owned_; }
-  const std::vector<std::unique_ptr<ATCVerbalTask>>& GetTasks() const { return tasks_; }
+  ATCTaskQueue& GetTasks() { return tasks_; }
   const std::map<ATCAircraft*, ATCTxon>& GetLastTxons() const { return last_txons_; }
 
  private:
@@ -111,7 +111,7 @@ class ATCController {
   std::uint16_t DepartureFreqFor(const std::string& icao);
 
   ATCControllerCab* cab_ = nullptr;
-  std::vector<std::unique_ptr<ATCVerbalTask>> tasks_;
+  ATCTaskQueue tasks_;
   ATCControllerRole role_ = atc_ControllerRole_Invalid;
   ATCVoice voice_;
   std::set<ATCAircraft*> owned_;

@@ -115,7 +115,7 @@ void ATCController::IssueAltitudeClearance(ATCAircraft* aircraft, ATCTxon& txon)
   }
 
   if (c->alt_kind == atc_alt_approach) {
-    aircraft->ClearILSApproach(c->airport, c->runway.first, c->runway.second);
+    aircraft->ClearILSApproach(c->airport, c->runway);
     txon.DescendMaintain(ft(hi));
     return;
   }

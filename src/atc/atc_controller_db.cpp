@@ -9,6 +9,7 @@
 #include "atc/atc_aircraft.h"
 #include "atc/atc_controller.h"
 #include "atc/atc_controller_cab.h"
+#include "atc/atc_controller_db_link.h"
 #include "atc/atc_controller_file.h"
 #include "atc/atc_utils.h"
 #include "files/resource_lookup.h"
@@ -164,7 +165,17 @@ bool ATCUtilsIsTopLevelCenter(const ATCController* c)
   return c != nullptr && c->GetRole() == atc_ControllerRole_Ctr && c->GetName() == "TopLevel";
 }
 
-ATCControllerDb::~ATCControllerDb() = default;
+// The traffic reaches the controllers through the link while the registry
+// lives, unless a test has put its own in.
+ATCControllerDb::ATCControllerDb()
+{
+  if (gATCControllerLink == nullptr) gATCControllerLink = &ATCControllerDbLink();
+}
+
+ATCControllerDb::~ATCControllerDb()
+{
+  if (gATCControllerLink == &ATCControllerDbLink()) gATCControllerLink = nullptr;
+}
 
 bool ATCControllerDb::Initialize()
 {

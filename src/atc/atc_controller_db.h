@@ -33,7 +33,7 @@ inline constexpr float atc_conflict_range_nm = 10.0f;
 
 class ATCControllerDb {
  public:
-  ATCControllerDb() = default;
+  ATCControllerDb();
   ~ATCControllerDb();
   ATCControllerDb(const ATCControllerDb&) = delete;
   ATCControllerDb& operator=(const ATCControllerDb&) = delete;

@@ -1,6 +1,7 @@
 #include "atc/atc_radio_channel.h"
 
 #include "atc/atc_controller.h"
+#include "atc/atc_radio.h"
 #include "atc/atc_txon.h"
 #include "atc/atc_voice.h"
 #include "sound/soun.h"
@@ -26,7 +27,27 @@ class logging_channel : public ATCRadioChannel {
   bool IsFreqOpen(std::uint16_t, float) override { return true; }
 };
 
+class speech_channel : public ATCRadioChannel {
+ public:
+  bool Transmit(ATCController* from, const ATCTxon& txon, float* duration) override
+  {
+    if (gRadio == nullptr) return false;
+    ATCTxon copy = txon;
+    return gRadio->Transmit(from, copy, duration);
+  }
+  bool IsFreqOpen(std::uint16_t freq, float silence_sec) override
+  {
+    return gRadio == nullptr || gRadio->IsFreqOpen(freq, silence_sec);
+  }
+};
+
 }  // namespace
+
+ATCRadioChannel& ATCSpeechRadioChannel()
+{
+  static speech_channel channel;
+  return channel;
+}
 
 ATCRadioChannel& ATCLoggingRadioChannel()
 {

@@ -20,3 +20,6 @@ class ATCRadioChannel {
 // controller's voice as the spoken text, and gives it 3 seconds.
 extern ATCRadioChannel* gATCRadioChannel;
 ATCRadioChannel& ATCLoggingRadioChannel();
+// The channel over gRadio, which ATC start installs once the radio exists;
+// without gRadio it sends nothing and every frequency is free.
+ATCRadioChannel& ATCSpeechRadioChannel();

@@ -1,47 +1,26 @@
 #include "atc/atc_verbal_task.h"
 
-#include "atc/atc_controller.h"
+#include <cstdlib>
+
+#include "atc/atc_aircraft.h"
+#include "atc/atc_globals.h"
+#include "atc/atc_controller_link.h"
 
 namespace {
-
-// A task that runs once on an open frequency: the answer to a request.
-class one_shot_task : public ATCVerbalTask {
- public:
-  one_shot_task(ATCTaskKind kind_, ATCController* c, ATCAircraft* a, float due, ATCController* other_)
-      : ATCVerbalTask(c, a, due), kind(kind_), other(other_)
-  {
-  }
-  bool RequiresRadio() const override { return true; }
-  float RunTask() override
-  {
-    switch (kind) {
-      case ATCTaskVerballyHandoff_kind: controller->VerballyHandoff(aircraft, other); break;
-      case ATCTaskRequestIFRClearance_kind: controller->HandleClearanceRequest(aircraft); break;
-      case ATCTaskRequestTaxiDep_kind: controller->HandleTaxiDepRequest(aircraft); break;
-      case ATCTaskHandleCheckin_kind: controller->PostHandoffCheckin(aircraft); break;
-      case ATCTaskRequestVisAppClearance_kind: controller->HandleVisAppRequest(aircraft); break;
-      default: break;
-    }
-    return -1.0f;
-  }
-
- private:
-  ATCTaskKind kind;
-  ATCController* other;
-};
-
-ATCVerbalTask* make_request_task(ATCTaskKind kind, ATCController* c, ATCAircraft* a, float due, ATCController* other)
-{
-  switch (kind) {
-    case ATCTaskVerballyHandoff_kind:
-    case ATCTaskRequestIFRClearance_kind:
-    case ATCTaskRequestTaxiDep_kind:
-    case ATCTaskHandleCheckin_kind:
-    case ATCTaskRequestVisAppClearance_kind: return new one_shot_task(kind, c, a, due, other);
-    default: return nullptr;
-  }
-}
-
+constexpr float two_to_the_31 = 2147483648.0f;
 }  // namespace
 
-ATCTaskMaker gATCTaskMaker = make_request_task;
+float ATCTaskRadioSilence() { return 2.0f + 2.0f * (static_cast<float>(std::rand()) / two_to_the_31); }
+
+bool ATCAircraftVerbalTask::ReadyToRun() { return aircraft != nullptr && aircraft->checkin_due == 0.0f; }
+
+bool ATCAircraftVerbalTask::RequiresRadio()
+{
+  const int role = gATCControllerLink != nullptr ? gATCControllerLink->GetRole(controller) : 0;
+  if (role >= atc_link_role_delivery && role <= atc_link_role_tower) return true;
+  return aircraft == gP0Aircraft;
+}
+
+float ATCAircraftVerbalTask::RadioSilenceRequired() { return ATCTaskRadioSilence(); }
+
+int ATCAircraftVerbalTask::PriorityFor(int user, int other) const { return aircraft == gP0Aircraft ? user : other; }

@@ -20,7 +20,7 @@ struct commanded_aircraft : test_aircraft {
     got.push_back("SetAltThenCross " + std::to_string(l) + " " + std::to_string(h) + " " + std::to_string(cl) + " " +
                   std::to_string(ch));
   }
-  void ClearILSApproach(vec_apt_struct*, vec_rwy_struct*, bool) override { got.push_back("ILS"); }
+  void ClearILSApproach(const vec_apt_struct*, const ATCRunwayEnd&) override { got.push_back("ILS"); }
   void SetSpeed(int s, bool slower, bool faster) override
   {
     got.push_back("SetSpeed " + std::to_string(s) + (slower ? " or slower" : "") + (faster ? " or faster" : ""));

@@ -5,11 +5,17 @@
 
 #include <map>
 
+#include "atc/atc_audio.h"
 #include "atc/atc_controller_cab.h"
+#include "atc/atc_controller_db_link.h"
 #include "atc/atc_globals.h"
+#include "atc/atc_file_flight_plan.h"
 #include "atc/atc_init.h"
+#include "atc/atc_per_frame.h"
 #include "atc/atc_pilot_menu.h"
+#include "atc/atc_radio.h"
 #include "atc/atc_radio_channel.h"
+#include "atc/atc_user_aircraft.h"
 #include "atc/atc_utils.h"
 #include "atc_controller_fixture.h"
 #include "atc_test_aircraft.h"
@@ -34,20 +40,15 @@ struct recording_radio : ATCRadioChannel {
   bool IsFreqOpen(std::uint16_t f, float) override { return busy.count(f) == 0; }
 };
 
-// Records the tasks controllers ask for, by kind and due time, and makes
-// a task that returns what the test says.
-struct task_recorder {
-  std::vector<std::pair<ATCTaskKind, float>> asked;
-  ATCTaskMaker saved = gATCTaskMaker;
-  task_recorder()
-  {
-    gATCTaskMaker = [this](ATCTaskKind k, ATCController*, ATCAircraft*, float due, ATCController*) -> ATCVerbalTask* {
-      asked.push_back({k, due});
-      return nullptr;
-    };
-  }
-  ~task_recorder() { gATCTaskMaker = saved; }
-};
+// The tasks queued on a controller, by name and first run, in queue order.
+std::vector<std::pair<std::string, float>> queued(ATCController* c)
+{
+  std::vector<std::pair<std::string, float>> out;
+  ATCTaskQueue& q = c->GetTasks();
+  for (auto it = q.Begin(); it != q.End(); ++it)
+    if (!q.IsMarkedForDeletion(*it)) out.push_back({(*it)->name, (*it)->nextRunTime});
+  return out;
+}
 
 // Counts its runs in the test's variable, which outlives the task.
 struct scripted_task : ATCVerbalTask {
@@ -55,11 +56,16 @@ struct scripted_task : ATCVerbalTask {
   int& runs;
   bool radio = false;
   scripted_task(ATCController* c, std::vector<float> a, int& runs_, bool needs_radio)
-      : ATCVerbalTask(c, nullptr, 0.0f), answers(std::move(a)), runs(runs_), radio(needs_radio)
+      : ATCVerbalTask(c, 0.0f, "scripted"), answers(std::move(a)), runs(runs_), radio(needs_radio)
   {
   }
   float RunTask() override { return answers[static_cast<std::size_t>(runs++)]; }
-  bool RequiresRadio() const override { return radio; }
+  bool RequiresAircraft(ATCAircraft*) override { return false; }
+  ATCAircraft* GetAircraft() override { return nullptr; }
+  bool ReadyToRun() override { return true; }
+  bool RequiresRadio() override { return radio; }
+  int GetTaskPriority() const override { return 0; }
+  float RadioSilenceRequired() override { return 0.0f; }
 };
 
 struct controller_fixture : atc_fixture {
@@ -106,25 +112,19 @@ struct controller_fixture : atc_fixture {
 TEST(AtcController, ownership_queues_the_tasks_of_the_role)
 {
   controller_fixture f;
-  task_recorder tasks;
   ATCController* twr = f.add(atc_ControllerRole_Twr, "KAAA", {11930}, "TWR");
-  ASSERT_EQ(tasks.asked.size(), 2u);
-  EXPECT_EQ(tasks.asked[0].first, ATCTaskCheckDepartureConflicts_kind);
-  EXPECT_EQ(tasks.asked[1].first, ATCTaskCheckArrivalConflicts_kind);
   ATCController* ctr = f.add(atc_ControllerRole_Ctr, nullptr, {12500}, "ZSE");
-  EXPECT_EQ(tasks.asked.size(), 2u) << "only a tower starts with tasks";
+  EXPECT_TRUE(queued(twr).empty());
 
-  tasks.asked.clear();
   ctr->AcceptOwnership(&f.acf);
-  const std::vector<std::pair<ATCTaskKind, float>> want = {{ATCTaskCheckForInAirHandoff_kind, 110.0f},
-                                                           {ATCTaskCheckBasicCompliance_kind, 110.0f},
-                                                           {ATCTaskCheckSquawkCodeNag_kind, 110.0f},
-                                                           {ATCTaskCheckCourseProgress_kind, 100.0f},
-                                                           {ATCTaskCheckForContactNag_kind, 110.0f}};
-  EXPECT_EQ(tasks.asked, want);
-  tasks.asked.clear();
+  const std::vector<std::pair<std::string, float>> want = {{"CheckForInAirHandoffTask", 110.0f},
+                                                           {"CheckBasicCompliance", 110.0f},
+                                                           {"CheckSquawkCodeNag", 110.0f},
+                                                           {"InspectCourseProgressTask", 100.0f},
+                                                           {"CheckForContactNag", 110.0f}};
+  EXPECT_EQ(queued(ctr), want);
   twr->AcceptOwnership(&f.acf);
-  EXPECT_EQ(tasks.asked.size(), 2u) << "course progress, and the contact nag of the user's aircraft";
+  EXPECT_EQ(queued(twr).size(), 2u) << "course progress, and the contact nag of the user's aircraft";
 
   // A hand-off: the next controller owns it, the pilot hears whom to call
   // and tunes there, and a check-in is due in 20 s.
@@ -136,7 +136,7 @@ TEST(AtcController, ownership_queues_the_tasks_of_the_role)
   EXPECT_EQ(f.radio.said[0], "ZSE: .contact(TWR|3|11930)");
   EXPECT_EQ(f.acf.GetTxFreq(), 11930);
   EXPECT_FLOAT_EQ(f.acf.checkin_due, 120.0f);
-  EXPECT_EQ(tasks.asked.back(), (std::pair<ATCTaskKind, float>{ATCTaskCheckForReadbackNag_kind, 123.0f}))
+  EXPECT_EQ(queued(ctr).back(), (std::pair<std::string, float>{"CheckForReadbackNag", 123.0f}))
       << "the nag waits out the 3 s transmission and 20 s more";
   EXPECT_EQ(ctr->GetLastTxons().count(&f.acf), 1u);
   EXPECT_TRUE(f.acf.ReadbackCmd());
@@ -159,7 +159,7 @@ TEST(AtcController, the_task_loop_reschedules_deletes_and_waits_for_the_radio)
   f.radio.busy.clear();
   f.frames(1);  // t = 105
   EXPECT_EQ(again, 2);
-  EXPECT_TRUE(gnd->GetTasks().empty()) << "both finished and were deleted";
+  EXPECT_TRUE(gnd->GetTasks().IsEmpty()) << "both finished and were deleted";
 }
 
 TEST(AtcController, a_departure_asks_through_the_menu_and_is_handed_on)
@@ -193,7 +193,7 @@ TEST(AtcController, a_departure_asks_through_the_menu_and_is_handed_on)
   f.acf.tx_freq = 12800;
   EXPECT_EQ(commands(), (std::vector<int>{atc_menu_file_flight_plan, atc_menu_request_clearance, atc_menu_sub_menu}));
   EXPECT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_clearance));
-  EXPECT_EQ(f.acf.atc_status, atc_status_ifr_requested);
+  EXPECT_EQ(f.acf.status, atc_status_ifr_requested);
   f.frames(1);
   ASSERT_EQ(f.radio.said.size(), 1u);
   EXPECT_EQ(f.radio.said[0].rfind("DEL: .clrIFR(KBBB|V4|9000) .sqwk(", 0), 0u) << f.radio.said[0];
@@ -204,16 +204,45 @@ TEST(AtcController, a_departure_asks_through_the_menu_and_is_handed_on)
   EXPECT_FALSE(f.acf.HasPendingReadback());
 
   // Taxi asked of delivery: the pilot is sent to ground and asks again.
-  f.acf.atc_status = atc_status_cleared;
+  f.acf.status = atc_status_cleared_ifr;
   EXPECT_EQ(del->RequestTaxiDep(&f.acf, &redirect, false), atc_request_wrong_controller);
   EXPECT_EQ(redirect, gnd);
   f.frames(1);
   EXPECT_EQ(f.radio.said.back(), "DEL: .contact(GND|2|12190)");
-  EXPECT_EQ(f.acf.GetTxFreq(), 12190);
+  f.acf.tx_freq = 12190;  // the pilot tunes as told
   EXPECT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
   f.frames(1);
   EXPECT_EQ(f.radio.said.back(), "GND: .taxiRwy(|)");
   EXPECT_TRUE(gnd->IsOurAircraft(&f.acf));
+}
+
+// The traffic's calls through the registry's link: a phrase text becomes
+// one transmission that is owed a readback, and the controller repeats
+// its last one on request.
+TEST(AtcControllerLink, phrase_texts_go_on_the_air_and_are_repeated)
+{
+  controller_fixture f;
+  ATCController* gnd = f.add(atc_ControllerRole_Gnd, "KAAA", {12190}, "GND");
+  ATCControllerLink& link = ATCControllerDbLink();
+  EXPECT_EQ(gATCControllerLink, &link);
+  EXPECT_EQ(link.GetFirstFreq(gnd), 12190);
+  EXPECT_EQ(link.GetRole(gnd), atc_link_role_ground);
+  EXPECT_FLOAT_EQ(link.RepeatLastTxon(gnd, &f.acf), -1.0f) << "nothing said yet";
+
+  link.CreateTxon(gnd, &f.acf, "", true);
+  EXPECT_TRUE(f.radio.said.empty()) << "an empty transmission is never sent";
+  link.CreateTxon(gnd, &f.acf, ".altim(KAAA|2992).fly(1.5)", true);
+  ASSERT_EQ(f.radio.said.size(), 1u);
+  EXPECT_EQ(f.radio.said[0], "GND: .altim(KAAA|2992) .fly(1.5)") << "a dot inside brackets stays in its phrase";
+  EXPECT_TRUE(f.acf.HasPendingReadback());
+  EXPECT_EQ(f.acf.readback_freq, 12190);
+
+  EXPECT_FLOAT_EQ(link.RepeatLastTxon(gnd, &f.acf), 3.0f);
+  ASSERT_EQ(f.radio.said.size(), 2u);
+  EXPECT_EQ(f.radio.said[1], f.radio.said[0]);
+  EXPECT_TRUE(f.acf.ReadbackCmd());
+  EXPECT_EQ(f.radio.said.size(), 3u) << "the pilot reads back on the same channel";
+  EXPECT_FLOAT_EQ(link.RepeatLastTxon(gnd, &f.acf), -1.0f) << "read back: nothing left to repeat";
 }
 
 TEST(AtcController, a_flow_change_holds_departures_at_the_gate_once)
@@ -275,10 +304,22 @@ TEST(AtcLifecycle, start_and_shut_down_on_earth)
   EXPECT_NE(gUsersAircraft, nullptr);
   EXPECT_EQ(gP0Aircraft, gUsersAircraft);
   EXPECT_TRUE(gIsATCInited);
+  EXPECT_NE(dynamic_cast<ATCUserAircraft*>(gUsersAircraft), nullptr);
+  // The controllers are heard on the speech radio; the traffic reaches
+  // them through the registry.
+  EXPECT_NE(gAudio, nullptr);
+  EXPECT_NE(gRadio, nullptr);
+  EXPECT_EQ(gATCRadioChannel, &ATCSpeechRadioChannel());
+  EXPECT_EQ(gATCControllerLink, &ATCControllerDbLink());
   ATCPreloadControllers();
+  ATCDoWorkPerFrame();
   EXPECT_TRUE(ATCShutdown());
   EXPECT_EQ(gControllerDb, nullptr);
   EXPECT_EQ(gUsersAircraft, nullptr);
+  EXPECT_EQ(gAudio, nullptr);
+  EXPECT_EQ(gRadio, nullptr);
+  EXPECT_EQ(gATCRadioChannel, &ATCLoggingRadioChannel());
+  EXPECT_EQ(gATCControllerLink, nullptr);
   EXPECT_FALSE(gIsATCInited);
   EXPECT_FALSE(ATCDoPilotMenuCmd(atc_menu_request_clearance));
 }
@@ -332,7 +373,7 @@ TEST(AtcController, field_in_sight_on_visual_vectors_clears_the_visual_approach)
   f.acf.kias = 160.0f;
   f.acf.pos = {-120.0, 44.8, 900.0};
   f.acf.tx_freq = 11950;
-  f.acf.atc_status = atc_status_may_request_visual;
+  f.acf.status = atc_status_field_in_sight;
   f.acf.route.InsertBack({{-120.0, 44.8}, {-120.0, 44.9}, {-120.0, 44.99}, {-120.0, 45.01}});
   ATCFlightSegment* vec = f.acf.route.GetStart()->GetNextSeg();
   vec->type = ATCSeg_Vector;

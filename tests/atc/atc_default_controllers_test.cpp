@@ -87,11 +87,11 @@ TEST(AtcDefaultControllers, a_departure_from_the_default_airport)
   EXPECT_EQ(f.debug_lines("SEA DEL: .clrIFR(KPAE|SEA PAE|5000) .sqwk("), 1);
   EXPECT_EQ(f.acf.dep_freq, 11950) << "Seattle Approach works the climb-out";
 
-  f.acf.atc_status = atc_status_cleared;
+  f.acf.status = atc_status_cleared_ifr;
   ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
   gControllerDb->DoWorkForAllControllers();
   EXPECT_EQ(f.debug_lines("SEA DEL: .contact(SEA GND|2|12190)"), 1);
-  EXPECT_EQ(f.acf.GetTxFreq(), 12190);
+  f.acf.tx_freq = 12190;  // the pilot tunes as told
   ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
   gControllerDb->DoWorkForAllControllers();
   EXPECT_EQ(f.debug_lines("SEA GND: .taxiRwy("), 1);

@@ -9,7 +9,9 @@
 #include "atc/atc_audio.h"
 #include "atc/atc_controller.h"
 #include "atc/atc_globals.h"
+#include "atc/atc_pilot_radio.h"
 #include "atc/atc_radio.h"
+#include "atc/atc_radio_channel.h"
 #include "atc/atc_text_window.h"
 #include "atc/atc_txon.h"
 #include "atc_test_aircraft.h"
@@ -188,3 +190,29 @@ TEST_F(atc_radio, the_user_frequency_needs_its_silence)
 }
 
 }  // namespace
+
+// The controllers' channel once ATC has started: their transmissions and
+// the pilots' readbacks go through gRadio and are shown; with no radio it
+// sends nothing and keeps every frequency free.
+TEST_F(atc_radio, the_controllers_channel_goes_through_the_radio)
+{
+  ATCRadioChannel& channel = ATCSpeechRadioChannel();
+  float t = -1.0f;
+  gRadio = nullptr;
+  EXPECT_FALSE(channel.Transmit(&tower, landing(), &t));
+  EXPECT_TRUE(channel.IsFreqOpen(11830, 60.0f));
+  EXPECT_TRUE(gLineVec.empty());
+
+  gRadio = &radio;
+  ASSERT_TRUE(channel.Transmit(&tower, landing(), &t));
+  ASSERT_EQ(gLineVec.size(), 1u);
+  EXPECT_EQ(gLineVec[0].first, "N12, Runway 34L cleared to land, contact Tower on 118.30.");
+  const std::unique_ptr<ATCPilotReadback> rb = ATCChannelPilotRadio().MakeAcfResponse(landing(), user);
+  ATCRadioChannel* saved = gATCRadioChannel;
+  gATCRadioChannel = &channel;
+  EXPECT_TRUE(ATCChannelPilotRadio().TransmitReadback(*rb, user, &tower));
+  gATCRadioChannel = saved;
+  gRadio = nullptr;
+  ASSERT_EQ(gLineVec.size(), 2u);
+  EXPECT_EQ(gLineVec[1].first, "Runway 34L cleared to land, contact Tower on 118.30, N12.");
+}

@@ -4,6 +4,12 @@
 
 class test_aircraft : public ATCAircraft {
  public:
+  // With a plan filed: ready to ask for a clearance.
+  test_aircraft()
+  {
+    status = atc_status_plan_filed;
+    name = "acf";
+  }
   Point3 pos;  // longitude, latitude, elevation in metres
   Vector2 hdg{0.0, 1.0};
   Vector2 vel{0.0, 0.0};

@@ -5,7 +5,7 @@
 
 #include "apt/apt_tables.h"
 #include "atc/aitc.h"
-#include "atc/atc_test_aircraft.h"
+#include "atc/atc_user_aircraft.h"
 #include "failures/fail.h"
 #include "placement/reset_flt.h"
 #include "press_fixture.h"
@@ -239,7 +239,7 @@ TEST_F(PressOperation, AQuickSituationThatCannotBeLoadedIsLogged)
 TEST_F(PressOperation, ContactAtcSendsTheChatWhileInAMultiplayerSession)
 {
   inet.in_use[5] = 1;
-  test_aircraft user;
+  ATCUserAircraft user;
   gUsersAircraft = &user;  // ATC is not asked during a session
   press("sim/operation/contact_atc");
   EXPECT_EQ(mnw.chat_typing, 1);
@@ -259,7 +259,7 @@ TEST_F(PressOperation, ContactAtcShowsTheAtcMenuThenCarriesOutItsEntry)
   press("sim/operation/contact_atc");
   EXPECT_EQ(aitc.menu_shown, 0);  // ATC does not know the user yet
 
-  test_aircraft user;
+  ATCUserAircraft user;
   gUsersAircraft = &user;
   aitc.menu_word = 9;
   press("sim/operation/contact_atc");
