@@ -55,7 +55,10 @@ bool ATCTaxiRouteUtils::GetTaxiRoutingToRunway(const ATCControllerCab& cab, ATCA
                                                std::vector<ATCNetwork_halfedge*>& path, ATCNetwork_halfedge** se,
                                                ATCNetwork_halfedge** ee, Point2& sp, Point2& ep)
 {
-  const ATCRunwayEnd& rwy = target->GetNextSeg()->runway;
+  // A taxi that ends at a gate, or a route whose runway is not chosen yet, has no runway end to reach.
+  const ATCFlightSegment* next = target != nullptr ? target->GetNextSeg() : nullptr;
+  if (next == nullptr || next->runway.first == nullptr) return false;
+  const ATCRunwayEnd& rwy = next->runway;
   const Vector2 h = heading_vec(rwy.first->heading);
   const Point2 to = rwy.second ? Point2{rwy.first->end2_lon, rwy.first->end2_lat}
                                : Point2{rwy.first->end1_lon, rwy.first->end1_lat};

@@ -235,3 +235,27 @@ TEST_F(atc_taxi_route, on_a_network_from_pavement)
 }
 
 }  // namespace
+
+namespace {
+
+// A taxi that ends at a gate has no runway end to route to: the routing
+// finds nothing instead of reading the runway of a segment that is not there.
+TEST(atc_taxi_route_to_runway, a_gate_target_finds_no_runway_route)
+{
+  ATCNetwork net;
+  ATCControllerCab cab(net);
+  vec_sta_struct gate{};
+  gate.lon = -122.3;
+  gate.lat = 47.45;
+  test_aircraft acf;
+  acf.pos = {gate.lon, gate.lat, 100.0};
+  acf.hdg = {0.0, 1.0};
+  ATCRouteUtils::AppendGate(acf, &gate);
+  std::vector<ATCNetwork_halfedge*> path;
+  ATCNetwork_halfedge *se = nullptr, *ee = nullptr;
+  Point2 sp, ep;
+  EXPECT_FALSE(ATCTaxiRouteUtils::GetTaxiRoutingToRunway(cab, acf, acf.route.GetStart(), path, &se, &ee, sp, ep));
+  EXPECT_TRUE(path.empty());
+}
+
+}  // namespace
