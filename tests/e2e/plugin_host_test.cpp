@@ -17,14 +17,13 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/installed_plugin.h"
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
 #include "support/watchdog.h"
 
 namespace {
 
-const std::string plugin_copy = install_dir + "Resources/plugins/sample_plugin.so";
-const std::string plugin_notes = install_dir + "Output/sample_plugin.txt";
 // The plug-in's magenta square, in window pixels (its points are pixels at
 // the first start's scale; y measured from the bottom of a 768-pixel window).
 constexpr int marker_x = 52, marker_y = 768 - 72;
@@ -36,23 +35,6 @@ void press_key(Display* d, KeySym sym)
   XTestFakeKeyEvent(d, code, False, CurrentTime);
   XSync(d, False);
 }
-
-// The plug-in sits in the install folder only while the run lasts.
-class installed_plugin {
- public:
-  installed_plugin()
-  {
-    std::filesystem::remove(plugin_notes);
-    std::filesystem::copy_file(ZV_SAMPLE_PLUGIN, plugin_copy, std::filesystem::copy_options::overwrite_existing);
-  }
-  ~installed_plugin()
-  {
-    std::filesystem::remove(plugin_copy);
-    std::filesystem::remove(install_dir + "Output/sample_plugin.obj");
-  }
-  installed_plugin(const installed_plugin&) = delete;
-  installed_plugin& operator=(const installed_plugin&) = delete;
-};
 
 // The menu bar as the first start draws it: titles on the top edge in text
 // far brighter than the bar; a menu opens below its title, items 12 apart.

@@ -3,6 +3,7 @@
 // fact, to "Output/sample_plugin.txt" of the install folder.
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -113,11 +114,30 @@ int on_menu(int code, void*)
   return 1;
 }
 
+// What the flight does, every 10th frame: propeller thrust, flap
+// deployment, parking brake, ground speed and the autopilot's heading, read
+// through other names than the ones a test script writes.
+void note_flight()
+{
+  if (frames % 10 != 0) return;
+  static const zvpm_dataref thrust = ZVPMFindDataRef("sim/flightmodel/forces/faxil_prop");
+  static const zvpm_dataref flaps = ZVPMFindDataRef("sim/flightmodel/controls/flaprat");
+  static const zvpm_dataref brake = ZVPMFindDataRef("sim/cockpit2/controls/parking_brake_ratio");
+  static const zvpm_dataref speed = ZVPMFindDataRef("sim/flightmodel/position/groundspeed");
+  static const zvpm_dataref bug = ZVPMFindDataRef("sim/cockpit2/autopilot/heading_dial_deg_mag_pilot");
+  char text[128];
+  std::snprintf(text, sizeof text, "flight thrust %.0f flaps %.2f brake %.2f speed %.1f heading bug %.0f",
+                std::fabs(ZVPMGetDataf(thrust)), ZVPMGetDataf(flaps), ZVPMGetDataf(brake), ZVPMGetDataf(speed),
+                ZVPMGetDataf(bug));
+  note(text);
+}
+
 // Once the flight runs: position, a data reference written and read back,
 // a command, a terrain probe.
 int on_frame(int, int, void*)
 {
   note_camera();
+  note_flight();
   if (++frames != 30) return 1;
   const zvpm_dataref flap = ZVPMFindDataRef("sim/flightmodel/controls/flaprqst");
   note("flap writable " + std::to_string(ZVPMCanWriteDataRef(flap)));
