@@ -43,7 +43,30 @@ class g1000_class {
   int terrain_test_request = 0;
   int gps_approach = 0;         // the GPS approach-guidance flag
   unsigned char gps_phase = 0;
+  // What the display units sent: the GPS approach flag and the seconds to
+  // the next VNAV event, the HSI source left the GPS, the APR key pressed.
+  int gps_app_flag = 0;
+  float vnav_secs_to_event = 0.0f;
+  int left_gps = 0;
+  int approach_key = 0;
+  // The generator hum while the engine runs, and one click asked for.
+  int generator_audio = 0;
+  int generator_click = 0;
+  // The power-up self-tests: traffic, terrain and auto test.
+  float test_timer[3] = {};
+  int test_played[3] = {};
+  // Running times until which a lost or changed lateral (roll) or vertical
+  // (pitch) mode is annunciated.
+  float roll_loss_until = 0.0f, pitch_loss_until = 0.0f;
+  float roll_change_until = 0.0f, pitch_change_until = 0.0f;
+  // Sent records that the state mapping fills.
+  unsigned char afcs[36] = {};
+  unsigned char flight_director[12] = {};
+  unsigned char traffic[620] = {};
+  unsigned char marker600[4] = {};
+  unsigned char marker701[4] = {};
 };
+inline constexpr int g1000_test_traffic = 0, g1000_test_terrain = 1, g1000_test_auto = 2;
 extern g1000_class g1000;
 
 // The link's UDP ports; tests move them off the fixed ones.
