@@ -4,14 +4,15 @@
 #include "cmnd/cmnd.h"
 #include "cmnd/cmnd_keystroke.h"
 #include "fm/flt.h"
-#include "hardware/g430_in.h"
 #include "hardware/hard.h"
 #include "hardware/pfc.h"
 #include "input/joys.h"
+#include "net/inet.h"
+#include "placement/reset_flt.h"
 #include "sim/xtim.h"
-#include "systems/indi.h"
-#include "systems/navi.h"
+#include "systems/fuel.h"
 #include "systems/otto.h"
+#include "ui/wins.h"
 #include "veh/veh.h"
 
 namespace {
@@ -27,6 +28,83 @@ int start_switch_engaged[2] = {};
 int pan_pressed_new = 0, pan_pressed_old = 0;
 float gate_prev_time = 0.0f;
 float trim_prev_time = 0.0f;
+int tank = 0, pfc_cutoff = 0;
+
+constexpr int start_new_flight = 8;
+constexpr int pause_connection = 62;
+constexpr int region_window = 15, weather_window = 4;
+// Selector positions 0 to 3 of the console's fuel knobs as tank-selector codes.
+constexpr int knob_tanks[4] = {fuel_side_none, fuel_side_left, fuel_side_all, fuel_side_right};
+
+// The jet centre console's start switches, fuel levers and ignition.
+void centre_console(flt_class& f, unsigned char value)
+{
+  if (value == 0x16) start_switch_engaged[0] = 1;
+  if (value == 0x19) {
+    start_switch_engaged[1] = 1;
+    flt_class::hit_starter(0, 1);
+  }
+  if (value == 0x15) {
+    start_switch_engaged[0] = start_switch_engaged[1] = 0;
+    flt_class::hit_starter(0, 0);
+  }
+  auto levers = [&f](float a, float b) { f.engn[0].mixt = a, f.engn[1].mixt = b; };
+  if (value == 0x20) levers(0.0f, 0.0f);
+  if (value == 0x21) levers(1.0f, 0.0f);
+  if (value == 0x24) levers(0.0f, 1.0f);
+  if (value == 0x25) levers(1.0f, 1.0f);
+  if (value == 0x15 || value == 0x25) return;
+  if (value == 0x19) flt_class::hit_starter(0, 1);
+  if (value == 0x26) flt_class::hit_starter(0, 2);
+  if (value == 0x29) flt_class::hit_starter(0, 3);
+  if (value == 0x14) f.engn[0].ignition_on = 0;
+  if (value == 0x11) f.engn[1].ignition_on = 0;
+  if (value == 0x24) f.engn[2].ignition_on = 0;
+  if (value == 0x21) f.engn[3].ignition_on = 0;
+}
+
+void fuel_selectors(flt_class& f, unsigned char id, unsigned char value)
+{
+  int& left = f.fuel.fuel_tank_selector_left;
+  int& right = f.fuel.fuel_tank_selector_right;
+  if (joys.eq_pfc_c90fuel) {
+    left = fuel_side_left;
+    right = fuel_side_right;
+  } else if (joys.eq_pfc_dual_fuel) {
+    if (id == 0x93 && value <= 3) left = knob_tanks[value];
+    if (id == 0x97 && value <= 3) right = knob_tanks[value];
+  } else if (joys.eq_pfc_fuel_cutoff) {
+    if (id == 0x93) {
+      if (value == 0x20) pfc_cutoff = 1;
+      if (value == 0x21) pfc_cutoff = 0;
+      if (value >= 1 && value <= 3) tank = knob_tanks[value];
+      if (pfc_cutoff) left = right = fuel_side_none;
+      else if (tank == fuel_side_left || tank == fuel_side_all || tank == fuel_side_right) left = right = tank;
+    }
+  } else if (id == 0x93 && value <= 3) {
+    left = right = knob_tanks[value];
+  }
+  const int transfers[3] = {fuel_side_none, fuel_side_left, fuel_side_right};
+  if (id == 0x97 && value >= 0x10 && value <= 0x12) f.fuel.fuel_tank_transfer_to = transfers[value - 0x10];
+}
+
+// Shows a window, or closes it when it is the one up.
+void window_button(int id) { wins.start_win(wins.cur_win == id ? 0 : id); }
+
+void panel_button(int b)
+{
+  switch (b) {
+    case 1: pfc_press("sim/replay/replay_toggle"); break;
+    case 2: reset_flt.init_flt_p_any(0, start_new_flight); break;
+    case 3:
+      pfc_press("sim/operation/pause_toggle");
+      inet.inet_send("PAUS", nullptr, 0, pause_connection);
+      break;
+    case 4: window_button(region_window); break;
+    case 5: window_button(weather_window); break;
+    default: break;
+  }
+}
 
 
 // The fitted ice switch drives every anti-ice system it does not own itself.
@@ -88,11 +166,8 @@ void pfc_switches(unsigned char id, unsigned char value)
   if (id == 0xD0) elev_trimming_dn = 1;
   if (id == 0xD1) elev_trimming_up = 1;
   if (id == 0xC0 || id == 0xC1) elev_trimming_dn = elev_trimming_up = 0;
-  if ((id == 0xD0 || id == 0xD1) && otto.autopilot_mode > 1 && !f.broken(0, 112, 0) && !otto.control_wheel_steering) {
-    otto.autopilot_mode = 1;
-    otto.disconnect_time = -999.0f;
-    otto.autothrottle_enabled = 0;
-  }
+  if ((id == 0xD0 || id == 0xD1) && otto.autopilot_mode > 1 && !f.broken(0, 112, 0) && !otto.control_wheel_steering)
+    otto.change_level(1);
   if (xtim.sim_speed != 0.0f) {
     const float frames = (xtim.total_running_time - old_prev) / std::max(xtim.frame_period, 1e-4f);
     if (elev_trimming_dn) f.move_ptch_trim(-frames);
@@ -101,6 +176,11 @@ void pfc_switches(unsigned char id, unsigned char value)
 
   for (int e = 0; e < 2; ++e)
     if (start_switch_engaged[e]) flt_class::hit_starter(0, e);
+
+  if (joys.eq_pfc_centercon) {
+    if (id == 0x92) centre_console(f, value);
+    if (id == 0x96 && value >= 0x10 && value <= 0x15) f.auto_brake_level = value - 0x10;
+  }
 
   if (joys.eq_pfc_avio) {
     if (id == 0xDB) f.battery_on[0] = f.battery_on[1] = 1;
@@ -115,6 +195,13 @@ void pfc_switches(unsigned char id, unsigned char value)
     // The console sends a burst of stale states as its avionics wake up.
     if (!old_avio && f.avionics_on) ignore_until = xtim.real_elapsed_time + avionics_settle_sec;
     old_avio = f.avionics_on;
+    if (id == 0xFE && value >= 1 && value <= 6) f.generator_on[(value - 1) / 3] = (value - 1) % 3;
+    if (id == 0xFE && value >= 7 && value <= 10) {
+      f.battery_on[0] = value >= 9 ? 1 : 0;
+      f.battery_on[1] = value == 8 || value == 10 ? 1 : 0;
+    }
+    if (id == 0xF6 && value == 0x0B) pfc_press("sim/autopilot/servos_fdir_off");
+    if (id == 0xFB && value == 0x40) pfc_press("sim/annunciator/gear_warning_mute");
 
     if (!joys.eq_pfc_centercon) {
       if (id == 0x92) {
@@ -132,6 +219,8 @@ void pfc_switches(unsigned char id, unsigned char value)
       if (id == 0xC6) f.engn[0].fuel_pump_on = 0;
       if (id == 0xD9) f.engn[1].fuel_pump_on = 1;
       if (id == 0xC9) f.engn[1].fuel_pump_on = 0;
+      if (id == 0xDA) f.engn[0].alternate_air = f.engn[1].alternate_air = 1.0f;
+      if (id == 0xCA) f.engn[0].alternate_air_backup = f.engn[1].alternate_air_backup = 0.0f;
     } else {
       if (value == 0x10) f.prop_sync_on = 0;
       if (value == 0x11) f.prop_sync_on = 1;
@@ -146,10 +235,10 @@ void pfc_switches(unsigned char id, unsigned char value)
     for (int b = 0; b < 6; ++b)
       if (id == buttons[b]) pan_pressed_new = b + 1;
     if (id >= 0xA0 && id <= 0xA5) pan_pressed_new = 0;
+    fuel_selectors(f, id, value);
     if (pan_pressed_new != pan_pressed_old) {
       pan_pressed_old = pan_pressed_new;
-      if (pan_pressed_new == 1) pfc_press("sim/replay/replay_toggle");
-      if (pan_pressed_new == 3) pfc_press("sim/operation/pause_toggle");
+      panel_button(pan_pressed_new);
     }
     if (id == 0xD4 || id == 0xC4)
       for (int e = 0; e < std::clamp(v.acf_num_engn, 0, flt_engines); ++e)
