@@ -75,6 +75,21 @@ struct g1000_port_set {
 };
 extern g1000_port_set g1000_ports;
 
+// Appends one variable-table entry at *count; past the table's end the
+// crash alert.
+void build_flt(std::int32_t* count, int active, int rate, int id, int kind, float value);
+class flt_class;
+// The engine, electrical, airframe and fuel entries sent at the slower rate.
+void g1000_airframe_vars(const flt_class& f);
+// Channel k's sensor-fault multiplier (MP, FF, EGT, ITT, CHT, rpm, oil P,
+// oil T): 1 while the sensor works.
+float g1000_sensor_multiplier(int k);
+// Fills unit n's COM, NAV, DME, glideslope and GPS blocks from radio set n.
+void set_gia_per_frame(int n, gia_data_type* record);
+// Whether the HSI's source gives vertical guidance, into g1000.gps_approach.
+void g1000_gps_approach_flag();
+// An ILS frequency, 10 kHz units.
+bool g1000_is_ils(int freq);
 // Rebuilds the records from the simulator, on the main thread.
 void g1000_rebuild_state();
 // The GDU version setting as a number: 600, 701 or anything else.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -67,6 +68,9 @@ class glass_cockpit : public ::testing::Test {
     flt.assign(1, flt_class{});
     xtim.total_running_time = 5.0f;
     ASSERT_TRUE(unit.udp_init(g1000_ports.unit, PCSBSocketUDP::udp_mode_nonblocking));
+    // Room for the whole burst of the schedule's first call.
+    const int room = 4 << 20;
+    setsockopt(unit.descriptor(), SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
     ASSIGN_G1000_VARS();  // opens the link's sockets
   }
   void send_from_unit(const std::string& frame, PCSBSocketUDP& from)
