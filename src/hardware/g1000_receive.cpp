@@ -201,7 +201,7 @@ void flight_director_off()
   otto.disconnect_count = 0;
   otto.flight_director_pitch = otto.flight_director_roll = 0.0f;
   otto.clear_modes();
-  otto.servos_on = 0;
+  otto.servos_held_off = 0;
   otto.vnav_arm_time = 0.0f;
   otto.mode_word = 0;
 }

@@ -8,7 +8,8 @@
 #include <cstring>
 
 #include "fm/flt.h"
-#include "hardware/g1000_taws.h"
+#include "hardware/g1000_afcs.h"
+#include "hardware/g1000_upkeep.h"
 #include "hardware/hard.h"
 #include "shell/alerts.h"
 #include "systems/indi.h"
@@ -111,16 +112,33 @@ std::uint32_t g1000_unit_address()
   return ntohl(a.s_addr);
 }
 
+// Single-engine aircraft show their one ITT on the second channel too.
+void single_engine_itt()
+{
+  if (veh.empty() || veh[0].acf_num_engn != 1) return;
+  flt[0].engn[1].ITT_deg_C = 1.015f * flt[0].engn[0].ITT_deg_C;
+}
+
 void g1000_rebuild_state()
 {
   if (flt.empty()) return;
   const flt_class& f = flt[0];
   working_table(f);
   g1000.avionics_available = !f.broken(1, 493, 0) || xtim.total_flight_time < 0.1f;
-  g1000.autopilot_mode = otto.autopilot_mode;
-  for (int n = 0; n < 2; ++n) set_gia_per_frame(n, &g1000.gia[n]);
-  g1000_gps_approach_flag();
-  if (g1000.avionics_available) do_G1000_taws();
+  g1000_autopilot_disconnects();
+  g1000_transponder();
+  single_engine_itt();
+  g1000_self_test();
+  g1000_sounds();
   variable_table(f);
   identification();
+  g1000_date_time();
+  for (int n = 0; n < 2; ++n) set_gia_per_frame(n, &g1000.gia[n]);
+  g1000_afcs();
+  g1000_traffic();
+  g1000_marker_and_status();
+  g1000.autopilot_mode = otto.autopilot_mode;
+  g1000_gps_approach_flag();
+  if (g1000.var_count >= g1000_vars)
+    __MACIBM_alert(0, "Too many floats for the g1000!", "", "", "", t_crash, "RozIvoVuzo/g1000", 833);
 }

@@ -65,6 +65,11 @@ class g1000_class {
   unsigned char traffic[620] = {};
   unsigned char marker600[4] = {};
   unsigned char marker701[4] = {};
+
+  // The roll (pitch) colour of a lateral (vertical) active code; while a
+  // lost mode shows, the code is replaced by the one lost.
+  int roll_col(int* code);
+  int ptch_col(int* code);
 };
 inline constexpr int g1000_test_traffic = 0, g1000_test_terrain = 1, g1000_test_auto = 2;
 extern g1000_class g1000;
