@@ -37,7 +37,9 @@ float wrap180(float d)
   return d;
 }
 
-void put_i16(unsigned char* p, float v) { g1000_put16(p, static_cast<unsigned>(static_cast<std::int16_t>(v))); }
+// A 16-bit binary angle or count: half a turn and more wrap round, as the
+// units read them, rather than overflowing the signed field.
+void put_i16(unsigned char* p, float v) { g1000_put16(p, static_cast<unsigned>(static_cast<std::int32_t>(v)) & 0xFFFFu); }
 
 void put_f64(unsigned char* p, double v)
 {
