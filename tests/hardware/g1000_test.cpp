@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -140,11 +141,19 @@ TEST_F(glass_cockpit, FramesFromAnyOtherAddressAreIgnored)
 TEST_F(glass_cockpit, TheSendScheduleRunsEveryBlockOnItsFirstCallAndFewOnTheNext)
 {
   flt[0].com_freq[0] = 12157;
+  flt[0].lat_deg = 47.5f;
   ASSIGN_G1000_VARS();  // rebuilds the unit records
   SEND_G1000_VARS();
   const std::vector<std::string> first = unit_reads();
-  bool heartbeat = false, com = false, ident = false;
+  bool heartbeat = false, com = false, ident = false, afcs = false, position = false;
+  auto id_of = [](const std::string& f) { return static_cast<unsigned>(static_cast<unsigned char>(f[16]) | static_cast<unsigned char>(f[17]) << 8); };
   for (const std::string& f : first) {
+    if (f.size() == 24 + 36 && id_of(f) == 0x32) afcs = f[24 + 6] == 1 && get32(f, 24 + 24) == 0x0E38E38Eu;
+    if (f.size() == 24 + 156 && id_of(f) == 0xDB) {
+      double lat = 0.0;
+      std::memcpy(&lat, f.data() + 24 + 108, 8);
+      position = std::fabs(lat - 47.5 * 0.017453294) < 1e-6;
+    }
     if (f.size() == 21 && static_cast<unsigned char>(f[8]) == 0x10) heartbeat = true;
     if (f.size() == 32 && static_cast<unsigned char>(f[16]) == 0x1A && static_cast<unsigned char>(f[17]) == 0x02) {
       com = true;
@@ -156,6 +165,8 @@ TEST_F(glass_cockpit, TheSendScheduleRunsEveryBlockOnItsFirstCallAndFewOnTheNext
   EXPECT_TRUE(heartbeat);
   EXPECT_TRUE(com);
   EXPECT_TRUE(ident);
+  EXPECT_TRUE(afcs);      // the long AFCS record of version 701
+  EXPECT_TRUE(position);  // the GPS navigation block, once a second
   EXPECT_GT(first.size(), 100u);
   indi.attitude[0][0] = 270.0f;  // the pilot's AHRS heading
   ASSIGN_G1000_VARS();
