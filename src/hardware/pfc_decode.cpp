@@ -8,6 +8,7 @@
 #include "hardware/pfc.h"
 #include "input/joys.h"
 #include "net/inet.h"
+#include "panel/panel_switches.h"
 #include "placement/reset_flt.h"
 #include "sim/xtim.h"
 #include "systems/fuel.h"
@@ -29,6 +30,35 @@ int pan_pressed_new = 0, pan_pressed_old = 0;
 float gate_prev_time = 0.0f;
 float trim_prev_time = 0.0f;
 int tank = 0, pfc_cutoff = 0;
+int rocker_fwd = 0, rocker_aft = 0, button_down = 0;
+
+constexpr int gear_handle_switch = 116;
+
+// The yoke's rocker steps once per push; its button holds control-wheel
+// steering until it is let go.
+void yoke_switches(unsigned char value)
+{
+  const int cws = cmnd.get_cmnd_by_name("sim/autopilot/control_wheel_steer");
+  if (value == 1 && !rocker_fwd) {
+    rocker_fwd = 1;
+    pfc_press("sim/general/left");
+  }
+  if (value == 3 && !rocker_aft) {
+    rocker_aft = 1;
+    pfc_press("sim/general/right");
+  }
+  if ((value == 0x0B || value == 5) && !button_down) {
+    button_down = 1;
+    cmnd.begin_cmnd(cws);
+  }
+  if (value == 0x0F) {
+    rocker_fwd = rocker_aft = 0;
+    if (button_down) {
+      button_down = 0;
+      cmnd.end_cmnd(cws);
+    }
+  }
+}
 
 constexpr int start_new_flight = 8;
 constexpr int pause_connection = 62;
@@ -143,8 +173,8 @@ void pfc_switches(unsigned char id, unsigned char value)
   trim_prev_time = xtim.total_running_time;
 
   if (joys.eq_pfc_throt || joys.eq_pfc_avio) {
-    if (id == 0xD2) f.gear_handle_down = 0;
-    if (id == 0xC2) f.gear_handle_down = 1;
+    // The lever works the panel's gear handle, which moves it.
+    if ((id == 0xD2 && f.gear_handle_down) || (id == 0xC2 && !f.gear_handle_down)) update_dashbool(gear_handle_switch, 0);
     if (id == 0x90) {
       const float n = static_cast<float>(std::max(v.acf_flap_detents, 1));
       if (joys.eq_pfc_3_flaps) {
@@ -163,6 +193,7 @@ void pfc_switches(unsigned char id, unsigned char value)
     }
   }
 
+  if (id == 0x9B) yoke_switches(value);
   if (id == 0xD0) elev_trimming_dn = 1;
   if (id == 0xD1) elev_trimming_up = 1;
   if (id == 0xC0 || id == 0xC1) elev_trimming_dn = elev_trimming_up = 0;

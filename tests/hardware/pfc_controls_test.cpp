@@ -10,6 +10,7 @@
 #include "hardware/press_log.h"
 #include "input/joys.h"
 #include "net/inet.h"
+#include "shell/shell_globals.h"
 #include "sim/fms_plan.h"
 #include "sim/xtim.h"
 #include "sound/soun.h"
@@ -121,6 +122,32 @@ TEST_F(console_controls, PanelButtonsActOncePerPress)
   msg(0xB5);
   EXPECT_EQ(log.pressed.size(), 2u);
   inet.send_tap = nullptr;
+}
+
+TEST_F(console_controls, YokeButtonHoldsWheelSteeringAndTheGearLeverWorksTheHandle)
+{
+  press_log log({"sim/general/left", "sim/autopilot/control_wheel_steer"});
+  int released = 0;
+  cmnd.set_release(cmnd.get_cmnd_by_name("sim/autopilot/control_wheel_steer"), [&released] { ++released; });
+  msg(0x9B, 1);
+  msg(0x9B, 1);  // the rocker held: one step
+  msg(0x9B, 0x0B);
+  msg(0x9B, 0x0B);
+  EXPECT_EQ(log.pressed, (std::vector<std::string>{"sim/general/left", "sim/autopilot/control_wheel_steer"}));
+  EXPECT_EQ(released, 0);
+  msg(0x9B, 0x0F);
+  EXPECT_EQ(released, 1);
+  msg(0x9B, 1);
+  EXPECT_EQ(log.pressed.size(), 3u);
+
+  veh[0].acf_gear_retract = 1;
+  msg(0xC2);
+  EXPECT_EQ(flt[0].gear_handle_down, 1);
+  msg(0xC2);
+  EXPECT_EQ(flt[0].gear_handle_down, 1);
+  msg(0xD2);
+  EXPECT_EQ(flt[0].gear_handle_down, 0);
+  EXPECT_EQ(mnw.throt.hw_present, 1);  // the joystick window counts the console's controls
 }
 
 TEST_F(console_controls, DmeHeadAndInstrumentKnobs)
