@@ -220,6 +220,29 @@ TEST_F(link_state, SelfTestsSpeakAtFiveTenAndFifteenSecondsAndRestartWithPower)
   EXPECT_EQ(g1000.traffic[2], 3);  // traffic off without display power
 }
 
+TEST_F(link_state, DateTimeMarkerAndStatusBytes)
+{
+  xtim.local_time_sec = 0.0f * 3600.0f + 0.0f * 60.0f + 30.0f;  // 00:00:30 reads one less: 23:59:29
+  xtim.local_date_days = 31.0f + 4.0f;                          // 5 February
+  xtim.cal_year = 26;
+  navi.marker_lit[0] = navi.marker_lit[2] = 1;  // the later marker wins
+  flt[0].generator_on[1] = 2;
+  flt[0].anti_ice[flt_ice_all_on] = 1;
+  fail(162);
+  g1000_rebuild_state();
+  const unsigned char* d = g1000.date_time;
+  EXPECT_EQ(d[3] >> 2, 29);
+  EXPECT_EQ(g1000_get16(d + 4) & 0x3F, 59u);
+  EXPECT_EQ((g1000_get16(d + 4) >> 6) & 0x1F, 23u);
+  EXPECT_EQ(g1000_get16(d + 4) >> 11, 5u);
+  EXPECT_EQ(g1000_get16(d + 6) & 0xF, 2u);
+  EXPECT_EQ(g1000_get16(d + 6) >> 4, 2026u);
+  EXPECT_EQ(g1000.marker600[2], 4);
+  EXPECT_EQ(g1000.marker701[1], 4);
+  const unsigned char status[8] = {1, 0, 0, 1, 0, 0, 0, 0};
+  for (int b = 0; b < 8; ++b) EXPECT_EQ(g1000.status[b], status[b]) << b;
+}
+
 TEST_F(link_state, TrafficThreatsByHeightAndDistance)
 {
   stg.num_acf = 3;
