@@ -60,7 +60,6 @@ void yoke_switches(unsigned char value)
   }
 }
 
-constexpr int start_new_flight = 8;
 constexpr int pause_connection = 62;
 constexpr int region_window = 15, weather_window = 4;
 // Selector positions 0 to 3 of the console's fuel knobs as tank-selector codes.
@@ -125,7 +124,7 @@ void panel_button(int b)
 {
   switch (b) {
     case 1: pfc_press("sim/replay/replay_toggle"); break;
-    case 2: reset_flt.init_flt_p_any(0, start_new_flight); break;
+    case 2: reset_flt.init_flt_p_any(0, start_nearest_apt); break;
     case 3:
       pfc_press("sim/operation/pause_toggle");
       inet.inet_send("PAUS", nullptr, 0, pause_connection);
