@@ -15,6 +15,7 @@
 #include "sim/xtim.h"
 #include "support/alert_catcher.h"
 #include "systems/indi.h"
+#include "systems/navi.h"
 #include "systems/otto.h"
 #include "utl/sockets_udp.h"
 
@@ -123,6 +124,34 @@ TEST_F(glass_cockpit, TheUnitTunesARadioAndPressesAKeyAndIsAcknowledged)
   ASSIGN_G1000_VARS();
   EXPECT_EQ(flt[0].com_freq[0], 11800);
   EXPECT_TRUE(unit_reads().empty());
+}
+
+TEST_F(glass_cockpit, OneFrameCarriesSeveralMessagesAppliedInTurn)
+{
+  navi.hsi_selector[0] = 0;
+  auto sub = [](unsigned id, const std::string& payload) {
+    std::string m;
+    put16(m, id);
+    put16(m, static_cast<unsigned>(payload.size()));
+    m += std::string("\x01\x01\0\0", 4);
+    return m + payload;
+  };
+  std::string steer;
+  put32(steer, 0x3F000000u);  // 0.5 rad
+  const std::string body = sub(26, std::string("\0\0", 2)) + sub(32, steer);
+  // A class-1 frame from the PFD: the header, then both messages.
+  std::string f;
+  put32(f, 0x100);
+  put32(f, 0x1);
+  f.push_back(static_cast<char>(0x21));
+  f.append(3, '\0');
+  put16(f, 9);
+  put16(f, static_cast<unsigned>(body.size()));
+  send_from_unit(f + body + std::string("\x1A\0\x10\0", 4), unit);  // a last message cut short
+  ASSIGN_G1000_VARS();
+  EXPECT_EQ(navi.hsi_selector[0], 4);  // GPS 1
+  EXPECT_NEAR(otto.link_roll_steer_deg, 28.647888f, 1e-4f);
+  EXPECT_EQ(unit_reads().size(), 1u);  // acknowledged once, to the PFD
 }
 
 TEST_F(glass_cockpit, FramesFromAnyOtherAddressAreIgnored)
