@@ -163,6 +163,47 @@ TEST_F(link_state, ASourceChangeUnderTheNavModeIsALostModeShownForTenSeconds)
   EXPECT_EQ(g1000.afcs[7], 1);    // pitch
 }
 
+TEST_F(link_state, ModeCodesByModeSourceAndApproachKey)
+{
+  struct row {
+    const char* what;
+    int heading_mode, altitude_mode, source_type, hnav_armed, backcourse, approach_key;
+    int lat_active, lat_armed, vert_active;
+  } rows[] = {
+      {"roll and pitch", 0, 3, 0, 0, 0, 0, 1, 0, 1},
+      {"heading, VOR armed", 1, 4, 3, 1, 0, 0, 2, 7, 2},
+      {"heading, localizer armed for APR", 1, 6, 4, 1, 0, 1, 2, 2, 5},
+      {"heading, back course armed", 1, 5, 10, 1, 1, 0, 2, 6, 3},
+      {"VOR navigation", 2, 3, 3, 0, 0, 0, 9, 0, 1},
+      {"VOR approach", 2, 3, 3, 0, 0, 1, 5, 0, 1},
+      {"localizer", 2, 3, 5, 0, 0, 0, 7, 0, 1},
+      {"back course", 2, 3, 5, 0, 1, 0, 8, 0, 1},
+      {"take-off", 10, 10, 0, 0, 0, 0, 11, 0, 8},
+  };
+  std::strcpy(navi.navaid_id[navi_nav1], "IXX");
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    otto.autopilot_mode = 0;
+    navi.nav_type[navi_nav1] = r.source_type;
+    g1000_rebuild_state();  // off: the source is remembered
+    otto.autopilot_mode = 1;
+    otto.heading_mode = r.heading_mode;
+    otto.altitude_mode = r.altitude_mode;
+    otto.hnav_armed = r.hnav_armed;
+    otto.backcourse_on = r.backcourse;
+    g1000.approach_key = r.approach_key;
+    g1000_rebuild_state();
+    EXPECT_EQ(g1000.afcs[11], r.lat_active);
+    EXPECT_EQ(g1000.afcs[13], r.lat_armed);
+    EXPECT_EQ(g1000.afcs[7], r.vert_active);
+    EXPECT_EQ(g1000.afcs[12], 0);
+  }
+  // With the autopilot off every code is blank.
+  otto.autopilot_mode = 0;
+  g1000_rebuild_state();
+  for (int b : {7, 9, 10, 11, 13}) EXPECT_EQ(g1000.afcs[b], 0) << b;
+}
+
 TEST_F(link_state, TheStallWarningDropsTheServosToTheFlightDirector)
 {
   otto.autopilot_mode = 2;

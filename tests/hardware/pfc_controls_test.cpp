@@ -81,6 +81,22 @@ TEST_F(console_controls, FuelSelectorsByConsoleFitting)
   }
 }
 
+TEST_F(console_controls, PowerSelectorSetsGeneratorsAndBatteries)
+{
+  flt_class& f = flt[0];
+  struct row {
+    unsigned char value;
+    int gen1, gen2, bat1, bat2;
+  } rows[] = {{3, 2, 0, 0, 0}, {5, 2, 1, 0, 0}, {8, 2, 1, 0, 1}, {9, 2, 1, 1, 0}, {10, 2, 1, 1, 1}, {1, 0, 1, 1, 1}};
+  for (const row& r : rows) {
+    msg(0xFE, r.value);
+    EXPECT_EQ(f.generator_on[0], r.gen1) << int(r.value);
+    EXPECT_EQ(f.generator_on[1], r.gen2) << int(r.value);
+    EXPECT_EQ(f.battery_on[0], r.bat1) << int(r.value);
+    EXPECT_EQ(f.battery_on[1], r.bat2) << int(r.value);
+  }
+}
+
 TEST_F(console_controls, CentreConsoleLeversIgnitionAndAutoBrake)
 {
   flt_class& f = flt[0];
