@@ -280,7 +280,8 @@ void g1000_afcs()
   a[29] = N && c.gp_armed == 3 ? 8 : 0;
 
   const otto_instruments in = otto_read_instruments();
-  const float pitch_cmd = otto.altitude_mode == 10 ? otto.flight_director_pitch : otto.flight_director_pitch - in.pitch_deg;
+  const float pitch_cmd =
+      otto.altitude_mode == 10 ? otto.flight_director_pitch : otto.flight_director_pitch - in.pitch_deg;
   const float roll_cmd = otto.heading_mode == 10 ? otto.flight_director_roll : otto.flight_director_roll - in.roll_deg;
   unsigned char* d = g1000.flight_director;
   std::memset(d, 0, sizeof g1000.flight_director);

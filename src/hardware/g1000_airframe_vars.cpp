@@ -94,7 +94,8 @@ void g1000_airframe_vars(const flt_class& f)
   pair(218, 0x40, 0xAD, [&](int k) { return f.bat_amp[k]; });
   pair(220, 0x41, 0x42, [&](int k) { return f.bus_volts[k]; });
   pair(187, 0x52, 0x6B, [&](int k) { return e[static_cast<size_t>(k)].fuel_press_psi; });
-  pair(185, 0x50, 0x69, [&](int k) { return e[static_cast<size_t>(k)].fuel_flow_kg_sec * litres_per_kg * m(ch_ff, k); });
+  pair(185, 0x50, 0x69,
+       [&](int k) { return e[static_cast<size_t>(k)].fuel_flow_kg_sec * litres_per_kg * m(ch_ff, k); });
   pair(169, 0x54, 0x6D, [&](int k) { return e[static_cast<size_t>(k)].MPR_in_hg * 3386.5308f * m(ch_mp, k); });
   pair(189, 0x58, 0x71, [&](int k) { return e[static_cast<size_t>(k)].oil_pressure_psi * 6895.0f * m(ch_oilp, k); });
   pair(167, 0x5A, 0x73, [&](int k) { return e[static_cast<size_t>(k)].engine_speed_rpm * 9.549295f * m(ch_rpm, k); });

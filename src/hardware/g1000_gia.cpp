@@ -39,7 +39,10 @@ float wrap180(float d)
 
 // A 16-bit binary angle or count: half a turn and more wrap round, as the
 // units read them, rather than overflowing the signed field.
-void put_i16(unsigned char* p, float v) { g1000_put16(p, static_cast<unsigned>(static_cast<std::int32_t>(v)) & 0xFFFFu); }
+void put_i16(unsigned char* p, float v)
+{
+  g1000_put16(p, static_cast<unsigned>(static_cast<std::int32_t>(v)) & 0xFFFFu);
+}
 
 void put_f64(unsigned char* p, double v)
 {
@@ -138,7 +141,8 @@ void set_gia_per_frame(int n, gia_data_type* record)
 
   g1000_putf(g + dme_at, navi.nav1_dme_dist_m[rx] * 1852.0f);
   g1000_putf(g + dme_at + 4, navi.nav1_dme_speed_kts[rx] * mps_per_kt);
-  g1000_put32(g + dme_at + 8, static_cast<std::uint32_t>(static_cast<std::int32_t>(navi.nav1_dme_time_secs[rx] * 60.0f)));
+  const auto dme_secs = static_cast<std::int32_t>(navi.nav1_dme_time_secs[rx] * 60.0f);
+  g1000_put32(g + dme_at + 8, static_cast<std::uint32_t>(dme_secs));
   g[dme_at + 12] = 1;
 
   g1000_put16(g + gs_at, 7);

@@ -46,7 +46,10 @@ int wrap(int v, int lo, int n)
 void put_i32(unsigned char* p, float v) { g1000_put32(p, static_cast<std::uint32_t>(static_cast<std::int32_t>(v))); }
 // A 16-bit binary angle or count: half a turn and more wrap round, as the
 // units read them, rather than overflowing the signed field.
-void put_i16(unsigned char* p, float v) { g1000_put16(p, static_cast<unsigned>(static_cast<std::int32_t>(v)) & 0xFFFFu); }
+void put_i16(unsigned char* p, float v)
+{
+  g1000_put16(p, static_cast<unsigned>(static_cast<std::int32_t>(v)) & 0xFFFFu);
+}
 
 // One other aircraft as the traffic display shows it; whether it is close
 // enough for the voice call.

@@ -31,7 +31,8 @@ int switch_panel(unsigned char value)
   int v = value;
   const bool inlet_on = v >= 0x16;
   if (inlet_on) v -= 0x16;
-  if (joys.eq_pfc_ice_inlet) f.anti_ice[flt_ice_inlet_heat_on] = f.anti_ice[flt_ice_inlet_heat_on + 1] = inlet_on ? 1 : 0;
+  if (joys.eq_pfc_ice_inlet)
+    f.anti_ice[flt_ice_inlet_heat_on] = f.anti_ice[flt_ice_inlet_heat_on + 1] = inlet_on ? 1 : 0;
   if (v >= 8) {
     pfc_press("sim/autopilot/take_off_go_around");
     v -= 8;

@@ -173,7 +173,8 @@ void pfc_switches(unsigned char id, unsigned char value)
 
   if (joys.eq_pfc_throt || joys.eq_pfc_avio) {
     // The lever works the panel's gear handle, which moves it.
-    if ((id == 0xD2 && f.gear_handle_down) || (id == 0xC2 && !f.gear_handle_down)) update_dashbool(gear_handle_switch, 0);
+    if ((id == 0xD2 && f.gear_handle_down) || (id == 0xC2 && !f.gear_handle_down))
+      update_dashbool(gear_handle_switch, 0);
     if (id == 0x90) {
       const float n = static_cast<float>(std::max(v.acf_flap_detents, 1));
       if (joys.eq_pfc_3_flaps) {

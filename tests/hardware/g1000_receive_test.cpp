@@ -83,7 +83,8 @@ TEST_F(link_receive, GuidanceSourceAndStatusMessages)
        [] { EXPECT_EQ(g1000.generator_audio, 1); }},
       {"generator click, switch off", 0, 110, std::string("\1\0", 2), [] { hard.g1000_audio = 0; },
        [] { EXPECT_EQ(g1000.generator_click, 0); }},
-      {"GIA 2 GPS status", 0, 147, payload(12, {{0, "\3"}, {2, std::string("\x34\x12", 2)}, {4, le32(7)}, {8, le32(9)}}),
+      {"GIA 2 GPS status", 0, 147,
+       payload(12, {{0, "\3"}, {2, std::string("\x34\x12", 2)}, {4, le32(7)}, {8, le32(9)}}),
        [] {},
        [] {
          const unsigned char* g = g1000.gia[1].bytes;
@@ -136,7 +137,8 @@ TEST_F(link_receive, GuidanceSourceAndStatusMessages)
 TEST_F(link_receive, VnavPathCaptureAndLoss)
 {
   press_log log({"sim/autopilot/pitch_sync"});
-  const std::string path = payload(28, {{0, "\1"}, {8, le32(30)}, {12, lef(1000.0f)}, {16, lef(-0.05f)}, {24, lef(5.0f)}});
+  const std::string path =
+      payload(28, {{0, "\1"}, {8, le32(30)}, {12, lef(1000.0f)}, {16, lef(-0.05f)}, {24, lef(5.0f)}});
   otto.vnav_armed = 1;
   otto.altitude_mode = 4;
   otto.altitude = 2000.0f;
@@ -172,7 +174,8 @@ TEST_F(link_receive, KeyPanelBitsAndTheNoseWheel)
                  "sim/autopilot/vnav", "sim/autopilot/vertical_speed", "sim/autopilot/level_change",
                  "sim/autopilot/back_course"});
   grab_auto_keys((1u << 3) | (1u << 4) | (1u << 6) | (1u << 7) | (1u << 8) | (1u << 10) | (1u << 12) | (1u << 13));
-  EXPECT_EQ(log.pressed, (std::vector<std::string>{"sim/autopilot/heading", "sim/autopilot/NAV", "sim/autopilot/altitude_hold",
+  EXPECT_EQ(log.pressed, (std::vector<std::string>{"sim/autopilot/heading", "sim/autopilot/NAV",
+                                                   "sim/autopilot/altitude_hold",
                                                    "sim/autopilot/vnav", "sim/autopilot/vertical_speed",
                                                    "sim/autopilot/level_change", "sim/autopilot/back_course"}));
   grab_auto_keys(1u << 5);

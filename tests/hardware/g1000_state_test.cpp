@@ -47,7 +47,8 @@ class link_state : public ::testing::Test {
   static float var(int id, int rate = 1, int nth = 0)
   {
     for (int k = 0; k < g1000.var_count; ++k)
-      if (g1000.var_id[k] == id && g1000.var_rate[k] == rate && g1000.var_active[k] && nth-- == 0) return g1000.var_value[k];
+      if (g1000.var_id[k] == id && g1000.var_rate[k] == rate && g1000.var_active[k] && nth-- == 0)
+        return g1000.var_value[k];
     return NAN;
   }
 };

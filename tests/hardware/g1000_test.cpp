@@ -175,7 +175,9 @@ TEST_F(glass_cockpit, TheSendScheduleRunsEveryBlockOnItsFirstCallAndFewOnTheNext
   SEND_G1000_VARS();
   const std::vector<std::string> first = unit_reads();
   bool heartbeat = false, com = false, ident = false, afcs = false, position = false;
-  auto id_of = [](const std::string& f) { return static_cast<unsigned>(static_cast<unsigned char>(f[16]) | static_cast<unsigned char>(f[17]) << 8); };
+  auto id_of = [](const std::string& f) {
+    return static_cast<unsigned>(static_cast<unsigned char>(f[16]) | static_cast<unsigned char>(f[17]) << 8);
+  };
   for (const std::string& f : first) {
     if (f.size() == 24 + 36 && id_of(f) == 0x32) afcs = f[24 + 6] == 1 && get32(f, 24 + 24) == 0x0E38E38Eu;
     if (f.size() == 24 + 156 && id_of(f) == 0xDB) {

@@ -126,7 +126,9 @@ TEST_F(console_controls, PanelButtonsActOncePerPress)
   };
   static std::vector<sent> messages;
   messages.clear();
-  inet.send_tap = [](const char* label, const void*, std::size_t, int connection) { messages.push_back({label, connection}); };
+  inet.send_tap = [](const char* label, const void*, std::size_t, int connection) {
+    messages.push_back({label, connection});
+  };
   press_log log({"sim/operation/pause_toggle"});
   msg(0xB5);  // the pause button, held over two messages
   msg(0xB5);
