@@ -56,8 +56,15 @@ int switch_panel(unsigned char value)
 // computer failed: the flight director alone where the aircraft has one.
 void switch_on_for_vertical()
 {
-  if (otto.autopilot_mode == 0 || flt[0].broken(0, failure_autopilot_computer, 0))
-    otto.change_level(has_flight_director() ? 1 : 2);
+  if (otto.autopilot_mode != 0 && !flt[0].broken(0, failure_autopilot_computer, 0)) return;
+  const int level = has_flight_director() ? 1 : 2;
+  if (otto.autopilot_mode == 2 && level == 2) {
+    // Already on the servos: only the disconnect warning is acknowledged.
+    otto.disconnect_time = -999.0f;
+    otto.disconnect_count = 0;
+    return;
+  }
+  otto.change_level(level);
 }
 
 // Off from flight director only: no cue, nothing armed.
