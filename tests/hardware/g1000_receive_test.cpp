@@ -66,6 +66,14 @@ TEST_F(link_receive, GuidanceSourceAndStatusMessages)
     std::function<void()> before;
     std::function<void()> check;
   } rows[] = {
+      {"COM 1 of version 701 under version 600", 1, 539, le32(121500),
+       [] {
+         std::strcpy(hard.g1000_gdu_vers, "600");
+         flt[0].com_freq[0] = 11800;
+       },
+       [] { EXPECT_EQ(flt[0].com_freq[0], 11800); }},
+      {"NAV 1 of version 600", 1, 255, le32(110300), [] { std::strcpy(hard.g1000_gdu_vers, "600"); },
+       [] { EXPECT_EQ(navi.nav_freq[0], 11030); }},
       {"OBS of the HSI's NAV 2", 1, 12, le32(0x40000000u), [] { navi.hsi_selector[0] = 1; },
        [] { EXPECT_FLOAT_EQ(navi.obs_course[0][1], 90.0f); }},
       {"HSI to NAV 1 leaving the GPS", 1, 26, std::string("\0\3", 2), [] { navi.hsi_selector[0] = 4; },
