@@ -90,7 +90,7 @@ void g1000_airframe_vars(const flt_class& f)
   const auto& e = f.engn;
 
   pair(216, 0x3C, 0x3D, [&](int k) { return f.gen_amp[k]; });
-  pair(216, 0x8C, 0xA8, [&](int k) { return e[static_cast<size_t>(k)].starter_stamp > now ? 24.0f : 0.0f; });
+  pair(216, 0x8C, 0xA8, [&](int k) { return f.starter_rat(k) * 24.0f; });
   pair(218, 0x40, 0xAD, [&](int k) { return f.bat_amp[k]; });
   pair(220, 0x41, 0x42, [&](int k) { return f.bus_volts[k]; });
   pair(187, 0x52, 0x6B, [&](int k) { return e[static_cast<size_t>(k)].fuel_press_psi; });
