@@ -45,4 +45,20 @@ TEST_F(AutopilotLink, CapturesMarkTheModeChangeForTheGlassCockpit)
   EXPECT_FLOAT_EQ(g1000.pitch_change_until, 60.0f);
 }
 
+TEST_F(AutopilotLink, TheGpsCourseAndTheReceiversGlidePathReachTheAutopilot)
+{
+  navi.hsi_selector[0] = 4;
+  navi.nav_type[navi_gps1] = navi_type_gps_course;
+  navi.gs_angle[navi_gps1] = -3.0f;
+  navi.gps_has_glideslope = 1;
+  const otto_nav_signal s = otto_read_nav();
+  EXPECT_TRUE(s.lateral());
+  EXPECT_TRUE(s.glide_path());
+  EXPECT_FLOAT_EQ(s.gs_angle, -3.0f);
+  otto.change_level(2);
+  otto.heading_mode = ott_nav;
+  frames(1);
+  EXPECT_EQ(otto.heading_mode, ott_nav);  // a GPS course is a lateral signal to keep
+}
+
 }  // namespace
