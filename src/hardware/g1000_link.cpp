@@ -92,6 +92,8 @@ void start_g1000_g430_thread()
     std::lock_guard<std::mutex> data(g1000_g430_data_lock);
     g1000 = g1000_class{};
     g1000.terrain_test_request = 1;
+    g1000.xpdr_state[1] = 3;
+    for (gia_data_type& g : g1000.gia) g.bytes[115] = 5;
   }
   s.quit = false;
   s.wakeups = 0;

@@ -66,7 +66,8 @@ bool works(int n) { return g1000.working[n] != 0; }
 const unsigned char* gia(int n, int offset) { return g1000.gia[n].bytes + offset; }
 
 // Offsets of the blocks within a unit record.
-constexpr int com_at = 0, nav_at = 8, dme_at = 28, gs_at = 44;
+constexpr int com_at = 0, nav_at = 8, dme_at = 28, gs_at = 44, fix_at = 52, integrity_at = 112, navigation_at = 152,
+              second_sats_at = 308, waas_at = 468;
 
 void status_bytes()
 {
@@ -177,7 +178,7 @@ void SEND_G1000_VARS()
   const bool waas = hard.g1000_waas != 0;
   const bool gs = g1000.gps_approach && works(64);
   const bool afcs = works(110) && g1000.avionics_available;
-  static const unsigned char zeros[620] = {};
+  static const unsigned char zeros[52] = {};
 
   send_vars(0, 0);
   if (counter % 2 == 0) {
@@ -190,7 +191,7 @@ void SEND_G1000_VARS()
       }
       if (works(56)) send_iop(g1000_pfd, 0x16, 2, gia(0, com_at), 8);
       if (works(57)) send_iop(g1000_mfd, 0x1B, 2, gia(1, com_at), 8);
-      if (afcs) send_iop(g1000_pfd, 0x32, 1, zeros, 28);
+      if (afcs) send_iop(g1000_pfd, 0x32, 1, g1000.afcs, 28);
     }
     if (ver == 701) {
       if (works(56)) {
@@ -203,9 +204,9 @@ void SEND_G1000_VARS()
       }
       if (works(56)) send_iop(g1000_pfd, 0x21A, 1, gia(0, com_at), 8);
       if (works(57)) send_iop(g1000_mfd, 0x222, 1, gia(1, com_at), 8);
-      send_iop(g1000_pfd, 0x32, 1, zeros, 36);
+      send_iop(g1000_pfd, 0x32, 1, g1000.afcs, 36);
     }
-    if (g1000.autopilot_mode > 0 && afcs) send_iop(g1000_pfd, 0x34, 1, zeros, 12);
+    if (g1000.autopilot_mode > 0 && afcs) send_iop(g1000_pfd, 0x34, 1, g1000.flight_director, 12);
   }
   if (counter % 4 == 0) {
     send_vars(1, 1);
@@ -217,14 +218,20 @@ void SEND_G1000_VARS()
     send_sats();
     if (works(62)) send_iop(g1000_pfd, 0xD5, 1, gia(0, dme_at), 16);
     if (works(62)) send_iop(g1000_mfd, 0xDA, 1, gia(1, dme_at), 16);
+    if (waas) {
+      if (works(60)) send_iop(g1000_pfd, 0x94, 0, gia(0, fix_at), 60);
+      if (works(61)) send_iop(g1000_mfd, 0x95, 0, gia(1, fix_at), 60);
+      if (works(60)) send_iop(g1000_pfd, 0x96, 0, gia(0, integrity_at), 40);
+      if (works(61)) send_iop(g1000_mfd, 0x97, 0, gia(1, integrity_at), 40);
+    }
   }
   if (counter % 10 == 0) {
     send_u8(g1000_gia2, 0x11, 2, 0);
     send_u8(g1000_gia1, 0x12, 2, 0);
     send_iop(0x400, 0xCE, 1, zeros, 52);
-    send_iop(g1000_pfd, 0xC8, 2, zeros, 620);
-    if (ver == 600) send_iop(g1000_pfd, 0x22, 2, zeros, 4);
-    if (ver == 701) send_iop(g1000_pfd, 0x228, 1, zeros, 4);
+    send_iop(g1000_pfd, 0xC8, 2, g1000.traffic, 620);
+    if (ver == 600) send_iop(g1000_pfd, 0x22, 2, g1000.marker600, 4);
+    if (ver == 701) send_iop(g1000_pfd, 0x228, 1, g1000.marker701, 4);
   }
   if (counter % 20 == 0) {
     heartbeat(g1000_pfd);
@@ -239,6 +246,15 @@ void SEND_G1000_VARS()
   }
   if (counter % 40 == 0) {
     once_a_second_fixed();
+    if (!waas) {
+      if (works(60)) send_iop(g1000_pfd, 0xDB, 1, gia(0, navigation_at), 156);
+      if (works(61)) send_iop(g1000_mfd, 0xEC, 1, gia(1, navigation_at), 156);
+      if (works(60)) send_iop(g1000_pfd, 0xD9, 1, gia(0, second_sats_at), 160);
+      if (works(61)) send_iop(g1000_mfd, 0xEA, 1, gia(1, second_sats_at), 160);
+    } else {
+      for (gia_data_type& g : g1000.gia) g1000_put32(g.bytes + waas_at + 8, 0);
+      if (works(60)) send_iop(g1000_pfd, 0x9C, 0, gia(0, waas_at), 12);
+    }
     if (works(66)) {
       send_iop(g1000_pfd, 0xDC, 2, g1000.xpdr_state, 16);
       send_iop(g1000_pfd, 0xD5, 2, g1000.xpdr_request, 16);

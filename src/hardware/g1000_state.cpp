@@ -8,7 +8,8 @@
 #include <cstring>
 
 #include "fm/flt.h"
-#include "hardware/g1000_taws.h"
+#include "hardware/g1000_afcs.h"
+#include "hardware/g1000_upkeep.h"
 #include "hardware/hard.h"
 #include "shell/alerts.h"
 #include "systems/indi.h"
@@ -23,22 +24,12 @@ g1000_port_set g1000_ports;
 namespace {
 
 constexpr int fail_airspeed = 202, fail_altimeter = 203, fail_oat = 214, fail_vvi = 205, fail_ahrs = 199,
-              fail_magnetometer = 204, fail_adc = 200, fail_gia1 = 197, fail_gia2 = 198;
-constexpr int kind_angle = 1, kind_float = 4, kind_byte = 5;
-constexpr int gear_ids[3] = {0x86, 0x85, 0x87};
+              fail_magnetometer = 204, fail_adc = 200, fail_gia1 = 197, fail_gia2 = 198, fail_gea = 201;
+constexpr int kind_angle = 1, kind_float = 4;
 
 void build_flt(int active, int rate, int id, int kind, float value)
 {
-  if (g1000.var_count >= g1000_vars) {
-    __MACIBM_alert(0, "Too many floats for the g1000!", "", "", "", t_crash, "RozIvoVuzo/g1000", 244);
-    return;
-  }
-  const int k = g1000.var_count++;
-  g1000.var_active[k] = active;
-  g1000.var_rate[k] = rate;
-  g1000.var_id[k] = id;
-  g1000.var_kind[k] = kind;
-  g1000.var_value[k] = value;
+  ::build_flt(&g1000.var_count, active, rate, id, kind, value);
 }
 
 bool works(int n) { return g1000.working[n] != 0; }
@@ -52,6 +43,12 @@ void working_table(const flt_class& f)
   if (!works(fail_ahrs)) g1000.working[204] = 0;
   if (!works(fail_gia1)) g1000.working[56] = g1000.working[64] = g1000.working[60] = 0;
   if (!works(fail_gia2)) g1000.working[57] = g1000.working[64] = g1000.working[61] = 0;
+  if (f.broken(1, 60, 0)) g1000.working[60] = 0;
+  if (f.broken(1, 61, 0)) g1000.working[61] = 0;
+  if (!works(fail_gea)) {
+    for (int i = 167; i <= 192; ++i) g1000.working[i] = 0;
+    for (int i : {215, 218, 219, 220, 221}) g1000.working[i] = 0;
+  }
 }
 
 // The air data and attitude sent every call, then the slower airframe values.
@@ -76,45 +73,9 @@ void variable_table(const flt_class& f)
   build_flt(works(fail_ahrs), 0, 0x64, kind_angle, indi.attitude[0][2]);
   build_flt(works(fail_ahrs) && works(fail_magnetometer), 0, 0x6A, kind_float, w * w * f.g_side * 9.79828f);
   build_flt(1, 0, 0xC0, kind_float, 0.0f);
-  if (!veh.empty())
-    for (int g = 0; g < 3; ++g)
-      build_flt(1, 1, gear_ids[g], kind_byte, static_cast<float>(static_cast<int>(veh[0].acf_gear_deploy[g]) & 0xFF));
-  build_flt(1, 1, 0x8B, kind_float, static_cast<float>(f.stallwarning));
-  build_flt(1, 1, 0x11A, kind_float, std::clamp((f.elv_trim + 1.0f) * 0.5f, 0.0f, 1.0f));
-  build_flt(1, 1, 0x1C2, kind_float, std::clamp((f.ail_trim + 1.0f) * 0.5f, 0.0f, 1.0f));
+  g1000_airframe_vars(f);
 }
 
-
-// A COM frequency in 10 kHz units as kHz, its last digit naming the 25 kHz step.
-std::uint32_t com_khz(int f)
-{
-  int d = f % 10;
-  if (d == 2) d = 25;
-  else if (d == 5) d = 50;
-  else if (d == 7) d = 75;
-  return static_cast<std::uint32_t>((f / 10) * 100 + d);
-}
-
-void set_gia_per_frame(int n)
-{
-  unsigned char* g = g1000.gia[n].bytes;
-  const flt_class& f = flt[0];
-  g1000_put16(g + 0, 7);
-  g1000_put16(g + 2, 0);
-  g1000_put32(g + 4, com_khz(f.com_freq[n * 2]));
-  const int rx = n == 0 ? navi_nav1 : navi_nav2;
-  unsigned flags = g1000.nav_ident_tone[n] ? 0x1F : 0x0F;
-  if (navi.nav1_fromto[rx][0] == 0) flags += 0x100;
-  if (navi.nav_type[rx] == 3) flags += 0x200;
-  g1000_put16(g + 8, flags);
-  g1000_put32(g + 12, static_cast<std::uint32_t>(navi.nav_freq[n * 2] * 10));
-  std::memset(g + 20, 0, 8);
-  std::strncpy(reinterpret_cast<char*>(g + 20), navi.navaid_id[rx], 7);
-  g1000_putf(g + 28, navi.nav1_dme_dist_m[rx] * 1852.0f);
-  g1000_putf(g + 32, navi.nav1_dme_speed_kts[rx] * 0.5144445f);
-  g1000_put32(g + 36, static_cast<std::uint32_t>(static_cast<std::int32_t>(navi.nav1_dme_time_secs[rx] * 60.0f)));
-  g[40] = 1;
-}
 
 void identification()
 {
@@ -128,6 +89,20 @@ void identification()
 
 }  // namespace
 
+void build_flt(std::int32_t* count, int active, int rate, int id, int kind, float value)
+{
+  if (*count >= g1000_vars) {
+    __MACIBM_alert(0, "Too many floats for the g1000!", "", "", "", t_crash, "RozIvoVuzo/g1000", 244);
+    return;
+  }
+  const int k = (*count)++;
+  g1000.var_active[k] = active;
+  g1000.var_rate[k] = rate;
+  g1000.var_id[k] = id;
+  g1000.var_kind[k] = kind;
+  g1000.var_value[k] = value;
+}
+
 int g1000_gdu_version() { return std::atoi(hard.g1000_gdu_vers); }
 
 std::uint32_t g1000_unit_address()
@@ -137,15 +112,33 @@ std::uint32_t g1000_unit_address()
   return ntohl(a.s_addr);
 }
 
+// Single-engine aircraft show their one ITT on the second channel too.
+void single_engine_itt()
+{
+  if (veh.empty() || veh[0].acf_num_engn != 1) return;
+  flt[0].engn[1].ITT_deg_C = 1.015f * flt[0].engn[0].ITT_deg_C;
+}
+
 void g1000_rebuild_state()
 {
   if (flt.empty()) return;
   const flt_class& f = flt[0];
   working_table(f);
   g1000.avionics_available = !f.broken(1, 493, 0) || xtim.total_flight_time < 0.1f;
-  g1000.autopilot_mode = otto.autopilot_mode;
-  for (int n = 0; n < 2; ++n) set_gia_per_frame(n);
-  if (g1000.avionics_available) do_G1000_taws();
+  g1000_autopilot_disconnects();
+  g1000_transponder();
+  single_engine_itt();
+  g1000_self_test();
+  g1000_sounds();
   variable_table(f);
   identification();
+  g1000_date_time();
+  for (int n = 0; n < 2; ++n) set_gia_per_frame(n, &g1000.gia[n]);
+  g1000_afcs();
+  g1000_traffic();
+  g1000_marker_and_status();
+  g1000.autopilot_mode = otto.autopilot_mode;
+  g1000_gps_approach_flag();
+  if (g1000.var_count >= g1000_vars)
+    __MACIBM_alert(0, "Too many floats for the g1000!", "", "", "", t_crash, "RozIvoVuzo/g1000", 833);
 }

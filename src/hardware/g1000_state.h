@@ -43,7 +43,35 @@ class g1000_class {
   int terrain_test_request = 0;
   int gps_approach = 0;         // the GPS approach-guidance flag
   unsigned char gps_phase = 0;
+  // What the display units sent: the GPS approach flag and the seconds to
+  // the next VNAV event, the HSI source left the GPS, the APR key pressed.
+  int gps_app_flag = 0;
+  float vnav_secs_to_event = 0.0f;
+  int left_gps = 0;
+  int approach_key = 0;
+  // The generator hum while the engine runs, and one click asked for.
+  int generator_audio = 0;
+  int generator_click = 0;
+  // The power-up self-tests: traffic, terrain and auto test.
+  float test_timer[3] = {};
+  int test_played[3] = {};
+  // Running times until which a lost or changed lateral (roll) or vertical
+  // (pitch) mode is annunciated.
+  float roll_loss_until = 0.0f, pitch_loss_until = 0.0f;
+  float roll_change_until = 0.0f, pitch_change_until = 0.0f;
+  // Sent records that the state mapping fills.
+  unsigned char afcs[36] = {};
+  unsigned char flight_director[12] = {};
+  unsigned char traffic[620] = {};
+  unsigned char marker600[4] = {};
+  unsigned char marker701[4] = {};
+
+  // The roll (pitch) colour of a lateral (vertical) active code; while a
+  // lost mode shows, the code is replaced by the one lost.
+  int roll_col(int* code);
+  int ptch_col(int* code);
 };
+inline constexpr int g1000_test_traffic = 0, g1000_test_terrain = 1, g1000_test_auto = 2;
 extern g1000_class g1000;
 
 // The link's UDP ports; tests move them off the fixed ones.
@@ -52,6 +80,21 @@ struct g1000_port_set {
 };
 extern g1000_port_set g1000_ports;
 
+// Appends one variable-table entry at *count; past the table's end the
+// crash alert.
+void build_flt(std::int32_t* count, int active, int rate, int id, int kind, float value);
+class flt_class;
+// The engine, electrical, airframe and fuel entries sent at the slower rate.
+void g1000_airframe_vars(const flt_class& f);
+// Channel k's sensor-fault multiplier (MP, FF, EGT, ITT, CHT, rpm, oil P,
+// oil T): 1 while the sensor works.
+float g1000_sensor_multiplier(int k);
+// Fills unit n's COM, NAV, DME, glideslope and GPS blocks from radio set n.
+void set_gia_per_frame(int n, gia_data_type* record);
+// Whether the HSI's source gives vertical guidance, into g1000.gps_approach.
+void g1000_gps_approach_flag();
+// An ILS frequency, 10 kHz units.
+bool g1000_is_ils(int freq);
 // Rebuilds the records from the simulator, on the main thread.
 void g1000_rebuild_state();
 // The GDU version setting as a number: 600, 701 or anything else.

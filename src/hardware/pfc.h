@@ -48,3 +48,5 @@ void pfc_autopilot(unsigned char id, unsigned char value);
 // The press gate shared by every gated console action: 1 when more than
 // 0.1 s of network time passed since the last one let through.
 int dif_press();
+// Presses the command at path once.
+void pfc_press(const char* path);

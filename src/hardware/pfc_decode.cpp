@@ -4,204 +4,137 @@
 #include "cmnd/cmnd.h"
 #include "cmnd/cmnd_keystroke.h"
 #include "fm/flt.h"
-#include "hardware/g430_in.h"
 #include "hardware/hard.h"
 #include "hardware/pfc.h"
 #include "input/joys.h"
+#include "net/inet.h"
+#include "panel/panel_switches.h"
+#include "placement/reset_flt.h"
 #include "sim/xtim.h"
-#include "systems/indi.h"
-#include "systems/navi.h"
+#include "systems/fuel.h"
 #include "systems/otto.h"
+#include "ui/wins.h"
 #include "veh/veh.h"
-
-int pfc_otto_trim_holding_dn = 0;
-int pfc_otto_trim_holding_up = 0;
 
 namespace {
 
 constexpr float gate_sec = 0.1f;
 constexpr float flap_repeat_sec = 0.4f;
 constexpr float avionics_settle_sec = 1.0f;
-constexpr int row_nav = 0, row_com = 1;        // radio power rows
-constexpr int place_adf1 = 2, place_dme = 6;  // places of row 0
-constexpr int audio_nav1 = 0, audio_adf1 = 2, audio_com1 = 4;
-constexpr int flip_nav1 = 0, flip_com1 = 2, flip_adf1 = 4;
 
 int elev_trimming_up = 0, elev_trimming_dn = 0;
 float flap_next_sel_time = 0.0f;
 int old_avio = 0;
-int has_box2 = 0;
 int start_switch_engaged[2] = {};
 int pan_pressed_new = 0, pan_pressed_old = 0;
-int hdg_down = 0, nav_down = 0, g430_src_toggled = 0;
 float gate_prev_time = 0.0f;
 float trim_prev_time = 0.0f;
+int tank = 0, pfc_cutoff = 0;
+int rocker_fwd = 0, rocker_aft = 0, button_down = 0;
 
-void press(const char* path) { CMND_press_once(cmnd.get_cmnd_by_name(path)); }
-void toggle(int& v) { v = v ? 0 : 1; }
-float wrap360(float v) { return v < 0.0f ? v + 360.0f : v >= 360.0f ? v - 360.0f : v; }
+constexpr int gear_handle_switch = 116;
 
-// Hundredths of a COM channel skip the values no 25 kHz channel uses.
-int com_snap(int h)
+// The yoke's rocker steps once per push; its button holds control-wheel
+// steering until it is let go.
+void yoke_switches(unsigned char value)
 {
-  const int d = h % 10;
-  if (d == 1 || d == 3 || d == 6 || d == 8) --h;
-  if (d == 4 || d == 9) ++h;
-  return (h % 100 + 100) % 100;
-}
-int round5(int h) { return (static_cast<int>(std::lround(h / 5.0)) * 5) % 100; }
-
-// A frequency in 10 kHz units split into MHz and hundredths.
-void step_mhz(int& freq, int step, int lo, int hi, bool com)
-{
-  int mhz = freq / 100, h = freq % 100;
-  mhz += step;
-  if (mhz > hi) mhz = lo;
-  if (mhz < lo) mhz = hi;
-  h = com ? com_snap(h) : round5(h);
-  freq = mhz * 100 + h;
-}
-void step_hundredths(int& freq, int step, bool com)
-{
-  const int mhz = freq / 100;
-  int h = ((freq % 100 + step) % 100 + 100) % 100;
-  h = com ? com_snap(h) : round5(h);
-  freq = mhz * 100 + h;
-}
-
-void swap(int& a, int& b) { std::swap(a, b); }
-
-// COM 1 or 2 with its NAV power partner (index 0 or 1).
-void com_head(int r, bool down, unsigned char value)
-{
-  flt_class& f = flt[0];
-  int& standby = f.com_freq[r * 2 + 1];
-  switch (value) {
-    case 0:
-      if (dif_press()) {
-        toggle(f.radio_power[row_nav][r]);
-        f.radio_power[row_com][r] = f.radio_power[row_nav][r];
-      }
-      break;
-    case 1:
-      if (dif_press()) swap(f.com_freq[r * 2], standby);
-      break;
-    case 2:
-      if (dif_press()) toggle(navi.audio_selection[audio_com1 + r]);
-      break;
-    case 3: step_mhz(standby, down ? -1 : 1, 118, 136, true); break;
-    case 4: step_hundredths(standby, down ? -2 : 2, true); break;
-    default: break;
+  const int cws = cmnd.get_cmnd_by_name("sim/autopilot/control_wheel_steer");
+  if (value == 1 && !rocker_fwd) {
+    rocker_fwd = 1;
+    pfc_press("sim/general/left");
   }
-}
-
-void nav_head(int r, bool down, unsigned char value)
-{
-  int& standby = navi.nav_freq[r * 2 + 1];
-  switch (value) {
-    case 0:
-      if (dif_press()) toggle(r == 0 ? show_rad1 : show_rad2);
-      break;
-    case 1:
-      if (dif_press()) {
-        swap(navi.nav_freq[r * 2], standby);
-        toggle(navi.standby_flip[flip_nav1 + r]);
-      }
-      break;
-    case 2:
-      if (dif_press()) toggle(navi.audio_selection[audio_nav1 + r]);
-      break;
-    case 3: step_mhz(standby, down ? -1 : 1, 108, 117, false); break;
-    case 4: step_hundredths(standby, down ? -5 : 5, false); break;
-    default: break;
+  if (value == 3 && !rocker_aft) {
+    rocker_aft = 1;
+    pfc_press("sim/general/right");
   }
-}
-
-void adf_head(bool down, unsigned char value)
-{
-  int& standby = navi.adf_freq[1];
-  auto step = [&](int s) {
-    standby = ((standby + s) % 1000 + 1000) % 1000;
-    adf_timer_showing = 0;
-  };
-  switch (value) {
-    case 0: if (dif_press()) toggle(flt[0].radio_power[row_nav][place_adf1]); break;
-    case 1:
-      if (dif_press()) {
-        swap(navi.adf_freq[0], standby);
-        toggle(navi.standby_flip[flip_adf1]);
-      }
-      break;
-    case 2: if (dif_press()) toggle(navi.audio_selection[audio_adf1]); break;
-    case 3: step(down ? -10 : 10); break;
-    case 4: step(down ? -1 : 1); break;
-    case 5: if (down && dif_press()) toggle(adf_ant); break;
-    case 6: if (down && dif_press()) toggle(adf_bfo); break;
-    case 7:
-      if (down && dif_press()) {
-        adf_timer_showing = 1;
-        toggle(adf_timer_running);
-      }
-      break;
-    case 8:
-      if (down) adf_timer_sec = 0.0f, adf_timer_showing = 1;
-      break;
-    default: break;
+  if ((value == 0x0B || value == 5) && !button_down) {
+    button_down = 1;
+    cmnd.begin_cmnd(cws);
   }
-}
-
-void transponder(bool down, unsigned char value)
-{
-  flt_class& f = flt[0];
-  if (value <= 4 && down) {
-    f.transponder_mode = value;
-    return;
-  }
-  if (value >= 5 && value <= 8) {
-    const int place[] = {1000, 100, 10, 1};
-    const int p = place[value - 5];
-    const int digit = f.transponder_code / p % 10;
-    const int next = ((digit + (down ? -1 : 1)) % 8 + 8) % 8;
-    f.transponder_code += (next - digit) * p;
-  } else if (value == 9 && down) {
-    press("sim/transponder/transponder_ident");
-  }
-}
-
-void knob(bool down, unsigned char value)
-{
-  const float f = down ? -1.0f : 1.0f;
-  const int box = value & 0x20 ? 2 : 1;
-  const bool fast = (value & 0x10) != 0;
-  const int which = value & 0x0F;
-  if (value == 0x60 || value == 0x61) {
-    if (!flt.empty()) flt[0].move_ptch_trim(f * 0.01f / std::max(xtim.frame_period, 1e-4f));
-    return;
-  }
-  if (box == 2) has_box2 = 1;
-  const int sides = has_box2 ? 2 : 1;
-  for (int side = 0; side < sides; ++side) {
-    switch (which) {
-      case 2: {
-        float& bug = side == 0 ? otto.heading_mag : otto.heading_mag2;
-        bug = wrap360(bug + f * (fast ? 3.0f : 1.0f));
-        break;
-      }
-      case 3: {
-        float& baro = side == 0 ? indi.baro_set_in_hg_pilot : indi.baro_set_in_hg_copilot;
-        baro = std::clamp(baro + f * (fast ? 0.01f : 0.005f), 0.0f, 35.0f);
-        break;
-      }
-      case 4:
-      case 5: {
-        float& obs = navi.obs_course[side][which - 4];
-        obs = wrap360(obs + f * (fast ? 2.0f : 1.0f));
-        break;
-      }
-      default: break;
+  if (value == 0x0F) {
+    rocker_fwd = rocker_aft = 0;
+    if (button_down) {
+      button_down = 0;
+      cmnd.end_cmnd(cws);
     }
   }
 }
+
+constexpr int pause_connection = 62;
+constexpr int region_window = 15, weather_window = 4;
+// Selector positions 0 to 3 of the console's fuel knobs as tank-selector codes.
+constexpr int knob_tanks[4] = {fuel_side_none, fuel_side_left, fuel_side_all, fuel_side_right};
+
+// The jet centre console's start switches, fuel levers and ignition.
+void centre_console(flt_class& f, unsigned char value)
+{
+  if (value == 0x16) start_switch_engaged[0] = 1;
+  if (value == 0x19) {
+    start_switch_engaged[1] = 1;
+    flt_class::hit_starter(0, 1);
+  }
+  if (value == 0x15) {
+    start_switch_engaged[0] = start_switch_engaged[1] = 0;
+    flt_class::hit_starter(0, 0);
+  }
+  auto levers = [&f](float a, float b) { f.engn[0].mixt = a, f.engn[1].mixt = b; };
+  if (value == 0x20) levers(0.0f, 0.0f);
+  if (value == 0x21) levers(1.0f, 0.0f);
+  if (value == 0x24) levers(0.0f, 1.0f);
+  if (value == 0x25) levers(1.0f, 1.0f);
+  if (value == 0x15 || value == 0x25) return;
+  if (value == 0x19) flt_class::hit_starter(0, 1);
+  if (value == 0x26) flt_class::hit_starter(0, 2);
+  if (value == 0x29) flt_class::hit_starter(0, 3);
+  if (value == 0x14) f.engn[0].ignition_on = 0;
+  if (value == 0x11) f.engn[1].ignition_on = 0;
+  if (value == 0x24) f.engn[2].ignition_on = 0;
+  if (value == 0x21) f.engn[3].ignition_on = 0;
+}
+
+void fuel_selectors(flt_class& f, unsigned char id, unsigned char value)
+{
+  int& left = f.fuel.fuel_tank_selector_left;
+  int& right = f.fuel.fuel_tank_selector_right;
+  if (joys.eq_pfc_c90fuel) {
+    left = fuel_side_left;
+    right = fuel_side_right;
+  } else if (joys.eq_pfc_dual_fuel) {
+    if (id == 0x93 && value <= 3) left = knob_tanks[value];
+    if (id == 0x97 && value <= 3) right = knob_tanks[value];
+  } else if (joys.eq_pfc_fuel_cutoff) {
+    if (id == 0x93) {
+      if (value == 0x20) pfc_cutoff = 1;
+      if (value == 0x21) pfc_cutoff = 0;
+      if (value >= 1 && value <= 3) tank = knob_tanks[value];
+      if (pfc_cutoff) left = right = fuel_side_none;
+      else if (tank == fuel_side_left || tank == fuel_side_all || tank == fuel_side_right) left = right = tank;
+    }
+  } else if (id == 0x93 && value <= 3) {
+    left = right = knob_tanks[value];
+  }
+  const int transfers[3] = {fuel_side_none, fuel_side_left, fuel_side_right};
+  if (id == 0x97 && value >= 0x10 && value <= 0x12) f.fuel.fuel_tank_transfer_to = transfers[value - 0x10];
+}
+
+// Shows a window, or closes it when it is the one up.
+void window_button(int id) { wins.start_win(wins.cur_win == id ? 0 : id); }
+
+void panel_button(int b)
+{
+  switch (b) {
+    case 1: pfc_press("sim/replay/replay_toggle"); break;
+    case 2: reset_flt.init_flt_p_any(0, start_nearest_apt); break;
+    case 3:
+      pfc_press("sim/operation/pause_toggle");
+      inet.inet_send("PAUS", nullptr, 0, pause_connection);
+      break;
+    case 4: window_button(region_window); break;
+    case 5: window_button(weather_window); break;
+    default: break;
+  }
+}
+
 
 // The fitted ice switch drives every anti-ice system it does not own itself.
 void ice_step(flt_class& f)
@@ -239,8 +172,9 @@ void pfc_switches(unsigned char id, unsigned char value)
   trim_prev_time = xtim.total_running_time;
 
   if (joys.eq_pfc_throt || joys.eq_pfc_avio) {
-    if (id == 0xD2) f.gear_handle_down = 0;
-    if (id == 0xC2) f.gear_handle_down = 1;
+    // The lever works the panel's gear handle, which moves it.
+    if ((id == 0xD2 && f.gear_handle_down) || (id == 0xC2 && !f.gear_handle_down))
+      update_dashbool(gear_handle_switch, 0);
     if (id == 0x90) {
       const float n = static_cast<float>(std::max(v.acf_flap_detents, 1));
       if (joys.eq_pfc_3_flaps) {
@@ -259,14 +193,12 @@ void pfc_switches(unsigned char id, unsigned char value)
     }
   }
 
+  if (id == 0x9B) yoke_switches(value);
   if (id == 0xD0) elev_trimming_dn = 1;
   if (id == 0xD1) elev_trimming_up = 1;
   if (id == 0xC0 || id == 0xC1) elev_trimming_dn = elev_trimming_up = 0;
-  if ((id == 0xD0 || id == 0xD1) && otto.autopilot_mode > 1 && !f.broken(0, 112, 0) && !otto.control_wheel_steering) {
-    otto.autopilot_mode = 1;
-    otto.disconnect_time = -999.0f;
-    otto.autothrottle_enabled = 0;
-  }
+  if ((id == 0xD0 || id == 0xD1) && otto.autopilot_mode > 1 && !f.broken(0, 112, 0) && !otto.control_wheel_steering)
+    otto.change_level(1);
   if (xtim.sim_speed != 0.0f) {
     const float frames = (xtim.total_running_time - old_prev) / std::max(xtim.frame_period, 1e-4f);
     if (elev_trimming_dn) f.move_ptch_trim(-frames);
@@ -275,6 +207,11 @@ void pfc_switches(unsigned char id, unsigned char value)
 
   for (int e = 0; e < 2; ++e)
     if (start_switch_engaged[e]) flt_class::hit_starter(0, e);
+
+  if (joys.eq_pfc_centercon) {
+    if (id == 0x92) centre_console(f, value);
+    if (id == 0x96 && value >= 0x10 && value <= 0x15) f.auto_brake_level = value - 0x10;
+  }
 
   if (joys.eq_pfc_avio) {
     if (id == 0xDB) f.battery_on[0] = f.battery_on[1] = 1;
@@ -289,6 +226,13 @@ void pfc_switches(unsigned char id, unsigned char value)
     // The console sends a burst of stale states as its avionics wake up.
     if (!old_avio && f.avionics_on) ignore_until = xtim.real_elapsed_time + avionics_settle_sec;
     old_avio = f.avionics_on;
+    if (id == 0xFE && value >= 1 && value <= 6) f.generator_on[(value - 1) / 3] = (value - 1) % 3;
+    if (id == 0xFE && value >= 7 && value <= 10) {
+      f.battery_on[0] = value >= 9 ? 1 : 0;
+      f.battery_on[1] = value == 8 || value == 10 ? 1 : 0;
+    }
+    if (id == 0xF6 && value == 0x0B) pfc_press("sim/autopilot/servos_fdir_off");
+    if (id == 0xFB && value == 0x40) pfc_press("sim/annunciator/gear_warning_mute");
 
     if (!joys.eq_pfc_centercon) {
       if (id == 0x92) {
@@ -306,6 +250,8 @@ void pfc_switches(unsigned char id, unsigned char value)
       if (id == 0xC6) f.engn[0].fuel_pump_on = 0;
       if (id == 0xD9) f.engn[1].fuel_pump_on = 1;
       if (id == 0xC9) f.engn[1].fuel_pump_on = 0;
+      if (id == 0xDA) f.engn[0].alternate_air = f.engn[1].alternate_air = 1.0f;
+      if (id == 0xCA) f.engn[0].alternate_air_backup = f.engn[1].alternate_air_backup = 0.0f;
     } else {
       if (value == 0x10) f.prop_sync_on = 0;
       if (value == 0x11) f.prop_sync_on = 1;
@@ -320,10 +266,10 @@ void pfc_switches(unsigned char id, unsigned char value)
     for (int b = 0; b < 6; ++b)
       if (id == buttons[b]) pan_pressed_new = b + 1;
     if (id >= 0xA0 && id <= 0xA5) pan_pressed_new = 0;
+    fuel_selectors(f, id, value);
     if (pan_pressed_new != pan_pressed_old) {
       pan_pressed_old = pan_pressed_new;
-      if (pan_pressed_new == 1) press("sim/replay/replay_toggle");
-      if (pan_pressed_new == 3) press("sim/operation/pause_toggle");
+      panel_button(pan_pressed_new);
     }
     if (id == 0xD4 || id == 0xC4)
       for (int e = 0; e < std::clamp(v.acf_num_engn, 0, flt_engines); ++e)
@@ -346,86 +292,4 @@ void pfc_switches(unsigned char id, unsigned char value)
   ice_step(f);
 }
 
-void pfc_radio_heads(unsigned char id, unsigned char value)
-{
-  const bool down = (id & 0xF0) == 0xF0;
-  switch (id) {
-    case 0xF0: case 0xE0: com_head(0, down, value); break;
-    case 0xF2: case 0xE2: com_head(1, down, value); break;
-    case 0xF1: case 0xE1: nav_head(0, down, value); break;
-    case 0xF3: case 0xE3: nav_head(1, down, value); break;
-    case 0xF5: case 0xE5: adf_head(down, value); break;
-    case 0x94:
-      if (value <= 4) flt[0].transponder_mode = value;
-      break;
-    case 0xF7: case 0xE7: transponder(down, value); break;
-    case 0xF4:
-      if (value == 7) navi.dme_mode = 0;
-      if (value == 8) navi.dme_mode = 1;
-      if (value == 1) navi.dme_mode = 2;
-      if (value == 0) flt[0].radio_power[row_nav][place_dme] = 0;
-      if (value == 5 || value == 6) {
-        flt[0].radio_power[row_nav][place_dme] = 1;
-        navi.dme_source = value - 5;
-      }
-      break;
-    case 0xF8: case 0xE8: knob(down, value); break;
-    default: break;
-  }
-}
-
-void pfc_autopilot(unsigned char id, unsigned char value)
-{
-  int code = 0;
-  if (id == 0xF6 && value <= 9) {
-    const int codes[] = {1, 5, 7, 9, 10, 11, 12, 13, 14, 15};
-    code = codes[value];
-    if (value == 5) hdg_down = 1;
-    if (value == 6) nav_down = 1;
-  }
-  if (id == 0xE6) {
-    if (value == 0) code = 2;
-    if (value == 1) code = 6;
-    if (value == 2) code = 8;
-    if (value == 9) code = 16;
-    if (value == 5) hdg_down = 0;
-    if (value == 6) nav_down = 0;
-  }
-  // HDG and NAV held together swap which 430-class unit feeds the GPS.
-  if (hdg_down && nav_down) {
-    if (!g430_src_toggled) g430_source_select = g430_source_select == 0 ? 1 : 0;
-    g430_src_toggled = 1;
-  } else {
-    g430_src_toggled = 0;
-  }
-  if (!code || !dif_press()) return;
-  switch (code) {
-    case 1:
-      if (otto.autopilot_mode == 2) {
-        otto.autopilot_mode = 1;
-        otto.disconnect_time = -999.0f;
-        otto.autothrottle_enabled = 0;
-      } else {
-        otto.autopilot_mode = 2;
-        otto.disconnect_time = -999.0f;
-      }
-      break;
-    case 5:
-    case 7: {
-      const float s = code == 5 ? -1.0f : 1.0f;
-      if (otto.altitude_mode == 4) otto.vertical_velocity += 100.0f * s;
-      if (otto.altitude_mode == 3) otto.sync_hold_pitch_deg += s;
-      (code == 5 ? pfc_otto_trim_holding_dn : pfc_otto_trim_holding_up) = 1;
-      break;
-    }
-    case 6: pfc_otto_trim_holding_dn = 0; break;
-    case 8: pfc_otto_trim_holding_up = 0; break;
-    case 10: press("sim/autopilot/altitude_hold"); break;
-    case 11: press("sim/autopilot/heading"); break;
-    case 12: press("sim/autopilot/NAV"); break;
-    case 13: press("sim/autopilot/approach"); break;
-    case 14: press("sim/autopilot/back_course"); break;
-    case 15: otto.ann_test_until = xtim.total_running_time + 1.0f; break;
-    default: break;
-  }
-}
+void pfc_press(const char* path) { CMND_press_once(cmnd.get_cmnd_by_name(path)); }

@@ -6,6 +6,7 @@
 #include "hardware/pfc.h"
 #include "hardware/serial_port.h"
 #include "input/joys.h"
+#include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "systems/otto.h"
 #include "veh/veh.h"
@@ -232,6 +233,9 @@ void UTIL_cirrus_read(unsigned char id, unsigned char value)
     joys.PFC_axis_raw[k] = static_cast<float>(value);
     normalise(k);
   }
+  // The joystick window shows these controls as the console's.
+  for (mnw_record::axis_flags* a : {&mnw.roll, &mnw.ptch, &mnw.hdng, &mnw.brakes, &mnw.throt, &mnw.prop, &mnw.mixt})
+    a->hw_present = 1;
   pfc_switches(id, value);
 }
 

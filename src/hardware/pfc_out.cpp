@@ -9,6 +9,7 @@
 #include "hardware/serial_port.h"
 #include "input/joys.h"
 #include "shell/alerts.h"
+#include "sound/soun.h"
 #include "sim/xtim.h"
 #include "systems/navi.h"
 #include "systems/otto.h"
@@ -34,6 +35,8 @@ constexpr float reset_wait_sec = 0.5f;
 constexpr float full_wait_sec = 2.0f;
 constexpr float flash_sec = 0.3f;
 constexpr float motor_rest_sec = 2.0f;
+constexpr float tone_sec = 4.0f;
+constexpr int sound_slot_annunciator_tone = 84;
 
 unsigned char XBYT_PFC_new[pfc_buffer_bytes] = {};
 unsigned char XBYT_PFC_old[pfc_buffer_bytes] = {};
@@ -95,17 +98,31 @@ unsigned char autopilot_mode_byte(bool testing)
   return testing ? 0x7F : b;
 }
 
+// Without a flight director there is nothing between off and the servos.
+void autopilot_off()
+{
+  otto.autopilot_mode = 0;
+  otto.clear_modes();
+  otto.flight_director_pitch = otto.flight_director_roll = 0.0f;
+  otto.disconnect_time = -999.0f;
+}
+
 void annunciators(int* pos)
 {
   const float now = xtim.total_running_time;
   if (now > last_flash_time + flash_sec) {
     flash = !flash;
     last_flash_time = now;
+    // The glass-cockpit set sounds its own alerts.
+    if ((now < otto.ann_test_until + tone_sec || now < otto.disconnect_time + tone_sec) && !hard.eq_G1000)
+      soun.SOUND_set(sound_slot_annunciator_tone, 1.0f, 1.0f);
   }
   const bool testing = now < otto.ann_test_until;
   bool lamp = otto.autopilot_mode > 1 && !broken(112) && !otto.control_wheel_steering;
   if (!lamp) lamp = flash && (now < otto.ann_test_until + 8.0f || now < otto.disconnect_time + 4.0f);
   const unsigned char b = autopilot_mode_byte(testing);
+  const veh_class& v = veh[0];
+  if (!v.acf_has_SC_fd && !v.acf_has_DC_fd && otto.autopilot_mode != 2) autopilot_off();
   if (lamp) UTIL_cirrus_build4(pos, 0xA8, b, none, none);
   else if (b) UTIL_cirrus_build4(pos, 0xAA, b, none, none);
   else UTIL_cirrus_build4(pos, 0xB6, none, none, none);

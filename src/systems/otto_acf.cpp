@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "fm/flt.h"
+#include "hardware/g1000_state.h"
 #include "hardware/hard.h"
+#include "hardware/pfc.h"
 #include "net/inet.h"
 #include "sim/xtim.h"
 #include "systems/indi.h"
@@ -27,6 +29,8 @@ constexpr float deg_to_rad = 0.017453294f;
 // Design scales are divisors; a design that leaves one at zero must not
 // send the servos to infinity.
 constexpr float min_design_scale = 0.01f;
+// How long the glass-cockpit set shows a newly captured mode.
+constexpr float mode_change_sec = 10.0f;
 
 float scale(float design) { return std::max(design, min_design_scale); }
 
@@ -111,6 +115,11 @@ bool mode_logic(otto_class& o, flt_class& f, const veh_class& v, const frame_inp
     o.altitude_mode = ott_pit;
     o.sync_hold_pitch_deg = fold_pm90(o.sync_hold_pitch_deg + 30.0f * o.joy_pitch_command);
   }
+  // The console's nose keys held in altitude hold move the held altitude along.
+  if ((pfc_otto_trim_holding_up || pfc_otto_trim_holding_dn) && o.altitude_mode == ott_alt) {
+    o.altitude_hold_ft = in.altitude_ft;
+    o.altitude = in.altitude_ft;
+  }
   if (o.heading_mode != ott_rol || o.control_wheel_steering)
     o.sync_hold_roll_deg = std::fabs(in.roll_deg) < 6.0f ? 0.0f : in.roll_deg;
   if (o.altitude_mode != ott_pit || o.control_wheel_steering) o.sync_hold_pitch_deg = in.pitch_deg;
@@ -134,17 +143,22 @@ bool mode_logic(otto_class& o, flt_class& f, const veh_class& v, const frame_inp
   if (o.hnav_armed && c.nav.lateral() && std::fabs(c.nav.hdef_dot) < 1.875f && std::fabs(c.Ch) < std::fabs(Ec)) {
     o.heading_mode = ott_nav;
     o.hnav_armed = 0;
+    g1000.roll_change_until = xtim.total_running_time + mode_change_sec;
     o.grab_bc();
   }
 
-  // Without the avionics link its approach flag reads as off.
-  const bool glide_allowed = o.heading_mode == ott_nav && (!real_avionics() || c.nav.source != otto_hsi_gps);
+  // With the glass-cockpit set, its approach flag says whether the GPS
+  // gives the glide path; other sources glide only without it.
+  const bool gps_approach = g1000.gps_app_flag != 0;
+  const bool link_allows = c.nav.source == otto_hsi_gps ? gps_approach : !gps_approach;
+  const bool glide_allowed = o.heading_mode == ott_nav && (!real_avionics() || link_allows);
   bool glide_captured = false;
   if (glide_allowed && o.approach_armed && o.backcourse_on == 0 && (o.hnav_armed || o.heading_mode == ott_nav) &&
       o.altitude_mode != ott_gls && c.nav.glide_path() && std::fabs(c.nav.vdef_dot) < 1.25f &&
       std::fabs(Eg) > std::fabs(c.Cp)) {
     o.altitude_mode = ott_gls;
     o.altitude_hold_armed = 0;
+    g1000.pitch_change_until = xtim.total_running_time + mode_change_sec;
     glide_captured = true;
   }
 
@@ -153,6 +167,7 @@ bool mode_logic(otto_class& o, flt_class& f, const veh_class& v, const frame_inp
     if ((in.altitude_ft < A && P > A) || (in.altitude_ft > A && P < A)) {
       if (o.altitude_mode == ott_spd) o.lch_toggle(1);
       o.altitude_mode = ott_alt;
+      g1000.pitch_change_until = xtim.total_running_time + mode_change_sec;
       o.altitude_hold_armed = 0;
       o.altitude_hold_ft = A;
       o.vertical_velocity = 0.0f;

@@ -78,7 +78,10 @@ otto_nav_signal otto_read_nav()
   if (s.source == otto_hsi_nav1 || s.source == otto_hsi_nav2) r = s.source;
   if (s.source == 4 || s.source == 5) r = 2;
   if (r < 0) return s;
-  if (r < 2) s.nav_type = navi.nav_type[r];
+  // The HSI source is also the index of its receiver.
+  s.nav_type = navi.nav_type[s.source];
+  s.gs_angle = navi.gs_angle[s.source];
+  s.gps_has_glideslope = navi.gps_has_glideslope;
   s.course_degm = navi.obs_course[side][3 + r];
   s.hdef_dot = navi.hdef_dot[side][r];
   s.vdef_dot = navi.vdef_dot[side][r];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "apt/apt_tables.h"
 #include "fm/flt.h"
 #include "hardware/g1000_taws.h"
 #include "hardware/hard.h"
@@ -8,6 +9,8 @@
 #include "hardware/serial_port.h"
 #include "sim/xtim.h"
 #include "systems/navi.h"
+#include "utl/geoid.h"
+#include "utl/geoid_math.h"
 #include "veh/veh.h"
 
 namespace {
@@ -47,6 +50,61 @@ TEST_F(taws, SinkRateThenPullUpAndTheFiveHundredCallWithTheirPauses)
   step(520.0f, -300.0f, 3.0f);
   step(480.0f, -300.0f);
   EXPECT_EQ(g1000_last_callout(), "500.wav");
+}
+
+TEST_F(taws, TerrainAheadIsNoHazardOnFinalToAnAlignedRunway)
+{
+  // Descending steeply toward flat ground, heading north.
+  flt_class& f = flt[0];
+  f.local_y = 100.0;
+  f.groundspeed = 60.0f;
+  f.vpath = -20.0f;
+  geoid.radius = geoid_reference_radius;
+  geoid.set_center(-122.3f, 47.4f);
+  double lon = 0.0, lat = 0.0, ele = 0.0;
+  geoid.xyz_to_lle(0.0, 0.0, 0.0, lon, lat, ele);
+  f.lat_deg = static_cast<float>(lat);
+  f.lon_deg = static_cast<float>(lon);
+  vec_apt.assign(1, vec_apt_struct{});
+  vec_rwy_struct r;
+  r.init_from_ctr(lat + 0.02, lon, 0.0, 2000.0);  // about 1.2 nm north, north-south
+  vec_apt[0].runways.push_back(r);
+  apt_lcl_to_wrl.clear();
+  struct row {
+    float heading;
+    bool in_region;
+    const char* call;
+  } rows[] = {
+      {0.0f, true, ""},                               // lined up: the runway's surroundings
+      {190.0f, true, ""},                             // the reciprocal counts as well
+      {40.0f, true, "TERRAIN TERRAIN PULLUP.wav"},    // crossing the runway
+      {0.0f, false, "TERRAIN TERRAIN PULLUP.wav"},    // no airport in the region
+  };
+  for (const row& c : rows) {
+    apt_lcl_to_wrl.assign(c.in_region ? 1 : 0, 0);
+    f.psi = f.true_psi = c.heading;
+    step(328.0f, 0.0f, 5.0f);
+    EXPECT_EQ(g1000_last_callout(), c.call) << c.heading;
+    g1000_soun_load_n_play("");
+  }
+  apt_lcl_to_wrl.clear();
+  vec_apt.clear();
+}
+
+TEST_F(taws, DontSinkDisarmsTwoMilesFromTheDeparture)
+{
+  flt_class& f = flt[0];
+  f.onground_any = 1;
+  step(0.0f, 0.0f);
+  f.onground_any = 0;
+  f.groundspeed = 50.0f;
+  step(300.0f, -200.0f, 3.0f);
+  EXPECT_EQ(g1000_last_callout(), "DONT SINK.wav");
+  g1000_soun_load_n_play("");
+  xtim.frame_period = 80.0f;  // one long frame covers more than 2 nm
+  step(300.0f, 100.0f, 5.0f);
+  step(300.0f, -200.0f, 5.0f);
+  EXPECT_EQ(g1000_last_callout(), "");
 }
 
 TEST(g1000_audio_panel, AFrameSetsTheTransmitAndReceiveSelections)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "sim/xtim.h"
 #include "support/alert_catcher.h"
 #include "systems/indi.h"
+#include "systems/navi.h"
 #include "systems/otto.h"
 #include "utl/sockets_udp.h"
 
@@ -67,6 +70,9 @@ class glass_cockpit : public ::testing::Test {
     flt.assign(1, flt_class{});
     xtim.total_running_time = 5.0f;
     ASSERT_TRUE(unit.udp_init(g1000_ports.unit, PCSBSocketUDP::udp_mode_nonblocking));
+    // Room for the whole burst of the schedule's first call.
+    const int room = 4 << 20;
+    setsockopt(unit.descriptor(), SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
     ASSIGN_G1000_VARS();  // opens the link's sockets
   }
   void send_from_unit(const std::string& frame, PCSBSocketUDP& from)
@@ -120,6 +126,34 @@ TEST_F(glass_cockpit, TheUnitTunesARadioAndPressesAKeyAndIsAcknowledged)
   EXPECT_TRUE(unit_reads().empty());
 }
 
+TEST_F(glass_cockpit, OneFrameCarriesSeveralMessagesAppliedInTurn)
+{
+  navi.hsi_selector[0] = 0;
+  auto sub = [](unsigned id, const std::string& payload) {
+    std::string m;
+    put16(m, id);
+    put16(m, static_cast<unsigned>(payload.size()));
+    m += std::string("\x01\x01\0\0", 4);
+    return m + payload;
+  };
+  std::string steer;
+  put32(steer, 0x3F000000u);  // 0.5 rad
+  const std::string body = sub(26, std::string("\0\0", 2)) + sub(32, steer);
+  // A class-1 frame from the PFD: the header, then both messages.
+  std::string f;
+  put32(f, 0x100);
+  put32(f, 0x1);
+  f.push_back(static_cast<char>(0x21));
+  f.append(3, '\0');
+  put16(f, 9);
+  put16(f, static_cast<unsigned>(body.size()));
+  send_from_unit(f + body + std::string("\x1A\0\x10\0", 4), unit);  // a last message cut short
+  ASSIGN_G1000_VARS();
+  EXPECT_EQ(navi.hsi_selector[0], 4);  // GPS 1
+  EXPECT_NEAR(otto.link_roll_steer_deg, 28.647888f, 1e-4f);
+  EXPECT_EQ(unit_reads().size(), 1u);  // acknowledged once, to the PFD
+}
+
 TEST_F(glass_cockpit, FramesFromAnyOtherAddressAreIgnored)
 {
   PCSBSocketUDP stranger;
@@ -136,11 +170,21 @@ TEST_F(glass_cockpit, FramesFromAnyOtherAddressAreIgnored)
 TEST_F(glass_cockpit, TheSendScheduleRunsEveryBlockOnItsFirstCallAndFewOnTheNext)
 {
   flt[0].com_freq[0] = 12157;
+  flt[0].lat_deg = 47.5f;
   ASSIGN_G1000_VARS();  // rebuilds the unit records
   SEND_G1000_VARS();
   const std::vector<std::string> first = unit_reads();
-  bool heartbeat = false, com = false, ident = false;
+  bool heartbeat = false, com = false, ident = false, afcs = false, position = false;
+  auto id_of = [](const std::string& f) {
+    return static_cast<unsigned>(static_cast<unsigned char>(f[16]) | static_cast<unsigned char>(f[17]) << 8);
+  };
   for (const std::string& f : first) {
+    if (f.size() == 24 + 36 && id_of(f) == 0x32) afcs = f[24 + 6] == 1 && get32(f, 24 + 24) == 0x0E38E38Eu;
+    if (f.size() == 24 + 156 && id_of(f) == 0xDB) {
+      double lat = 0.0;
+      std::memcpy(&lat, f.data() + 24 + 108, 8);
+      position = std::fabs(lat - 47.5 * 0.017453294) < 1e-6;
+    }
     if (f.size() == 21 && static_cast<unsigned char>(f[8]) == 0x10) heartbeat = true;
     if (f.size() == 32 && static_cast<unsigned char>(f[16]) == 0x1A && static_cast<unsigned char>(f[17]) == 0x02) {
       com = true;
@@ -152,6 +196,8 @@ TEST_F(glass_cockpit, TheSendScheduleRunsEveryBlockOnItsFirstCallAndFewOnTheNext
   EXPECT_TRUE(heartbeat);
   EXPECT_TRUE(com);
   EXPECT_TRUE(ident);
+  EXPECT_TRUE(afcs);      // the long AFCS record of version 701
+  EXPECT_TRUE(position);  // the GPS navigation block, once a second
   EXPECT_GT(first.size(), 100u);
   indi.attitude[0][0] = 270.0f;  // the pilot's AHRS heading
   ASSIGN_G1000_VARS();

@@ -126,6 +126,13 @@ TEST_F(console, SwitchesRadioHeadsKnobsAndAutopilotMoveTheAircraft)
   send(bytes({0xF6, 0x00}));  // within 0.1 s of network time the gate drops it
   EXPECT_EQ(otto.autopilot_mode, 2);
 
+  otto.altitude = 1250.0f;
+  navi.dme_freq[0] = 11000;
+  send(bytes({0xE9, 0x0F, 0xF4, 0x04, 0x93, 0x01}));  // altitude knob up, DME fine down, left tank
+  EXPECT_FLOAT_EQ(otto.altitude, 1400.0f);
+  EXPECT_EQ(navi.dme_freq[0], 11095);
+  EXPECT_EQ(flt[0].fuel.fuel_tank_selector_left, 1);
+
   joys.eq_pfc_ice_pitot = 1;
   send(bytes({0xD7}));  // pitot heat on: the other heats follow it
   EXPECT_EQ(flt[0].anti_ice[flt_ice_pitot_heat_on_pilot], 1);
