@@ -182,9 +182,9 @@ TEST_F(dialog_click, an_open_click_loads_the_chosen_aircraft)
   // background right of the globe's rectangle, and in its middle the globe
   // turned to the ocean at 90 W on the equator, where the scene was before.
   const auto planet_at = [](int x, int y) { return std::pair{(window_dx - 1020) / 2 + x, (window_dy + 750) / 2 - y}; };
-  const auto [strip_x, strip_y] = planet_at(915, 400);
-  const auto [strip_x2, strip_y2] = planet_at(915, 600);
-  const auto [globe_x, globe_y] = planet_at(452, 365);
+  const std::pair<int, int> strip = planet_at(915, 400), strip2 = planet_at(915, 600), globe_at = planet_at(452, 365);
+  const int strip_x = strip.first, strip_y = strip.second, strip_x2 = strip2.first, strip_y2 = strip2.second;
+  const int globe_x = globe_at.first, globe_y = globe_at.second;
   const auto same = [](const rgb& a, const rgb& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12;
   };

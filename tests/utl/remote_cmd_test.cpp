@@ -37,7 +37,7 @@ int fake_find_plugin(const char* signature)
 void fake_send(int plugin, long message, void* param)
 {
   const auto* rec = static_cast<const remote_cmd_announcement*>(param);
-  announced.push_back({plugin, message, rec->id, rec->name});
+  announced.push_back({plugin, static_cast<int32_t>(message), rec->id, rec->name});
 }
 
 TEST(RemoteCmd, StartUpAnnouncesEveryCommandAndThePortRunsThem)
