@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_ops_listing.h"
 #include "hwr_name_tables.h"
 #include "shell/shell_globals.h"
 #include "support/captured_log.h"
@@ -96,6 +97,20 @@ TEST_F(NameTables, TheFolderListingGivesEachChildOnce)
   EXPECT_EQ(out, (std::vector<std::string>{"sim/", "top"}));
   HWR_get_datarefs_for_path("sim/b", out);  // a whole name is no folder
   EXPECT_TRUE(out.empty());
+}
+
+// The file dialog's data reference kind browses the same tree: groups as
+// folders, names as items of that kind.
+TEST_F(NameTables, TheFileDialogsDataReferenceKindListsTheTree)
+{
+  names({"sim/a/x", "sim/a/y", "sim/b"});
+  std::vector<std::string> listed;
+  std::vector<int> kinds;
+  ASSERT_EQ(opensave_getitems("sim/", item_dref_list, listed, kinds), 2);
+  EXPECT_EQ(listed, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(kinds, (std::vector<int>{item_folder, item_dref_list}));
+  EXPECT_EQ(opensave_getitems("sim/a/", item_dref_list, listed, kinds), 2);
+  EXPECT_EQ(opensave_getitems("nothing/", item_dref_list, listed, kinds), 0);
 }
 
 TEST_F(NameTables, RecordsKeepTheirArraySizeUnitsAndDescription)
