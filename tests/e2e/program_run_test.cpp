@@ -225,6 +225,204 @@ void reshape_the_fuselage(const pointer_driver& user, int width, int height, con
   std::filesystem::remove(install_dir + saved);
 }
 
+// A parameter window of the editor, centred in the program's window as the
+// window code centres it; its points from its lower-left corner, y upward.
+struct editor_box {
+  int menu, item, tabs;
+  int w, h;
+  int org_x(int window_dx) const { return (window_dx - w + 1) / 2; }
+  int org_y(int window_dy) const { return (window_dy - h + 1) / 2; }
+};
+
+const std::string second_set_single = "Aircraft/General Aviation/Pipit 4/e2esecond.acf";
+// Named to sort in the middle of the install's weapons, where the open
+// dialog's selection starts.
+const std::string saved_weapon = "Weapons/hwre2e.WPN";
+
+// What the simulator's loader reads of the gear, the flaps and the first
+// hard-point of a design file.
+struct carried_design {
+  float nose_gear_aft = 0.0f, flap_detent_2 = 0.0f, flap_detent_3 = 0.0f;
+  std::string hard_point_file;
+  int hard_point_weapon_type = -1, hard_point_weapon_read = 0;
+};
+std::optional<carried_design> loaded_carriage(const std::string& acf)
+{
+  flt.assign(1, flt_class{});
+  veh.assign(1, veh_class{});
+  veh[0].veh_clear(0);
+  veh[0].acf_path_rel = acf;
+  const std::string saved_app_path = app_path;
+  app_path = install_dir;
+  std::optional<carried_design> out;
+  if (veh[0].IO_veh(0) == 1) {
+    const veh_class& v = veh[0];
+    out = carried_design{v.gear[0].gear_z - v.gear[1].gear_z,     v.acf_flap1_dn[2], v.acf_flap1_dn[3],
+                         v.wpna[0].v10_att_file_stl, v.wpn[0].type,     v.wpn[0].file_ok};
+  }
+  app_path = saved_app_path;
+  veh.clear();
+  flt.clear();
+  return out;
+}
+
+// Every window and tab of the editor's second screen set is opened from its
+// menu and its tabs with the real pointer, and each tab's frame is read
+// back: it changed from the frame before and shows its labelled fields. On
+// the way the nose gear is moved a foot aft, the second flap detent is
+// raised by ten degrees, an install weapon is loaded, made a heat-seeking
+// missile and saved as a new weapon file, and the first hard-point is given
+// that file; Save As writes the design. The simulator's loader then finds
+// the new gear and detent, and carries the new weapon on the hard-point.
+void edit_the_second_screen_set(const pointer_driver& user, int width, int height, const std::string& light_single)
+{
+  std::filesystem::remove(install_dir + second_set_single);
+  std::filesystem::remove(install_dir + saved_weapon);
+  constexpr int standard_menu = 3, expert_menu = 4;
+  const editor_box boxes[] = {
+      {standard_menu, 11, 2, 1024, 768},  // Misc Objects
+      {standard_menu, 14, 5, 1020, 768},  // Control Geometry
+      {standard_menu, 15, 3, 1020, 764},  // Landing Gear
+      {standard_menu, 16, 4, 1024, 742},  // Weight & Balance
+      {expert_menu, 0, 8, 1024, 722},     // Foils
+      {expert_menu, 1, 1, 1014, 750},     // VTOL Controls
+      {expert_menu, 2, 1, 1024, 764},     // Special Controls
+      {expert_menu, 3, 1, 1024, 764},     // Special Equipment
+      {expert_menu, 4, 3, 1024, 688},     // Artificial Stability
+      {expert_menu, 6, 3, 1024, 736},     // Weapon Geo: the weapon is made before it is carried
+      {expert_menu, 5, 2, 1024, 674},     // Default Weapons
+      {expert_menu, 7, 10, 1024, 768},    // Texture Region Select
+      {expert_menu, 8, 1, 1024, 768},     // Part Visibility
+  };
+  const auto window_pixels = [&] { return pixels(user.display(), user.window(), 0, 0, width, height); };
+  // The aircraft view's even plate, which no window shows over its body.
+  const rgb plate = pixel_at(user.display(), user.window(), 20, 40);
+  for (const editor_box& b : boxes) {
+    SCOPED_TRACE(::testing::Message() << "menu " << b.menu << " item " << b.item);
+    const int ox = b.org_x(width), oy = b.org_y(height);
+    const auto at = [&](int x, int y) { return std::pair<int, int>{ox + x, height - 1 - (oy + y)}; };
+    const auto click_at = [&](int x, int y, bool settle = true) {
+      const auto [px, py] = at(x, y);
+      user.click(px, py);
+      if (settle) user.settle();
+    };
+    // The share of the window's body that shows the aircraft view's plate,
+    // and its count of text pixels.
+    const auto body_counts = [&] {
+      const std::vector<rgb> body = pixels(user.display(), user.window(), ox, height - oy - b.h + 56, b.w, b.h - 76);
+      const auto plate_like = std::count_if(body.begin(), body.end(), [&](const rgb& c) {
+        return std::abs(c.r - plate.r) + std::abs(c.g - plate.g) + std::abs(c.b - plate.b) < 12;
+      });
+      const auto text = std::count_if(body.begin(), body.end(), [](const rgb& c) { return c.r + c.g + c.b > 450; });
+      return std::pair{body.empty() ? 0.0 : static_cast<double>(plate_like) / static_cast<double>(body.size()), text};
+    };
+    std::vector<rgb> last = window_pixels();
+    // A menu click that the program took as the pointer passed is not a
+    // failure of the window: the item is chosen again.
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+      ASSERT_TRUE(user.choose(b.menu, b.item)) << "the menu did not open";
+      opened = wait_until([&] { return body_counts().first < 0.2; }, std::chrono::seconds(10));
+    }
+    ASSERT_TRUE(opened) << "the window did not open";
+    for (int tab = 0; tab < b.tabs; ++tab) {
+      SCOPED_TRACE(::testing::Message() << "tab " << tab);
+      if (b.tabs > 1) {
+        const int row = tab / 10, column = tab % 10;
+        click_at(88 * column + 48, b.h - 38 - 32 * row, false);
+      }
+      // The tab's own frame: not the one before, the window's body over
+      // the aircraft view, with its labels and values (bright text and
+      // light blue digits); some pages show only their switch.
+      std::vector<rgb> now;
+      const bool drawn = wait_until(
+          [&] {
+            now = window_pixels();
+        if (std::equal(now.begin(), now.end(), last.begin(), last.end(),
+                       [](const rgb& a, const rgb& c) { return a.r == c.r && a.g == c.g && a.b == c.b; }))
+          return false;
+        const auto [plate_share, text] = body_counts();
+        return plate_share < 0.2 && text > 50;
+          },
+          std::chrono::seconds(15));
+      EXPECT_TRUE(drawn) << "the tab was not drawn";
+      const std::string shot = "hullwright_" + std::to_string(b.menu) + "_" + std::to_string(b.item) + "_" + std::to_string(tab);
+      save_shot(user.display(), user.window(), shot.c_str());
+      last = now;
+      if (b.item == 15 && b.menu == standard_menu && tab == 0) {
+        save_shot(user.display(), user.window(), "hullwright_gear_loc");
+        click_at(114 + 10 * 2 + 5, 615 + 16);  // gear 0's long arm: its ones cell up
+      }
+      if (b.item == 14 && b.menu == standard_menu && tab == 0) {
+        save_shot(user.display(), user.window(), "hullwright_ctrl_geo");
+        click_at(615 + 38 * 2 + 5, 215 + 16);  // flap detent 2: its tens cell up
+      }
+      if (b.item == 6 && b.menu == expert_menu && tab == 0) {
+        // Load Weapon: into the install's weapons, whose middle file opens.
+        click_at(150, 540);
+        ASSERT_TRUE(user.dialog_up(open_box)) << "no weapon open dialog";
+        ASSERT_TRUE(user.move_selection(steps_to_file(install_dir + "Weapons", ".wpn")));
+        const auto [bx, by] = user.at(open_box, open_x, button_y);
+        user.click(bx, by);
+        user.settle();
+        user.click(bx, by);
+        user.settle();
+        click_at(45, 260);  // heat-seeking missile
+        click_at(150, 590);  // Save Weapon As, in the loaded weapon's folder
+        ASSERT_TRUE(user.dialog_up(save_box)) << "no weapon save dialog";
+        const auto [sx, sy] = user.at(save_box, save_x, button_y);
+        user.move(sx, sy);
+        user.type("hwre2e");
+        user.settle();
+        user.press_and_release();
+        ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + saved_weapon); }))
+            << "the weapon was not saved";
+        save_shot(user.display(), user.window(), "hullwright_weapon_geo");
+      }
+      if (b.item == 5 && b.menu == expert_menu && tab == 0) {
+        click_at(660 - 17, 550 + 3);  // hard-point 0's weapon file
+        ASSERT_TRUE(user.dialog_up(open_box)) << "no hard-point dialog";
+        ASSERT_TRUE(user.move_selection(steps_to_file(install_dir + "Weapons", ".wpn")));
+        const auto [bx, by] = user.at(open_box, open_x, button_y);
+        user.click(bx, by);
+        user.settle();
+        ASSERT_EQ(steps_to_file(install_dir + saved_weapon, ".wpn"), 0) << "the new weapon is not the middle file";
+        user.click(bx, by);
+        user.settle();
+        save_shot(user.display(), user.window(), "hullwright_default_weapons");
+      }
+      last = window_pixels();
+    }
+    const auto [cx, cy] = at(15, b.h - 10);  // the close box
+    user.click(cx, cy);
+    // The aircraft view is back before the next menu is looked for.
+    EXPECT_TRUE(wait_until([&] { return body_counts().first > 0.5; })) << "the window did not close";
+  }
+
+  constexpr int file_menu = 1, save_as_item = 4;
+  ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
+  ASSERT_TRUE(user.dialog_up(save_box)) << "no save dialog";
+  const auto [sx, sy] = user.at(save_box, save_x, button_y);
+  user.move(sx, sy);
+  user.type("e2esecond");
+  user.settle();
+  user.press_and_release();
+  ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + second_set_single); })) << "nothing saved";
+
+  const std::optional<carried_design> before = loaded_carriage(light_single),
+                                      after = loaded_carriage(second_set_single);
+  ASSERT_TRUE(before && after) << "the simulator's loader refused a file";
+  // The loader measures from the centre of gravity, in metres.
+  EXPECT_NEAR(after->nose_gear_aft, before->nose_gear_aft + 0.3048f, 1e-4f);
+  EXPECT_FLOAT_EQ(after->flap_detent_2, before->flap_detent_2 + 10.0f);
+  EXPECT_GE(after->flap_detent_3, after->flap_detent_2);
+  EXPECT_EQ(after->hard_point_file, "hwre2e.WPN");
+  EXPECT_EQ(after->hard_point_weapon_read, 1);
+  EXPECT_EQ(after->hard_point_weapon_type, 8);
+  std::filesystem::remove(install_dir + second_set_single);
+  std::filesystem::remove(install_dir + saved_weapon);
+}
+
 // Each editor opens its window with its menu bar up, and quits on the
 // window's close request with status 0, leaving the simulator's own
 // preference files byte for byte as they were (the shared screen-resolution
@@ -305,6 +503,7 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       user.move(size.width / 2, size.height / 2);
       user.key(XK_space);  // the wire-frame view
       EXPECT_TRUE(wait_until([&] { return airframe_share() < share / 2; })) << "the key changed nothing";
+      edit_the_second_screen_set(user, size.width, size.height, light_single);
       reshape_the_fuselage(user, size.width, size.height, light_single);
     } else {
       // The plot's columns of 0 degrees and of the airfoil's stall at 11.7
