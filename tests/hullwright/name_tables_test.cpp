@@ -40,6 +40,18 @@ TEST_F(NameTables, TheListingsNameTheSimulatorsOwnDataReferencesAndCommands)
   ASSERT_EQ(HWR_get_dataref_info("sim/cockpit/autopilot/autopilot_mode", units, description, size), 1);
   EXPECT_EQ(size, 0);
   EXPECT_GT(g_dataref_names.size(), 2000u);
+  // Units where the simulator's table settles them, the unknown mark elsewhere.
+  const struct {
+    const char* name;
+    const char* units;
+  } units_of[] = {{"sim/time/paused", "boolean"},
+                  {"sim/cockpit2/engine/indicators/engine_speed_rpm", "RPM"},
+                  {"sim/cockpit/autopilot/heading_mag", "degrees"},
+                  {"sim/cockpit/autopilot/autopilot_mode", "???"}};
+  for (const auto& u : units_of) {
+    ASSERT_EQ(HWR_get_dataref_info(u.name, units, description, size), 1) << u.name;
+    EXPECT_EQ(units, u.units) << u.name;
+  }
   ASSERT_TRUE(g_command_names.count("sim/operation/quit"));
   EXPECT_EQ(g_command_names["sim/operation/quit"], "Quit the simulation.");
 
