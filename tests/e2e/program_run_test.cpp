@@ -450,7 +450,7 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
 // lift raises the lift curve, and Save As writes it under a new name.
 TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
 {
-  // Every parameter tab is a frame of its own: about 70 s on two cores.
+  // Every parameter tab waits for a frame of its own: over a minute.
   watchdog guard("editor runs", std::chrono::seconds(300));
   std::map<std::string, std::optional<std::string>> sim_prefs;
   for (const char* name : saved_sim_prefs::names) {
