@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -305,6 +306,9 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
       {912, expert_menu, 8, 1, 1024, 768},           // Part Visibility
   };
   const auto window_pixels = [&] { return pixels(user.display(), user.window(), 0, 0, width, height); };
+  // The waits below read large blocks of the window: between reads the
+  // program gets the processor to draw its next frame.
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
   // The aircraft view's even plate, which no window shows over its body.
   const rgb plate = pixel_at(user.display(), user.window(), 20, 40);
   for (const editor_box& b : boxes) {
@@ -332,7 +336,12 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
     bool opened = false;
     for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
       ASSERT_TRUE(user.choose(b.menu, b.item)) << "the menu did not open";
-      opened = wait_until([&] { return body_counts().first < 0.2; }, std::chrono::seconds(10));
+      opened = wait_until(
+          [&] {
+            pause();
+            return body_counts().first < 0.2;
+          },
+          std::chrono::seconds(10));
     }
     ASSERT_TRUE(opened) << "the window did not open";
     for (int tab = 0; tab < b.tabs; ++tab) {
@@ -347,12 +356,13 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
       std::vector<rgb> now;
       const bool drawn = wait_until(
           [&] {
+            pause();
             now = window_pixels();
-        if (std::equal(now.begin(), now.end(), last.begin(), last.end(),
-                       [](const rgb& a, const rgb& c) { return a.r == c.r && a.g == c.g && a.b == c.b; }))
-          return false;
-        const auto [plate_share, text] = body_counts();
-        return plate_share < 0.2 && text > 50;
+            if (std::equal(now.begin(), now.end(), last.begin(), last.end(),
+                           [](const rgb& a, const rgb& c) { return a.r == c.r && a.g == c.g && a.b == c.b; }))
+              return false;
+            const auto [plate_share, text] = body_counts();
+            return plate_share < 0.2 && text > 50;
           },
           std::chrono::seconds(15));
       EXPECT_TRUE(drawn) << "the tab was not drawn";
@@ -408,7 +418,10 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
     const auto [cx, cy] = at(15, b.h - 10);  // the close box
     user.click(cx, cy);
     // The aircraft view is back before the next menu is looked for.
-    EXPECT_TRUE(wait_until([&] { return body_counts().first > 0.5; })) << "the window did not close";
+    EXPECT_TRUE(wait_until([&] {
+      pause();
+      return body_counts().first > 0.5;
+    })) << "the window did not close";
   }
 
   constexpr int file_menu = 1, save_as_item = 4;
