@@ -366,8 +366,7 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
           },
           std::chrono::seconds(15));
       EXPECT_TRUE(drawn) << "the tab was not drawn";
-      const std::string shot = "hullwright_" + std::to_string(b.id) + "_" + std::to_string(tab);
-      save_shot(user.display(), user.window(), shot.c_str());
+      if (tab == 0) save_shot(user.display(), user.window(), ("hullwright_window_" + std::to_string(b.id)).c_str());
       last = now;
       if (b.id == 605 && tab == 0) click_at(410 + 5 + 10 * 1, 565 + 18);  // maximum power: its thousands up
       if (b.id == 608 && tab == 0) click_at(100 + 5 + 10 * 1, 615 + 18);  // the wing's semi-length: its tens up
