@@ -148,7 +148,7 @@ std::optional<veh_part_class> loaded_fuselage(const std::string& acf)
 // Save of the unchanged design writes the same bytes. The simulator's
 // loader then finds that station's point lower by the dragged share of the
 // body's size, its mirror with it, and nothing else moved.
-void reshape_the_fuselage(const pointer_driver& user, int width, int height, const std::string& light_single)
+void reshape_the_fuselage(const pointer_driver& user, int height, const std::string& light_single)
 {
   const std::string& saved = reshaped_single;
   std::filesystem::remove(install_dir + saved);
@@ -532,7 +532,7 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       user.key(XK_space);  // the wire-frame view
       EXPECT_TRUE(wait_until([&] { return airframe_share() < share / 2; })) << "the key changed nothing";
       edit_the_parameter_screens(user, size.width, size.height, light_single);
-      reshape_the_fuselage(user, size.width, size.height, light_single);
+      reshape_the_fuselage(user, size.height, light_single);
     } else {
       // The plot's columns of 0 degrees and of the airfoil's stall at 11.7
       // degrees; the lift is drawn at half scale over a plot from y 20 to
