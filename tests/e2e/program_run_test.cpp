@@ -259,8 +259,14 @@ std::optional<carried_design> loaded_carriage(const std::string& acf)
   std::optional<carried_design> out;
   if (veh[0].IO_veh(0) == 1) {
     const veh_class& v = veh[0];
-    out = carried_design{v.acf_power_max_limit, v.wing[9].semilen_SEG, v.gear[0].gear_z - v.gear[1].gear_z,     v.acf_flap1_dn[2], v.acf_flap1_dn[3],
-                         v.wpna[0].v10_att_file_stl, v.wpn[0].type,     v.wpn[0].file_ok};
+    out = carried_design{v.acf_power_max_limit,
+                         v.wing[9].semilen_SEG,
+                         v.gear[0].gear_z - v.gear[1].gear_z,
+                         v.acf_flap1_dn[2],
+                         v.acf_flap1_dn[3],
+                         v.wpna[0].v10_att_file_stl,
+                         v.wpn[0].type,
+                         v.wpn[0].file_ok};
   }
   app_path = saved_app_path;
   veh.clear();
@@ -384,9 +390,9 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
         ASSERT_TRUE(user.dialog_up(open_box)) << "no weapon open dialog";
         ASSERT_TRUE(user.move_selection(steps_to_file(install_dir + "Weapons", ".wpn")));
         const auto [bx, by] = user.at(open_box, open_x, button_y);
-        user.click(bx, by);
+        user.click(bx, by);  // into "Weapons/"
         user.settle();
-        user.click(bx, by);
+        user.click(bx, by);  // its middle file
         user.settle();
         click_at(45, 260);  // heat-seeking missile
         click_at(150, 590);  // Save Weapon As, in the loaded weapon's folder
