@@ -6,6 +6,7 @@
 
 #include "hwr_compound_widgets.h"
 #include "hwr_edit_fields.h"
+#include "hwr_file_pick.h"
 #include "hwr_param_frame.h"
 #include "hwr_param_screens.h"
 #include "ogl/ogl_string.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int section = 16;
 constexpr int limits_1 = 6, limits_2 = 7, bouncers = 8, sliders = 9, arc_colors = 10;
 constexpr int generators_max = 8;
-constexpr int open_dialog = 998, dataref_files = 22;
+constexpr int open_dialog = 998, dataref_files = 22, dataref_chars = 150;
 
 struct gauge {
   float veh_class::* red_lo;
@@ -179,10 +180,15 @@ void sliders_tab(veh_class& d)
     if (BTN_flt(x - 30, y, &time, 3, 1, 0, time_label)) s.slider_time = time, HWR_mark_changed();
     HWR_flt(x + 50, y, &s.slider_power, 2, 1, 0, "|(power)");
     HWR_bool(x + 137, y + 20, &s.slider_has_dataref, "|dataref");
-    std::string folder;
+    // The chooser starts in the tree's root each time. The field keeps
+    // only a chosen file's name; a data reference is its whole path.
+    std::string chosen;
     std::string name = s.dataref_str;
-    if (BTN_select_file_stl(x + 155, y, open_dialog, dataref_files, name, folder, 150, "", 225)) {
-      s.dataref_str = name;
+    const hwr_file_pick pick(chosen, name);
+    const bool clicked =
+        BTN_select_file_stl(x + 155, y, open_dialog, dataref_files, name, chosen, dataref_chars, "", 225) != 0;
+    if (pick.picked(clicked, chosen)) {
+      s.dataref_str = chosen.substr(0, dataref_chars - 1);
       HWR_mark_changed();
     }
   }

@@ -5,6 +5,7 @@
 #include "hwr_compound_widgets.h"
 #include "hwr_edit_fields.h"
 #include "hwr_name_tables.h"
+#include "hwr_new_aircraft.h"
 #include "hwr_param_frame.h"
 #include "hwr_param_screens.h"
 #include "hwr_settings.h"
@@ -84,8 +85,10 @@ void point_rows(veh_class& d)
 void cockpit_rows(veh_class& d)
 {
   HWR_enterchars(230, 170, d.acf_notes, sizeof d.acf_notes, 239, "notes", 770);
-  HWR_textlist(280, 130, &d.acf_cockpit_type, "cockpit",
-               "General Aviation-Airliner-Fighter-Glider-Helicopter-Autogyro-General IFR-Gyro Twin-Fighter IFR");
+  // A chosen type brings that type's default panel, even the same type again.
+  if (HWR_textlist(280, 130, &d.acf_cockpit_type, "cockpit",
+                   "General Aviation-Airliner-Fighter-Glider-Helicopter-Autogyro-General IFR-Gyro Twin-Fighter IFR"))
+    set_base_panel();
   HWR_textlist(280, 100, &d.acf_asi_is_kts, "speed units", "MPH-knots");
   HWR_flt(270, 40, &d.acf_stall_warn_aoa, 3, 1, 1, "stall warn alpha|(deg)");
   HWR_bool(400, 130, &d.acf_warn_stall, "|has aural stall warning");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fm/flt.h"
+#include "hwr_body_import.h"
 #include "hwr_edit_fields.h"
 #include "hwr_param_frame.h"
 #include "hwr_param_screens.h"
@@ -216,6 +217,7 @@ void HWR_wings_screen(veh_class& d, int window_id, int tab)
   BTN_subwin(tab_dy, section, 10, wy, 550, -1, UTL_translate_string("FOIL SPECS"), &wx1, nullptr);
   BTN_subwin(tab_dy, section, wx1, wy, -1, -1, "", &wx2, nullptr);
 
+  if (BTN_action(975.0f, h - 32.0f, 0.0f, 0, 1, UTL_translate_string("import wing"), "-")) import_part(edited);
   snap_list(d, window_id, edited, h);
   planform_rows(d, window_id, edited);
   if (window_id == 610 && (edited == first_pylon || edited == second_pylon) &&

@@ -1,3 +1,5 @@
+#include "hwr_acf_io.h"
+#include "hwr_body_editor.h"
 #include "hwr_param_frame.h"
 #include "hwr_param_screens.h"
 #include "hwr_settings.h"
@@ -10,7 +12,7 @@
 namespace {
 constexpr int closable = 1;
 constexpr int body_only = 24;
-constexpr int weapon_geometry_window = 909;
+constexpr int weapon_geometry_window = 909, weapon_body_tab = 2;
 }  // namespace
 
 // The frame of every parameter screen: a click in an open window marks the
@@ -43,5 +45,8 @@ void veh_class::veh_zav_subwin1()
     case 610: HWR_wings_screen(*this, id, tab); break;
     default: break;
   }
+  // The weapon's shape is edited on its own body record.
+  if (id == weapon_geometry_window && tab == weapon_body_tab && wpn.size() > hwr_edited_weapon)
+    BODY_update(wpn[hwr_edited_weapon].body, hwr_edited_weapon, tab_dy);
   veh_zav_subwin2();
 }

@@ -60,10 +60,13 @@ bool is_numbered_variant(const std::string& item_path)
   return mark == "-1." || mark == "-2." || mark == "-3." || mark == "-4.";
 }
 
-int list_commands(const std::string& prefix, int wanted, std::vector<std::string>& names,
-                  std::vector<int>& kinds)
+// The command or data reference tree under prefix, unsorted as its source
+// gives it; a name ending in "/" is a group and becomes a folder item.
+int list_names(const std::string& prefix, int wanted, std::vector<std::string>& names,
+               std::vector<int>& kinds)
 {
   if (wanted == item_cmnd_list) cmnd.get_cmds_in_path(prefix, names);
+  if (wanted == item_dref_list) APP_dataref_children(prefix, names);
   kinds.assign(names.size(), wanted);
   for (size_t i = 0; i < names.size(); ++i) {
     if (!names[i].empty() && names[i].back() == '/') {
@@ -125,7 +128,7 @@ int opensave_getitems(const std::string& folder, int wanted, std::vector<std::st
 {
   names.clear();
   kinds.clear();
-  if (wanted == item_cmnd_list_22 || wanted == item_cmnd_list) return list_commands(folder, wanted, names, kinds);
+  if (wanted == item_dref_list || wanted == item_cmnd_list) return list_names(folder, wanted, names, kinds);
 
   std::string full = folder;
   set_path_to_full(full);

@@ -28,16 +28,22 @@ enum file_item_type {
   item_oz = 19,
   item_txt = 20,
   item_pro = 21,
-  item_cmnd_list_22 = 22,  // wanted only: lists nothing
+  item_dref_list = 22,     // wanted only: the data reference tree under `folder`
   item_cmnd_list = 23,     // wanted only: the command tree under `folder`
 };
 
 // Fills the parallel lists with the items of a folder (which must end in
 // "/") that pass opensave_takeit, sorted by name without regard to case,
-// and returns their number. Wanted type 23 lists commands instead.
+// and returns their number. Wanted types 22 and 23 list data references and
+// commands instead.
 int opensave_getitems(const std::string& folder, int wanted, std::vector<std::string>& names,
                       std::vector<int>& kinds);
 
 // Classifies one entry (kind comes in as 1 for a folder, 0 otherwise; a
 // known extension overrides it) and says whether the listing keeps it.
 bool opensave_takeit(const std::string& folder, const std::string& name, int wanted, int& kind);
+
+// The direct children of a folder of the data reference tree that the
+// program offers for picking, sub-folders ending in "/"; a program without
+// such a table fills nothing.
+void APP_dataref_children(const std::string& folder, std::vector<std::string>& out);

@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -147,7 +148,7 @@ std::optional<veh_part_class> loaded_fuselage(const std::string& acf)
 // Save of the unchanged design writes the same bytes. The simulator's
 // loader then finds that station's point lower by the dragged share of the
 // body's size, its mirror with it, and nothing else moved.
-void reshape_the_fuselage(const pointer_driver& user, int width, int height, const std::string& light_single)
+void reshape_the_fuselage(const pointer_driver& user, int height, const std::string& light_single)
 {
   const std::string& saved = reshaped_single;
   std::filesystem::remove(install_dir + saved);
@@ -225,19 +226,250 @@ void reshape_the_fuselage(const pointer_driver& user, int width, int height, con
   std::filesystem::remove(install_dir + saved);
 }
 
+// A parameter window of the editor, centred in the program's window as the
+// window code centres it; its points from its lower-left corner, y upward.
+struct editor_box {
+  int id, menu, item, tabs;
+  int w, h;
+  bool one_row = false;  // its eleventh tab stays on the first row
+  int org_x(int window_dx) const { return (window_dx - w + 1) / 2; }
+  int org_y(int window_dy) const { return (window_dy - h + 1) / 2; }
+};
+
+const std::string parameters_single = "Aircraft/General Aviation/Pipit 4/e2eparams.acf";
+// Named to sort in the middle of the install's weapons, where the open
+// dialog's selection starts.
+const std::string saved_weapon = "Weapons/hwre2e.WPN";
+
+// What the simulator's loader reads of the engine power, the right wing,
+// the gear, the flaps and the first hard-point of a design file.
+struct carried_design {
+  float power = 0.0f, semi_length = 0.0f, nose_gear_aft = 0.0f, flap_detent_2 = 0.0f, flap_detent_3 = 0.0f;
+  std::string hard_point_file;
+  int hard_point_weapon_type = -1, hard_point_weapon_read = 0;
+};
+std::optional<carried_design> loaded_carriage(const std::string& acf)
+{
+  flt.assign(1, flt_class{});
+  veh.assign(1, veh_class{});
+  veh[0].veh_clear(0);
+  veh[0].acf_path_rel = acf;
+  const std::string saved_app_path = app_path;
+  app_path = install_dir;
+  std::optional<carried_design> out;
+  if (veh[0].IO_veh(0) == 1) {
+    const veh_class& v = veh[0];
+    out = carried_design{v.acf_power_max_limit,
+                         v.wing[9].semilen_SEG,
+                         v.gear[0].gear_z - v.gear[1].gear_z,
+                         v.acf_flap1_dn[2],
+                         v.acf_flap1_dn[3],
+                         v.wpna[0].v10_att_file_stl,
+                         v.wpn[0].type,
+                         v.wpn[0].file_ok};
+  }
+  app_path = saved_app_path;
+  veh.clear();
+  flt.clear();
+  return out;
+}
+
+// Every parameter window and tab of the editor is opened from its menu and
+// its tabs with the real pointer, and each tab's frame is read back: it
+// changed from the frame before and shows its labelled fields. On the way
+// the engine's maximum power is raised by 1000 hp, the right wing made
+// 10 ft longer, the nose gear moved a foot aft and the second flap detent
+// raised by ten degrees; an install weapon is loaded, made a heat-seeking
+// missile and saved as a new weapon file, and the first hard-point is given
+// that file; Save As writes the design. The simulator's loader then finds
+// the new power, span, gear and detent, and carries the new weapon on the
+// hard-point.
+void edit_the_parameter_screens(const pointer_driver& user, int width, int height, const std::string& light_single)
+{
+  std::filesystem::remove(install_dir + parameters_single);
+  std::filesystem::remove(install_dir + saved_weapon);
+  constexpr int standard_menu = 3, expert_menu = 4;
+  const editor_box boxes[] = {
+      {600, standard_menu, 0, 4, 1024, 768},         // Viewpoint
+      {601, standard_menu, 1, 4, 1024, 768},         // Instrument Limits
+      {605, standard_menu, 4, 6, 1024, 768},         // Engines
+      {606, standard_menu, 5, 11, 1024, 768, true},  // Systems
+      {608, standard_menu, 6, 8, 1020, 760},         // Wings
+      {609, standard_menu, 7, 20, 1020, 756},        // Misc Wings
+      {610, standard_menu, 8, 2, 1020, 724},         // Engine Pylons
+      {614, standard_menu, 11, 2, 1024, 768},        // Misc Objects
+      {618, standard_menu, 14, 5, 1020, 768},        // Control Geometry
+      {620, standard_menu, 15, 3, 1020, 764},        // Landing Gear
+      {622, standard_menu, 16, 4, 1024, 742},        // Weight & Balance
+      {900, expert_menu, 0, 8, 1024, 722},           // Foils
+      {902, expert_menu, 1, 1, 1014, 750},           // VTOL Controls
+      {903, expert_menu, 2, 1, 1024, 764},           // Special Controls
+      {904, expert_menu, 3, 1, 1024, 764},           // Special Equipment
+      {906, expert_menu, 4, 3, 1024, 688},           // Artificial Stability
+      {909, expert_menu, 6, 3, 1024, 736},           // Weapon Geo: the weapon is made before it is carried
+      {908, expert_menu, 5, 2, 1024, 674},           // Default Weapons
+      {911, expert_menu, 7, 10, 1024, 768},          // Texture Region Select
+      {912, expert_menu, 8, 1, 1024, 768},           // Part Visibility
+  };
+  const auto window_pixels = [&] { return pixels(user.display(), user.window(), 0, 0, width, height); };
+  // The waits below read large blocks of the window: between reads the
+  // program gets the processor to draw its next frame.
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
+  // The aircraft view's even plate, which no window shows over its body.
+  const rgb plate = pixel_at(user.display(), user.window(), 20, 40);
+  for (const editor_box& b : boxes) {
+    SCOPED_TRACE(::testing::Message() << "window " << b.id);
+    const int ox = b.org_x(width), oy = b.org_y(height);
+    const auto at = [&](int x, int y) { return std::pair<int, int>{ox + x, height - 1 - (oy + y)}; };
+    const auto click_at = [&](int x, int y, bool settle = true) {
+      const auto [px, py] = at(x, y);
+      user.click(px, py);
+      if (settle) user.settle();
+    };
+    // The share of the window's body that shows the aircraft view's plate,
+    // and its count of text pixels.
+    const auto body_counts = [&] {
+      const std::vector<rgb> body = pixels(user.display(), user.window(), ox, height - oy - b.h + 56, b.w, b.h - 76);
+      const auto plate_like = std::count_if(body.begin(), body.end(), [&](const rgb& c) {
+        return std::abs(c.r - plate.r) + std::abs(c.g - plate.g) + std::abs(c.b - plate.b) < 12;
+      });
+      const auto text = std::count_if(body.begin(), body.end(), [](const rgb& c) { return c.r + c.g + c.b > 450; });
+      return std::pair{body.empty() ? 0.0 : static_cast<double>(plate_like) / static_cast<double>(body.size()), text};
+    };
+    std::vector<rgb> last = window_pixels();
+    // A menu click that the program took as the pointer passed is not a
+    // failure of the window: the item is chosen again.
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+      ASSERT_TRUE(user.choose(b.menu, b.item)) << "the menu did not open";
+      opened = wait_until(
+          [&] {
+            pause();
+            return body_counts().first < 0.2;
+          },
+          std::chrono::seconds(10));
+    }
+    ASSERT_TRUE(opened) << "the window did not open";
+    for (int tab = 0; tab < b.tabs; ++tab) {
+      SCOPED_TRACE(::testing::Message() << "tab " << tab);
+      if (b.tabs > 1) {
+        const int row = b.one_row ? 0 : tab / 10, column = b.one_row ? tab : tab % 10;
+        click_at(88 * column + 48, b.h - 38 - 32 * row, false);
+      }
+      // The tab's own frame: not the one before, the window's body over
+      // the aircraft view, with its labels and values (bright text and
+      // light blue digits); some pages show only their switch.
+      std::vector<rgb> now;
+      const bool drawn = wait_until(
+          [&] {
+            pause();
+            now = window_pixels();
+            if (std::equal(now.begin(), now.end(), last.begin(), last.end(),
+                           [](const rgb& a, const rgb& c) { return a.r == c.r && a.g == c.g && a.b == c.b; }))
+              return false;
+            const auto [plate_share, text] = body_counts();
+            return plate_share < 0.2 && text > 50;
+          },
+          std::chrono::seconds(15));
+      EXPECT_TRUE(drawn) << "the tab was not drawn";
+      if (tab == 0) save_shot(user.display(), user.window(), ("hullwright_window_" + std::to_string(b.id)).c_str());
+      last = now;
+      if (b.id == 605 && tab == 0) click_at(410 + 5 + 10 * 1, 565 + 18);  // maximum power: its thousands up
+      if (b.id == 608 && tab == 0) click_at(100 + 5 + 10 * 1, 615 + 18);  // the wing's semi-length: its tens up
+      if (b.id == 620 && tab == 0) {
+        save_shot(user.display(), user.window(), "hullwright_gear_loc");
+        click_at(114 + 10 * 2 + 5, 615 + 16);  // gear 0's long arm: its ones cell up
+      }
+      if (b.id == 618 && tab == 0) {
+        save_shot(user.display(), user.window(), "hullwright_ctrl_geo");
+        click_at(615 + 38 * 2 + 5, 215 + 16);  // flap detent 2: its tens cell up
+      }
+      if (b.id == 909 && tab == 0) {
+        // Load Weapon: into the install's weapons, whose middle file opens.
+        click_at(150, 540);
+        ASSERT_TRUE(user.dialog_up(open_box)) << "no weapon open dialog";
+        ASSERT_TRUE(user.move_selection(steps_to_file(install_dir + "Weapons", ".wpn")));
+        const auto [bx, by] = user.at(open_box, open_x, button_y);
+        user.click(bx, by);  // into "Weapons/"
+        user.settle();
+        user.click(bx, by);  // its middle file
+        user.settle();
+        click_at(45, 260);  // heat-seeking missile
+        click_at(150, 590);  // Save Weapon As, in the loaded weapon's folder
+        ASSERT_TRUE(user.dialog_up(save_box)) << "no weapon save dialog";
+        const auto [sx, sy] = user.at(save_box, save_x, button_y);
+        user.move(sx, sy);
+        user.type("hwre2e");
+        user.settle();
+        user.press_and_release();
+        ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + saved_weapon); }))
+            << "the weapon was not saved";
+        save_shot(user.display(), user.window(), "hullwright_weapon_geo");
+      }
+      if (b.id == 908 && tab == 0) {
+        click_at(660 - 17, 550 + 3);  // hard-point 0's weapon file
+        ASSERT_TRUE(user.dialog_up(open_box)) << "no hard-point dialog";
+        ASSERT_TRUE(user.move_selection(steps_to_file(install_dir + "Weapons", ".wpn")));
+        const auto [bx, by] = user.at(open_box, open_x, button_y);
+        user.click(bx, by);
+        user.settle();
+        ASSERT_EQ(steps_to_file(install_dir + saved_weapon, ".wpn"), 0) << "the new weapon is not the middle file";
+        user.click(bx, by);
+        user.settle();
+        save_shot(user.display(), user.window(), "hullwright_default_weapons");
+      }
+      last = window_pixels();
+    }
+    const auto [cx, cy] = at(15, b.h - 10);  // the close box
+    user.click(cx, cy);
+    // The aircraft view is back before the next menu is looked for.
+    EXPECT_TRUE(wait_until([&] {
+      pause();
+      return body_counts().first > 0.5;
+    })) << "the window did not close";
+  }
+
+  constexpr int file_menu = 1, save_as_item = 4;
+  ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
+  ASSERT_TRUE(user.dialog_up(save_box)) << "no save dialog";
+  const auto [sx, sy] = user.at(save_box, save_x, button_y);
+  user.move(sx, sy);
+  user.type("e2eparams");
+  user.settle();
+  user.press_and_release();
+  ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + parameters_single); })) << "nothing saved";
+
+  const std::optional<carried_design> before = loaded_carriage(light_single),
+                                      after = loaded_carriage(parameters_single);
+  ASSERT_TRUE(before && after) << "the simulator's loader refused a file";
+  // The loader works in watts and metres, and measures from the centre of
+  // gravity.
+  EXPECT_NEAR(after->power, before->power + 1000.0f * 745.7f, 2.0f);
+  EXPECT_NEAR(after->semi_length, before->semi_length + 3.048f, 1e-3f);
+  EXPECT_NEAR(after->nose_gear_aft, before->nose_gear_aft + 0.3048f, 1e-4f);
+  EXPECT_FLOAT_EQ(after->flap_detent_2, before->flap_detent_2 + 10.0f);
+  EXPECT_GE(after->flap_detent_3, after->flap_detent_2);
+  EXPECT_EQ(after->hard_point_file, "hwre2e.WPN");
+  EXPECT_EQ(after->hard_point_weapon_read, 1);
+  EXPECT_EQ(after->hard_point_weapon_type, 8);
+  std::filesystem::remove(install_dir + parameters_single);
+  std::filesystem::remove(install_dir + saved_weapon);
+}
+
 // Each editor opens its window with its menu bar up, and quits on the
 // window's close request with status 0, leaving the simulator's own
 // preference files byte for byte as they were (the shared screen-resolution
 // file is the next test's). Both are used as a person does. In Hullwright
 // the light single is opened from its File menu with the pointer and drawn,
 // a key binding switches its design view to wire-frame, which its own
-// preference file keeps, and its fuselage is reshaped and saved under a new
-// name. In Wingsmith an install airfoil is opened from the
+// preference file keeps, every parameter screen is shown and edited, and
+// its fuselage is reshaped and saved under a new name. In Wingsmith an install airfoil is opened from the
 // File menu, a click on the arrow over the first decimal of its maximum
 // lift raises the lift curve, and Save As writes it under a new name.
 TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
 {
-  watchdog guard("editor runs", std::chrono::seconds(170));
+  // Every parameter tab waits for a frame of its own: over a minute.
+  watchdog guard("editor runs", std::chrono::seconds(300));
   std::map<std::string, std::optional<std::string>> sim_prefs;
   for (const char* name : saved_sim_prefs::names) {
     if (std::string(name) == "Zarvex Screen Res.prf") continue;
@@ -305,7 +537,8 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       user.move(size.width / 2, size.height / 2);
       user.key(XK_space);  // the wire-frame view
       EXPECT_TRUE(wait_until([&] { return airframe_share() < share / 2; })) << "the key changed nothing";
-      reshape_the_fuselage(user, size.width, size.height, light_single);
+      edit_the_parameter_screens(user, size.width, size.height, light_single);
+      reshape_the_fuselage(user, size.height, light_single);
     } else {
       // The plot's columns of 0 degrees and of the airfoil's stall at 11.7
       // degrees; the lift is drawn at half scale over a plot from y 20 to

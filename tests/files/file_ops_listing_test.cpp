@@ -132,5 +132,6 @@ TEST_F(Listing, CommandListsComeFromTheRegistry)
   EXPECT_EQ(ops.names, (std::vector<std::string>{"screenshot", "quicktime_record_toggle", "quit"}));
   EXPECT_EQ(ops.kinds, (std::vector<int>{23, 23, 23}));
 
-  EXPECT_TRUE(list("sim/", item_cmnd_list_22).names.empty());
+  // The simulator offers no data reference tree for picking.
+  EXPECT_TRUE(list("sim/", item_dref_list).names.empty());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_ops_listing.h"
 #include "hwr_name_tables.h"
 #include "shell/shell_globals.h"
 #include "support/captured_log.h"
@@ -39,6 +40,18 @@ TEST_F(NameTables, TheListingsNameTheSimulatorsOwnDataReferencesAndCommands)
   ASSERT_EQ(HWR_get_dataref_info("sim/cockpit/autopilot/autopilot_mode", units, description, size), 1);
   EXPECT_EQ(size, 0);
   EXPECT_GT(g_dataref_names.size(), 2000u);
+  // Units where the simulator's table settles them, the unknown mark elsewhere.
+  const struct {
+    const char* name;
+    const char* units;
+  } units_of[] = {{"sim/time/paused", "boolean"},
+                  {"sim/cockpit2/engine/indicators/engine_speed_rpm", "RPM"},
+                  {"sim/cockpit/autopilot/heading_mag", "degrees"},
+                  {"sim/cockpit/autopilot/autopilot_mode", "???"}};
+  for (const auto& u : units_of) {
+    ASSERT_EQ(HWR_get_dataref_info(u.name, units, description, size), 1) << u.name;
+    EXPECT_EQ(units, u.units) << u.name;
+  }
   ASSERT_TRUE(g_command_names.count("sim/operation/quit"));
   EXPECT_EQ(g_command_names["sim/operation/quit"], "Quit the simulation.");
 
@@ -96,6 +109,20 @@ TEST_F(NameTables, TheFolderListingGivesEachChildOnce)
   EXPECT_EQ(out, (std::vector<std::string>{"sim/", "top"}));
   HWR_get_datarefs_for_path("sim/b", out);  // a whole name is no folder
   EXPECT_TRUE(out.empty());
+}
+
+// The file dialog's data reference kind browses the same tree: groups as
+// folders, names as items of that kind.
+TEST_F(NameTables, TheFileDialogsDataReferenceKindListsTheTree)
+{
+  names({"sim/a/x", "sim/a/y", "sim/b"});
+  std::vector<std::string> listed;
+  std::vector<int> kinds;
+  ASSERT_EQ(opensave_getitems("sim/", item_dref_list, listed, kinds), 2);
+  EXPECT_EQ(listed, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(kinds, (std::vector<int>{item_folder, item_dref_list}));
+  EXPECT_EQ(opensave_getitems("sim/a/", item_dref_list, listed, kinds), 2);
+  EXPECT_EQ(opensave_getitems("nothing/", item_dref_list, listed, kinds), 0);
 }
 
 TEST_F(NameTables, RecordsKeepTheirArraySizeUnitsAndDescription)

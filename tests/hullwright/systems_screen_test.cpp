@@ -1,6 +1,8 @@
 // The Systems window's limits, bouncer, slider and arc colour tabs on the
 // airliner.
+#include "hwr_name_tables.h"
 #include "param_screen_fixture.h"
+#include "shell/modal_frame.h"
 
 namespace {
 
@@ -55,6 +57,31 @@ TEST_F(SystemsScreen, TheSlidersTabShowsTwoColumnsAndKeepsToAShortList)
   design().slid.resize(5);
   frame();
   EXPECT_TRUE(alerts.alerts().empty());
+}
+
+// A slider's chooser browses the data reference tree from its root: the
+// chosen reference is stored whole, and a cancelled choice changes nothing.
+TEST_F(SystemsScreen, ASlidersChooserStoresTheWholeDataReference)
+{
+  HWR_read_datarefs("2\nsim/a/x float y units\n");
+  open(606, 9);
+  design().slid[0].dataref_str = "kept";
+  const auto choose = [&](bool confirm) {
+    int frames = 0;
+    // Each modal frame presses Return: into folder "a", then on "x".
+    MACIBM_set_modal_frame([&, confirm] {
+      if (confirm) return_hit = 1;
+      if (++frames > 5) wins.start_win(606);
+    });
+    click(105.0f + 155.0f - 17.0f, 675.0f + 2.0f);  // slider 1's browse button
+    MACIBM_set_modal_frame({});
+    return_hit = 0;
+  };
+  choose(false);
+  EXPECT_EQ(design().slid[0].dataref_str, "kept");
+  choose(true);
+  EXPECT_EQ(design().slid[0].dataref_str, "sim/a/x");
+  g_dataref_names.clear();
 }
 
 TEST_F(SystemsScreen, ArcColoursAreEditedPerComponent)

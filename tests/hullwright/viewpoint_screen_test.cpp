@@ -1,6 +1,7 @@
 // The Viewpoint window's Default tab on the airliner: its texts, speeds and
 // points show the design's values; lengths follow the metric setting and
 // the two aural warning systems exclude each other.
+#include "hwr_new_aircraft.h"
 #include "hwr_settings.h"
 #include "param_screen_fixture.h"
 
@@ -104,6 +105,23 @@ TEST_F(AttachmentRow, ALightOnALandingGearOffersToSteerWithIt)
   frame();
   EXPECT_EQ(bright(522, 636, 80, 12), 0);
   EXPECT_EQ(design().lite[0].v10_att_part, 87);  // kept until the user edits the row
+}
+
+// Choosing a cockpit type, even the one the design has, brings back the
+// panel background; only showing the list loads nothing.
+TEST_F(ViewpointScreen, ChoosingACockpitTypeReloadsThePanel)
+{
+  open(600, 0);
+  panel_background().reset();
+  frame();
+  EXPECT_FALSE(panel_background());
+  const int list = 130 * 1024 + 280;  // the list's owner id: its position
+  mbar.popup_answer_owner = list;
+  mbar.popup_answer = design().acf_cockpit_type;
+  frame();
+  EXPECT_TRUE(panel_background());
+  EXPECT_EQ(design().needs_save, 1);
+  panel_background().reset();
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The Wings, Misc Wings and Engine Pylons windows on the airliner: each tab
 // edits its part, the element grid keeps ailerons and flaps apart, and a
 // pylon's location is typed relative to engine 1.
+#include <filesystem>
+
 #include "param_screen_fixture.h"
+#include "shell/modal_frame.h"
+#include "support/install_aircraft.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -35,6 +40,40 @@ TEST_F(WingsScreen, EachTabEditsItsOwnPart)
     EXPECT_FLOAT_EQ(design().wing[c.part].sweep_design, std::min(before + 1.0f, 90.0f))
         << "window " << c.window << " tab " << c.tab;
   }
+}
+
+// "import wing" copies the edited wing's part and wing records from the
+// aircraft file the user confirms; a cancelled choice copies nothing.
+TEST_F(WingsScreen, ImportWingCopiesTheWingOfTheChosenAircraft)
+{
+  temp_dir root;
+  put_install_aircraft(root.path(), "Aircraft/Test/Other.acf");
+  std::filesystem::create_directory_symlink(std::filesystem::path(ZV_INSTALL_DIR) / "Resources",
+                                            root.path() / "Resources");
+  const std::string saved_app_path = app_path;
+  app_path = root.str();
+  veh.resize(2);
+  veh[1].acf_path_rel = "Aircraft/Test/Other.acf";  // the dialog opens in its folder, on its one file
+  open(608, 0);
+  const float own = design().wing[9].semilen_SEG;
+  const auto import = [&](bool confirm) {
+    int frames = 0;
+    MACIBM_set_modal_frame([&, confirm] {
+      if (confirm) return_hit = 1;
+      if (++frames > 5) wins.start_win(608);
+    });
+    click(975.0f, static_cast<float>(screen_dy) - 32.0f);
+    MACIBM_set_modal_frame({});
+    return_hit = 0;
+  };
+  import(false);
+  EXPECT_FLOAT_EQ(design().wing[9].semilen_SEG, own);
+  import(true);
+  app_path = saved_app_path;
+  ASSERT_GE(veh.size(), 2u);
+  EXPECT_FLOAT_EQ(design().wing[9].semilen_SEG, veh[1].wing[9].semilen_SEG);
+  EXPECT_NE(design().wing[9].semilen_SEG, own);
+  EXPECT_EQ(design().part[9].part_specs_eq, veh[1].part[9].part_specs_eq);
 }
 
 TEST_F(WingsScreen, AnAileronClearsTheFlapsAndOtherAileronOfItsElementOnly)

@@ -90,4 +90,24 @@ TEST_F(WpnEditorScreen, TheGuidanceTabShowsThePhasesAndTheGeometryTabIsTheCaller
   EXPECT_NE(pixels(), body);
 }
 
+// Through the window's frame, the Geometry tab is the weapon body's own
+// cross-section editor, which the weapon screen alone leaves empty.
+TEST_F(WpnEditorScreen, TheFrameDrawsTheWeaponsBodyOnTheGeometryTab)
+{
+  *HWR_cur_tab(909) = 2;
+  frame();
+  // The row of station cards, from the window's foot.
+  const auto cards = [&] { return bright(37, 210, 790, 140, 300); };
+  const int screen_alone = cards();
+  BTN_begin_focus_ring();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  design().veh_zav_subwin1();
+  glFinish();
+  shot("hullwright_wpn_body");
+  EXPECT_GT(cards(), screen_alone + 500);
+  EXPECT_EQ(hwr_stg.wpn_changed, 0);
+  *HWR_cur_tab(909) = 0;
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 // Writes the listings the aircraft editor reads at start-up:
-//   make_name_listings <folder>
+//   make_name_listings <folder> <datarefs.tsv>
 // DataRefs.txt: a version line "2", then one line per data reference:
 // name, type (with the element count of an array), writable (y or n) and
 // units. Commands.txt: one line per command: path and description.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "cmnd/default_commands.h"
@@ -17,9 +19,40 @@
 namespace {
 
 constexpr int listing_version = 2;
-// The tables carry no units; the column stays, so that the line keeps its
-// fields.
+// The record table carries no units; the authored table's conversion
+// column settles them for a few rows. Elsewhere the column stays, so that
+// the line keeps its fields. Degrees from radians are left out: the same
+// conversion serves angles and their rates.
 constexpr const char* no_units = "???";
+
+struct conversion_units {
+  const char* conversion;
+  const char* units;
+};
+constexpr conversion_units kConversionUnits[] = {
+    {"bool", "boolean"},
+    {"wrap360", "degrees"},
+    {"scale:dr_rpm_per_rad_sec", "RPM"},
+    {"scale:dr_mps_per_fpm", "meters/second"},
+    {"scale:dr_metres_per_statute_mile", "meters"},
+};
+
+// The units of each row of the authored table that has them, by name.
+std::map<std::string, std::string> units_by_name(std::istream& rows)
+{
+  std::map<std::string, std::string> out;
+  for (std::string line; std::getline(rows, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream cols(line);
+    std::string name, type, writable, field, conversion;
+    if (!std::getline(cols, name, '\t') || !std::getline(cols, type, '\t') || !std::getline(cols, writable, '\t') ||
+        !std::getline(cols, field, '\t') || !std::getline(cols, conversion, '\t'))
+      continue;
+    for (const conversion_units& c : kConversionUnits)
+      if (conversion == c.conversion) out[name] = c.units;
+  }
+  return out;
+}
 
 std::string type_word(const FunctionItem& r)
 {
@@ -39,11 +72,17 @@ std::string type_word(const FunctionItem& r)
 
 int main(int argc, char** argv)
 {
-  if (argc != 2) {
-    std::cerr << "usage: make_name_listings <folder>\n";
+  if (argc != 3) {
+    std::cerr << "usage: make_name_listings <folder> <datarefs.tsv>\n";
     return 2;
   }
   const std::filesystem::path folder = argv[1];
+  std::ifstream rows(argv[2]);
+  if (!rows) {
+    std::cerr << "make_name_listings: cannot read " << argv[2] << "\n";
+    return 1;
+  }
+  const std::map<std::string, std::string> units = units_by_name(rows);
   std::filesystem::create_directories(folder);
   // The text fields' sizes are those of the aircraft slots' records.
   veh.resize(veh_slots);
@@ -52,7 +91,9 @@ int main(int argc, char** argv)
   drefs << listing_version << "\n";
   for (int i = 0; i < gFunctionItemCount && gFunctionItems[i].name; ++i) {
     const FunctionItem& r = gFunctionItems[i];
-    drefs << r.name << "\t" << type_word(r) << "\t" << (r.writable ? "y" : "n") << "\t" << no_units << "\n";
+    const auto u = units.find(r.name);
+    drefs << r.name << "\t" << type_word(r) << "\t" << (r.writable ? "y" : "n") << "\t"
+          << (u == units.end() ? no_units : u->second.c_str()) << "\n";
   }
   std::ofstream cmnds(folder / "Commands.txt", std::ios::binary);
   for (int i = 0; i < default_command_count; ++i)
