@@ -183,4 +183,37 @@ TEST_F(TextDraw, ABatchDrawsTheSamePixelsAsOneDrawPerString)
   EXPECT_GT(std::count(one_each.begin(), one_each.end(), 255), 50);
 }
 
+// Navaid-tag-like groups (a leader line, a fill, an outline and three
+// strings) piled over one another in three colours, some half
+// transparent, with the monospaced font between: drawn a batch at a time
+// they give the same pixels as one draw each.
+TEST_F(TextDraw, OverlappingTagsInABatchDrawTheSamePixelsAsOneDrawEach)
+{
+  colr.col_assign(text_col + 1, 0.2f, 0.9f, 0.4f);
+  colr.col_assign(text_col + 2, 0.1f, 0.2f, 0.7f);
+  const auto scene = [] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (int i = 0; i < 40; ++i) {
+      const float x = static_cast<float>((i * 53) % 220), y = static_cast<float>((i * 29) % 50);
+      const int col = text_col + i % 3;
+      const float alpha = i % 4 == 0 ? 0.5f : 1.0f;
+      OGL_line(col, alpha, x - 8, y - 12, x, y);
+      OGL_fillrect(text_col + 2 - i % 3, alpha, x, y, 46, 20);
+      OGL_framerect(col, alpha, x, y, 46, 20);
+      OGL_string(col, x + 3, y + 11, "VOR " + std::to_string(i), 9999.0f, charset_prop, just_left);
+      OGL_string(col, x + 3, y + 2, "ABC", 9999.0f, charset_prop, just_left);
+      if (i % 5 == 0)
+        OGL_number(col, x + 43, y + 2, 113.1f + i, 5, 1, charset_mono10, sf_plain, just_right);
+      else
+        OGL_string(col, x + 43, y + 2, "113.25", 9999.0f, charset_prop, just_right);
+    }
+  };
+  scene();
+  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
+  OGL_text_batch_begin();
+  scene();
+  OGL_text_batch_end();
+  EXPECT_EQ(gl->read_pixels(0, 0, view_w, view_h), one_each);
+}
+
 }  // namespace
