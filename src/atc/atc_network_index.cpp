@@ -2,6 +2,7 @@
 
 #include "atc/atc_geometry.h"
 #include "atc/atc_network.h"
+#include "atc/atc_taxi_cost.h"
 #include "utl/geoid.h"
 
 ATCNetworkIndex::ATCNetworkIndex(const ATCNetwork& net)
@@ -50,16 +51,43 @@ int ATCNetworkIndex::id_of(const ATCNetwork_node* n) const
   return it == ids_.end() ? -1 : it->second;
 }
 
-const std::vector<Point2>& ATCNetworkIndex::plane_positions() const
+void ATCNetworkIndex::measure() const
 {
   const double frame[4] = {geoid.lon_rad, geoid.radius, geoid.sin_lat, geoid.cos_lat};
   bool same = positions_valid_;
   for (int i = 0; i < 4; ++i) same = same && frame[i] == frame_[i];
-  if (same) return positions_;
+  if (same) return;
   positions_.clear();
   positions_.reserve(nodes_.size());
   for (const ATCNetwork_node* n : nodes_) positions_.push_back(ATCGeomLonLatToXZPt(Point2{n->x, n->y}));
+  lengths_.clear();
+  lengths_.reserve(outgoing_.size());
+  for (const out_edge& o : outgoing_) lengths_.push_back(ATCNetworkEdgeLengthMtr(o.edge));
+  units_.clear();
+  units_.reserve(edges_.size());
+  for (std::size_t i = 0; i < edges_.size(); ++i) {
+    const Point2& a = positions_[static_cast<std::size_t>(edge_start(i))];
+    const Point2& b = positions_[static_cast<std::size_t>(edge_end(i))];
+    units_.push_back(ATCGeomUnit(b - a));
+  }
   for (int i = 0; i < 4; ++i) frame_[i] = frame[i];
   positions_valid_ = true;
+}
+
+const std::vector<Point2>& ATCNetworkIndex::plane_positions() const
+{
+  measure();
   return positions_;
+}
+
+const std::vector<float>& ATCNetworkIndex::out_lengths() const
+{
+  measure();
+  return lengths_;
+}
+
+const std::vector<Vector2>& ATCNetworkIndex::edge_units() const
+{
+  measure();
+  return units_;
 }

@@ -102,6 +102,7 @@ void ATCRouting::Search(const Point2& prev_pt, const ATCNetwork_node* start,
   nodes_.assign(view.node_count(), node_state{});
   const int from = view.id_of(start);
   if (from < 0) return;
+  const std::vector<float>& lengths = view.out_lengths();
   // Open nodes by cost, ties in the order they were reached; entries made
   // stale by a cheaper cost are skipped when they come up.
   struct open_entry {
@@ -136,16 +137,18 @@ void ATCRouting::Search(const Point2& prev_pt, const ATCNetwork_node* start,
     st.settled = true;
     const ATCNetwork_halfedge* via = st.pred;
     const float here = st.cost;
-    for (const ATCNetworkIndex::out_edge* o = view.out_begin(top.node); o != view.out_end(top.node); ++o) {
-      node_state& target = nodes_[static_cast<std::size_t>(o->end)];
+    const std::size_t last = view.out_first(top.node + 1);
+    for (std::size_t k = view.out_first(top.node); k < last; ++k) {
+      const ATCNetworkIndex::out_edge& o = view.out(k);
+      node_state& target = nodes_[static_cast<std::size_t>(o.end)];
       if (target.settled) continue;
-      const float c = cost_->Calculate(prev_pt, via, o->edge);
+      const float c = cost_->CalculateMeasured(prev_pt, via, o.edge, lengths[k]);
       if (c == -1.0f) continue;
       const float n = here + c;
       if (target.cost == -1.0f || target.cost > n) {
         target.cost = n;
-        target.pred = o->edge;
-        open.push({n, seq++, o->end});
+        target.pred = o.edge;
+        open.push({n, seq++, o.end});
       }
     }
   }
@@ -217,11 +220,12 @@ ATCNetwork_halfedge* ATCRouting::NearestHalfEdge(const ATCNetworkIndex& view, co
   ATCNetwork_halfedge* best = nullptr;
   float best_dist = 0.0f, best_dot = 0.0f;
   const std::vector<ATCNetwork_halfedge*>& edges = view.edges();
+  const std::vector<Vector2>& units = view.edge_units();
   for (std::size_t i = 0; i < edges.size(); ++i) {
     const Point2& a = at[static_cast<std::size_t>(view.edge_start(i))];
     const Point2& b = at[static_cast<std::size_t>(view.edge_end(i))];
     const float d = static_cast<float>(std::sqrt(ATCRoutingSegDist2(p, a, b)));
-    const float dt = static_cast<float>(dot(u, ATCGeomUnit(b - a)));
+    const float dt = static_cast<float>(dot(u, units[i]));
     bool better;
     if (best == nullptr) {
       better = true;
