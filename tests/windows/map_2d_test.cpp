@@ -387,8 +387,8 @@ TEST_F(map_window_test, ForestFiresShowOnlyInWarmDryWeatherWhileFound)
 }
 
 // The weather display's region cells lead the plot list, four corners
-// each, so the picture can be laid over them.
-TEST_F(map_window_test, WeatherCellCornersLeadThePlotList)
+// each, and the switched-on pictures cover those cells' quadrilaterals.
+TEST_F(map_window_test, WeatherPicturesCoverTheirRegionCells)
 {
   wxr_bucket_3d_descrip d;
   d.west_lon = -122.35f;
@@ -399,12 +399,20 @@ TEST_F(map_window_test, WeatherCellCornersLeadThePlotList)
   d.top_alt = -64000.0f;
   d.res_level = 5;
   auto* b = new wxr_bucket_3d_class(d, 0, wxr_region_master_reference);
+  // Plain pictures: clouds white, precipitation black.
+  b->map_tex_slot = wxr_map_tex_first_slot;
+  b->precip_tex_slot = wxr_precip_tex_first_slot;
+  for (int k = 0; k < 2; ++k) {
+    auto* px = static_cast<unsigned char*>(std::calloc(4 * 4, 4));
+    for (int i = 0; i < 16; ++i) px[4 * i] = px[4 * i + 1] = px[4 * i + 2] = px[4 * i + 3] = k == 0 ? 255 : 0;
+    for (int i = 0; i < 16 && k == 1; ++i) px[4 * i + 3] = 255;
+    tman.load_texture_mem_idx(k == 0 ? b->map_tex_slot : b->precip_tex_slot, 0x100202, px, 4, 4, "wxr");
+  }
   wxr_resolution_class& coarse = wxr_display.wxr_res[wxr_levels - 1];
   coarse.cells[2][0][1].bucket = b;
   float x = 0, z = 0;
   pmap.plot_2d_map(&x, &z);
-  coarse.cells[2][0][1].bucket = nullptr;
-  delete b;
+
   ASSERT_GE(pmap.plot_items.size(), 5u);
   const float corner[4][2] = {{d.south_lat, d.west_lon}, {d.north_lat, d.west_lon}, {d.north_lat, d.east_lon},
                               {d.south_lat, d.east_lon}};
@@ -418,6 +426,28 @@ TEST_F(map_window_test, WeatherCellCornersLeadThePlotList)
     EXPECT_EQ(p.y, static_cast<int>(py)) << i;
   }
   EXPECT_NE(pmap.plot_items[4].type, plot_wxr_corner);
+  // A point inside the cell, clear of symbols, and one outside it.
+  const int in_x = (pmap.plot_items[0].x + pmap.plot_items[2].x) / 2 - 40;
+  const int in_y = (pmap.plot_items[0].y + pmap.plot_items[1].y) / 2 + 60;
+  const int out_x = pmap.plot_items[2].x + 40, out_y = in_y;
+  const auto bare_in = gl->pixel(in_x, in_y), bare_out = gl->pixel(out_x, out_y);
+
+  pmap.map_has_clouds = 1;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_weather.png");
+  const auto cloudy = gl->pixel(in_x, in_y);
+  EXPECT_GT(cloudy[0], bare_in[0]) << "the white cloud picture lightens its cell";
+  EXPECT_EQ(gl->pixel(out_x, out_y), bare_out);
+
+  pmap.map_has_clouds = 0;
+  pmap.map_has_precip = 1;
+  pmap.plot_2d_map(&x, &z);
+  const auto rainy = gl->pixel(in_x, in_y);
+  EXPECT_LT(rainy[0], bare_in[0]) << "the dark precipitation picture darkens its cell";
+  EXPECT_EQ(gl->pixel(out_x, out_y), bare_out);
+
+  coarse.cells[2][0][1].bucket = nullptr;
+  delete b;
 }
 
 }  // namespace
