@@ -40,7 +40,7 @@ void ATCNetworkIndex::link()
   out_first_.reserve(nodes_.size() + 1);
   for (const ATCNetwork_node* n : nodes_) {
     out_first_.push_back(outgoing_.size());
-    for (ATCNetwork_halfedge* h : n->outgoing) outgoing_.push_back({h, id_of(h->end)});
+    for (ATCNetwork_halfedge* h : n->outgoing) outgoing_.push_back({h, h->twin, id_of(h->end)});
   }
   out_first_.push_back(outgoing_.size());
 }

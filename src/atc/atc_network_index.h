@@ -19,6 +19,7 @@ class ATCNetworkIndex {
  public:
   struct out_edge {
     ATCNetwork_halfedge* edge;
+    const ATCNetwork_halfedge* twin;
     int end;  // the number of the half-edge's end node
   };
 

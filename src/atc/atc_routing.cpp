@@ -138,6 +138,13 @@ void ATCRouting::Search(const Point2& prev_pt, const ATCNetwork_node* start,
     const ATCNetwork_halfedge* via = st.pred;
     const float here = st.cost;
     const std::size_t last = view.out_first(top.node + 1);
+    // The cost reads each half-edge and its twin: fetch them all at once
+    // rather than one miss after another.
+    for (std::size_t k = view.out_first(top.node); k < last; ++k) {
+      const ATCNetworkIndex::out_edge& o = view.out(k);
+      __builtin_prefetch(o.edge);
+      if (o.twin != nullptr) __builtin_prefetch(&o.twin->ref_count);
+    }
     for (std::size_t k = view.out_first(top.node); k < last; ++k) {
       const ATCNetworkIndex::out_edge& o = view.out(k);
       node_state& target = nodes_[static_cast<std::size_t>(o.end)];
