@@ -34,6 +34,7 @@ std::vector<shape> g_shapes;
 constexpr float reach = 2.0f;
 constexpr float cell_size = 16.0f;
 constexpr int max_cells_across = 128;
+constexpr float max_extent = 1e6f;  // points; far past any window
 
 struct box {
   float l, b, r, t;
@@ -74,17 +75,25 @@ std::vector<int> layers_of(const std::vector<shape>& shapes, int kinds)
 {
   std::vector<box> boxes;
   boxes.reserve(shapes.size());
-  box all{1e30f, 1e30f, -1e30f, -1e30f};
+  box all{max_extent, max_extent, -max_extent, -max_extent};
   for (const shape& s : shapes) {
-    const box b = box_of(s);
+    box b = box_of(s);
+    // A shape beyond any window or at no number at all (bad data) is
+    // taken to reach everywhere: it keeps its place in the order.
+    if (!(b.l >= -max_extent && b.r <= max_extent && b.b >= -max_extent && b.t <= max_extent))
+      b = {-max_extent, -max_extent, max_extent, max_extent};
+    else
+      all = {std::min(all.l, b.l), std::min(all.b, b.b), std::max(all.r, b.r), std::max(all.t, b.t)};
     boxes.push_back(b);
-    all = {std::min(all.l, b.l), std::min(all.b, b.b), std::max(all.r, b.r), std::max(all.t, b.t)};
   }
+  if (all.l > all.r) all = {0.0f, 0.0f, 1.0f, 1.0f};
   const float size = std::max({cell_size, (all.r - all.l) / max_cells_across, (all.t - all.b) / max_cells_across});
   const int nx = static_cast<int>((all.r - all.l) / size) + 1, ny = static_cast<int>((all.t - all.b) / size) + 1;
   // The highest layer of each kind reaching each cell; -1 for none.
   std::vector<int> top(static_cast<std::size_t>(nx * ny * kinds), -1);
-  auto cell = [&](float v, float from, int n) { return std::clamp(static_cast<int>((v - from) / size), 0, n - 1); };
+  auto cell = [&](float v, float from, int n) {
+    return static_cast<int>(std::clamp((v - from) / size, 0.0f, static_cast<float>(n - 1)));
+  };
   std::vector<int> layers(shapes.size(), 0);
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     const box& b = boxes[i];

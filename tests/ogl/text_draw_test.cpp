@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -207,6 +208,27 @@ TEST_F(TextDraw, OverlappingTagsInABatchDrawTheSamePixelsAsOneDrawEach)
       else
         OGL_string(col, x + 43, y + 2, "113.25", 9999.0f, charset_prop, just_right);
     }
+  };
+  scene();
+  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
+  OGL_text_batch_begin();
+  scene();
+  OGL_text_batch_end();
+  EXPECT_EQ(gl->read_pixels(0, 0, view_w, view_h), one_each);
+}
+
+// A shape at a point that is not a number (bad data upstream) draws
+// nothing, batched or not, and costs the batch nothing else.
+TEST_F(TextDraw, ABatchTakesShapesAtNoNumberWithoutHarm)
+{
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const auto scene = [nan] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    OGL_fillrect(text_col, 1.0f, 10, 10, 40, 20);
+    OGL_fillrect(text_col, 1.0f, nan, 10, 40, 20);
+    OGL_line(text_col, 1.0f, 0, 0, nan, 1e30f);
+    OGL_string(text_col, nan, 40, "NAN", 9999.0f, charset_prop, just_left);
+    OGL_string(text_col, 60, 40, "OK", 9999.0f, charset_prop, just_left);
   };
   scene();
   const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
