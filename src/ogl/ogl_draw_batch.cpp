@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -42,7 +41,8 @@ struct box {
 
 box box_of(const shape& s)
 {
-  if (s.kind >= kind_first_font) return {s.quad.left - reach, s.quad.bottom - reach, s.quad.right + reach, s.quad.top + reach};
+  if (s.kind >= kind_first_font)
+    return {s.quad.left - reach, s.quad.bottom - reach, s.quad.right + reach, s.quad.top + reach};
   return {std::min(s.v[0], s.v[2]) - reach, std::min(s.v[1], s.v[3]) - reach, std::max(s.v[0], s.v[2]) + reach,
           std::max(s.v[1], s.v[3]) + reach};
 }
