@@ -2,6 +2,18 @@
 
 #include <cstdio>
 
+#include "atc/atc_network_index.h"
+
+const ATCNetworkIndex& ATCNetwork::GetIndex() const
+{
+  if (index_ == nullptr) index_ = std::make_unique<ATCNetworkIndex>(*this);
+  return *index_;
+}
+
+void ATCNetwork::DropIndex() { index_.reset(); }
+
+ATCNetwork::ATCNetwork() = default;
+
 ATCNetwork::~ATCNetwork()
 {
   for (ATCNetwork_halfedge* e : edges_) delete e;
@@ -11,6 +23,7 @@ ATCNetwork::~ATCNetwork()
 ATCNetwork_node* ATCNetwork::AddNode(double lat, double lon, const std::string& name, bool usage_init,
                                      bool usage_dest)
 {
+  DropIndex();
   auto* n = new ATCNetwork_node;
   n->x = lon;
   n->y = lat;
@@ -24,6 +37,7 @@ ATCNetwork_node* ATCNetwork::AddNode(double lat, double lon, const std::string& 
 ATCNetwork_halfedge* ATCNetwork::AddEdge(ATCNetwork_node* start, ATCNetwork_node* end, float width,
                                          const std::string& name)
 {
+  DropIndex();
   if (start == nullptr || end == nullptr || !nodes_.count(start) || !nodes_.count(end)) return nullptr;
   auto* e = new ATCNetwork_halfedge;
   e->start = start;
@@ -38,6 +52,7 @@ ATCNetwork_halfedge* ATCNetwork::AddEdge(ATCNetwork_node* start, ATCNetwork_node
 
 ATCNetwork_halfedge* ATCNetwork::MakeTwoWay(ATCNetwork_halfedge* edge)
 {
+  DropIndex();
   if (edge == nullptr || !edges_.count(edge)) return nullptr;
   ATCNetwork_halfedge* twin = AddEdge(edge->end, edge->start, edge->width, edge->name);
   twin->flags = edge->flags;
@@ -52,16 +67,19 @@ ATCNetwork_halfedge* ATCNetwork::MakeTwoWay(ATCNetwork_halfedge* edge)
 
 void ATCNetwork::AddCurvePointToEdgeEnd(ATCNetwork_halfedge* edge, const Point2& p)
 {
+  DropIndex();
   if (edge != nullptr) edge->shape.push_back(p);
 }
 
 void ATCNetwork::AddCurvePointToEdgeBegin(ATCNetwork_halfedge* edge, const Point2& p)
 {
+  DropIndex();
   if (edge != nullptr) edge->shape.push_front(p);
 }
 
 void ATCNetwork::RemoveEdge(ATCNetwork_halfedge* edge, bool remove_orphans)
 {
+  DropIndex();
   if (edge == nullptr || !edges_.count(edge)) return;
   std::set<ATCNetwork_node*> ends;
   for (ATCNetwork_halfedge* e : {edge, edge->twin}) {

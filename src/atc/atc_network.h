@@ -5,6 +5,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 
 struct vec_rwy_struct;
 struct ATCNetwork_halfedge;
+class ATCNetworkIndex;
 
 // Half-edge flags and active-zone kinds.
 inline constexpr std::int32_t atc_edge_one_way_closed = 0x80;
@@ -80,7 +82,7 @@ void rwy_for_node(const ATCNetwork_node* node, std::vector<vec_rwy_struct*>& run
 
 class ATCNetwork {
  public:
-  ATCNetwork() = default;
+  ATCNetwork();
   ATCNetwork(const ATCNetwork&) = delete;
   ATCNetwork& operator=(const ATCNetwork&) = delete;
   ~ATCNetwork();
@@ -136,7 +138,15 @@ class ATCNetwork {
   const std::set<ATCNetwork_halfedge*>& GetEdges() const { return edges_; }
   const std::set<ATCNetwork_node*>& GetNodes() const { return nodes_; }
 
+  // The searches' contiguous view of the network, built on first use after
+  // each change. Main thread only.
+  const ATCNetworkIndex& GetIndex() const;
+
  private:
+  // Every change of nodes, half-edges or their links calls this first.
+  void DropIndex();
+
   std::set<ATCNetwork_node*> nodes_;
   std::set<ATCNetwork_halfedge*> edges_;
+  mutable std::unique_ptr<ATCNetworkIndex> index_;
 };

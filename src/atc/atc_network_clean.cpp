@@ -103,6 +103,7 @@ void rwy_for_node(const ATCNetwork_node* node, std::vector<vec_rwy_struct*>& run
 
 int ATCNetwork::SimplifyShaping(double tolerance)
 {
+  DropIndex();
   int removed = 0;
   std::vector<Point2> line, kept;
   for (ATCNetwork_halfedge* e : edges_) {
@@ -138,6 +139,7 @@ bool ATCNetwork::CanMergeEdges(ATCNetwork_node* node, bool check) const
 
 ATCNetwork_halfedge* ATCNetwork::MergeEdges(ATCNetwork_node* node)
 {
+  DropIndex();
   if (!CanMergeEdges(node, false)) return nullptr;
   const Point2 here = pos(node);
   if (node->outgoing.size() == 1) {
@@ -184,6 +186,7 @@ ATCNetwork_halfedge* ATCNetwork::MergeEdges(ATCNetwork_node* node)
 
 int ATCNetwork::SimplifyNodes()
 {
+  DropIndex();
   int merged = 0;
   for (auto it = nodes_.begin(); it != nodes_.end();) {
     ATCNetwork_node* n = *it++;
@@ -197,6 +200,7 @@ int ATCNetwork::SimplifyNodes()
 
 int ATCNetwork::RemoveUnneeded()
 {
+  DropIndex();
   int removed = 0;
   std::set<ATCNetwork_node*> work = nodes_;
   while (!work.empty()) {
@@ -253,6 +257,7 @@ int ATCNetwork::RemoveUnneeded()
 
 ATCNetwork_node* ATCNetwork::SplitEdgeAt(ATCNetwork_halfedge* h, int index)
 {
+  DropIndex();
   if (h == nullptr || index < 0 || static_cast<std::size_t>(index) >= h->shape.size()) return nullptr;
   const Point2 at = h->shape[static_cast<std::size_t>(index)];
   ATCNetwork_node* n = AddNode(at.y, at.x, "", false, false);
@@ -288,6 +293,7 @@ ATCNetwork_node* ATCNetwork::SplitEdgeAt(ATCNetwork_halfedge* h, int index)
 
 ATCNetwork_node* ATCNetwork::MergeNodes(ATCNetwork_node* keep, ATCNetwork_node* remove, const Point2& where)
 {
+  DropIndex();
   if (keep != remove) {
     for (ATCNetwork_halfedge* e : remove->outgoing) {
       e->start = keep;
@@ -316,6 +322,7 @@ ATCNetwork_node* ATCNetwork::MergeNodes(ATCNetwork_node* keep, ATCNetwork_node* 
 
 int ATCNetwork::MergeAllNearbyNodes(double distance)
 {
+  DropIndex();
   if (nodes_.empty()) return 0;
   const float df = static_cast<float>(distance);
   const double threshold = static_cast<double>(df * df);
@@ -363,6 +370,7 @@ int ATCNetwork::MergeAllNearbyNodes(double distance)
 
 int ATCNetwork::SnapNodesToRunways(const vec_rwy_struct& runway, double snap_dist2, double merge_dist2)
 {
+  DropIndex();
   const centreline c(runway);
   if (snap_dist2 > 0.0) {
     for (auto it = edges_.begin(); it != edges_.end();) {

@@ -6,6 +6,7 @@
 
 #include "atc/atc_geometry.h"
 #include "atc/atc_network.h"
+#include "atc/atc_network_index.h"
 #include "atc/atc_taxi_cost.h"
 
 namespace {
@@ -65,10 +66,20 @@ double ATCRoutingSegDist2(const Point2& p, const Point2& a, const Point2& b)
   return dist2(p, a + d * t);
 }
 
+ATCRouting::ATCRouting() = default;
+ATCRouting::~ATCRouting() = default;
+
 float ATCRouting::GetNodesLowestFoundCost(const ATCNetwork_node* node) const
 {
-  const auto it = nodes_.find(node);
-  return it == nodes_.end() ? -1.0f : it->second.cost;
+  const int id = view_ != nullptr ? view_->id_of(node) : -1;
+  return id < 0 ? -1.0f : nodes_[static_cast<std::size_t>(id)].cost;
+}
+
+const ATCNetworkIndex& ATCRouting::ViewFrom(const ATCNetwork_node* start)
+{
+  if (net_view_ != nullptr) return *net_view_;
+  own_view_ = std::make_unique<ATCNetworkIndex>(start);
+  return *own_view_;
 }
 
 bool ATCRouting::FindRoutingFromNodes(const Point2& prev_pt, const ATCNetwork_node* start,
@@ -86,13 +97,18 @@ void ATCRouting::Search(const Point2& prev_pt, const ATCNetwork_node* start,
                         std::initializer_list<const ATCNetwork_node*> targets, ATCNetwork_CostBase* cost)
 {
   cost_ = cost;
-  nodes_.clear();
+  const ATCNetworkIndex& view = ViewFrom(start);
+  view_ = &view;
+  nodes_.assign(view.node_count(), node_state{});
+  const int from = view.id_of(start);
+  if (from < 0) return;
+  const std::vector<float>& lengths = view.out_lengths();
   // Open nodes by cost, ties in the order they were reached; entries made
   // stale by a cheaper cost are skipped when they come up.
   struct open_entry {
     float cost;
     std::uint64_t seq;
-    const ATCNetwork_node* node;
+    int node;
     bool operator>(const open_entry& o) const { return cost != o.cost ? cost > o.cost : seq > o.seq; }
   };
   std::priority_queue<open_entry, std::vector<open_entry>, std::greater<open_entry>> open;
@@ -105,33 +121,41 @@ void ATCRouting::Search(const Point2& prev_pt, const ATCNetwork_node* start,
       if (t == n) return true;
     return false;
   };
-  nodes_[start].cost = 0.0f;
-  open.push({0.0f, seq++, start});
+  nodes_[static_cast<std::size_t>(from)].cost = 0.0f;
+  open.push({0.0f, seq++, from});
   while (!open.empty()) {
     const open_entry top = open.top();
     open.pop();
-    node_state& st = nodes_[top.node];
+    node_state& st = nodes_[static_cast<std::size_t>(top.node)];
     if (st.settled || top.cost != st.cost) continue;
     // Every target's cost and way in are final once it comes off the
     // queue; the search goes on only for targets not yet reached.
-    if (is_target(top.node)) {
+    if (is_target(view.node(top.node))) {
       st.reached = true;
       if (--left == 0) break;
     }
     st.settled = true;
     const ATCNetwork_halfedge* via = st.pred;
     const float here = st.cost;
-    for (ATCNetwork_halfedge* h : top.node->outgoing) {
-      auto it = nodes_.find(h->end);
-      if (it != nodes_.end() && it->second.settled) continue;
-      const float c = cost_->Calculate(prev_pt, via, h);
+    const std::size_t last = view.out_first(top.node + 1);
+    // The cost reads each half-edge and its twin: fetch them all at once
+    // rather than one miss after another.
+    for (std::size_t k = view.out_first(top.node); k < last; ++k) {
+      const ATCNetworkIndex::out_edge& o = view.out(k);
+      __builtin_prefetch(o.edge);
+      if (o.twin != nullptr) __builtin_prefetch(&o.twin->ref_count);
+    }
+    for (std::size_t k = view.out_first(top.node); k < last; ++k) {
+      const ATCNetworkIndex::out_edge& o = view.out(k);
+      node_state& target = nodes_[static_cast<std::size_t>(o.end)];
+      if (target.settled) continue;
+      const float c = cost_->CalculateMeasured(prev_pt, via, o.edge, lengths[k]);
       if (c == -1.0f) continue;
       const float n = here + c;
-      node_state& target = it != nodes_.end() ? it->second : nodes_[h->end];
       if (target.cost == -1.0f || target.cost > n) {
         target.cost = n;
-        target.pred = h;
-        open.push({n, seq++, h->end});
+        target.pred = o.edge;
+        open.push({n, seq++, o.end});
       }
     }
   }
@@ -142,11 +166,15 @@ bool ATCRouting::RouteTo(const ATCNetwork_node* start, const ATCNetwork_node* de
 {
   route.clear();
   total = -1.0f;
-  const auto found = nodes_.find(dest);
-  if (found == nodes_.end() || !found->second.reached) return false;
+  auto state = [&](const ATCNetwork_node* n) {
+    const int id = view_ != nullptr ? view_->id_of(n) : -1;
+    return id < 0 ? nullptr : &nodes_[static_cast<std::size_t>(id)];
+  };
+  const node_state* found = state(dest);
+  if (found == nullptr || !found->reached) return false;
   for (const ATCNetwork_node* n = dest; n != start;) {
-    const auto it = nodes_.find(n);
-    ATCNetwork_halfedge* h = it != nodes_.end() ? it->second.pred : nullptr;
+    const node_state* st = state(n);
+    ATCNetwork_halfedge* h = st != nullptr ? st->pred : nullptr;
     if (h == nullptr) {
       route.clear();
       return false;
@@ -155,36 +183,25 @@ bool ATCRouting::RouteTo(const ATCNetwork_node* start, const ATCNetwork_node* de
     n = h->start;
   }
   std::reverse(route.begin(), route.end());
-  total = found->second.cost;
+  total = found->cost;
   return true;
 }
 
 const ATCNetwork_node* ATCRouting::FindNearestNode(const ATCNetwork& net, const Point2& lonlat,
                                                    bool prefer_start) const
 {
-  return NearestNode(PlanePositions(net), lonlat, prefer_start);
+  return NearestNode(net.GetIndex(), lonlat, prefer_start);
 }
 
-ATCRouting::plane_positions ATCRouting::PlanePositions(const ATCNetwork& net)
-{
-  plane_positions out;
-  out.in_order.reserve(net.GetNodes().size());
-  out.by_node.reserve(net.GetNodes().size());
-  for (const ATCNetwork_node* n : net.GetNodes()) {
-    const Point2 p = plane(n);
-    out.in_order.emplace_back(n, p);
-    out.by_node.emplace(n, p);
-  }
-  return out;
-}
-
-const ATCNetwork_node* ATCRouting::NearestNode(const plane_positions& nodes, const Point2& lonlat, bool prefer_start)
+const ATCNetwork_node* ATCRouting::NearestNode(const ATCNetworkIndex& view, const Point2& lonlat, bool prefer_start)
 {
   const Point2 p = ATCGeomLonLatToXZPt(lonlat);
+  const std::vector<Point2>& at = view.plane_positions();
   const ATCNetwork_node* best = nullptr;
   double best_d2 = 0.0;
-  for (const auto& [n, at] : nodes.in_order) {
-    const double d2 = static_cast<float>(dist2(p, at));
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const ATCNetwork_node* n = view.node(static_cast<int>(i));
+    const double d2 = static_cast<float>(dist2(p, at[i]));
     const bool better = best == nullptr || d2 < best_d2 ||
                         (d2 == best_d2 && prefer_start && n->usage_init && !best->usage_init);
     if (better) {
@@ -198,26 +215,24 @@ const ATCNetwork_node* ATCRouting::NearestNode(const plane_positions& nodes, con
 ATCNetwork_halfedge* ATCRouting::FindNearestHalfEdge(const ATCNetwork& net, const Point2& lonlat,
                                                      const Vector2& dir) const
 {
-  return NearestHalfEdge(net, PlanePositions(net), lonlat, dir);
+  return NearestHalfEdge(net.GetIndex(), lonlat, dir);
 }
 
-ATCNetwork_halfedge* ATCRouting::NearestHalfEdge(const ATCNetwork& net, const plane_positions& nodes,
-                                                 const Point2& lonlat, const Vector2& dir)
+ATCNetwork_halfedge* ATCRouting::NearestHalfEdge(const ATCNetworkIndex& view, const Point2& lonlat,
+                                                 const Vector2& dir)
 {
-  // The half-edges' ends are looked up rather than converted again for
-  // every half-edge that meets there.
-  auto where = [&](const ATCNetwork_node* n) {
-    const auto it = nodes.by_node.find(n);
-    return it != nodes.by_node.end() ? it->second : plane(n);
-  };
+  const std::vector<Point2>& at = view.plane_positions();
   const Point2 p = ATCGeomLonLatToXZPt(lonlat);
   const Vector2 u = ATCGeomUnit(dir);
   ATCNetwork_halfedge* best = nullptr;
   float best_dist = 0.0f, best_dot = 0.0f;
-  for (ATCNetwork_halfedge* e : net.GetEdges()) {
-    const Point2 a = where(e->start), b = where(e->end);
+  const std::vector<ATCNetwork_halfedge*>& edges = view.edges();
+  const std::vector<Vector2>& units = view.edge_units();
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const Point2& a = at[static_cast<std::size_t>(view.edge_start(i))];
+    const Point2& b = at[static_cast<std::size_t>(view.edge_end(i))];
     const float d = static_cast<float>(std::sqrt(ATCRoutingSegDist2(p, a, b)));
-    const float dt = static_cast<float>(dot(u, ATCGeomUnit(b - a)));
+    const float dt = static_cast<float>(dot(u, units[i]));
     bool better;
     if (best == nullptr) {
       better = true;
@@ -229,7 +244,7 @@ ATCNetwork_halfedge* ATCRouting::NearestHalfEdge(const ATCNetwork& net, const pl
       better = std::fabs(da - db) < align_angle_deg ? d < best_dist : dt > best_dot;
     }
     if (better) {
-      best = e;
+      best = edges[i];
       best_dist = d;
       best_dot = dt;
     }
@@ -340,11 +355,11 @@ bool ATCRouting::FindRouting(const ATCNetwork& net, const Point2& start, const V
   route.clear();
   if (first_edge != nullptr) *first_edge = nullptr;
   if (last_edge != nullptr) *last_edge = nullptr;
-  const plane_positions nodes = PlanePositions(net);
-  const ATCNetwork_node* nS = NearestNode(nodes, start, true);
-  ATCNetwork_halfedge* hS = NearestHalfEdge(net, nodes, start, start_dir);
-  const ATCNetwork_node* nE = NearestNode(nodes, end, true);
-  ATCNetwork_halfedge* hE = NearestHalfEdge(net, nodes, end, end_dir);
+  const ATCNetworkIndex& view = net.GetIndex();
+  const ATCNetwork_node* nS = NearestNode(view, start, true);
+  ATCNetwork_halfedge* hS = NearestHalfEdge(view, start, start_dir);
+  const ATCNetwork_node* nE = NearestNode(view, end, true);
+  ATCNetwork_halfedge* hE = NearestHalfEdge(view, end, end_dir);
   if (nS == nullptr || hS == nullptr || nE == nullptr || hE == nullptr) return true;
   const Point2 A = ATCGeomLonLatToXZPt(start), B = ATCGeomLonLatToXZPt(end);
   const float dAB = static_cast<float>(dist2(A, B));
@@ -363,10 +378,12 @@ bool ATCRouting::FindRouting(const ATCNetwork& net, const Point2& start, const V
   if (dAB < dAn && dAB < dAh) return true;
   const ATCNetwork_node* to = end_node(B, nE, hE, dBn, dBh);
   float total = 0.0f;
-  if (from != nullptr && to != nullptr) {
+  // The searches walk the network's view rather than one of their own.
+  net_view_ = &view;
+  if (from != nullptr && to != nullptr)
     FindRoutingFromNodes(A, from, to, cost, route, total);
-    return true;
-  }
-  return FindRoutingFromNearEdge(A, B, hS, hE, from, to, cost, route, total, first_edge, last_edge, start_out,
-                                 end_out);
+  else
+    FindRoutingFromNearEdge(A, B, hS, hE, from, to, cost, route, total, first_edge, last_edge, start_out, end_out);
+  net_view_ = nullptr;
+  return true;
 }

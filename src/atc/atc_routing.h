@@ -4,23 +4,23 @@
 // along a half-edge. Main thread; the network must not change meanwhile.
 #include <cstdint>
 #include <initializer_list>
-#include <unordered_map>
-#include <utility>
+#include <memory>
 #include <vector>
 
 #include "dsf/geometry_2d.h"
 
 class ATCNetwork;
+class ATCNetworkIndex;
 class ATCNetwork_CostBase;
 struct ATCNetwork_node;
 struct ATCNetwork_halfedge;
 
 class ATCRouting {
  public:
-  ATCRouting() = default;
+  ATCRouting();
   ATCRouting(const ATCRouting&) = delete;
   ATCRouting& operator=(const ATCRouting&) = delete;
-  ~ATCRouting() = default;
+  ~ATCRouting();
 
   // Dijkstra from start to dest with the cost object; prev_pt (local plane)
   // stands for the point before start. The route gets the half-edges in
@@ -65,24 +65,21 @@ class ATCRouting {
     bool settled = false;
     bool reached = false;  // a target of the search, taken off its queue
   };
-  // Every node's local-plane position, converted once per routing: in the
-  // network's node order (ties of the nearest searches go to the first),
-  // and by node.
-  struct plane_positions {
-    std::vector<std::pair<const ATCNetwork_node*, Point2>> in_order;
-    std::unordered_map<const ATCNetwork_node*, Point2> by_node;
-  };
-  static plane_positions PlanePositions(const ATCNetwork& net);
-  static const ATCNetwork_node* NearestNode(const plane_positions& nodes, const Point2& lonlat, bool prefer_start);
-  static ATCNetwork_halfedge* NearestHalfEdge(const ATCNetwork& net, const plane_positions& nodes,
-                                              const Point2& lonlat, const Vector2& dir);
+  static const ATCNetwork_node* NearestNode(const ATCNetworkIndex& view, const Point2& lonlat, bool prefer_start);
+  static ATCNetwork_halfedge* NearestHalfEdge(const ATCNetworkIndex& view, const Point2& lonlat, const Vector2& dir);
+  // The view a search from start walks: the network's while FindRouting
+  // runs, else one of the nodes reachable from start.
+  const ATCNetworkIndex& ViewFrom(const ATCNetwork_node* start);
   // Dijkstra from start until every target is reached or nothing is left.
   void Search(const Point2& prev_pt, const ATCNetwork_node* start,
               std::initializer_list<const ATCNetwork_node*> targets, ATCNetwork_CostBase* cost);
   // The last search's way to dest and its cost; false when it was not reached.
   bool RouteTo(const ATCNetwork_node* start, const ATCNetwork_node* dest, std::vector<ATCNetwork_halfedge*>& route,
                float& total) const;
-  std::unordered_map<const ATCNetwork_node*, node_state> nodes_;
+  const ATCNetworkIndex* net_view_ = nullptr;
+  std::unique_ptr<ATCNetworkIndex> own_view_;
+  const ATCNetworkIndex* view_ = nullptr;  // the last search's, by node number
+  std::vector<node_state> nodes_;
   ATCNetwork_CostBase* cost_ = nullptr;
 };
 

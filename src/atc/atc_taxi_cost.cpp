@@ -18,12 +18,32 @@ float ATCNetworkEdgeLengthMtr(const ATCNetwork_halfedge* e)
   return static_cast<float>(len);
 }
 
+namespace {
+
+bool refused(const ATCNetwork_halfedge* candidate)
+{
+  if (candidate->flags & atc_edge_one_way_closed) return true;
+  return candidate->twin != nullptr && candidate->twin->get_ref_count() > 0;
+}
+
+float weighed(const ATCNetwork_halfedge* candidate, float len)
+{
+  return (candidate->flags & atc_edge_runway) ? len * TaxiCostCalcSimple::runway_weight : len;
+}
+
+}  // namespace
+
 float TaxiCostCalcSimple::Calculate(const Point2&, const ATCNetwork_halfedge*, const ATCNetwork_halfedge* candidate)
 {
-  if (candidate->flags & atc_edge_one_way_closed) return -1.0f;
-  if (candidate->twin != nullptr && candidate->twin->get_ref_count() > 0) return -1.0f;
+  if (refused(candidate)) return -1.0f;
   const auto [it, fresh] = lengths_.try_emplace(candidate, 0.0f);
   if (fresh) it->second = ATCNetworkEdgeLengthMtr(candidate);
-  const float len = it->second;
-  return (candidate->flags & atc_edge_runway) ? len * runway_weight : len;
+  return weighed(candidate, it->second);
+}
+
+float TaxiCostCalcSimple::CalculateMeasured(const Point2&, const ATCNetwork_halfedge*,
+                                            const ATCNetwork_halfedge* candidate, float length_mtr)
+{
+  if (refused(candidate)) return -1.0f;
+  return weighed(candidate, length_mtr);
 }

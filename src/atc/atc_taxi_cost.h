@@ -15,6 +15,13 @@ class ATCNetwork_CostBase {
   // point before the candidate.
   virtual float Calculate(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
                           const ATCNetwork_halfedge* candidate) = 0;
+  // The same, for a search that keeps every half-edge's length: length_mtr
+  // is the candidate's as ATCNetworkEdgeLengthMtr measures it now.
+  virtual float CalculateMeasured(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
+                                  const ATCNetwork_halfedge* candidate, float /*length_mtr*/)
+  {
+    return Calculate(prev_pt, prev, candidate);
+  }
 };
 
 // Ordinary taxi routes: the length of the half-edge in metres, runway
@@ -30,6 +37,8 @@ class TaxiCostCalcSimple : public ATCNetwork_CostBase {
   static constexpr float runway_weight = 4.0f;
   float Calculate(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
                   const ATCNetwork_halfedge* candidate) override;
+  float CalculateMeasured(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
+                          const ATCNetwork_halfedge* candidate, float length_mtr) override;
 
  private:
   std::unordered_map<const ATCNetwork_halfedge*, float> lengths_;

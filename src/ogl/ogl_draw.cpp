@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ogl/ogl_colors.h"
+#include "ogl/ogl_draw_batch.h"
 #include "ogl/ogl_draw_origin.h"
 #include "shell/shell_globals.h"
 #include "tex/tman.h"
@@ -42,6 +43,12 @@ constexpr float on_pixel_centres = 0.5f;
 void OGL_fillrect(int col, float alpha, float x, float y, float w, float h)
 {
   const offset o(0.0f);
+  if (OGL_batch_open()) {
+    float rgb[3];
+    OGL_index_rgb(col, rgb);
+    OGL_batch_fill(rgb, alpha, x + o.x, y + o.y, x + w + o.x, y + h + o.y);
+    return;
+  }
   plain_2d(col, alpha);
   glBegin(GL_QUADS);
   glVertex2f(x + o.x, y + o.y);
@@ -54,6 +61,12 @@ void OGL_fillrect(int col, float alpha, float x, float y, float w, float h)
 void OGL_framerect(int col, float alpha, float x, float y, float w, float h)
 {
   const offset o(on_pixel_centres);
+  if (OGL_batch_open()) {
+    float rgb[3];
+    OGL_index_rgb(col, rgb);
+    OGL_batch_frame(rgb, alpha, x + o.x, y + o.y, x + w + o.x, y + h + o.y);
+    return;
+  }
   plain_2d(col, alpha);
   glBegin(GL_LINE_LOOP);
   glVertex2f(x + o.x, y + o.y);
@@ -78,6 +91,12 @@ void OGL_grayrect(float x1, float y1, float x2, float y2, float alpha)
 void OGL_line(int col, float alpha, float x1, float y1, float x2, float y2)
 {
   const offset o(on_pixel_centres);
+  if (OGL_batch_open()) {
+    float rgb[3];
+    OGL_index_rgb(col, rgb);
+    OGL_batch_line(rgb, alpha, x1 + o.x, y1 + o.y, x2 + o.x, y2 + o.y);
+    return;
+  }
   plain_2d(col, alpha);
   glBegin(GL_LINES);
   glVertex2f(x1 + o.x, y1 + o.y);

@@ -2,10 +2,9 @@
 
 #include <GL/gl.h>
 
-#include <vector>
-
 #include "ogl/gl_state.h"
 #include "ogl/ogl_colors.h"
+#include "ogl/ogl_draw_batch.h"
 #include "ogl/ogl_draw_origin.h"
 #include "ogl/ogl_text_layout.h"
 #include "ogl/utf8_walk.h"
@@ -26,23 +25,15 @@ float fixed_advance_of(charset_t cs)
   }
 }
 
-// The glyphs queued while a text batch is open, in drawing order.
-struct queued_glyph {
-  TT_font_info* font;
-  float rgb[3];
-  glyph_quad quad;
-};
-bool g_batch_open = false;
-std::vector<queued_glyph> g_batch;
-
 void queue_line(TT_font_info& font, int col, float pen, float baseline, float fixed_advance,
                 const unsigned char* begin, const text_line& line, const unsigned char* end)
 {
-  queued_glyph g{&font, {}, {}};
-  OGL_index_rgb(col, g.rgb);
+  float rgb[3];
+  OGL_index_rgb(col, rgb);
   for (const unsigned char* p = line.start; p < line.brk; p = UTF8_next(p, begin, end)) {
     float advance = 0.0f;
-    if (font.place_char(UTF8_decode(p, end), pen, baseline, g.quad, advance)) g_batch.push_back(g);
+    glyph_quad q;
+    if (font.place_char(UTF8_decode(p, end), pen, baseline, q, advance)) OGL_batch_glyph(font, rgb, q);
     pen += fixed_advance != 0.0f ? fixed_advance : advance;
   }
 }
@@ -50,7 +41,7 @@ void queue_line(TT_font_info& font, int col, float pen, float baseline, float fi
 void draw_line(TT_font_info& font, int col, float pen, float baseline, float fixed_advance,
                const unsigned char* begin, const text_line& line, const unsigned char* end)
 {
-  if (g_batch_open) {
+  if (OGL_batch_open()) {
     queue_line(font, col, pen, baseline, fixed_advance, begin, line, end);
     return;
   }
@@ -109,44 +100,14 @@ void OGL_char(int col, float x, float y, int ch)
 
 void OGL_text_batch_begin()
 {
-  OGL_text_batch_flush();
-  g_batch_open = true;
+  OGL_batch_draw();
+  OGL_batch_set_open(true);
 }
 
 void OGL_text_batch_end()
 {
-  OGL_text_batch_flush();
-  g_batch_open = false;
+  OGL_batch_draw();
+  OGL_batch_set_open(false);
 }
 
-void OGL_text_batch_flush()
-{
-  if (g_batch.empty()) return;
-  // Taken first: setting the state below would come back here.
-  std::vector<queued_glyph> glyphs;
-  glyphs.swap(g_batch);
-  const bool was_open = g_batch_open;
-  g_batch_open = false;
-  TT_font_info* bound = nullptr;
-  bool drawing = false;
-  for (const queued_glyph& g : glyphs) {
-    if (g.font != bound) {
-      if (drawing) glEnd();
-      drawing = false;
-      bound = g.font;
-      bound->sync_tex();
-      if (!tman.tex_loaded(bound->tex_ref)) continue;
-      OGL_setstate(1, 1, 1, 1, 1, 1);
-      tman.bind_ref(bound->tex_ref, 0, 0);
-      glBegin(GL_QUADS);
-      drawing = true;
-    }
-    if (!drawing) continue;
-    OGL_set_rgb(g.rgb, 1.0f);
-    bound->emit_quad(g.quad);
-  }
-  if (drawing) glEnd();
-  glyphs.clear();
-  g_batch.swap(glyphs);  // keeps the capacity for the next batch
-  g_batch_open = was_open;
-}
+void OGL_text_batch_flush() { OGL_batch_draw(); }

@@ -16,11 +16,12 @@ float OGL_string(int col, float x, float y, const std::string& text, float wrap_
 // The single byte ch in the 10-pixel monospaced cells; 0 draws nothing.
 void OGL_char(int col, float x, float y, int ch);
 
-// Many strings in one draw. While a batch is open OGL_string queues its
-// glyphs; they are drawn in order, with the same pixels, when the batch is
+// Many strings in few draws. While a batch is open OGL_string queues its
+// glyphs, and OGL_fillrect, OGL_framerect and OGL_line their shapes; they
+// are drawn, with the same pixels as one draw each, when the batch is
 // flushed: at its end, or as soon as other drawing sets the GL state, so
-// what is drawn between strings still lies over the earlier ones, and
-// when the scissor box changes. The matrices must not change meanwhile.
+// what is drawn between them still lies over the earlier ones, and when
+// the scissor box changes. The matrices must not change meanwhile.
 void OGL_text_batch_begin();
 void OGL_text_batch_end();
 void OGL_text_batch_flush();

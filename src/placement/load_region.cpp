@@ -14,6 +14,7 @@
 #include "sim/snap.h"
 #include "sim/xtim.h"
 #include "obj/obj_registry.h"
+#include "placement/forest_fires.h"
 #include "tex/tman.h"
 #include "tiles/ren_region.h"
 #include "utl/geoid.h"
@@ -241,5 +242,6 @@ void after_load_region(int full)
         n.lon > static_cast<float>(geoid.west_i) && n.lon < static_cast<float>(geoid.west_i + geoid.width))
       n.elev_mtr = yter.ret_ele_with_lonlat_hs(n.lon, n.lat, probe_navaid_refresh);
   }
+  if (geoid.planet == 0) place_forest_fires(full);
   ZVPEventHook(plugin_event_scenery_loaded, xtim.network_time_sec, 0.0f, 0, 0);
 }

@@ -42,6 +42,7 @@ inline constexpr int plot_carrier = 24;
 inline constexpr int plot_frigate = 25;
 inline constexpr int plot_oil_rig = 26;
 inline constexpr int plot_platform = 27;
+inline constexpr int plot_fire = 30;
 inline constexpr int plot_birds = 31;
 inline constexpr int plot_deer = 32;
 inline constexpr int plot_aircraft = 33;

@@ -23,6 +23,7 @@
 #include "utl/geoid.h"
 #include "windows/map_icons.h"
 #include "windows/map_layers.h"
+#include "windows/map_weather.h"
 #include "windows/rose.h"
 
 namespace {
@@ -38,9 +39,10 @@ constexpr int hook_before_world = 23, hook_after_world = 24, hook_before_2d = 21
 map_view g_view;
 
 // The airway pairs, symbols and queued texts, in list order.
-void draw_symbols()
+void draw_symbols(const map_layers& layers)
 {
   const auto& items = pmap.plot_items;
+  map_draw_weather(items, layers.clouds, layers.precip);
   map_draw_sprites(items);
   // The labels and tags are thousands of short strings: drawn a run at a
   // time instead of one draw each.
@@ -222,7 +224,7 @@ void pmap_class::plot_2d_map(float* x, float* z)
 
   // Sprite stage: everything queued, in window points.
   if (ZVPDoDrawingHook(hook_before_2d)) {
-    draw_symbols();
+    draw_symbols(layers);
     if (layers.rose) rose.plot_rose(rose.pix_x, rose.pix_y);
     if (pmap.map_has_path) draw_flight_paths();
   }

@@ -26,6 +26,7 @@
 #include "weapons/boat.h"
 #include "windows/map_2d.h"
 #include "windows/map_icons.h"
+#include "windows/map_weather.h"
 #include "windows/rose.h"
 
 namespace {
@@ -39,7 +40,9 @@ constexpr int tower_freq_code = 54;
 constexpr int rose_selected_col = 95;
 constexpr int silent_col = 81;
 constexpr int acf_col_user = 94, acf_col_other = 85;
-constexpr int ship_col = 61, crumb_col = 89, animal_col = 69;
+constexpr int ship_col = 61, crumb_col = 89, animal_col = 69, fire_col = 61;
+// Forest fires burn only in warm, dry weather.
+constexpr float fire_min_temp_c = 15.0f, fire_max_precip = 0.1f;
 
 bool has_tower(const vec_apt_struct& a)
 {
@@ -149,6 +152,21 @@ void queue_ships()
   }
 }
 
+void queue_fires()
+{
+  for (int i = 0; i < stuf_fire_points; ++i) {
+    if (stuf.fire_on[i] == 0) continue;
+    const float* p = stuf.fire_pts[i];
+    push_plot_2d_xyz(p[0], p[1], p[2], 0.0f, plot_fire, i, nullptr, fire_col, 1.0f);
+  }
+}
+
+bool fires_burning()
+{
+  if (stuf.draw_fire_ball == 0 || stuf.fire_found == 0 || flt.empty()) return false;
+  return flt[0].temperature_ambient_c > fire_min_temp_c && flt[0].precip_ratio < fire_max_precip;
+}
+
 }  // namespace
 
 map_layers map_layers_for(const pmap_class& m, int cur_win, bool rose_selected)
@@ -172,6 +190,9 @@ map_layers map_layers_for(const pmap_class& m, int cur_win, bool rose_selected)
   l.loc_our = nav_on && m.map_has_loc_our;
   l.aircraft = m.map_has_us != 0;
   l.rose = rose_selected && cur_win == map_window;
+  l.clouds = !l.in_map_window || m.map_has_clouds;
+  l.precip = !l.in_map_window || m.map_has_precip;
+  l.fires = l.in_map_window && fires_burning();
   switch (l.chart) {
     case 1:
     case 2: l.apt_col = 77; l.apt_twr_col = 83; l.nav_col = 85; break;
@@ -269,6 +290,7 @@ UTL_stat ai_crumbs("atc/debug/ai_crumbs", stat_control, 0.0f);
 
 void map_queue_symbols(const map_layers& l)
 {
+  map_queue_weather_corners();
   if (ai_crumbs.value != 0.0f) queue_crumbs();
   if (l.airports) queue_airports(l);
   if (l.airways) queue_airways(l);
@@ -280,6 +302,7 @@ void map_queue_symbols(const map_layers& l)
     }
   queue_navaids(l);
   if (l.in_map_window && stuf.draw_boats) queue_ships();
+  if (l.fires) queue_fires();
   if (l.in_map_window && anim_active()) {
     push_plot_2d_lle(anim.flock_lat[anim_birds], anim.flock_lon[anim_birds], anim.flock_ele[anim_birds], 0.0f,
                      plot_birds, 0, animal_col);

@@ -16,6 +16,7 @@ struct map_layers {
   bool runways = false, designators = false, airports = false, roads = false;
   bool airways = false, fixes = false, ndb = false, vor = false, dme = false;
   bool loc_all = false, loc_our = false, aircraft = false, rose = false;
+  bool clouds = false, precip = false, fires = false;
   int apt_col = 88, apt_twr_col = 83, nav_col = 85;
 };
 
@@ -26,7 +27,8 @@ map_layers map_layers_now();
 void map_draw_runways(const map_view& v, const map_layers& l);
 // Roads of every loaded tile; power-line towers are queued as symbols.
 void map_draw_roads(const map_view& v, float map_scale);
-// Airports, airways, fixes, navaids and aircraft, in that order.
+// The weather corners, crumbs, airports, airways, fixes, navaids, ships,
+// fires, animals and aircraft, in that order.
 void map_queue_symbols(const map_layers& l);
 
 // Road opacity and power-line tower spacing at a map scale.

@@ -2,7 +2,9 @@
 // nodes and part-way along half-edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "atc/atc_network.h"
@@ -97,6 +99,77 @@ TEST_F(Routing, node_to_node_and_unreachable)
   Point2 a, b;
   routing.FindRouting(empty, beside(0, 0), {1, 0}, beside(3, 3), {1, 0}, &cost, route, &first, &last, a, b);
   EXPECT_TRUE(route.empty());
+}
+
+// The grid is full of equal-cost ways; which one a search takes depends on
+// the order it reaches nodes in. These are the routes the search found
+// when it walked the network's own lists, one line of nodes each.
+TEST_F(Routing, routes_among_equal_cost_ways_are_the_ones_found_before)
+{
+  auto name = [&](const ATCNetwork_node* n) {
+    const auto k = std::find(nodes.begin(), nodes.end(), n) - nodes.begin();
+    return std::to_string(k / grid) + std::to_string(k % grid);
+  };
+  auto describe = [&](const std::vector<ATCNetwork_halfedge*>& route) {
+    std::string out = route.empty() ? "" : name(route[0]->start);
+    for (const ATCNetwork_halfedge* h : route) out += " " + name(h->end);
+    return out;
+  };
+  struct routing_case {
+    int r0, c0, r1, c1;
+    bool part_way;  // ends beside the edges east of the nodes, else at them
+    const char* route;
+  } cases[] = {
+      {0, 0, 5, 5, false, "00 10 20 30 40 50 51 52 53 54 55"},
+      {5, 5, 0, 0, false, "55 54 53 52 51 50 40 30 20 10 00"},
+      {0, 5, 5, 0, false, "05 15 25 35 45 55 54 53 52 51 50"},
+      {2, 1, 3, 4, false, "21 31 32 33 34"},
+      {0, 0, 4, 3, true, "01 11 21 31 41 42 43"},
+      {4, 4, 1, 0, true, "44 43 42 41 31 21 11"},
+      {3, 0, 0, 4, true, "31 32 33 34 24 14 04"},
+  };
+  for (const routing_case& c : cases) {
+    TaxiCostCalcSimple cost;
+    ATCRouting routing;
+    std::vector<ATCNetwork_halfedge*> route;
+    if (c.part_way) {
+      ATCNetwork_halfedge *first = nullptr, *last = nullptr;
+      Point2 a, b;
+      routing.FindRouting(net, beside(c.r0, c.c0), {1, 0}, beside(c.r1, c.c1), {1, 0}, &cost, route, &first, &last,
+                          a, b);
+    } else {
+      float total = 0.0f;
+      routing.FindRoutingFromNodes({0, 0}, at(c.r0, c.c0), at(c.r1, c.c1), &cost, route, total);
+    }
+    EXPECT_EQ(describe(route), c.route) << c.r0 << c.c0 << " to " << c.r1 << c.c1;
+  }
+}
+
+// Routing looks at the network as it is now: a half-edge taken away or a
+// shortcut added after an earlier routing changes the next one.
+TEST_F(Routing, a_routing_after_the_network_changed_sees_the_change)
+{
+  auto route_between = [&](int r0, int c0, int r1, int c1) {
+    TaxiCostCalcSimple cost;
+    ATCRouting routing;
+    std::vector<ATCNetwork_halfedge*> route;
+    ATCNetwork_halfedge *first = nullptr, *last = nullptr;
+    Point2 a, b;
+    const Point2 from{at(r0, c0)->x, at(r0, c0)->y}, to{at(r1, c1)->x, at(r1, c1)->y};
+    routing.FindRouting(net, from, {1, 0}, to, {1, 0}, &cost, route, &first, &last, a, b);
+    return route;
+  };
+  ASSERT_EQ(route_between(0, 0, 0, 2).size(), 2u);
+  net.RemoveEdge(net.FindEdgeBetweenNodes(at(0, 0), at(0, 1)), false);
+  const auto detour = route_between(0, 0, 0, 2);
+  ASSERT_EQ(detour.size(), 4u);
+  EXPECT_EQ(detour.front()->end, at(1, 0));
+  ATCNetwork_node* mid = net.AddNode(lat0 - 0.5 * step_deg, lon0 + step_deg, "", true, true);
+  net.MakeTwoWay(net.AddEdge(at(0, 0), mid, 20, "C"));
+  net.MakeTwoWay(net.AddEdge(mid, at(0, 2), 20, "C"));
+  const auto shortcut = route_between(0, 0, 0, 2);
+  ASSERT_EQ(shortcut.size(), 2u);
+  EXPECT_EQ(shortcut.front()->end, mid);
 }
 
 }  // namespace

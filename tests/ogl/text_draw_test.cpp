@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -181,6 +182,60 @@ TEST_F(TextDraw, ABatchDrawsTheSamePixelsAsOneDrawPerString)
   OGL_text_batch_end();
   EXPECT_EQ(gl->read_pixels(0, 0, view_w, view_h), one_each);
   EXPECT_GT(std::count(one_each.begin(), one_each.end(), 255), 50);
+}
+
+// Navaid-tag-like groups (a leader line, a fill, an outline and three
+// strings) piled over one another in three colours, some half
+// transparent, with the monospaced font between: drawn a batch at a time
+// they give the same pixels as one draw each.
+TEST_F(TextDraw, OverlappingTagsInABatchDrawTheSamePixelsAsOneDrawEach)
+{
+  colr.col_assign(text_col + 1, 0.2f, 0.9f, 0.4f);
+  colr.col_assign(text_col + 2, 0.1f, 0.2f, 0.7f);
+  const auto scene = [] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (int i = 0; i < 40; ++i) {
+      const float x = static_cast<float>((i * 53) % 220), y = static_cast<float>((i * 29) % 50);
+      const int col = text_col + i % 3;
+      const float alpha = i % 4 == 0 ? 0.5f : 1.0f;
+      OGL_line(col, alpha, x - 8, y - 12, x, y);
+      OGL_fillrect(text_col + 2 - i % 3, alpha, x, y, 46, 20);
+      OGL_framerect(col, alpha, x, y, 46, 20);
+      OGL_string(col, x + 3, y + 11, "VOR " + std::to_string(i), 9999.0f, charset_prop, just_left);
+      OGL_string(col, x + 3, y + 2, "ABC", 9999.0f, charset_prop, just_left);
+      if (i % 5 == 0)
+        OGL_number(col, x + 43, y + 2, 113.1f + i, 5, 1, charset_mono10, sf_plain, just_right);
+      else
+        OGL_string(col, x + 43, y + 2, "113.25", 9999.0f, charset_prop, just_right);
+    }
+  };
+  scene();
+  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
+  OGL_text_batch_begin();
+  scene();
+  OGL_text_batch_end();
+  EXPECT_EQ(gl->read_pixels(0, 0, view_w, view_h), one_each);
+}
+
+// A shape at a point that is not a number (bad data upstream) draws
+// nothing, batched or not, and costs the batch nothing else.
+TEST_F(TextDraw, ABatchTakesShapesAtNoNumberWithoutHarm)
+{
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const auto scene = [nan] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    OGL_fillrect(text_col, 1.0f, 10, 10, 40, 20);
+    OGL_fillrect(text_col, 1.0f, nan, 10, 40, 20);
+    OGL_line(text_col, 1.0f, 0, 0, nan, 1e30f);
+    OGL_string(text_col, nan, 40, "NAN", 9999.0f, charset_prop, just_left);
+    OGL_string(text_col, 60, 40, "OK", 9999.0f, charset_prop, just_left);
+  };
+  scene();
+  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
+  OGL_text_batch_begin();
+  scene();
+  OGL_text_batch_end();
+  EXPECT_EQ(gl->read_pixels(0, 0, view_w, view_h), one_each);
 }
 
 }  // namespace

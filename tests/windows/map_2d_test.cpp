@@ -17,6 +17,9 @@
 #include "windows/map_icons.h"
 #include "windows/map_layers.h"
 #include "windows/map_fixture.h"
+#include "weather/wxr_bucket_3d.h"
+#include "weather/wxr_display.h"
+#include "weather/wxr_region.h"
 
 namespace {
 
@@ -326,6 +329,125 @@ TEST_F(map_window_test, BirdsAndDeerShowWhileTheAnimalsAreOut)
     EXPECT_EQ(a->y, static_cast<int>(py));
   }
   anim = anim_class{};
+}
+
+}  // namespace
+
+namespace {
+
+// Forest fires show in warm, dry weather while the region has them and the
+// fire effect is on; each burning slot at its point.
+TEST_F(map_window_test, ForestFiresShowOnlyInWarmDryWeatherWhileFound)
+{
+  const float fx = static_cast<float>(flt[0].local_x) + 2000.0f, fz = static_cast<float>(flt[0].local_z) - 1500.0f;
+  for (float* p : {stuf.fire_pts[0], stuf.fire_pts[3]}) {
+    p[0] = fx;
+    p[1] = 100.0f;
+    p[2] = fz;
+  }
+  stuf.fire_pts[3][0] += 600.0f;
+  stuf.fire_on[0] = stuf.fire_on[3] = 1;
+  struct fire_case {
+    int draw, found;
+    float temp_c, precip;
+    int window;
+    bool shown;
+  } cases[] = {
+      {1, 1, 25.0f, 0.0f, 15, true},  {0, 1, 25.0f, 0.0f, 15, false}, {1, 0, 25.0f, 0.0f, 15, false},
+      {1, 1, 15.0f, 0.0f, 15, false}, {1, 1, 25.0f, 0.1f, 15, false}, {1, 1, 25.0f, 0.0f, 4, false},
+  };
+  for (const fire_case& c : cases) {
+    stuf.draw_fire_ball = c.draw;
+    stuf.fire_found = c.found;
+    flt[0].temperature_ambient_c = c.temp_c;
+    flt[0].precip_ratio = c.precip;
+    wins.cur_win = c.window;
+    float x = 0, z = 0;
+    pmap.plot_2d_map(&x, &z);
+    int shown = 0;
+    for (const plot_2d_struct& p : pmap.plot_items) shown += p.type == plot_fire;
+    EXPECT_EQ(shown, c.shown ? 2 : 0) << c.draw << c.found << " " << c.temp_c << " " << c.precip << " " << c.window;
+  }
+  wins.cur_win = 15;
+  stuf.draw_fire_ball = stuf.fire_found = 1;
+  flt[0].temperature_ambient_c = 25.0f;
+  flt[0].precip_ratio = 0.0f;
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_fires.png");
+  const plot_2d_struct* fire = item(plot_fire, 3);
+  ASSERT_NE(fire, nullptr);
+  float px = 0, py = 0;
+  map_current_view().to_pix(stuf.fire_pts[3][0], fz, px, py);
+  EXPECT_EQ(fire->x, static_cast<int>(px));
+  EXPECT_EQ(fire->y, static_cast<int>(py));
+  EXPECT_TRUE(drawn_at(*gl, fire->x, fire->y) || drawn_at(*gl, fire->x + 2, fire->y) ||
+              drawn_at(*gl, fire->x, fire->y + 2));
+  stuf = stuf_record{};
+}
+
+// The weather display's region cells lead the plot list, four corners
+// each, and the switched-on pictures cover those cells' quadrilaterals.
+TEST_F(map_window_test, WeatherPicturesCoverTheirRegionCells)
+{
+  wxr_bucket_3d_descrip d;
+  d.west_lon = -122.35f;
+  d.east_lon = -122.25f;
+  d.south_lat = 47.42f;
+  d.north_lat = 47.48f;
+  d.base_alt = -128000.0f;
+  d.top_alt = -64000.0f;
+  d.res_level = 5;
+  auto* b = new wxr_bucket_3d_class(d, 0, wxr_region_master_reference);
+  // Plain pictures: clouds white, precipitation black.
+  b->map_tex_slot = wxr_map_tex_first_slot;
+  b->precip_tex_slot = wxr_precip_tex_first_slot;
+  for (int k = 0; k < 2; ++k) {
+    auto* px = static_cast<unsigned char*>(std::calloc(4 * 4, 4));
+    for (int i = 0; i < 16; ++i) px[4 * i] = px[4 * i + 1] = px[4 * i + 2] = px[4 * i + 3] = k == 0 ? 255 : 0;
+    for (int i = 0; i < 16 && k == 1; ++i) px[4 * i + 3] = 255;
+    tman.load_texture_mem_idx(k == 0 ? b->map_tex_slot : b->precip_tex_slot, 0x100202, px, 4, 4, "wxr");
+  }
+  wxr_resolution_class& coarse = wxr_display.wxr_res[wxr_levels - 1];
+  coarse.cells[2][0][1].bucket = b;
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+
+  ASSERT_GE(pmap.plot_items.size(), 5u);
+  const float corner[4][2] = {{d.south_lat, d.west_lon}, {d.north_lat, d.west_lon}, {d.north_lat, d.east_lon},
+                              {d.south_lat, d.east_lon}};
+  for (int i = 0; i < 4; ++i) {
+    const plot_2d_struct& p = pmap.plot_items[static_cast<std::size_t>(i)];
+    EXPECT_EQ(p.type, plot_wxr_corner) << i;
+    float lx = 0, ly = 0, lz = 0, px = 0, py = 0;
+    geoid.lle_to_xyz(corner[i][1], corner[i][0], 0.0, lx, ly, lz);
+    map_current_view().to_pix(lx, lz, px, py);
+    EXPECT_EQ(p.x, static_cast<int>(px)) << i;
+    EXPECT_EQ(p.y, static_cast<int>(py)) << i;
+  }
+  EXPECT_NE(pmap.plot_items[4].type, plot_wxr_corner);
+  // A point inside the cell, clear of symbols, and one outside it.
+  const int in_x = (pmap.plot_items[0].x + pmap.plot_items[2].x) / 2 - 40;
+  const int in_y = (pmap.plot_items[0].y + pmap.plot_items[1].y) / 2 + 60;
+  const int out_x = pmap.plot_items[2].x + 40, out_y = in_y;
+  const auto bare_in = gl->pixel(in_x, in_y), bare_out = gl->pixel(out_x, out_y);
+
+  pmap.map_has_clouds = 1;
+  pmap.plot_2d_map(&x, &z);
+  shot("map_weather.png");
+  const auto cloudy = gl->pixel(in_x, in_y);
+  EXPECT_GT(cloudy[0], bare_in[0]) << "the white cloud picture lightens its cell";
+  EXPECT_EQ(gl->pixel(out_x, out_y), bare_out);
+
+  pmap.map_has_clouds = 0;
+  pmap.map_has_precip = 1;
+  pmap.plot_2d_map(&x, &z);
+  const auto rainy = gl->pixel(in_x, in_y);
+  EXPECT_LT(rainy[0], bare_in[0]) << "the dark precipitation picture darkens its cell";
+  EXPECT_EQ(gl->pixel(out_x, out_y), bare_out);
+
+  coarse.cells[2][0][1].bucket = nullptr;
+  delete b;
 }
 
 }  // namespace
