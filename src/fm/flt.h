@@ -283,6 +283,7 @@ class flt_class : public flt_fields_driver,
   float transponder_brightness = 0.0f;
   float APU_N1 = 0.0f;
   int wpn_sel_console = 0;
+  int weapon_selected = 0;  // "sim/cockpit2/weapons/weapon_selected": carried for plug-ins, no step writes it
   int chaff_now = 0, flare_now = 0, wpn_panel_after = 0;
   int com_freq[4] = {};  // com 1, com 1 standby, com 2, com 2 standby, 10 kHz units
   int radio_power[flt_radio_power_rows][flt_radio_power_places] = {};
@@ -293,6 +294,10 @@ class flt_class : public flt_fields_driver,
   float transponder_reply_sec = 0.0f;  // the reply light's timer, seconds
   int HUD_on = 0;   // "sim/cockpit2/switches/HUD_on"
   int sw_intr = 0;  // inhibit switch word, set by the "intr" network message
+  // Switch words an outside cockpit sets ("airc", "aprA" network messages);
+  // stored as sent.
+  int sw_airc = 0;
+  int sw_aprA = 0;
   int plane_target_index = 0;  // "sim/cockpit/weapons/plane_target_index"
   int plane_targetable[flt_slots] = {};  // per slot: may be targeted, set each frame by the flight model
   int master_arm = 0;

@@ -11,6 +11,8 @@
 #include "systems/indi.h"
 #include "utl/geoid.h"
 #include "veh/veh.h"
+#include "views/zoom.h"
+#include "weapons/wpn.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr float sec_to_hr = 0.000277777785f;
 constexpr float ftlb_per_nm = 0.738191962f;
 constexpr float lb_per_n = 0.225000903f;
 constexpr float kg_to_lb = 2.20462203f;
+constexpr float rad_to_deg = 57.2957795f;
 
 dout_column f(float& v, float factor = 1.0f) { return dout_ref(v, factor); }
 dout_column i(int& v) { return dout_ref(v); }
@@ -36,6 +39,7 @@ struct computed {
   float fps = 0.0f, spread = 0.0f, zero = 0.0f, x = 0.0f, y = 0.0f, z = 0.0f;
   float wind_speed = 0.0f, wind_dir = 0.0f, fuel_total = 0.0f, lat_ref = 0.0f, lon_ref = 0.0f;
   float travel[dout_values_per_record] = {};
+  float camera[dout_values_per_record] = {};
 } tmp;
 
 // Group 128 walks the flight plan one leg per call.
@@ -81,6 +85,43 @@ void travel_stats(const flt_class& a)
   t[5] = nm_per_lb;
   t[6] = (dout.dist * m_to_nm + nm_per_lb * fob) * kt_to_mph;
   t[7] = xtim.total_flight_time / 3600.0f + fob / pph;
+}
+
+// Group 119: the weapon whose guidance is shown, the last of the user
+// aircraft's slots that is present, a free flyer and released; slot 0 when
+// none is.
+void weapon_guidance(dout_row& r)
+{
+  if (veh.empty() || veh[0].wpn.empty()) return;
+  std::vector<wpn_class>& slots = veh[0].wpn;
+  std::size_t shown = 0;
+  for (std::size_t s = 0; s < slots.size(); ++s)
+    if (slots[s].exists != 0 && slots[s].free_flyer != 0 && slots[s].fired != 0) shown = s;
+  wpn_class& w = slots[shown];
+  r[0] = f(w.del_psi);
+  r[1] = f(w.del_the);
+  r[2] = f(w.Rrad, rad_to_deg);
+  r[3] = f(w.Qrad, rad_to_deg);
+  r[4] = f(w.rudd_rat);
+  r[5] = f(w.elev_rat);
+  r[6] = f(w.V_msc, mps_to_kt);
+  r[7] = f(w.dist_point, m_to_ft);
+}
+
+// Group 130: where the camera is, from the view's doubles; the view places
+// the camera every frame, so DATA input to these copies is lost.
+void camera_location(dout_row& r)
+{
+  float* c = tmp.camera;
+  c[0] = static_cast<float>(zoom.cam_lon);
+  c[1] = static_cast<float>(zoom.cam_lat);
+  c[2] = static_cast<float>(zoom.cam_ele);
+  c[3] = static_cast<float>(zoom.cam_psi);
+  c[4] = static_cast<float>(zoom.cam_the);
+  c[5] = static_cast<float>(zoom.cam_phi);
+  c[7] = zoom.cam_wxr_rats[0];
+  for (std::size_t k = 0; k < dout_values_per_record; ++k)
+    if (k != 6) r[k] = f(c[k]);
 }
 
 }  // namespace
@@ -222,6 +263,8 @@ dout_row dout_columns(int group)
       r[3] = f(leg.lon);
       break;
     }
+    case 119: weapon_guidance(r); break;
+    case 130: camera_location(r); break;
     case 132:
       travel_stats(a);
       for (std::size_t k = 0; k < dout_values_per_record; ++k) r[k] = f(tmp.travel[k]);
@@ -297,8 +340,8 @@ dout_row dout_columns(int group)
       r[3] = f(a.y_agl, m_to_ft);
       r[5] = f(a.h_ind);
       // Copies: the local frame's reference is not for outside programs to move.
-      tmp.lat_ref = geoid.south;
-      tmp.lon_ref = geoid.west;
+      tmp.lat_ref = geoid.lat_ctr;
+      tmp.lon_ref = geoid.lon_ctr;
       r[6] = f(tmp.lat_ref);
       r[7] = f(tmp.lon_ref);
       break;

@@ -3,6 +3,7 @@
 #include "fm/flt.h"
 #include "input/joys.h"
 #include "net/dout_column_refs.h"
+#include "plugins/zvdatarefs_computed_parts.h"
 #include "shell/shell_globals.h"
 #include "sim/fms_plan.h"
 #include "systems/navi.h"
@@ -11,6 +12,24 @@
 #include "veh/veh.h"
 
 namespace {
+
+// Group 115: the engine annunciators are runs of warning items, one per
+// engine, packed one bit per engine as their data references publish them;
+// worked out at each call, so DATA input to them is lost.
+int engine_lights[dout_values_per_record] = {};
+
+void pack_engine_lights()
+{
+  int* l = engine_lights;
+  l[0] = dr_fuel_pressure_mask();
+  l[1] = dr_oil_pressure_mask();
+  l[2] = dr_oil_temperature_mask();
+  l[3] = dr_inverter_mask();
+  l[4] = dr_generator_mask();
+  l[5] = dr_chip_detect_mask();
+  l[6] = dr_engine_fire_mask();
+  l[7] = dr_igniter_mask();
+}
 
 // The side (pilot or copilot) whose readings the groups show.
 std::size_t side() { return static_cast<std::size_t>(std::clamp(navi.instrument_side, 0, navi_sides - 1)); }
@@ -178,6 +197,10 @@ bool dout_columns_panel(int group, dout_row& r)
     case 114:
       r[1] = dout_ref(warn.annunciator[7]);  // speedbrake
       r[7] = dout_ref(a.prop_ospeed_test_timeout);
+      return true;
+    case 115:
+      pack_engine_lights();
+      for (std::size_t k = 0; k < dout_values_per_record; ++k) r[k] = dout_ref(engine_lights[k]);
       return true;
     case 116:
       r[0] = dout_ref(otto.hnav_armed);

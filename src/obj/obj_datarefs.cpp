@@ -789,7 +789,7 @@ obj_light_array_f obj_light_callback(const char* name)
   return nullptr;
 }
 
-void OBJ_register_datarefs()
+int OBJ_register_datarefs()
 {
   static std::string names[std::size(anim_rows) + std::size(light_rows)];
   zvpm_function_item items[std::size(names)] = {};
@@ -809,5 +809,5 @@ void OBJ_register_datarefs()
     items[i].get_float_array = r.callback;
     ++i;
   }
-  ZVP_register_function_items(items, static_cast<int>(i));
+  return ZVP_register_function_items(items, static_cast<int>(i));
 }

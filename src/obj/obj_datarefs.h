@@ -17,9 +17,10 @@ extern flt_class* l_flt;
 void obj_set_current_airplane(int slot);
 void obj_reset_current_airplane();
 
-// Publishes every row through the plug-in manager; before the light file
-// is read, so its software lights find their data references.
-void OBJ_register_datarefs();
+// Publishes every row through the plug-in manager and returns the number
+// it took. The simulator's data reference registration calls it last, at
+// plug-in start, so the light file read later finds its data references.
+int OBJ_register_datarefs();
 
 // Values a light array callback works on: slots 0 to 8.
 inline constexpr int obj_light_array_values = 9;

@@ -134,6 +134,7 @@ void update_handles(int engine)
     case inst_han_cheat_lin: lever(0.0f, 0.0f, 1.0f, s1, s2, &n.carb_heat_ratio, engine_frames); return;
     case inst_han_cowlflaps: lever(0.0f, 0.0f, 1.0f, s1, s2, &n.cowl_flap_ratio, 2.0f); return;
     case inst_han_alt_air: lever(0.0f, 0.0f, 1.0f, s1, s2, &n.alternate_air, 2.0f); return;
+    case inst_han_primer: lever(0.0f, 0.0f, 1.0f, s1, s2, &n.primer_ratio, 1.0f); return;
     case inst_han_sbrake_manual:
     case inst_han_sbrake_otto:
       lever(0.0f, -0.5f, 1.0f, s1, s2, &f.sbrkrqst, 2.0f);
@@ -161,7 +162,7 @@ void update_handles(int engine)
       return;
     case inst_han_alt_static: lever(0.0f, 0.0f, 1.0f, s1, s2, &f.alternate_static_air_ratio, 2.0f); return;
     default:
-      // The primer, collective, tail-wheel lock, water rudder, displacement
+      // The collective, tail-wheel lock, water rudder, displacement
       // and water-ballast levers have no control to move yet.
       return;
   }

@@ -79,7 +79,8 @@ float* knob_value(int type, int side)
     return side == 0 ? &indi.baro_set_in_hg_pilot : &indi.baro_set_in_hg_copilot;
   if (in(type, inst_rhe_radalt_GA, inst_rhe_radalt_HM))
     return side == 0 ? &navi.radio_altimeter_minimum : &navi.radio_altimeter_bug_ft_copilot;
-  if (in(type, inst_rhe_AH_Knob, inst_rhe_AH_Knob_sm)) return &indi.ah_adjust_deg_pilot;
+  if (in(type, inst_rhe_AH_Knob, inst_rhe_AH_Knob_sm))
+    return side == 0 ? &indi.ah_adjust_deg_pilot : &indi.ah_adjust_deg_copilot;
   if (type == inst_rhe_DG_hdg) return side == 0 ? &otto.heading_mag : &otto.heading_mag2;
   if (type == inst_rhe_DG_syn) return side == 0 ? &indi.dg_drift_vac_deg : &indi.dg_drift_vac2_deg;
   return &otto.airspeed;

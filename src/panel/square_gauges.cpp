@@ -58,8 +58,7 @@ bool sqr_gauge_reading(int type, int index, bool powered, sqr_reading* out)
     case inst_sqr_hydP:
       r = {second ? f.hydraulic_pressure_ratio2 : f.hydraulic_pressure_ratio, 0.0f, v.acf_hyd_max_p, dial_hydP};
       break;
-    // No oil is burnt in the engine model, so the tank reads full.
-    case inst_sqr_oilQ: r = {1.0f, 0.0f, 1.0f, -1}; break;
+    case inst_sqr_oilQ: r = {e.ENGN_oil_quan, 0.0f, 1.0f, -1}; break;
     case inst_sqr_oilP: r = {e.oil_pressure_psi, 0.0f, v.acf_nom_oilP, dial_oilP}; break;
     case inst_sqr_oilT: r = {e.oil_temperature_deg_C, 0.0f, v.acf_max_oilT, dial_oilT}; break;
     case inst_sqr_bat_amp:

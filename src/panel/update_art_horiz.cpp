@@ -196,7 +196,7 @@ void update_art_horiz()
       deviation_bars(side, hw, hh, lit);
     else
       director_cues(*h, pitch, roll, ps, lit, single, dual);
-    const float adjust = indi.ah_adjust_deg_pilot;
+    const float adjust = side == 0 ? indi.ah_adjust_deg_pilot : indi.ah_adjust_deg_copilot;
     plot_ins_overlay(0.0f, adjust, 0.0f, single ? 1.0f : 0.0f, frames, lit, 0, symbol_layer);
     if (h->flag) {
       const float dt = xtim.frame_period;

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr float cruise_throttle = 0.75f;
+// Every flight starts with the oil tanks a little short of full.
+constexpr float start_oil_quantity = 0.85f;
 
 // Propeller kinds whose shaft turns with the engine through the clutch
 // alone, and the free-wheeling kind.
@@ -74,6 +76,7 @@ void init_flt_engines(flt_class& f, const veh_class& v, bool running)
     e.ignition_on = running ? 3 : 0;
     e.ENGN_sigma = 1.0f;
     e.ENGN_oil_lube_rat = 1.0f;
+    e.ENGN_oil_quan = start_oil_quantity;
     e.ENGN_integrity_rat = 1.0f;
     e.running = R;
     // A running engine has its fuel in already; from 0 it would make no

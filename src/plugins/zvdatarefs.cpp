@@ -49,5 +49,7 @@ int ZVDataRefs_Register()
   int taken = ZVP_register_function_items(custom.data(), static_cast<int>(custom.size()));
   int count = 0;
   while (gFunctionItems[count].name) ++count;
-  return taken + ZVP_register_function_items(gFunctionItems, count);
+  taken += ZVP_register_function_items(gFunctionItems, count);
+  // The object animation and light values, served by the object library.
+  return taken + OBJ_register_datarefs();
 }

@@ -15,6 +15,7 @@ extern const int gFunctionItemCount;
 void ZVDataRefs_InitStaticData();
 
 // Registers the six custom tables (int, float, double, float array, int
-// array, bytes) and then every record of gFunctionItems with the plug-in
-// manager, after ZVDataRefs_InitStaticData. Returns the number it took.
+// array, bytes), then every record of gFunctionItems and last the object
+// animation and light values with the plug-in manager, after
+// ZVDataRefs_InitStaticData. Returns the number it took.
 int ZVDataRefs_Register();

@@ -88,6 +88,7 @@ int dr_reverser_mask() { return dr_annunciator_mask(77, 8); }
 int dr_afterburner_mask() { return dr_annunciator_mask(85, 8); }
 int dr_inverter_mask() { return dr_annunciator_mask(19, 2); }
 int dr_fuel_pressure_mask() { return dr_annunciator_mask(21, 8); }
+int dr_igniter_mask() { return dr_annunciator_mask(69, 8); }
 
 int dr_ap_altitude_hold_status() { return otto.altitude_mode == 6 ? 2 : otto.altitude_hold_armed != 0 ? 1 : 0; }
 int dr_ap_nav_status() { return otto.heading_mode == 2 ? 2 : otto.hnav_armed != 0 ? 1 : 0; }
@@ -134,6 +135,23 @@ float dr_spot_lights_brightness(int) { return clamp01(flt[0].spot_light); }
 float dr_taxi_lights_brightness(int) { return clamp01(flt[0].taxi_light); }
 float dr_landing_lights_brightness(int i) { return clamp01(flt[0].landing_lights_brightness_ratio[i]); }
 float dr_generic_lights_brightness(int i) { return clamp01(flt[0].generic_lights_brightness_ratio[i]); }
+
+namespace {
+
+// Component c (0 side, 1 normal, 2 drag) of part i's element forces.
+float part_force(int i, int c)
+{
+  const flt_wing_class& w = flt[0].wing[static_cast<std::size_t>(i)];
+  float sum = 0.0f;
+  for (const auto& element : w.force_XYZ)
+    for (const float* sub : element) sum += sub[c];
+  return sum;
+}
+
+}  // namespace
+
+float dr_part_nrml_force(int i) { return part_force(i, 1); }
+float dr_part_axil_force(int i) { return part_force(i, 2); }
 
 float dr_tire_x_no_deflection(int i)
 {

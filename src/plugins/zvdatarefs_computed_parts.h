@@ -18,6 +18,11 @@ inline constexpr float dr_metres_per_statute_mile = 1609.344f;
 // high-speed limit.
 int dr_gear_steers(int i);
 
+// The normal and the axial force of wing part i, newtons: its elements'
+// forces of the last flight-model step, summed in the element frame.
+float dr_part_nrml_force(int i);
+float dr_part_axil_force(int i);
+
 // The rotation speed of tire i without its sign.
 float dr_tire_rotation_speed(int i);
 
@@ -32,6 +37,7 @@ int dr_reverser_mask();
 int dr_afterburner_mask();
 int dr_inverter_mask();
 int dr_fuel_pressure_mask();
+int dr_igniter_mask();
 
 // Autopilot status words: 0 off, 1 armed, 2 engaged.
 int dr_ap_altitude_hold_status();

@@ -16,6 +16,7 @@ void* widgetDLL = nullptr;
 const std::string ZVPMLibName = rsrc_path + "plugins/ZVPM.so";
 const std::string WidgetLibName = rsrc_path + "plugins/ZVWidgets.so";
 char gBuildInfoStringSim[256] = {};
+char gBuildInfoStringZVPM[256] = {};
 
 namespace {
 

@@ -8,6 +8,8 @@ extern void* widgetDLL;
 extern const std::string ZVPMLibName;    // relative to the install folder
 extern const std::string WidgetLibName;  // relative to the install folder
 extern char gBuildInfoStringSim[256];     // "<build date> <build time>"
+// Kept for the plug-in manager's own build text; the simulator never writes it.
+extern char gBuildInfoStringZVPM[256];
 
 // Opens a library with every symbol bound at once and visible to libraries
 // loaded later; null (after printing the loader's message) on failure.

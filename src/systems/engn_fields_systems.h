@@ -10,6 +10,8 @@ struct engn_fields_systems {
   float ENGN_oil_lube_rat = 1.0f;   // oil lubrication ratio, 0 to 1
   float ENGN_integrity_rat = 1.0f;  // mechanical integrity ratio, 0 to 1
   int primer_on = 0;                // "sim/cockpit2/engine/actuators/primer_on"
+  float primer_ratio = 0.0f;        // the primer lever, 0 to 1, "sim/cockpit2/engine/actuators/primer_ratio"
+  float ENGN_oil_quan = 0.0f;       // oil in the tank, a ratio of full, "sim/flightmodel/engine/ENGN_oil_quan"
   int igniter_firing = 0;           // the igniters fire this sub-step
   int has_fuel_flow_before_mixture = 0;
   int has_fuel_flow_after_mixture = 0;

@@ -23,6 +23,7 @@ struct flt_fields_systems {
   float gpu_load_rat = 0.0f, apu_gen_load_rat = 0.0f, adg_load_rat = 0.0f;  // 0 to 1.5
   float gen_load_rat[8] = {};
   float gpu_amps = 0.0f, generator_apu_amps = 0.0f, adg_amps = 0.0f;
+  float ah_bar = 0.0f;  // "sim/cockpit/electrical/ah_bar": carried for plug-ins, read by nothing else
   int adg_deployed = 0;    // the air-driven generator is out
   int bat_charge_hi = 0;   // a battery took a high charge current this frame
   float solar_watts = 0.0f;

@@ -12,6 +12,7 @@ class indi_class {
   float baro_set_in_hg_pilot = indi_baro_standard_in_hg;
   float baro_set_in_hg_copilot = indi_baro_standard_in_hg;
   float ah_adjust_deg_pilot = 0.0f;  // "sim/cockpit2/gauges/actuators/artificial_horizon_adjust_deg_pilot"
+  float ah_adjust_deg_copilot = 0.0f;  // "sim/cockpit2/gauges/actuators/artificial_horizon_adjust_deg_copilot"
 
   float compass_heading_deg_mag = 0.0f;  // "sim/cockpit2/gauges/indicators/compass_heading_deg_mag"
   float slip_deg = 0.0f;                 // "sim/cockpit2/gauges/indicators/slip_deg"

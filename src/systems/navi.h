@@ -43,6 +43,8 @@ class navi_class {
   float adf_cardinal_dir[navi_sides][2] = {};  // ADF 1, ADF 2 card headings
   // The heading-slaved RMI card ("sim/cockpit/radios/nav1_cardinal_dir", "..._dir2").
   float slaved_cardinal_dir[navi_sides] = {};
+  // The NAV 2 card heading per side ("sim/cockpit/radios/nav2_cardinal_dir", "..._dir2").
+  float nav2_cardinal_dir[navi_sides] = {};
   int fromto[navi_sides][3] = {};     // nav 1, nav 2, GPS
   // nav 1 OBS, nav 2 OBS, HSI OBS, nav 1, nav 2 and GPS course, degrees.
   float obs_course[navi_sides][6] = {};
@@ -102,6 +104,7 @@ class navi_class {
   int audio_selection[navi_audio_selections] = {};
   int instrument_side = 0;      // side of the current instrument; the autopilot follows its HSI source
   int autopilot_gps_unit = 0;   // the 430-class unit the autopilot follows, 0 or 1
+  int g430_input_unit = -1;     // the 430-class unit that takes input: -1 none yet, 0 or 1 ("g430" message)
   int ecam_mode = 0;            // "sim/cockpit2/EFIS/ecam_mode", 0 to 4
   int efis_map_range = 2;       // "sim/cockpit2/EFIS/map_range", selector 0 to 6
   // The map-zoom button type operated last (13 the map zoom, 809 the close
@@ -120,6 +123,9 @@ class navi_class {
   // How opaque the weather radar picture is drawn on the maps, 0 to 1
   // ("sim/cockpit/switches/EFIS_weather_alpha").
   float efis_weather_alpha = 1.0f;
+  // Six page values of the glass displays ("sim/cockpit2/EFIS/EFIS_page"):
+  // stored and returned; what a page shows is the display's own affair.
+  int efis_page[6] = {};
   float HUD_brightness = 0.0f;  // "sim/cockpit/electrical/HUD_brightness"
   float cockpit_lights = 1.0f;  // panel brightness, "sim/cockpit/electrical/cockpit_lights", 0.1..1
   // "sim/cockpit/electrical/instrument_brightness", 0.1..1, and the copy

@@ -16,6 +16,8 @@
 #include "utl/le_bytes.h"
 #include "windows/warn.h"
 #include "veh/veh.h"
+#include "views/zoom.h"
+#include "weapons/wpn.h"
 
 namespace {
 
@@ -79,6 +81,55 @@ TEST_F(DataColumns, TravelStatsStayFiniteWithTheEnginesStopped)
   EXPECT_NEAR(out(132, 5), 50.0f * 1.94384444f / 79.366f, 1e-3f);
 }
 
+TEST_F(DataColumns, EngineAnnunciatorsPackOneBitPerEngine)
+{
+  warn.items[21 + 1] = 1;  // fuel pressure, engine 2
+  warn.items[61] = 1;      // fire, engine 1
+  warn.items[61 + 2] = 1;  // fire, engine 3
+  warn.items[19 + 1] = 1;  // the second inverter
+  warn.items[69 + 7] = 1;  // igniter, engine 8
+  const float expected[8] = {2, 0, 0, 2, 0, 0, 5, 128};
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(out(115, k), expected[k]) << k;
+}
+
+TEST_F(DataColumns, WeaponGuidanceShowsTheLastReleasedFreeFlyerElseSlotZero)
+{
+  std::vector<wpn_class>& w = veh[0].wpn;
+  w[0].del_psi = -1.0f;
+  const auto arm = [&](std::size_t s, int exists, int free_flyer, int fired) {
+    w[s].exists = exists, w[s].free_flyer = free_flyer, w[s].fired = fired;
+    w[s].del_psi = static_cast<float>(s);
+  };
+  EXPECT_FLOAT_EQ(out(119, 0), -1.0f);
+  arm(4, 1, 1, 1);
+  arm(9, 1, 1, 1);
+  arm(12, 1, 0, 1);  // a gun firing is no guided flyer
+  arm(15, 1, 1, 0);  // still on its rail
+  EXPECT_FLOAT_EQ(out(119, 0), 9.0f);
+  w[9].Rrad = 1.0f;
+  w[9].V_msc = 100.0f;
+  w[9].dist_point = 1000.0f;
+  EXPECT_NEAR(out(119, 2), 57.2957795f, 1e-4f);
+  EXPECT_NEAR(out(119, 6), 194.384444f, 1e-3f);
+  EXPECT_NEAR(out(119, 7), 3280.83992f, 1e-2f);
+}
+
+TEST_F(DataColumns, CameraLocationCopiesTheViewsDoubles)
+{
+  zoom.cam_lon = -122.3456789012;
+  zoom.cam_ele = 1234.5;
+  zoom.cam_phi = -12.0;
+  zoom.cam_wxr_rats[0] = 0.25f;
+  EXPECT_FLOAT_EQ(out(130, 0), static_cast<float>(-122.3456789012));
+  EXPECT_FLOAT_EQ(out(130, 2), 1234.5f);
+  EXPECT_FLOAT_EQ(out(130, 5), -12.0f);
+  EXPECT_EQ(out(130, 6), dout_val_empty);
+  EXPECT_FLOAT_EQ(out(130, 7), 0.25f);
+  // What DATA input stores lands in the copies, never in the view.
+  *dout_columns(130)[0].f = 5.0f;
+  EXPECT_EQ(zoom.cam_lon, -122.3456789012);
+}
+
 TEST_F(DataColumns, TheDmeGroupReadsTheReceiverItsIndexNamesAndNoneOutsideThem)
 {
   navi.dme_source = navi_gps1;
@@ -103,7 +154,8 @@ TEST_F(DataColumns, WiredColumnsReadTheirVariableWithItsFactor)
   flt_class& a = flt[0];
   const wired table[] = {
       {6, 0, [&](float v) { a.pressure_pa = v; }, 0.000295287435f},
-      {20, 7, [&](float v) { geoid.west = v; }, 1.0f},
+      {20, 6, [&](float v) { geoid.lat_ctr = v; }, 1.0f},
+      {20, 7, [&](float v) { geoid.lon_ctr = v; }, 1.0f},
       {34, 1, [&](float v) { a.engn[1].ENGN_power = v; }, 0.00134102185f},
       {57, 3, [&](float v) { a.battery_on[3] = static_cast<int>(v); }, 1.0f},
       {62, 2, [&](float v) { a.m_fuel[2] = v; }, 2.20462203f},

@@ -21,6 +21,8 @@
 #include "utl/sockets_udp.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
+#include "views/zoom.h"
+#include "windows/warn.h"
 
 namespace {
 
@@ -186,6 +188,36 @@ TEST_F(DataIo, SelectedGroupsGoOutInOrderAndToDataTxt)
   EXPECT_EQ(text,
             "\n  pitch,__deg |   _roll,__deg |   hding,_true |   hding,__mag | \n"
             "          4.5 |             0 |             0 |             0 | \n");
+}
+
+TEST_F(DataIo, AnnunciatorWeaponAndCameraGroupsGoOutAndCameraInputOnlyTakesTheView)
+{
+  warn.items[61 + 1] = 1;  // engine 2 on fire
+  veh[0].wpn[3].exists = veh[0].wpn[3].free_flyer = veh[0].wpn[3].fired = 1;
+  veh[0].wpn[3].del_the = -4.5f;
+  zoom.cam_lat = 47.5;
+  for (const int g : {115, 119, 130}) dout.data_to_internet[static_cast<std::size_t>(g)] = 1;
+  dout.reset_data();
+  frame_data_output(1);
+  std::vector<unsigned char> got(inet_buffer_bytes);
+  unsigned long from = 0;
+  unsigned short port = 0;
+  ASSERT_EQ(outside.ReadData(got.data(), static_cast<long>(got.size()), &from, &port), 5 + 108);
+  EXPECT_FLOAT_EQ(record_value(got, 0, 6), 2.0f);
+  EXPECT_FLOAT_EQ(record_value(got, 1, 1), -4.5f);
+  EXPECT_FLOAT_EQ(record_value(got, 2, 1), 47.5f);
+
+  // The outside program takes the camera: the flag rises, the view's own
+  // position is left for the view to place.
+  std::vector<unsigned char> d = {'D', 'A', 'T', 'A', 64};
+  put_record(d, 130, {10.0f, 20.0f, none, none, none, none, none, none});
+  send_in(d);
+  inet.inet_listen();
+  EXPECT_EQ(inet.override_camera, 1);
+  EXPECT_EQ(zoom.cam_lat, 47.5);
+  inet.override_camera = 0;
+  warn.items[61 + 1] = 0;
+  zoom.cam_lat = 0.0;
 }
 
 TEST_F(DataIo, TheCatalogueHoldsEveryGroupWithItsMask)

@@ -392,6 +392,12 @@ TEST(CockpitSettings, DecimalTextSetsTheNamedSettingFromACockpitDevice)
   EXPECT_EQ(flt[0].sw_intr, 3);
   EXPECT_EQ(flt[0].fan_fore_switch, 2);
   EXPECT_EQ(flt[0].fan_aft_switch, 4);
+  send("10.0.0.69", "airc", "7");
+  send("10.0.0.69", "aprA", "-2");
+  send("10.0.0.69", "g430", "1");
+  EXPECT_EQ(flt[0].sw_airc, 7);
+  EXPECT_EQ(flt[0].sw_aprA, -2);
+  EXPECT_EQ(navi.g430_input_unit, 1);
   inet.in_use.fill(0);
 }
 

@@ -18,6 +18,7 @@
 #include "ogl/ogl_matrix_utils.h"
 #include "ogl/ogl_point_projection.h"
 #include "shell/mouse_help.h"
+#include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "support/zvpm_manager.h"
 #include "views/zoom.h"
@@ -278,13 +279,13 @@ TEST_F(cockpit_panel, the_screen_answers_with_its_region_and_texture_coordinates
 
 TEST_F(cockpit_panel, the_tooltip_shows_only_when_descriptions_are_on_and_the_view_allows)
 {
-  int on = 0;
-  scoped_dataref setting(register_int("sim/graphics/misc/show_instrument_descriptions", &on));
+  // The simulator's own setting, as the instructions window sets it.
+  stg.show_descrips = 0;
   float m[2];
   centre_of(toggle, m);
   frame(m, 0);
   EXPECT_EQ(help.text, "");
-  on = 1;
+  stg.show_descrips = 1;
   zoom.view_type = 18;
   frame(m, 0);
   EXPECT_EQ(help.text, "");

@@ -53,6 +53,7 @@ TEST_F(SquareGaugeValues, DefaultSweepPinsAtTheEndsAndRestsAtZeroWithoutPower)
   f.hydraulic_pressure_ratio2 = 1500.0f;
   f.temperature_le_c = 26.7f;
   f.anti_ice[flt_ice_prop_heat_on] = 1;
+  f.engn[1].ENGN_oil_quan = 0.25f;
   struct row {
     int type, index;
     bool powered;
@@ -69,6 +70,7 @@ TEST_F(SquareGaugeValues, DefaultSweepPinsAtTheEndsAndRestsAtZeroWithoutPower)
       {inst_ins_thermo_linC, 0, false, 3.015f},  // works without power
       {inst_ins_thermo_linF, 0, false, 27.0f},  // 80 F pins the same -40..80 scale
       {inst_sqr_prop_amp, 0, false, 9.0f},      // 1 of 1.5
+      {inst_sqr_oilQ, 1, true, -13.5f},         // that engine's tank a quarter full
   };
   for (const row& r : rows) EXPECT_NEAR(angle(r.type, r.index, r.powered), r.deg, 0.01f) << inst_enum_to_string(r.type);
   f.battery_on[0] = 1;

@@ -336,7 +336,7 @@ zvpm_dataref record_registration(const char* name, int type, int writable, zvpm_
 
 }  // namespace
 
-TEST(datarefs_registration, custom_tables_come_first_in_their_order_then_the_accessor_rows)
+TEST(datarefs_registration, custom_tables_come_first_in_their_order_then_the_accessor_rows_then_the_object_values)
 {
   const zvpm_globals_guard guard;
   std::vector<registration> calls;
@@ -360,6 +360,18 @@ TEST(datarefs_registration, custom_tables_come_first_in_their_order_then_the_acc
   for (const CustomArrayItem* i = gCustomByteArrayItems; i->name; ++i) custom(i->name, i->selector, zvpm_type_data);
   for (const FunctionItem* i = gFunctionItems; i->name; ++i)
     expected.push_back({i->name, i->type, i->writable, nullptr});
+
+  // The object animation and light values close the registration.
+  ASSERT_GT(calls.size(), expected.size());
+  for (std::size_t k = expected.size(); k < calls.size(); ++k) {
+    EXPECT_EQ(calls[k].name.rfind("sim/graphics/animation/", 0), 0u) << calls[k].name;
+    expected.push_back(calls[k]);
+  }
+  // Every data reference of the simulator, each under its own name.
+  std::set<std::string> names;
+  for (const registration& r : calls) names.insert(r.name);
+  EXPECT_EQ(names.size(), calls.size());
+  EXPECT_EQ(calls.size(), 3786u);
 
   ASSERT_EQ(calls.size(), expected.size());
   EXPECT_EQ(taken, static_cast<int>(expected.size()));

@@ -4,6 +4,7 @@
 // check do so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -16,13 +17,17 @@
 #include "net/inet.h"
 #include "panel/ins_types.h"
 #include "plugins/zvdatarefs.h"
+#include "render/reno.h"
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "support/zvpm_manager.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
+#include "utl/geoid.h"
 #include "veh/veh.h"
 #include "veh/veh_slots.h"
+#include "weapons/anim.h"
+#include "weapons/boat.h"
 #include "weather/wxr_region.h"
 #include "world/colr.h"
 
@@ -76,6 +81,12 @@ TEST_F(datarefs_rows, writes_land_in_the_field_the_simulation_reads)
       {"sim/flightmodel/position/vh_ind_fpm", [] { return indi.vvi_fpm_pilot; }},
       {"sim/cockpit/weapons/guns_armed", [] { return flt[0].wepn.guns_armed; }},
       {"sim/weather/precipitation_on_aircraft_ratio", [] { return flt[0].precip_ratio; }},
+      {"sim/graphics/misc/show_instrument_descriptions", [] { return stg.show_descrips; }},
+      {"sim/joystick/fire_key_is_down", [] { return flt[0].fire_any_held; }},
+      {"sim/cockpit2/controls/water_rudder_handle_ratio", [] { return flt[0].water_rudder_deploy_ratio; }},
+      {"sim/cockpit/misc/ah_adjust2", [] { return indi.ah_adjust_deg_copilot; }},
+      {"sim/cockpit/radios/nav2_cardinal_dir2", [] { return navi.nav2_cardinal_dir[1]; }},
+      {"sim/graphics/settings/non_proportional_vertical_FOV", [] { return reno.diff_FOV; }},
   };
   for (const auto& c : cases) {
     const zvpm_dataref h = find(c.name);
@@ -87,6 +98,46 @@ TEST_F(datarefs_rows, writes_land_in_the_field_the_simulation_reads)
   colr.cockpit_light_level[0] = 0.75f;
   EXPECT_FLOAT_EQ(read_f("sim/graphics/misc/outside_light_level_r"), 0.25f);
   EXPECT_FLOAT_EQ(read_f("sim/graphics/misc/cockpit_light_level_r"), 0.75f);
+}
+
+// The interface colours, world animations, frame reference, part forces and
+// build texts read what their owners hold.
+TEST_F(datarefs_rows, colours_animations_and_part_forces_read_their_owners)
+{
+  colr.slots[48][1] = 0.5f;
+  colr.slots[48][2] = 0.75f;
+  float rgb[5] = {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
+  EXPECT_EQ(zvpmGetDatavf(find("sim/graphics/colors/menu_text_disabled_rgb"), rgb, 1, 5), 2);
+  EXPECT_FLOAT_EQ(rgb[0], 0.5f);
+  EXPECT_FLOAT_EQ(rgb[1], 0.75f);
+  EXPECT_FLOAT_EQ(rgb[2], -1.0f);
+  const float path[3] = {0.1f, 0.2f, 0.3f};
+  zvpmSetDatavf(find("sim/graphics/colors/plane_path2_3d_rgb"), const_cast<float*>(path), 0, 3);
+  EXPECT_FLOAT_EQ(colr.slots[100][2], 0.3f);
+
+  boat_class::blast_def[2] = 0.6f;
+  anim.deer_turn_cycle = 0.4f;
+  geoid.lat_ctr = 47.5f;
+  EXPECT_FLOAT_EQ(read_f("sim/graphics/animation/carrier_blast_def_lr"), 0.6f);
+  EXPECT_FLOAT_EQ(read_f("sim/graphics/animation/deer/deer_turn_cycle"), 0.4f);
+  EXPECT_FLOAT_EQ(read_f("sim/flightmodel/position/lat_ref"), 47.5f);
+
+  // Summed over the part's elements and sub-positions: side, normal, drag.
+  flt_wing_class& w = flt[0].wing[5];
+  w.force_XYZ[0][0][1] = 100.0f;
+  w.force_XYZ[3][2][1] = 20.0f;
+  w.force_XYZ[1][0][2] = -7.0f;
+  w.force_XYZ[1][0][0] = 55.0f;
+  float normal = 0.0f, axial = 0.0f;
+  EXPECT_EQ(zvpmGetDatavf(find("sim/flightmodel/parts/nrml_force"), &normal, 5, 1), 1);
+  EXPECT_EQ(zvpmGetDatavf(find("sim/flightmodel/parts/axil_force"), &axial, 5, 1), 1);
+  EXPECT_FLOAT_EQ(normal, 120.0f);
+  EXPECT_FLOAT_EQ(axial, -7.0f);
+
+  char text[256];
+  std::memset(text, 'x', sizeof text);
+  EXPECT_EQ(zvpmGetDatab(find("sim/version/zvpm_build_string"), text, 0, sizeof text), 256);
+  EXPECT_EQ(std::count(std::begin(text), std::end(text), '\0'), 256);
 }
 
 // Names that carry an index or a side in their last word are scalars of
