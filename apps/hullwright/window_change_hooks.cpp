@@ -6,7 +6,6 @@
 #include "hwr_settings.h"
 #include "hwr_wpn_file.h"
 #include "shell/mouse_help.h"
-#include "shell/shell_globals.h"
 #include "ui/wins_app_hooks.h"
 #include "veh/veh.h"
 
@@ -41,7 +40,6 @@ void reload_designed_weapon()
 
 void APP_win_changing(int last, int id)
 {
-  plot_init_lights = 1;
   help.mouse_help_per_wind(id);
   if (last == weapon_geometry_win) reload_designed_weapon();
 }
