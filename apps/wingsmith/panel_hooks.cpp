@@ -2,3 +2,6 @@
 
 // The editors draw no HUD of their own: every record belongs to a panel.
 bool APP_panel_has_reserved_records() { return false; }
+
+// Nothing is flown, so no rheostat or failure dims an instrument.
+bool APP_panel_lights_follow_cockpit() { return false; }

@@ -2,3 +2,5 @@
 
 // The simulator keeps the last panel records for its HUD and its own parts.
 bool APP_panel_has_reserved_records() { return true; }
+
+bool APP_panel_lights_follow_cockpit() { return true; }

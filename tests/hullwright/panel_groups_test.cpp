@@ -1,9 +1,14 @@
-// In the editor every panel record belongs to the 2-D or the 3-D panel:
-// none is kept apart at the end for the simulator's own use.
+// The editor's instrument context: every panel record belongs to the 2-D
+// or the 3-D panel, none kept apart at the end for the simulator's own
+// use, and instruments are lit fully whatever their rheostats.
 #include <gtest/gtest.h>
 
+#include "panel/inst_class.h"
 #include "panel/panel_records.h"
+#include "support/alert_catcher.h"
+#include "systems/navi.h"
 #include "veh/veh.h"
+#include "world/colr.h"
 
 namespace {
 
@@ -18,6 +23,36 @@ TEST(EditorPanelGroups, RecordsBelowTheFirst3dIndexAreThe2dPanelAndTheRestThe3d)
   }
   EXPECT_FALSE(use_this_ins(5, 1));
   veh.clear();
+}
+
+TEST(EditorInstrumentLight, RheostatsDoNotDimTheLitColour)
+{
+  navi.instrument_brightness_ratio[0] = 0.0f;
+  navi.HUD_brightness_ratio = 0.0f;
+  inst.rheo_index = 0;
+  inst.lit_absolute = 1;
+  colr.cockpit_light_level[0] = 0.2f;
+  colr.cockpit_light_level[1] = 1.5f;
+  colr.cockpit_light_level[2] = 0.3f;
+  struct lit_case {
+    int col_type;
+    float r, g, b;
+  };
+  for (const lit_case& c : {lit_case{0, 1.0f, 1.5f, 1.0f}, lit_case{1, 1.0f, 1.0f, 1.0f}, lit_case{2, 1.0f, 1.0f, 1.0f}}) {
+    colr.col_assign(57, 0.0f, 0.0f, 0.0f);
+    inst.set_lit_col(c.col_type);
+    EXPECT_EQ(colr.slots[57][0], c.r) << c.col_type;
+    EXPECT_EQ(colr.slots[57][1], c.g) << c.col_type;
+    EXPECT_EQ(colr.slots[57][2], c.b) << c.col_type;
+  }
+  alert_catcher alerts;
+  colr.col_assign(57, 0.5f, 0.5f, 0.5f);
+  EXPECT_THROW(inst.set_lit_col(3), alert_catcher::fatal);
+  ASSERT_EQ(alerts.alerts().size(), 1u);
+  EXPECT_EQ(alerts.alerts()[0].lines[0], "bad col_type!");
+  EXPECT_EQ(colr.slots[57][0], 0.5f);
+  navi = navi_class{};
+  colr = colr_class{};
 }
 
 }  // namespace
