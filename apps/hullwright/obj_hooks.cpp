@@ -1,0 +1,4 @@
+#include "obj/obj_app_hooks.h"
+
+// The editor shows the aircraft alone, so every object of it is drawn.
+bool APP_objects_view_tested() { return false; }

@@ -1,0 +1,4 @@
+#include "obj/obj_app_hooks.h"
+
+// Scenery objects out of view are passed over.
+bool APP_objects_view_tested() { return true; }

@@ -1,0 +1,6 @@
+#pragma once
+// Where object drawing differs between the programs; defined by each.
+
+// Whether an object outside the camera's view volume is passed over; the
+// editors draw the aircraft's objects whatever the view.
+bool APP_objects_view_tested();
