@@ -2,3 +2,5 @@
 
 // Scenery objects out of view are passed over.
 bool APP_objects_view_tested() { return true; }
+
+bool APP_lights_follow_view() { return true; }
