@@ -209,7 +209,7 @@ void inst_class::set_ins(int i)
     lit_absolute = 0;
     navi.instrument_side = 0;
     OGL_nrml_colors();
-    colr.set_lites_for_cockpit();
+    if (APP_panel_lights_follow_cockpit()) colr.set_lites_for_cockpit();
     return;
   }
   veh_class& v = veh[0];

@@ -6,6 +6,7 @@
 #include "panel/inst_class.h"
 #include "panel/panel_records.h"
 #include "support/alert_catcher.h"
+#include "support/gl_test_context.h"
 #include "systems/navi.h"
 #include "veh/veh.h"
 #include "world/colr.h"
@@ -52,6 +53,17 @@ TEST(EditorInstrumentLight, RheostatsDoNotDimTheLitColour)
   EXPECT_EQ(alerts.alerts()[0].lines[0], "bad col_type!");
   EXPECT_EQ(colr.slots[57][0], 0.5f);
   navi = navi_class{};
+  colr = colr_class{};
+}
+
+TEST(EditorInstrumentLight, EndingAnInstrumentLeavesTheCockpitLightAsItWas)
+{
+  gl_test_context gl(16, 16);
+  if (!gl.ok()) GTEST_SKIP() << "no X display with GLX";
+  const float outside = colr.outside_light_level[0];
+  colr.cockpit_light_level[0] = outside + 0.25f;
+  inst.set_ins(-1);
+  EXPECT_EQ(colr.cockpit_light_level[0], outside + 0.25f);
   colr = colr_class{};
 }
 
