@@ -1,4 +1,7 @@
+#include <string>
+
 #include "ui/btn_app_hooks.h"
+#include "ui/opensave_preview.h"
 
 namespace {
 constexpr int failures_win = 7;
@@ -22,3 +25,5 @@ int APP_textlist_item_colour(int win, int sel)
 }
 
 bool APP_text_field_always_framed() { return false; }
+
+void APP_opensave_preview(int, int, const std::string&) {}

@@ -2,6 +2,7 @@
 
 #include <X11/XKBlib.h>
 
+#include "input/key_app_hooks.h"
 #include "input/key_codes.h"
 #include "plugins/zvpm_input_hooks.h"
 #include "shell/cons.h"
@@ -115,10 +116,11 @@ int keys_class::handle_key(int vkey, int flags)
     if (mnw.chat_typing || vkey == 0) return 0;
     return execute_key_cmnd(vkey, flags);
   }
-  for (auto& open : fwin.open)
-    if (open) {
-      open = 0;
-      return 1;
-    }
+  if (APP_key_window().return_closes_floats)
+    for (auto& open : fwin.open)
+      if (open) {
+        open = 0;
+        return 1;
+      }
   return execute_key_cmnd(vkey, flags);
 }

@@ -7,6 +7,7 @@
 #include "cmnd/cmnd.h"
 #include "input/joys.h"
 #include "input/joys_pages.h"
+#include "input/key_app_hooks.h"
 #include "input/keys.h"
 #include "ogl/ogl_string.h"
 #include "shell/shell_globals.h"
@@ -57,13 +58,13 @@ void key_list()
                                   "some funtion to that keypress!"),
              164.0f, charset_prop, just_center);
   if (BTN_action(mid_col + 92.0f, 25.0f, 0.0f, 0, 1, UTL_translate_string("Add New Key Assignment"), "-")) {
-    list.push_back({0, 0, cmnd.get_cmnd_by_name("sim/operation/none"), 0});
+    list.push_back({0, 0, cmnd.get_cmnd_by_name(APP_key_window().new_binding_cmnd), 0});
     if (static_cast<int>(list.size()) > rows_shown) k_cen = static_cast<int>(list.size()) - rows_shown;
   }
   const bool selected = key_edit >= 0 && key_edit < static_cast<int>(list.size());
   if (selected && BTN_action(mid_col + 92.0f, 45.0f, 0.0f, 0, 1, UTL_translate_string("Delete Selected Key Assignment"), "-"))
     list.erase(list.begin() + key_edit);
-  BTN_vert_slider(scroll_slot, mid_col - 15.0f, 30.0f, 716.0f, 0, std::max(0, static_cast<int>(list.size()) - rows_shown), &k_cen);
+  BTN_vert_slider(scroll_slot, mid_col - 15.0f, 30.0f, APP_key_window().slider_top, 0, std::max(0, static_cast<int>(list.size()) - rows_shown), &k_cen);
   for (int i = 0; i < static_cast<int>(list.size()); ++i) {
     const int r = i - k_cen;
     if (r < 0 || r >= rows_shown) continue;
@@ -121,7 +122,7 @@ void command_picker(int* chosen)
     y -= 15.0f;
   }
   std::string picked = path;
-  if (BTN_select_path_stl(590.0f, 730.0f, opensave_open, command_tree_type, picked, path_buffer_size,
+  if (BTN_select_path_stl(APP_key_window().custom_path_x, 730.0f, opensave_open, command_tree_type, picked, path_buffer_size,
                           UTL_translate_string("|-custom cmnds from plugins"), 280.0f, 0) &&
       picked != path) {
     path = picked;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "obj/obj_anim_eval.h"
+#include "obj/obj_app_hooks.h"
 #include "obj/obj_common_state.h"
 #include "obj/obj_lights.h"
 #include "obj/obj_registry.h"
@@ -464,7 +465,7 @@ void plot_obj_common(obj_mod_struct* obj, obj_lod_struct* lod, float x, float y,
 int plot_obj(obj_mod_struct* obj, obj_lod_struct* lod, float x, float y, float z, float heading, float pitch,
              float roll, float lit, float light_param, xcam_class* cam)
 {
-  if (culled(obj, x, y, z, heading, pitch, roll, cam)) return 0;
+  if (APP_objects_view_tested() && culled(obj, x, y, z, heading, pitch, roll, cam)) return 0;
   reread_if_stale(cam);
   if (!lod) lod = choose_level(obj, x, y, z, cam);
   if (!lod) {
@@ -495,7 +496,7 @@ int plot_obj_lites(obj_mod_struct* obj, obj_lod_struct* lod, float x, float y, f
                    float pitch, float roll, const int32_t kinds[obj_light_kinds], float light_param,
                    xcam_class* cam)
 {
-  if (culled(obj, x, y, z, heading, pitch, roll, cam)) return 0;
+  if (APP_objects_view_tested() && culled(obj, x, y, z, heading, pitch, roll, cam)) return 0;
   reread_if_stale(cam);
   if (!lod) lod = choose_level(obj, x, y, z, cam);
   if (!lod && obj->static_lights.empty()) return 0;

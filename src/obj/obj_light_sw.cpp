@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "obj/obj_app_hooks.h"
 #include "obj/obj_light_table.h"
 #include "ogl/gl_ext.h"
 #include "ogl/gl_state.h"
@@ -145,6 +146,9 @@ void temp_lite_class::util_point_lite_init(TEX_obj* texture, xcam_class* cam)
   OGL_setstate(1, 1, 1, 1, 0, 1);
   if (texture) texture->bind(0, 0);
   size_scale = std::pow(6000.0f, 0.56f) / 0.56f / 3000.0f;
+  // The editors show the aircraft alone: one size for every camera, no fade.
+  fades = APP_lights_follow_view();
+  if (!fades) return;
   float ch = 0.0f, cv = 0.0f;
   if (cam && cam->GetFOVHalfCosines(&ch, &cv) && ch > 0.0f) {
     size_scale /= ch * ch;
@@ -161,7 +165,7 @@ void temp_lite_class::util_point_lite_tex(const float* pos, float* rgba, float s
   const float q = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
   float fog = 1.0f;
   if (q > 0.01f) {
-    fog = fog_dist_sq == 0.0f ? 0.5f : std::clamp(1.0f - q / fog_dist_sq, 0.0f, 1.0f);
+    if (fades) fog = fog_dist_sq == 0.0f ? 0.5f : std::clamp(1.0f - q / fog_dist_sq, 0.0f, 1.0f);
     size *= std::pow(q, 0.22f) * size_scale;
   }
   const float a = fog * rgba[3];

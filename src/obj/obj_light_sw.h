@@ -40,6 +40,7 @@ class temp_lite_class {
   float size_scale = 0.0f;
   float viewer_offset[3] = {};
   float fog_dist_sq = 0.0f;
+  bool fades = true;  // off in the editors: full alpha at every distance
   float h_semi[3] = {};
   float v_semi[3] = {};
 };

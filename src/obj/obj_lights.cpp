@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "obj/obj_app_hooks.h"
 #include "obj/obj_light_geometry.h"
 #include "obj/obj_light_spill.h"
 #include "obj/obj_light_streams.h"
@@ -115,7 +116,11 @@ void range_pair(float lo, float hi, float& scale, float& offset)
 void set_light_uniforms(OGL_shader& s, float master_alpha, float night_ratio, float attenuation, const xcam_class* cam)
 {
   using namespace light_tunables;
-  {
+  // The editors have no fog and no view zoom for the lights to follow.
+  const bool follow_view = APP_lights_follow_view();
+  if (!follow_view) {
+    s.uniform2f(u_fog, 0.0f, 1.0f);
+  } else {
     // Lights fade out over the fog for lit objects: (1 / (far - near), far / (far - near)).
     float fog_scale, fog_offset;
     const float near_fog = lights_near_fog_lit(), far_fog = lights_far_fog_lit();
@@ -129,7 +134,8 @@ void set_light_uniforms(OGL_shader& s, float master_alpha, float night_ratio, fl
   const float m = std::clamp(1.0f + (attenuation - 1.0f) * hdr_mix.value, lo, hi);
   s.uniform2f(u_light_scale, scale_near.value * m, scale_far.value * m);
   const float p0 = cam && cam->projection[0] != 0.0f ? cam->projection[0] : 1.0f;
-  const float zoom_gain = std::pow(static_cast<float>(std::max(zoom.zoom_rat_now, 1e-3)), bloom_for_zoom.value);
+  const float zoom_gain =
+      follow_view ? std::pow(static_cast<float>(std::max(zoom.zoom_rat_now, 1e-3)), bloom_for_zoom.value) : 1.0f;
   const float k = (1.0f / std::tan(default_screen_fov.value * 0.5f * 0.017453294f)) / p0 * zoom_gain;
   float mix_scale, mix_offset;
   range_pair(mix_small.value, mix_big.value, mix_scale, mix_offset);

@@ -13,6 +13,7 @@
 #include "ogl/ogl_affine_matrix.h"
 #include "ogl/ogl_colors.h"
 #include "panel/ins_enum.h"
+#include "panel/panel_app_hooks.h"
 #include "shaders/ogl_framebuffer.h"
 #include "shell/alerts.h"
 #include "sky/sky_colors.h"
@@ -208,7 +209,7 @@ void inst_class::set_ins(int i)
     lit_absolute = 0;
     navi.instrument_side = 0;
     OGL_nrml_colors();
-    colr.set_lites_for_cockpit();
+    if (APP_panel_lights_follow_cockpit()) colr.set_lites_for_cockpit();
     return;
   }
   veh_class& v = veh[0];
@@ -320,7 +321,9 @@ float inst_hud_brightness()
 
 void inst_class::set_lit_col(int col_type)
 {
-  const float b = inst_lit_brightness();
+  // The editors show every instrument fully lit, whatever its rheostat.
+  const bool cockpit = APP_panel_lights_follow_cockpit();
+  const float b = cockpit ? inst_lit_brightness() : 1.0f;
   switch (col_type) {
     case 0:
       colr.col_assign(inst_lit_col_slot, std::max(b, colr.cockpit_light_level[0]),
@@ -330,7 +333,7 @@ void inst_class::set_lit_col(int col_type)
       colr.col_assign(inst_lit_col_slot, b, b, b);
       break;
     case 2: {
-      const float h = inst_hud_brightness();
+      const float h = cockpit ? inst_hud_brightness() : 1.0f;
       colr.col_assign(inst_lit_col_slot, h, h, h);
       break;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "panel/panel_app_hooks.h"
 #include "veh/veh.h"
 
 bool use_this_ins(int i, int flag)
@@ -12,6 +13,7 @@ bool use_this_ins(int i, int flag)
   const int n = static_cast<int>(v.panl.size());
   const int f = v.panel_inst_3d;
   if (i < 0 || i >= n) return false;
+  if (!APP_panel_has_reserved_records()) return flag == 0 ? i < f : i >= f;
   const int first_reserved = n - panel_reserved_records;
   if (flag == 0) return i < f || (i >= first_reserved && i < first_reserved + panel_reserved_hud_records);
   return i >= f && i < first_reserved;

@@ -9,6 +9,7 @@
 #include "fm/flt.h"
 #include "ogl/ogl_camera.h"
 #include "ogl/ogl_matrix_utils.h"
+#include "render/ren_app_hooks.h"
 #include "render/ren_cloud_shadows.h"
 #include "render/ren_switches.h"
 #include "render/reno.h"
@@ -64,6 +65,13 @@ void wave_planes(bool advance, float s[4], float t[4])
   const float w = wave_os_meter;
   s[0] = 0.005f * std::cos(th), s[2] = 0.005f * std::sin(th), s[3] = -0.005f * w;
   t[0] = 0.005f * std::sin(th), t[2] = -0.005f * std::cos(th), t[3] = 0.005f * w;
+}
+
+// The editors' ground pattern: one repeat per 200 m, standing still.
+void still_planes(float s[4], float t[4])
+{
+  s[0] = 0.005f;
+  t[2] = -0.005f;
 }
 
 void grid_planes(float s[4], float t[4])
@@ -172,11 +180,20 @@ void load_planes(GLenum mode, GLenum plane, const float s[4], const float t[4])
 void program(int type, int unit, const ogl_proj_struct* proj, int a, int b)
 {
   float s[4] = {}, t[4] = {};
+  // The editors have no water, weather or horizon to move the pattern:
+  // the wave stands still, and snow and far water set nothing up.
+  const bool scenery = APP_render_features();
+  if (!scenery && (type == proj_snow || type == proj_far_water)) return;
   const float now = xtim.total_running_time;
   const bool advance = now > proj_otime[type];
   proj_otime[type] = now;
   switch (type) {
-    case proj_wave: wave_planes(advance, s, t); break;
+    case proj_wave:
+      if (scenery)
+        wave_planes(advance, s, t);
+      else
+        still_planes(s, t);
+      break;
     case proj_grid_25m: grid_planes(s, t); break;
     case proj_cloud_shadow: cloud_planes(s, t); break;
     case proj_snow: snow_planes(advance, s, t); break;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "shell/alerts.h"
 #include "shell/app_startup.h"
@@ -48,9 +47,13 @@ void use_grey_interface_image()
                bmp_path, t_warn);
   constexpr int side = 8;
   constexpr unsigned char grey = 128;
-  std::vector<unsigned char> pixels(4 * side * side, grey);
-  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-  tman.load_texture_mem_idx(tex_slot_interface, interface_flags, pixels.data(), side, side, "user interface");
+  constexpr std::size_t bytes = 4 * side * side;
+  // The texture takes the pixels and frees them with free().
+  auto* pixels = static_cast<unsigned char*>(std::malloc(bytes));
+  if (!pixels) return;
+  std::memset(pixels, grey, bytes);
+  for (std::size_t i = 3; i < bytes; i += 4) pixels[i] = 255;
+  tman.load_texture_mem_idx(tex_slot_interface, interface_flags, pixels, side, side, "user interface");
 }
 
 }  // namespace

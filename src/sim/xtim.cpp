@@ -37,16 +37,6 @@ int xtim_class::zone_hours() const
   return round_half_out(lon / 15.0f + gmt_correction_hours);
 }
 
-float xtim_class::zulu_from_locl() const
-{
-  return wrap_day(local_time_sec - 3600.0f * static_cast<float>(zone_hours()));
-}
-
-float xtim_class::locl_from_zulu() const
-{
-  return wrap_day(zulu_time_sec + 3600.0f * static_cast<float>(zone_hours()));
-}
-
 void xtim_class::current_month_day(int& month, int& day) const
 {
   const float d = local_date_days;

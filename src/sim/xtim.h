@@ -32,6 +32,8 @@ inline constexpr int xtim_days_in_month[12] = {31, 28, 31, 30, 31, 30, 31, 31, 3
 
 // Brings a time of day into 0 to 86400 (86400 itself stays).
 float wrap_day(float t);
+// Brings a chronometer time into 0 to 3600 (3600 itself stays).
+float wrap_hour(float t);
 
 // "Jan " to "Dec " translated for 0 to 11, "Jan " again for 12 (the first
 // month of the next year), empty for anything else.
@@ -89,6 +91,7 @@ class xtim_class {
 
   // Whole hours from zulu to local time at the user aircraft's longitude.
   int zone_hours() const;
+  // The time-zone conversions; each program defines its own.
   float zulu_from_locl() const;
   float locl_from_zulu() const;
   // Month index (0-based; 12 past December) and day of month of local_date_days.
@@ -110,7 +113,10 @@ class xtim_class {
   void advance_ticks();
   void advance_mouse();
   void pulse_colours();
+  // Each program defines its own clock advance; the editors, which fly
+  // nothing, call advance_editor_clocks.
   void advance_sim_clocks();
+  void advance_editor_clocks();
   void follow_system_time(const std::tm& utc);
   void roll_date();
 

@@ -4,16 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "fm/flt.h"
-#include "net/inet.h"
 #include "shell/cons.h"
 #include "shell/shell_globals.h"
-#include "sim/qtim.h"
-#include "sim/what.h"
 #include "sim/xtim.h"
 #include "ui/focus_ring.h"
 #include "ui/wins.h"
-#include "windows/book.h"
 #include "world/colr.h"
 
 namespace {
@@ -22,22 +17,6 @@ namespace {
 // boxes and the open and save dialogs.
 constexpr int first_dialog_window = 994;
 constexpr int last_dialog_window = 999;
-constexpr int map_window = 15;
-constexpr int first_instructor_connection = 42;
-constexpr int last_instructor_connection = 61;
-
-// Replay commands in force (their command indices) and how fast each moves
-// the replay clock, in real frame times.
-struct replay_rate {
-  int mode;
-  float rate;
-};
-constexpr replay_rate replay_rates[] = {
-    {924, -5.0f}, {925, -1.0f}, {926, -0.2f}, {927, 0.0f}, {928, 0.2f}, {929, 1.0f}, {930, 5.0f},
-};
-constexpr int replay_play_for_movie = 932;
-
-constexpr int fail_elec_system_overhead = 492;
 constexpr float seconds_per_hour = 3600.0f;
 
 constexpr float click_quarter = 0.25f;
@@ -55,13 +34,6 @@ constexpr float pulse_rgb[6][3] = {
 constexpr float before_midnight = 86160.0f;
 constexpr float after_midnight = 240.0f;
 
-float wrap_hour(float t)
-{
-  while (t < 0.0f) t += seconds_per_hour;
-  while (t > seconds_per_hour) t -= seconds_per_hour;
-  return t;
-}
-
 float wrap_year(float d)
 {
   while (d < 0.0f) d += static_cast<float>(xtim_days_per_year);
@@ -69,14 +41,14 @@ float wrap_year(float d)
   return d;
 }
 
-bool instructor_connected()
-{
-  for (int k = first_instructor_connection; k <= last_instructor_connection; ++k)
-    if (inet.in_use[static_cast<std::size_t>(k)]) return true;
-  return false;
-}
-
 }  // namespace
+
+float wrap_hour(float t)
+{
+  while (t < 0.0f) t += seconds_per_hour;
+  while (t > seconds_per_hour) t -= seconds_per_hour;
+  return t;
+}
 
 std::uint64_t xtim_class::microsecs()
 {
@@ -207,33 +179,13 @@ void xtim_class::pulse_colours()
   colr.pulse = p;
 }
 
-void xtim_class::advance_sim_clocks()
+void xtim_class::advance_editor_clocks()
 {
-  const int mode = mnw.replay_state;
-  if (mode == replay_play_for_movie) {
-    // Without a usable movie frame rate the movie replay plays at normal speed.
-    total_running_time +=
-        qtim.movie_framerate > 0.0f ? 1.0f / qtim.movie_framerate : smoothed_frame_period;
-    return;
-  }
-  if (mode != 0) {
-    for (const replay_rate& r : replay_rates)
-      if (r.mode == mode) total_running_time += r.rate * smoothed_frame_period;
-    return;
-  }
-  if (what.aircraft_recording_data_now()) {
-    total_running_time += frame_period;
-    total_flight_time += frame_period;
-    zulu_time_sec = wrap_day(zulu_time_sec + frame_period);
-    local_time_sec = locl_from_zulu();
-    if (timer_is_running) timer_elapsed_time_sec = wrap_hour(timer_elapsed_time_sec + frame_period);
-    if (flt.empty() || !flt[0].broken(1, fail_elec_system_overhead, 0)) hobbs_time += frame_period;
-    book.log_build();
-  } else if (wins.cur_win == map_window && instructor_connected()) {
-    // An instructor station keeps its clock moving while it shows the map.
-    frame_period = smoothed_frame_period;
-    total_running_time += smoothed_frame_period;
-  }
+  total_running_time += frame_period;
+  total_flight_time += frame_period;
+  zulu_time_sec = wrap_day(zulu_time_sec + frame_period);
+  local_time_sec = zulu_time_sec;
+  if (timer_is_running) timer_elapsed_time_sec = wrap_hour(timer_elapsed_time_sec + frame_period);
 }
 
 void xtim_class::follow_system_time(const std::tm& utc)

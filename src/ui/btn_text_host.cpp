@@ -6,6 +6,7 @@
 #include "ogl/ogl_string.h"
 #include "ogl/ogl_text_measure.h"
 #include "sim/xtim.h"
+#include "ui/btn_app_hooks.h"
 #include "ui/wins.h"
 
 ogle_binding OGLE_bind;
@@ -18,7 +19,8 @@ constexpr int col_text = 54;
 constexpr int col_text_no_window = 56;
 constexpr int col_selection = 66;
 
-int text_col() { return wins.cur_win != 0 ? col_text : col_text_no_window; }
+// The editors keep the window look even with no window open.
+int text_col() { return wins.cur_win != 0 || APP_text_field_always_framed() ? col_text : col_text_no_window; }
 
 const unsigned char* bytes(const char* p) { return reinterpret_cast<const unsigned char*>(p); }
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }

@@ -104,5 +104,6 @@ void stand_io_dialog(int open_save, int file_type, const std::string& selected_p
     if (changed) read_comment(selected_path);
     if (!comment.empty()) OGL_string(col_text, text_x, comment_y, comment, text_wrap, charset_prop, just_left);
   }
+  APP_opensave_preview(open_save, file_type, selected_path);
   old_path = selected_path;
 }

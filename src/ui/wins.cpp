@@ -15,6 +15,7 @@
 #include "sound/soun.h"
 #include "ui/focus_ring.h"
 #include "ui/mbar.h"
+#include "ui/wins_app_hooks.h"
 #include "ui/wins_table.h"
 #include "utl/translate.h"
 #include "views/pmap.h"
@@ -94,7 +95,10 @@ void wins_class::start_win(int id)
   modal = 0;
   // The alert box can come up over anything, so it must not run the
   // actions of the window it covers.
-  if (id != alert_box) leave_and_enter(last_win, id);
+  if (id != alert_box) {
+    leave_and_enter(last_win, id);
+    APP_win_changing(last_win, id);
+  }
 
   if (const window_row* row = WINS_find_row(id)) {
     title = UTL_translate_string(row->title);
@@ -117,6 +121,7 @@ void wins_class::start_win(int id)
   const float scale = ui_scale > 0.0f ? ui_scale : 1.0f;
   org_x = centred(W, box_dx, scale);
   org_y = centred(H, box_dy, scale);
+  if (APP_win_at_left_edge(id, whole_w, box_dx)) org_x = 0.0f;
 
   mnw.mouse_went_down = 0;
   mnw.mouse_is_down = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fm/flt.h"
+#include "utl/geoid_app_hooks.h"
 #include "utl/geoid_math.h"
 
 constinit UTL_geoid geoid = [] {
@@ -74,10 +75,12 @@ void UTL_geoid::add_listener(UTL_geoid_listener* listener)
 
 bool UTL_geoid::want_files_for_region() const
 {
+  if (!APP_geoid_follows_aircraft()) return true;
   return flt[0].ele_mtr < geoid_file_altitude_limit_mtr;
 }
 
 void UTL_geoid::reset_files_for_region()
 {
+  if (!APP_geoid_follows_aircraft()) return;
   flt[0].ele_mtr = 0.0f;
 }

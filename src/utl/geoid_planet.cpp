@@ -12,6 +12,7 @@
 #include "systems/indi.h"
 #include "tex/tman.h"
 #include "utl/geoid.h"
+#include "utl/geoid_app_hooks.h"
 #include "utl/geoid_math.h"
 #include "utl/remote_cmd.h"
 #include "weather/wxr_region.h"
@@ -91,12 +92,16 @@ void UTL_geoid::set_geoid_to_planet(int planet_index, int nav)
   const planet_model& model = planet_models[planet];
   radius = model.radius;
   gm = model.gm;
-  indi.baro_set_in_hg_pilot = model.baro_in_hg;
-  indi.baro_set_in_hg_copilot = model.baro_in_hg;
   nm_per_deg = static_cast<float>(geoid_nm_per_deg * radius / geoid_reference_radius);
   mtr_per_deg = nm_per_deg * static_cast<float>(geoid_mtr_per_nm);
   deg_per_mtr = 1.0f / mtr_per_deg;
 
+  if (!APP_geoid_follows_aircraft()) {
+    width = height = 1;
+    return;
+  }
+  indi.baro_set_in_hg_pilot = model.baro_in_hg;
+  indi.baro_set_in_hg_copilot = model.baro_in_hg;
   if (nav) read_planet_nav();
   place_aircraft_at_current_airport();
 

@@ -8,6 +8,7 @@
 #include "shell/thread_wrapper.h"
 #include "tiles/ren_region.h"
 #include "utl/geoid.h"
+#include "utl/geoid_app_hooks.h"
 #include "utl/geoid_math.h"
 #include "utl/stats.h"
 #include "utl/threadpool_barrier.h"
@@ -80,6 +81,11 @@ UTL_stat g_override_geoid_vis_limit("geoid/override_vis_limit", stat_control, 0.
 
 void UTL_geoid::check_ref(float lon, float lat)
 {
+  // Without scenery there is nothing to re-centre for.
+  if (!APP_geoid_follows_aircraft()) {
+    files_wanted = true;
+    return;
+  }
   const margins_deg m = edge_margins(*this, lat);
   int new_west = west_i;
   int new_south = south_i;
@@ -104,7 +110,7 @@ void UTL_geoid::exec_shift(int new_west, int new_south, scenery_shift_t kind)
   // Workers read the world frame, so it changes only with the pool parked;
   // a private frame belongs to its maker alone. Before the pool exists
   // there is nobody to halt.
-  const bool is_world = this == &geoid;
+  const bool is_world = this == &geoid && APP_geoid_follows_aircraft();
   std::optional<pool_halt> halt;
   if (is_world) {
     if (g_threadpool)

@@ -6,6 +6,7 @@
 #include "ogl/gl_state.h"
 #include "utl/stats.h"
 #include "weapons/wpn.h"
+#include "weapons/wpn_app_hooks.h"
 
 namespace {
 
@@ -80,6 +81,6 @@ void wpn_class::plot_wpn(int slot, int, int world)
     if (fin_semilen[f] <= 0.01f || (fin_root_chord[f] <= 0.01f && fin_tip_chord[f] <= 0.01f)) continue;
     for (int h = 0; h < 2; ++h) draw_fin(*this, f, h);
   }
-  plot_effects(slot);
+  if (APP_weapons_show_effects()) plot_effects(slot);
   if (world != 0) glPopMatrix();
 }

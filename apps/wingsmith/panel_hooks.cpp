@@ -1,0 +1,7 @@
+#include "panel/panel_app_hooks.h"
+
+// The editors draw no HUD of their own: every record belongs to a panel.
+bool APP_panel_has_reserved_records() { return false; }
+
+// Nothing is flown, so no rheostat or failure dims an instrument.
+bool APP_panel_lights_follow_cockpit() { return false; }

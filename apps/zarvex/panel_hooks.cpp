@@ -1,0 +1,6 @@
+#include "panel/panel_app_hooks.h"
+
+// The simulator keeps the last panel records for its HUD and its own parts.
+bool APP_panel_has_reserved_records() { return true; }
+
+bool APP_panel_lights_follow_cockpit() { return true; }
