@@ -69,9 +69,16 @@ extern UTL_stat atten2_final;
 extern UTL_stat atten3_final;
 extern UTL_stat g_lan_lite_scale;
 
+class OBJ_create;
+
 // Sends a texture coordinate to the base-texture unit, and to the lit
-// unit when a lit texture is bound. The builder argument is not used.
-void zav_multi_stv(void* builder, const float st[2]);
+// unit when a lit texture is bound; to a recording builder instead.
+void zav_multi_stv(OBJ_create* builder, const float st[2]);
+void zav_multi_st(OBJ_create* builder, float s, float t);
+
+// The builder a draw goes through: the one given, or one that hands every
+// call straight to OpenGL.
+OBJ_create& acdraw_builder(OBJ_create* builder);
 
 // Switches the interior 3-D lights on or off when that changes anything.
 void set_3d_lites(bool on);

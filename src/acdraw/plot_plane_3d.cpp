@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "acdraw/acdraw_hooks.h"
 #include "acdraw/acdraw_state.h"
 #include "fm/flt.h"
 #include "obj/obj_common_state.h"
@@ -66,7 +67,8 @@ void veh_class::plot_plane_3D(int pass, int view, int flags)
   const bool acf_lights = skyc.lights_on > 0.0f && !shadow;
   const bool cockpit_lights =
       skyc.lights_on > 0.0f && !shadow && !(flt_link && flt_link->broken(0, sys_fail_lites_floodlight, 0));
-  auto builder = std::make_unique<OBJ_create>(nullptr, nullptr, nullptr, 1.0f);
+  // Destroyed at the end of the draw, which writes a recorded object.
+  std::unique_ptr<OBJ_create> builder = APP_acf_builder(*this);
   const bool in_range = view >= 0 && view < veh_view_kinds;
   const bool outer = in_range && acf_new_plot_outer_acf[view] != 0;
 
@@ -196,6 +198,7 @@ void veh_class::plot_plane_3D(int pass, int view, int flags)
     if (is_user_acf && zoom.visibility_math_level > 0 && pass != pass_water_reflection) plot_plane_3D_visi_SIM();
   }
 
+  APP_acf_overlay(*this, flags);
   if (transform && flt_link) glPopMatrix();
   OGL_pop_terrain_shader_state();
   set_obj_enable_cockpit(0);

@@ -162,6 +162,8 @@ class veh_class : public veh_plain_block {
   void plot_plane_part(int part_index, int lights_on, int view_kind, int options, OBJ_create* builder);
   void plot_plane_3D_transparent(int view_kind);
   void plot_plane_3D_visi_SIM();
+  // The aircraft editor's reference-point markers of the wire-frame view.
+  void plot_plane_3D_visi_HWR();
   void plot_force(float x, float y, float z, float fx, float fy, float fz, int part_index, int element,
                   int position, int kind, float scale);
   void plot_flame(int tex_slot, int engine, float x, float y, float z, float pitch, float heading, float azimuth,

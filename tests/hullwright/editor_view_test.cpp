@@ -4,7 +4,12 @@
 // undo takes back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +18,8 @@
 #include "fm/flt.h"
 #include "hwr_acf_io.h"
 #include "hwr_body_editor.h"
+#include "hwr_new_aircraft.h"
+#include "hwr_param_frame.h"
 #include "hwr_settings.h"
 #include "hwr_undo.h"
 #include "ogl/gl_ext.h"
@@ -24,6 +31,7 @@
 #include "sim/app_update.h"
 #include "support/alert_catcher.h"
 #include "support/gl_test_context.h"
+#include "support/temp_dir.h"
 #include "support/test_images.h"
 #include "tex/tman.h"
 #include "ui/focus_ring.h"
@@ -145,6 +153,89 @@ TEST_F(EditorView, TheFuselageCardsTakeADragThatUndoTakesBack)
   EXPECT_FLOAT_EQ(body.geo_xyz[s][2][1], before_y);
   UNDO_Redo();
   EXPECT_NEAR(body.geo_xyz[s][2][1], before_y - 20.0f / scale, 1.5f / scale);
+}
+
+// The tabbed body windows edit the body of their selected tab, the other
+// tabs blank for want of their bodies, and undo puts that body back,
+// leaving the fuselage alone.
+TEST_F(EditorView, EachBodyWindowEditsTheBodyOfItsTab)
+{
+  const struct {
+    int window, tab, part;
+  } cases[] = {{613, 12, 69}, {615, 1, 78}, {616, 3, 88}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    veh_part_class& body = veh[0].part[static_cast<std::size_t>(c.part)];
+    set_base_body(c.part, &body, 0);
+    body.part_specs_eq = 1;
+    const std::vector<float> fuselage(&veh[0].part[56].geo_xyz[0][0][0], &veh[0].part[56].geo_xyz[0][0][0] + 30);
+    open(c.window);
+    *HWR_cur_tab(c.window) = c.tab;
+    BODY_edit_view() = 0;
+    frame();
+    UNDO_PurgeUndo();
+    const int s = 2;
+    const float cx = body_card_x0 + body_card_pitch * s, scale = BODY_card_scale(body);
+    const float before_y = body.geo_xyz[s][2][1];
+    const float px = cx + scale * body.geo_xyz[s][2][0], py = body_grid_cy + scale * before_y;
+    mnw.mouse_x = px, mnw.mouse_y = py;
+    mnw.mouse_went_down = 1;
+    mnw.mouse_is_down = 1;
+    frame();
+    mnw.mouse_y = py - 20.0f;
+    frame();
+    mnw.mouse_is_down = 0;
+    frame();
+    if (c.window == 615) shot("hullwright_nacelle_dragged");
+    EXPECT_NEAR(body.geo_xyz[s][2][1], before_y - 20.0f / scale, 1.5f / scale);
+    EXPECT_TRUE(std::equal(fuselage.begin(), fuselage.end(), &veh[0].part[56].geo_xyz[0][0][0]));
+    UNDO_Undo();
+    EXPECT_FLOAT_EQ(body.geo_xyz[s][2][1], before_y);
+  }
+}
+
+// An export records the next draw of the view, gear and all, into one
+// object in metres beside the install, and only that draw.
+TEST_F(EditorView, TheExportRecordsTheWholeAircraftInOneDraw)
+{
+  frame();  // fonts and paint come from the install
+  temp_dir out;
+  const std::string install = app_path;
+  app_path = out.str();
+  hwr_stg.obj_export_active = 1;
+  frame();
+  app_path = install;
+  EXPECT_EQ(hwr_stg.obj_export_active, 0);
+  std::ifstream in(out.path() / "aircraft.obj", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(text.find("\n800\nOBJ\n"), 1u) << text.substr(0, 40);
+  EXPECT_NE(text.find("TEXTURE Aircraft/General Aviation/Pipit 4/Pipit 4_paint.png\n"), std::string::npos);
+  // The tires turn with their data reference.
+  EXPECT_NE(text.find("sim/flightmodel2/gear/tire_rotation_angle_deg"), std::string::npos);
+  // The fuselage's length, from feet to metres.
+  const veh_part_class& fuselage = veh[0].part[56];
+  float lo = 1e9f, hi = -1e9f;
+  for (int s = 0; s < fuselage.s_dim; ++s) {
+    lo = std::min(lo, fuselage.geo_xyz[s][0][2] + fuselage.part_z);
+    hi = std::max(hi, fuselage.geo_xyz[s][0][2] + fuselage.part_z);
+  }
+  float zlo = 1e9f, zhi = -1e9f;
+  std::istringstream lines(text);
+  for (std::string l; std::getline(lines, l);) {
+    float x, y, z;
+    if (std::sscanf(l.c_str(), "VT %f %f %f", &x, &y, &z) != 3) continue;
+    zlo = std::min(zlo, z);
+    zhi = std::max(zhi, z);
+  }
+  EXPECT_LE(zlo, lo * 0.3048f + 0.05f);
+  EXPECT_GE(zhi, hi * 0.3048f - 0.05f);
+  EXPECT_LT(zhi - zlo, 3.0f * (hi - lo) * 0.3048f);
+  // The next frame draws to the screen again and writes nothing.
+  std::filesystem::remove(out.path() / "aircraft.obj");
+  app_path = out.str();
+  frame();
+  app_path = install;
+  EXPECT_FALSE(std::filesystem::exists(out.path() / "aircraft.obj"));
 }
 
 }  // namespace
