@@ -26,6 +26,7 @@
 #include "ogl/gl_state.h"
 #include "ogl/ogl_font.h"
 #include "render/reno.h"
+#include "shell/fixed_tables.h"
 #include "shell/interface_textures.h"
 #include "shell/shell_globals.h"
 #include "sim/app_update.h"
@@ -50,6 +51,7 @@ class EditorView : public ::testing::Test {
   void SetUp() override
   {
     if (!editor_screen_open(gl, screen_dx, screen_dy)) GTEST_SKIP() << "no X display with GLX";
+    MACIBM_fill_trig_tables();  // the wheels and the markers are round
     for (int c : {3, 54, 56}) colr.col_assign(c, c == 3 ? 0.1f : 1.0f, c == 3 ? 0.1f : 1.0f, c == 3 ? 0.1f : 1.0f);
     hwr_stg = hwr_settings{};
     zoom.zoom_rat = 1.0;
@@ -236,6 +238,39 @@ TEST_F(EditorView, TheExportRecordsTheWholeAircraftInOneDraw)
   frame();
   app_path = install;
   EXPECT_FALSE(std::filesystem::exists(out.path() / "aircraft.obj"));
+}
+
+// The wire-frame view marks the reference points in colour 85 and outlines
+// the interior spot lights in their own colours; the solid view has none.
+TEST_F(EditorView, TheWireFrameViewMarksTheReferencePoints)
+{
+  colr.col_assign(85, 1.0f, 0.0f, 1.0f);
+  veh_class& v = veh[0];
+  const float green[3] = {0.0f, 1.0f, 0.0f}, cyan[3] = {0.0f, 1.0f, 1.0f};
+  std::copy(green, green + 3, v.acf_spot1_3d_rgb);
+  std::copy(cyan, cyan + 3, v.acf_spot2_3d_rgb);
+  v.acf_spot_angle[0] = 30.0f;  // a cone
+  v.acf_spot_angle[1] = 0.0f;   // a sphere
+  v.acf_spot_size[0] = v.acf_spot_size[1] = 3.0f;
+  v.acf_spot1_3d_xyz[2] = v.acf_pe_xyz[2] + 2.0f;
+  v.acf_spot2_3d_xyz[2] = v.acf_pe_xyz[2] - 4.0f;
+  v.acf_spot1_3d_xyz[1] = v.acf_spot2_3d_xyz[1] = v.acf_pe_xyz[1];
+  flt[0].psi = 270.0f;  // from the side
+  // The program's window culls back faces and colours lit surfaces.
+  glFrontFace(GL_CW);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_COLOR_MATERIAL);
+  auto magenta = [](const unsigned char* p) { return p[0] > 100 && p[1] < 40 && p[2] > 100; };
+  auto spot_green = [](const unsigned char* p) { return p[0] < 40 && p[1] > 100 && p[2] < 40; };
+  auto spot_cyan = [](const unsigned char* p) { return p[0] < 40 && p[1] > 100 && p[2] > 100; };
+  frame();
+  EXPECT_EQ(count(0, 0, screen_dx, screen_dy, magenta), 0);
+  hwr_stg.draw_type = 55;
+  frame();
+  shot("hullwright_wire_markers");
+  EXPECT_GT(count(0, 0, screen_dx, screen_dy, magenta), 20);
+  EXPECT_GT(count(0, 0, screen_dx, screen_dy, spot_green), 20);
+  EXPECT_GT(count(0, 0, screen_dx, screen_dy, spot_cyan), 20);
 }
 
 }  // namespace
