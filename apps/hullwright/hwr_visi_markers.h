@@ -7,3 +7,4 @@
 void draw_cone(const float* pos, float psi, float the, float angle, float length);
 // A wire sphere of the given radius about pos.
 void draw_sphere(const float* pos, float radius);
+

@@ -10,3 +10,7 @@ std::unique_ptr<OBJ_create> APP_acf_builder(const veh_class&)
 void APP_acf_overlay(veh_class&, int) {}
 
 bool APP_att_obj_hidden(int) { return false; }
+
+void APP_part_colour(const veh_class&, int, int) {}
+
+float APP_acf_units_per_metre() { return 1.0f; }

@@ -15,3 +15,10 @@ std::unique_ptr<OBJ_create> APP_acf_builder(const veh_class& v);
 void APP_acf_overlay(veh_class& v, int options);
 // Whether attached object slot i is kept out of every draw.
 bool APP_att_obj_hidden(int i);
+// Sets the colour a part is drawn in, after its paint is bound (the
+// editor's wire-frame colour and the pulse of the part its screen edits);
+// the simulator leaves the colour as it is.
+void APP_part_colour(const veh_class& v, int part, int options);
+// Aircraft units per metre: objects, which are in metres, are drawn scaled
+// by it (1 in the simulator, whose aircraft is in metres once loaded).
+float APP_acf_units_per_metre();

@@ -28,6 +28,21 @@ UTL_stat atten2_final("lights/3d/atten2", stat_total, 0.0f);
 UTL_stat atten3_final("lights/3d/atten3", stat_total, 0.0f);
 UTL_stat g_lan_lite_scale("lights/spill_scale", stat_control, 66.0f);
 
+object_units_scope::object_units_scope(float k) : scaled_(k != 1.0f)
+{
+  if (!scaled_) return;
+  glPushMatrix();
+  glScalef(k, k, k);
+  glEnable(GL_RESCALE_NORMAL);
+}
+
+object_units_scope::~object_units_scope()
+{
+  if (!scaled_) return;
+  glDisable(GL_RESCALE_NORMAL);
+  glPopMatrix();
+}
+
 OBJ_create& acdraw_builder(OBJ_create* builder)
 {
   static OBJ_create on_screen(nullptr, nullptr, nullptr, 1.0f);

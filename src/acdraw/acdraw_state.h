@@ -76,6 +76,19 @@ class OBJ_create;
 void zav_multi_stv(OBJ_create* builder, const float st[2]);
 void zav_multi_st(OBJ_create* builder, float s, float t);
 
+// Draws objects, which are in metres, in aircraft units of k per metre
+// while it lives: the modelview scaled, normals kept unit; nothing at 1.
+class object_units_scope {
+ public:
+  explicit object_units_scope(float k);
+  ~object_units_scope();
+  object_units_scope(const object_units_scope&) = delete;
+  object_units_scope& operator=(const object_units_scope&) = delete;
+
+ private:
+  bool scaled_;
+};
+
 // The builder a draw goes through: the one given, or one that hands every
 // call straight to OpenGL.
 OBJ_create& acdraw_builder(OBJ_create* builder);

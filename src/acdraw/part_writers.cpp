@@ -9,6 +9,7 @@
 #include "acdraw/acdraw_state.h"
 #include "fm/flt.h"
 #include "obj/obj_draw.h"
+#include "ogl/ogl_camera.h"
 #include "obj/obj_write_v8.h"
 #include "shaders/terrain_switch.h"
 #include "shell/shell_globals.h"
@@ -33,10 +34,11 @@ float ratio(float v, float lo, float range) { return range != 0.0f ? (v - lo) / 
 
 }  // namespace
 
-bool veh_class::bind_acf_texes(int, int paint, int lit, int options)
+bool veh_class::bind_acf_texes(int part_index, int paint, int lit, int options)
 {
   if ((options & draw_wireframe) || zav_silhouette) {
     zav_textured = false;
+    if (!zav_silhouette) APP_part_colour(*this, part_index, options);
     return false;
   }
   const std::size_t day_index = paint == 1 ? 2 : 0;
@@ -51,7 +53,9 @@ bool veh_class::bind_acf_texes(int, int paint, int lit, int options)
   zav_shader.nite_tex = use_lit && zav_textured ? lit_tex : nullptr;
   zav_shader.nite_mode = zav_shader.nite_tex ? 1 : 0;
   zav_shader.two_sided = 0;
-  return OGL_terrain_shader_switch(zav_shader, zav_shader_opt, &zav_shader_slots);
+  const bool switched = OGL_terrain_shader_switch(zav_shader, zav_shader_opt, &zav_shader_slots);
+  APP_part_colour(*this, part_index, options);
+  return switched;
 }
 
 void plot_side(const float* p0, float s1, const float* p1, float t1, const float* p2, float s2, const float* p3,
@@ -216,14 +220,24 @@ void veh_class::plot_attached_obj(int i, int lights_on, int options, xcam_class*
   if (!o || APP_att_obj_hidden(i)) return;
   const veh_att_class& a = obja[static_cast<std::size_t>(i)];
   const float level = lights_on ? 1.0f : 0.0f;
+  // Objects are in metres: in other aircraft units they are drawn scaled,
+  // their positions brought back to metres, culled by the scaled frame.
+  const float k = APP_acf_units_per_metre();
+  const object_units_scope in_metres(k);
+  xcam_class scaled(cam);
+  xcam_class* view = cam;
+  if (k != 1.0f && cam) {
+    glGetFloatv(GL_MODELVIEW_MATRIX, scaled.modelview);
+    scaled.modelview_stale = false;
+    view = &scaled;
+  }
+  const float x = a.v10_att_x_acf_prt_now / k, y = a.v10_att_y_acf_prt_now / k, z = a.v10_att_z_acf_prt_now / k;
   if (options & (draw_solid | draw_transparent)) {
-    if (plot_obj(o, nullptr, a.v10_att_x_acf_prt_now, a.v10_att_y_acf_prt_now, a.v10_att_z_acf_prt_now, a.v10_att_psi_now,
-                 a.v10_att_the_now, a.v10_att_phi_now, level, level, cam))
+    if (plot_obj(o, nullptr, x, y, z, a.v10_att_psi_now, a.v10_att_the_now, a.v10_att_phi_now, level, level, view))
       zav_objs.value += 1.0f;
   } else if (options & (draw_lights | draw_lights_spill)) {
     const int32_t lights = (options & draw_lights) ? 1 : 0, spill = (options & draw_lights_spill) ? 1 : 0;
     const int32_t kinds[obj_light_kinds] = {lights, lights, lights, spill, lights, lights, spill, lights};
-    plot_obj_lites(o, nullptr, a.v10_att_x_acf_prt_now, a.v10_att_y_acf_prt_now, a.v10_att_z_acf_prt_now, a.v10_att_psi_now,
-                   a.v10_att_the_now, a.v10_att_phi_now, kinds, level, cam);
+    plot_obj_lites(o, nullptr, x, y, z, a.v10_att_psi_now, a.v10_att_the_now, a.v10_att_phi_now, kinds, level, view);
   }
 }

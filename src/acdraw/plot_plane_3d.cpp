@@ -89,13 +89,16 @@ void veh_class::plot_plane_3D(int pass, int view, int flags)
     glRotatef(-flt_link->phi, 0.0f, 0.0f, 1.0f);
   }
 
+  // Objects are in metres, drawn scaled into the aircraft's units.
+  const float units = APP_acf_units_per_metre();
   auto draw_cockpit = [&](obj_mod_struct* o, bool lights) {
     if (!o || plg.disable_cockpit_object) return;
+    const object_units_scope in_metres(units);
     xcam_class cam = model_camera();
     if (!shadow) set_3d_lites(acf_cockpit_obj_lit != 0);
     const float level = lights ? 1.0f : 0.0f;
-    if (plot_obj(o, nullptr, acf_cockpit_xyz[0], acf_cockpit_xyz[1], acf_cockpit_xyz[2], 0.0f, 0.0f, 0.0f, level, level,
-                 &cam))
+    if (plot_obj(o, nullptr, acf_cockpit_xyz[0] / units, acf_cockpit_xyz[1] / units, acf_cockpit_xyz[2] / units, 0.0f,
+                 0.0f, 0.0f, level, level, &cam))
       zav_objs.value += 1.0f;
   };
 

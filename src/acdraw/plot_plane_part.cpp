@@ -88,7 +88,7 @@ void veh_class::plot_plane_part(int n, int lights_on, int view_kind, int options
   if (p.part_specs_invis) return;
   const flt_class* f = flt_link;
   OBJ_create& bld = acdraw_builder(builder);
-  bind_acf_texes(0, p.part_tex, lights_on, options);
+  bind_acf_texes(n, p.part_tex, lights_on, options);
   bld.glPushMatrix();
 
   if (n < veh_props) {
@@ -145,7 +145,7 @@ void veh_class::plot_plane_part(int n, int lights_on, int view_kind, int options
     const veh_gear_class& gr = gear[static_cast<std::size_t>(g)];
     const flt_gear_class* fg = f ? &f->gear[static_cast<std::size_t>(g)] : nullptr;
     constexpr float d2r = 1.0f / rad_to_deg;
-    bind_acf_texes(0, 0, lights_on, options);
+    bind_acf_texes(n, 0, lights_on, options);
     const float L = gr.leg_len - (1.0f - gr.dep_rat) * gr.strut_comp;
     const float def = fg ? fg->tire_vertical_deflection_mtr : 0.0f;
     const float wheel[3] = {gr.gear_x + L * std::sin(gr.latN * d2r) * std::cos(gr.lonN * d2r),
@@ -202,14 +202,14 @@ void veh_class::plot_plane_part(int n, int lights_on, int view_kind, int options
     bld.glRotatef(gr.latN - gr.latE, 0.0f, 0.0f, 1.0f);
     bld.glRotatef(gr.axiN - steer, 0.0f, 1.0f, 0.0f);
     if (p.part_specs_eq) {
-      bind_acf_texes(0, p.part_tex, lights_on, options);
+      bind_acf_texes(n, p.part_tex, lights_on, options);
       bld.glPushMatrix();
       bld.glRotatef(p.part_psi, 0.0f, -1.0f, 0.0f);
       bld.glRotatef(p.part_the, 1.0f, 0.0f, 0.0f);
       bld.glRotatef(p.part_phi, 0.0f, 0.0f, -1.0f);
       all_strips(bld, p, false);
       bld.glPopMatrix();
-      bind_acf_texes(0, 0, lights_on, options);
+      bind_acf_texes(n, 0, lights_on, options);
     }
     const float a = gr.tire_swidth * acf_truck_lat_sep / 2.0f;
     const float b = gr.tire_radius * 0.8f * acf_truck_lon_sep / 2.0f;

@@ -30,6 +30,7 @@
 #include "shell/interface_textures.h"
 #include "shell/shell_globals.h"
 #include "sim/app_update.h"
+#include "sim/xtim.h"
 #include "support/alert_catcher.h"
 #include "support/gl_test_context.h"
 #include "support/temp_dir.h"
@@ -52,6 +53,12 @@ class EditorView : public ::testing::Test {
   {
     if (!editor_screen_open(gl, screen_dx, screen_dy)) GTEST_SKIP() << "no X display with GLX";
     MACIBM_fill_trig_tables();  // the wheels and the markers are round
+    // As the program's window starts: back faces culled, lit surfaces
+    // coloured, fog linear.
+    glFrontFace(GL_CW);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_COLOR_MATERIAL);
+    glFogi(GL_FOG_MODE, GL_LINEAR);
     for (int c : {3, 54, 56}) colr.col_assign(c, c == 3 ? 0.1f : 1.0f, c == 3 ? 0.1f : 1.0f, c == 3 ? 0.1f : 1.0f);
     hwr_stg = hwr_settings{};
     zoom.zoom_rat = 1.0;
@@ -256,10 +263,6 @@ TEST_F(EditorView, TheWireFrameViewMarksTheReferencePoints)
   v.acf_spot2_3d_xyz[2] = v.acf_pe_xyz[2] - 4.0f;
   v.acf_spot1_3d_xyz[1] = v.acf_spot2_3d_xyz[1] = v.acf_pe_xyz[1];
   flt[0].psi = 270.0f;  // from the side
-  // The program's window culls back faces and colours lit surfaces.
-  glFrontFace(GL_CW);
-  glEnable(GL_CULL_FACE);
-  glEnable(GL_COLOR_MATERIAL);
   auto magenta = [](const unsigned char* p) { return p[0] > 100 && p[1] < 40 && p[2] > 100; };
   auto spot_green = [](const unsigned char* p) { return p[0] < 40 && p[1] > 100 && p[2] < 40; };
   auto spot_cyan = [](const unsigned char* p) { return p[0] < 40 && p[1] > 100 && p[2] > 100; };
@@ -268,9 +271,46 @@ TEST_F(EditorView, TheWireFrameViewMarksTheReferencePoints)
   hwr_stg.draw_type = 55;
   frame();
   shot("hullwright_wire_markers");
-  EXPECT_GT(count(0, 0, screen_dx, screen_dy, magenta), 20);
   EXPECT_GT(count(0, 0, screen_dx, screen_dy, spot_green), 20);
   EXPECT_GT(count(0, 0, screen_dx, screen_dy, spot_cyan), 20);
+  // The airframe's lines take the markers' colour too.
+  EXPECT_GT(count(362, 354, 300, 60, magenta), 300);
+  // A hook raised well above the airframe shows there as a disc.
+  const int above_before = count(10, 488, 1000, 180, magenta);
+  v.acf_tow_hook_Y = v.acf_cgY + 8.0f;
+  frame();
+  EXPECT_GT(count(10, 488, 1000, 180, magenta), above_before + 20);
+}
+
+// The part the open wing screen edits pulses grey; in the wire-frame view
+// every part takes colour 85.
+TEST_F(EditorView, ThePartOfTheOpenWingScreenPulses)
+{
+  colr.col_assign(85, 1.0f, 0.0f, 1.0f);
+  xtim.real_elapsed_time = 3.14159265f / 8.0f;  // the pulse at its brightest, a quarter
+  const struct {
+    int window, tab, part;
+    bool pulses;
+  } cases[] = {
+      {608, 1, 10, true}, {608, 1, 11, true}, {608, 1, 12, false}, {608, 6, 19, true}, {608, 6, 18, false},
+      {609, 12, 32, true}, {609, 12, 20, false}, {610, 1, 48, true}, {0, 0, 10, false},
+  };
+  auto colour_after_bind = [&](int part, int options) {
+    glColor3f(1.0f, 1.0f, 1.0f);
+    veh[0].bind_acf_texes(part, 0, 0, options);
+    float c[4];
+    glGetFloatv(GL_CURRENT_COLOR, c);
+    return std::vector<float>{c[0], c[1], c[2]};
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.window << " tab " << c.tab << " part " << c.part);
+    wins.cur_win = c.window;
+    if (int* tab = HWR_cur_tab(c.window)) *tab = c.tab;
+    const float v = c.pulses ? 0.25f : 1.0f;
+    const std::vector<float> got = colour_after_bind(c.part, hwr_draw_normal);
+    for (float g : got) EXPECT_NEAR(g, v, 0.01f);
+    EXPECT_EQ(colour_after_bind(c.part, 55), (std::vector<float>{1.0f, 0.0f, 1.0f}));
+  }
 }
 
 }  // namespace
