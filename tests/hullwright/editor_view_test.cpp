@@ -22,6 +22,8 @@
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
 #include "hwr_undo.h"
+#include "obj/obj_point_pool.h"
+#include "obj/obj_registry.h"
 #include "ogl/gl_ext.h"
 #include "ogl/gl_state.h"
 #include "ogl/ogl_font.h"
@@ -239,6 +241,13 @@ TEST_F(EditorView, TheExportRecordsTheWholeAircraftInOneDraw)
   EXPECT_LE(zlo, lo * 0.3048f + 0.05f);
   EXPECT_GE(zhi, hi * 0.3048f - 0.05f);
   EXPECT_LT(zhi - zlo, 3.0f * (hi - lo) * 0.3048f);
+  // The simulator's object reader takes it, animations and all.
+  app_path = out.str();
+  obj_mod_struct* o = build_obs("aircraft.obj", 0, tex_load_later, tex_fail_quiet, 0);
+  app_path = install;
+  ASSERT_NE(o, nullptr);
+  EXPECT_GT(o->pool.vt_count, 1000);
+  obj_release_kill(o);
   // The next frame draws to the screen again and writes nothing.
   std::filesystem::remove(out.path() / "aircraft.obj");
   app_path = out.str();
