@@ -1,7 +1,6 @@
 #include "panel_editor/zav_panel_editor.h"
 
 #include <GL/gl.h>
-#include <GL/glext.h>
 
 #include <algorithm>
 #include <array>
@@ -59,18 +58,7 @@ std::string full_path(const std::string& p) { return !p.empty() && p[0] == '/' ?
 
 bool has_image(const TEX_obj* t) { return t != nullptr && t->gl_id.load() != tex_placeholder_name && t->dx_vis > 2; }
 
-bool has_alpha(const TEX_obj* t)
-{
-  switch (t->mode) {
-    case GL_RGBA:
-    case GL_BGRA:
-    case GL_ALPHA:
-    case GL_COMPRESSED_RGBA_S3TC_DXT1_EXT:
-    case GL_COMPRESSED_RGBA_S3TC_DXT3_EXT:
-    case GL_COMPRESSED_RGBA_S3TC_DXT5_EXT: return true;
-    default: return false;
-  }
-}
+bool has_alpha(const TEX_obj* t) { return tman.has_alpha(t->slot) != 0; }
 
 float frac(float v) { return v - std::floor(v); }
 
