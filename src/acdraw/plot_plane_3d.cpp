@@ -175,7 +175,7 @@ void veh_class::plot_plane_3D(int pass, int view, int flags)
     if (flags & draw_wireframe) glPolygonMode(GL_FRONT, GL_FILL);
   }
 
-  if ((flags & (draw_lights | draw_lights_spill)) && !shadow) plot_lights(pass, view, flags);
+  if ((flags & (draw_lights | draw_lights_spill)) && !shadow) plot_lights(pass, view, flags, builder.get());
 
   airframe_colour();
   if (!shadow && (flags & draw_transparent) && outer) plot_plane_3D_transparent(view);

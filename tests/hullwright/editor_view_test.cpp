@@ -205,8 +205,9 @@ TEST_F(EditorView, EachBodyWindowEditsTheBodyOfItsTab)
   }
 }
 
-// An export records the next draw of the view, gear and all, into one
-// object in metres beside the install, and only that draw.
+// An export records the next draw of the view, gear and navigation lights
+// and all, into one object in metres beside the install, and only that
+// draw.
 TEST_F(EditorView, TheExportRecordsTheWholeAircraftInOneDraw)
 {
   frame();  // fonts and paint come from the install
@@ -221,6 +222,18 @@ TEST_F(EditorView, TheExportRecordsTheWholeAircraftInOneDraw)
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_EQ(text.find("\n800\nOBJ\n"), 1u) << text.substr(0, 40);
   EXPECT_NE(text.find("TEXTURE Aircraft/General Aviation/Pipit 4/Pipit 4_paint.png\n"), std::string::npos);
+  // The navigation lights go out as named lights, lit in this frame or not.
+  std::size_t nav = 0, named = 0;
+  for (const veh_lite_class& l : veh[0].lite)
+    nav += l.lite_type == veh_lite_type::nav_left || l.lite_type == veh_lite_type::nav_right ||
+                   l.lite_type == veh_lite_type::nav_tail
+               ? 1
+               : 0;
+  ASSERT_GT(nav, 0u);
+  for (std::size_t at = text.find("LIGHT_NAMED airplane_nav_"); at != std::string::npos;
+       at = text.find("LIGHT_NAMED airplane_nav_", at + 1))
+    ++named;
+  EXPECT_EQ(named, nav);
   // The tires turn with their data reference.
   EXPECT_NE(text.find("sim/flightmodel2/gear/tire_rotation_angle_deg"), std::string::npos);
   // The fuselage's length, from feet to metres.
