@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "fm/flt.h"
-#include "hwr_export.h"
 #include "hwr_settings.h"
 #include <cstdio>
 #include <string>
@@ -313,13 +312,6 @@ float HWR_view_zoom()
   return static_cast<float>(zoom.zoom_rat);
 }
 
-void HWR_export_pass(const veh_class& v)
-{
-  if (hwr_stg.obj_export_active == 0) return;
-  HWR_export_aircraft_obj(v);
-  hwr_stg.obj_export_active = 0;
-}
-
 bool HWR_view_box(hwr_view_box& box)
 {
   const float screen_w = static_cast<float>(wins.draw_dx) / wins.ui_scale;
@@ -341,6 +333,5 @@ void veh_class::veh_all_subwin()
   if (flt_link == nullptr) return;
   flt_class& f = *flt_link;
   HWR_preview_pose(*this, f, xtim.real_elapsed_time, xtim.smoothed_frame_period);
-  HWR_export_pass(*this);
   draw_aircraft_view(*this, f);
 }

@@ -19,10 +19,6 @@ void HWR_preview_pose(veh_class& v, flt_class& f, float t, float dt);
 // The view zoom, brought back into 1 to 100 when it has left it.
 float HWR_view_zoom();
 
-// The whole-aircraft export asked for from the menu, in the first frame
-// after the request; the request is then cleared.
-void HWR_export_pass(const veh_class& v);
-
 // The aircraft view's rectangle in the current window's points; false when
 // no view is drawn (a panel window, or no room beside the window).
 struct hwr_view_box {

@@ -24,7 +24,6 @@ hwr_part_pose HWR_part_pose(const veh_part_class& b, int index);
 // Point j of station s of a part on the aircraft, in metres.
 void HWR_part_point(const veh_part_class& b, int s, int j, const hwr_part_pose& p, double out[3]);
 
-// The whole airframe's skin as one object file "aircraft.obj" in the
-// install folder, in metres, textured with the aircraft's paint; true when
-// written.
-bool HWR_export_aircraft_obj(const veh_class& v);
+// The whole aircraft goes out as "aircraft.obj" from the first draw of its
+// view after a request (hwr_stg.obj_export_active), recorded through the
+// drawing's object builder.

@@ -13,6 +13,15 @@ namespace {
 constexpr int closable = 1;
 constexpr int body_only = 24;
 constexpr int weapon_geometry_window = 909, weapon_body_tab = 2;
+
+// The tabbed body windows: each tab edits one body, absent or not.
+void body_screen(veh_class& acf, int window_id, int tab)
+{
+  const int first = window_id == 613 ? 57 : window_id == 615 ? 77 : 85;
+  const int index = first + tab;
+  if (tab < 0 || index >= static_cast<int>(acf.part.size())) return;
+  BODY_update(acf.part[static_cast<std::size_t>(index)], index, tab_dy);
+}
 }  // namespace
 
 // The frame of every parameter screen: a click in an open window marks the
@@ -43,6 +52,9 @@ void veh_class::veh_zav_subwin1()
     case 608:
     case 609:
     case 610: HWR_wings_screen(*this, id, tab); break;
+    case 613:
+    case 615:
+    case 616: body_screen(*this, id, tab); break;
     default: break;
   }
   // The weapon's shape is edited on its own body record.

@@ -5,6 +5,7 @@
 
 #include "acdraw/interior_lights.h"
 #include "fm/flt.h"
+#include "obj/obj_write_v8.h"
 #include "shaders/shader_state.h"
 #include "shell/alerts.h"
 #include "veh/veh.h"
@@ -27,8 +28,36 @@ UTL_stat atten2_final("lights/3d/atten2", stat_total, 0.0f);
 UTL_stat atten3_final("lights/3d/atten3", stat_total, 0.0f);
 UTL_stat g_lan_lite_scale("lights/spill_scale", stat_control, 66.0f);
 
-void zav_multi_stv(void*, const float st[2])
+object_units_scope::object_units_scope(float k) : scaled_(k != 1.0f)
 {
+  if (!scaled_) return;
+  glPushMatrix();
+  glScalef(k, k, k);
+  glEnable(GL_RESCALE_NORMAL);
+}
+
+object_units_scope::~object_units_scope()
+{
+  if (!scaled_) return;
+  glDisable(GL_RESCALE_NORMAL);
+  glPopMatrix();
+}
+
+OBJ_create& acdraw_builder(OBJ_create* builder)
+{
+  static OBJ_create on_screen(nullptr, nullptr, nullptr, 1.0f);
+  return builder ? *builder : on_screen;
+}
+
+void zav_multi_st(OBJ_create* builder, float s, float t)
+{
+  const float st[2] = {s, t};
+  zav_multi_stv(builder, st);
+}
+
+void zav_multi_stv(OBJ_create* builder, const float st[2])
+{
+  if (builder && builder->has_output) return builder->glTexCoord2fv(st);
   if (!zav_textured) return;
   glMultiTexCoord2f(GL_TEXTURE0 + static_cast<GLenum>(zav_shader_slots.base_unit), st[0], st[1]);
   if (zav_shader_opt.nite_tex)

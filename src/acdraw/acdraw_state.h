@@ -69,9 +69,29 @@ extern UTL_stat atten2_final;
 extern UTL_stat atten3_final;
 extern UTL_stat g_lan_lite_scale;
 
+class OBJ_create;
+
 // Sends a texture coordinate to the base-texture unit, and to the lit
-// unit when a lit texture is bound. The builder argument is not used.
-void zav_multi_stv(void* builder, const float st[2]);
+// unit when a lit texture is bound; to a recording builder instead.
+void zav_multi_stv(OBJ_create* builder, const float st[2]);
+void zav_multi_st(OBJ_create* builder, float s, float t);
+
+// Draws objects, which are in metres, in aircraft units of k per metre
+// while it lives: the modelview scaled, normals kept unit; nothing at 1.
+class object_units_scope {
+ public:
+  explicit object_units_scope(float k);
+  ~object_units_scope();
+  object_units_scope(const object_units_scope&) = delete;
+  object_units_scope& operator=(const object_units_scope&) = delete;
+
+ private:
+  bool scaled_;
+};
+
+// The builder a draw goes through: the one given, or one that hands every
+// call straight to OpenGL.
+OBJ_create& acdraw_builder(OBJ_create* builder);
 
 // Switches the interior 3-D lights on or off when that changes anything.
 void set_3d_lites(bool on);

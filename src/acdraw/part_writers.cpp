@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "acdraw/acdraw_hooks.h"
 #include "acdraw/acdraw_state.h"
 #include "fm/flt.h"
 #include "obj/obj_draw.h"
+#include "ogl/ogl_camera.h"
+#include "obj/obj_write_v8.h"
 #include "shaders/terrain_switch.h"
 #include "shell/shell_globals.h"
 #include "tex/tex_obj.h"
@@ -18,24 +21,24 @@ namespace {
 constexpr int tex_mode_textured = 0;
 constexpr int tex_mode_untextured = 12;
 constexpr int tire_step_deg = 20;
+// The tires of the first gears turn by their data reference in an export.
+constexpr int animated_tires = 5;
+constexpr const char* tire_rotation_ref = "sim/flightmodel2/gear/tire_rotation_angle_deg";
 
 // Finished loading, but showing the placeholder for want of an image.
 bool has_image(const TEX_obj* t) { return t && !(t->loaded.load() == 1 && t->vram == 0); }
 
-void tex_point(float s, float t)
-{
-  const float st[2] = {s, t};
-  zav_multi_stv(nullptr, st);
-}
+void tex_point(OBJ_create& bld, float s, float t) { zav_multi_st(&bld, s, t); }
 
 float ratio(float v, float lo, float range) { return range != 0.0f ? (v - lo) / range : 0.5f; }
 
 }  // namespace
 
-bool veh_class::bind_acf_texes(int, int paint, int lit, int options)
+bool veh_class::bind_acf_texes(int part_index, int paint, int lit, int options)
 {
   if ((options & draw_wireframe) || zav_silhouette) {
     zav_textured = false;
+    if (!zav_silhouette) APP_part_colour(*this, part_index, options);
     return false;
   }
   const std::size_t day_index = paint == 1 ? 2 : 0;
@@ -50,12 +53,15 @@ bool veh_class::bind_acf_texes(int, int paint, int lit, int options)
   zav_shader.nite_tex = use_lit && zav_textured ? lit_tex : nullptr;
   zav_shader.nite_mode = zav_shader.nite_tex ? 1 : 0;
   zav_shader.two_sided = 0;
-  return OGL_terrain_shader_switch(zav_shader, zav_shader_opt, &zav_shader_slots);
+  const bool switched = OGL_terrain_shader_switch(zav_shader, zav_shader_opt, &zav_shader_slots);
+  APP_part_colour(*this, part_index, options);
+  return switched;
 }
 
 void plot_side(const float* p0, float s1, const float* p1, float t1, const float* p2, float s2, const float* p3,
-               float t2, int orientation, OBJ_create*)
+               float t2, int orientation, OBJ_create* builder)
 {
+  OBJ_create& bld = acdraw_builder(builder);
   const float a[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
   const float b[3] = {p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]};
   float n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
@@ -67,7 +73,7 @@ void plot_side(const float* p0, float s1, const float* p1, float t1, const float
     n[1] = 1.0f;
     n[2] = 0.0f;
   }
-  glNormal3fv(n);
+  bld.glNormal3fv(n);
   const float* corners[4] = {p0, p1, p2, p3};
   float xmin = p0[0], xmax = p0[0], ymin = p0[1], ymax = p0[1];
   for (const float* c : corners) {
@@ -79,55 +85,60 @@ void plot_side(const float* p0, float s1, const float* p1, float t1, const float
   for (const float* c : corners) {
     const float fx = ratio(c[0], xmin, xmax - xmin), fy = ratio(c[1], ymin, ymax - ymin);
     if (orientation == 0)
-      tex_point(s1 + (1.0f - fy) * (s2 - s1), t1 + fx * (t2 - t1));
+      tex_point(bld, s1 + (1.0f - fy) * (s2 - s1), t1 + fx * (t2 - t1));
     else
-      tex_point(s1 + fx * (s2 - s1), t1 + fy * (t2 - t1));
-    glVertex3fv(c);
+      tex_point(bld, s1 + fx * (s2 - s1), t1 + fy * (t2 - t1));
+    bld.glVertex3fv(c);
   }
 }
 
 void veh_door_class::plot_door(int orientation, OBJ_create* builder) const
 {
-  glPushMatrix();
-  glTranslatef(xyz[0], xyz[1], xyz[2]);
+  OBJ_create& bld = acdraw_builder(builder);
+  bld.glPushMatrix();
+  bld.glTranslatef(xyz[0], xyz[1], xyz[2]);
   if (orientation == 0) {
-    glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
-    glRotatef(axi_rot, 0.0f, 1.0f, 0.0f);
-    glRotatef(-ang_now, 1.0f, 0.0f, 0.0f);
+    bld.glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
+    bld.glRotatef(axi_rot, 0.0f, 1.0f, 0.0f);
+    bld.glRotatef(-ang_now, 1.0f, 0.0f, 0.0f);
   } else {
-    glRotatef(-axi_rot, 0.0f, 1.0f, 0.0f);
-    glRotatef(ang_now, 1.0f, 0.0f, 0.0f);
+    bld.glRotatef(-axi_rot, 0.0f, 1.0f, 0.0f);
+    bld.glRotatef(ang_now, 1.0f, 0.0f, 0.0f);
   }
-  glBegin(GL_QUADS);
+  bld.glBegin(GL_QUADS);
   plot_side(geo[0][0], out_s1, geo[0][3], out_t1, geo[3][3], out_s2, geo[3][0], out_t2, orientation, builder);
   plot_side(geo[3][0], inn_s1, geo[3][3], inn_t1, geo[0][3], inn_s2, geo[0][0], inn_t2, orientation, builder);
-  glEnd();
-  glPopMatrix();
+  bld.glEnd();
+  bld.glPopMatrix();
 }
 
-void veh_class::plot_tire(int g, float x, float y, float z, OBJ_create*)
+void veh_class::plot_tire(int g, float x, float y, float z, OBJ_create* builder)
 {
+  OBJ_create& bld = acdraw_builder(builder);
   const veh_gear_class& gr = gear[static_cast<std::size_t>(g)];
   const float R = gr.tire_radius, w = gr.tire_swidth, h = 0.6f * R;
   const float rotation = flt_link ? flt_link->gear[static_cast<std::size_t>(g)].tire_prop_rot : 0.0f;
-  glPushMatrix();
-  glTranslatef(x, y, z);
-  glRotatef(rotation, -1.0f, 0.0f, 0.0f);
+  bld.glPushMatrix();
+  bld.glTranslatef(x, y, z);
+  if (g < animated_tires)
+    bld.glRotatef_animation(rotation, -1.0f, 0.0f, 0.0f, tire_rotation_ref);
+  else
+    bld.glRotatef(rotation, -1.0f, 0.0f, 0.0f);
 
   const float ss1 = acf_wheel_tire_s1[0], st1 = acf_wheel_tire_t1[0], ss2 = acf_wheel_tire_s2[0], st2 = acf_wheel_tire_t2[0];
   auto wall = [&](float side, bool falling) {
-    glNormal3f(side, 0.0f, 0.0f);
-    glBegin(GL_TRIANGLE_FAN);
-    tex_point((ss1 + ss2) / 2.0f, (st1 + st2) / 2.0f);
-    glVertex3f(side * w, 0.0f, 0.0f);
+    bld.glNormal3f(side, 0.0f, 0.0f);
+    bld.glBegin(GL_TRIANGLE_FAN);
+    tex_point(bld, (ss1 + ss2) / 2.0f, (st1 + st2) / 2.0f);
+    bld.glVertex3f(side * w, 0.0f, 0.0f);
     for (int i = 0; i <= 360; i += tire_step_deg) {
       const int a = falling ? 360 - i : i;
       const float yy = h * lookup_cos[a], zz = -h * lookup_sin[a];
-      tex_point(h > 0.0f ? ss1 + (ss2 - ss1) * (zz + h) / (2.0f * h) : (ss1 + ss2) / 2.0f,
+      tex_point(bld, h > 0.0f ? ss1 + (ss2 - ss1) * (zz + h) / (2.0f * h) : (ss1 + ss2) / 2.0f,
                 h > 0.0f ? st1 + (st2 - st1) * (yy + h) / (2.0f * h) : (st1 + st2) / 2.0f);
-      glVertex3f(side * w, yy, zz);
+      bld.glVertex3f(side * w, yy, zz);
     }
-    glEnd();
+    bld.glEnd();
   };
   wall(-1.0f, true);
   wall(1.0f, false);
@@ -140,23 +151,24 @@ void veh_class::plot_tire(int g, float x, float y, float z, OBJ_create*)
   const float ts1 = acf_wheel_tire_s1[1], tt1 = acf_wheel_tire_t1[1], ts2 = acf_wheel_tire_s2[1], tt2 = acf_wheel_tire_t2[1];
   auto tread_t = [&](float xx) { return w > 0.0f ? tt1 + (tt2 - tt1) * (xx + w) / (2.0f * w) : (tt1 + tt2) / 2.0f; };
   for (const strip& s : strips) {
-    glBegin(GL_QUAD_STRIP);
+    bld.glBegin(GL_QUAD_STRIP);
     for (int a = 360; a >= 0; a -= tire_step_deg) {
       const float c = lookup_cos[a], sn = lookup_sin[a];
-      glNormal3f(s.nx, s.nr * c, -s.nr * sn);
+      bld.glNormal3f(s.nx, s.nr * c, -s.nr * sn);
       const float ts = ts1 + (ts2 - ts1) * static_cast<float>(a) / 360.0f;
-      tex_point(ts, tread_t(s.x0));
-      glVertex3f(s.x0, s.r0 * c, -s.r0 * sn);
-      tex_point(ts, tread_t(s.x1));
-      glVertex3f(s.x1, s.r1 * c, -s.r1 * sn);
+      tex_point(bld, ts, tread_t(s.x0));
+      bld.glVertex3f(s.x0, s.r0 * c, -s.r0 * sn);
+      tex_point(bld, ts, tread_t(s.x1));
+      bld.glVertex3f(s.x1, s.r1 * c, -s.r1 * sn);
     }
-    glEnd();
+    bld.glEnd();
   }
-  glPopMatrix();
+  bld.glPopMatrix();
 }
 
-void veh_class::plot_sbrk(int k, int e, float hinge, int d, float angle, OBJ_create*, const char*)
+void veh_class::plot_sbrk(int k, int e, float hinge, int d, float angle, OBJ_create* builder, const char*)
 {
+  OBJ_create& bld = acdraw_builder(builder);
   const veh_part_class& p = part[static_cast<std::size_t>(k)];
   const veh_wing_class& w = wing[static_cast<std::size_t>(k)];
   if (e < 0 || e + 1 >= part_sections) return;
@@ -172,17 +184,17 @@ void veh_class::plot_sbrk(int k, int e, float hinge, int d, float angle, OBJ_cre
   lerp3(e + 1, i0, i1, f, Q);
   const float span = w.els > 0 ? w.semilen_SEG / static_cast<float>(w.els) : 1.0f;
   const float m = span != 0.0f ? -w.is_right_mult / span : 0.0f;
-  glPushMatrix();
-  glTranslatef(P[0], P[1], P[2]);
-  glRotatef(-angle, m * (Q[0] - P[0]), m * (Q[1] - P[1]), m * (Q[2] - P[2]));
-  glTranslatef(-P[0], -P[1], -P[2]);
+  bld.glPushMatrix();
+  bld.glTranslatef(P[0], P[1], P[2]);
+  bld.glRotatef(-angle, m * (Q[0] - P[0]), m * (Q[1] - P[1]), m * (Q[2] - P[2]));
+  bld.glTranslatef(-P[0], -P[1], -P[2]);
   const int s = i0 == 0 ? 11 : i0;
   const int ring[3] = {s, s + d, s + 2 * d};
-  glBegin(GL_TRIANGLE_STRIP);
+  bld.glBegin(GL_TRIANGLE_STRIP);
   for (int n = 0; n < 3; ++n) {
     const int r = n == 2 ? s : ring[n];
     const int rn = std::clamp(ring[n], 0, part_points - 1);
-    glNormal3fv(p.nrm_xyz[e][rn]);
+    bld.glNormal3fv(p.nrm_xyz[e][rn]);
     for (const int st : {e + 1, e}) {
       float v[3], tc[2];
       if (r == s) {
@@ -194,28 +206,38 @@ void veh_class::plot_sbrk(int k, int e, float hinge, int d, float angle, OBJ_cre
         for (int c = 0; c < 3; ++c) v[c] = p.geo_xyz[st][rr][c];
         for (int c = 0; c < 2; ++c) tc[c] = p.st[st][rr][c];
       }
-      zav_multi_stv(nullptr, tc);
-      glVertex3fv(v);
+      zav_multi_stv(&bld, tc);
+      bld.glVertex3fv(v);
     }
   }
-  glEnd();
-  glPopMatrix();
+  bld.glEnd();
+  bld.glPopMatrix();
 }
 
 void veh_class::plot_attached_obj(int i, int lights_on, int options, xcam_class* cam)
 {
   obj_mod_struct* o = obja_obj[static_cast<std::size_t>(i)].get();
-  if (!o) return;
+  if (!o || APP_att_obj_hidden(i)) return;
   const veh_att_class& a = obja[static_cast<std::size_t>(i)];
   const float level = lights_on ? 1.0f : 0.0f;
+  // Objects are in metres: in other aircraft units they are drawn scaled,
+  // their positions brought back to metres, culled by the scaled frame.
+  const float k = APP_acf_units_per_metre();
+  const object_units_scope in_metres(k);
+  xcam_class scaled(cam);
+  xcam_class* view = cam;
+  if (k != 1.0f && cam) {
+    glGetFloatv(GL_MODELVIEW_MATRIX, scaled.modelview);
+    scaled.modelview_stale = false;
+    view = &scaled;
+  }
+  const float x = a.v10_att_x_acf_prt_now / k, y = a.v10_att_y_acf_prt_now / k, z = a.v10_att_z_acf_prt_now / k;
   if (options & (draw_solid | draw_transparent)) {
-    if (plot_obj(o, nullptr, a.v10_att_x_acf_prt_now, a.v10_att_y_acf_prt_now, a.v10_att_z_acf_prt_now, a.v10_att_psi_now,
-                 a.v10_att_the_now, a.v10_att_phi_now, level, level, cam))
+    if (plot_obj(o, nullptr, x, y, z, a.v10_att_psi_now, a.v10_att_the_now, a.v10_att_phi_now, level, level, view))
       zav_objs.value += 1.0f;
   } else if (options & (draw_lights | draw_lights_spill)) {
     const int32_t lights = (options & draw_lights) ? 1 : 0, spill = (options & draw_lights_spill) ? 1 : 0;
     const int32_t kinds[obj_light_kinds] = {lights, lights, lights, spill, lights, lights, spill, lights};
-    plot_obj_lites(o, nullptr, a.v10_att_x_acf_prt_now, a.v10_att_y_acf_prt_now, a.v10_att_z_acf_prt_now, a.v10_att_psi_now,
-                   a.v10_att_the_now, a.v10_att_phi_now, kinds, level, cam);
+    plot_obj_lites(o, nullptr, x, y, z, a.v10_att_psi_now, a.v10_att_the_now, a.v10_att_phi_now, kinds, level, view);
   }
 }

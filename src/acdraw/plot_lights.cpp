@@ -6,6 +6,7 @@
 
 #include "acdraw/acdraw_state.h"
 #include "fm/flt.h"
+#include "obj/obj_write_v8.h"
 #include "ogl/gl_state.h"
 #include "shaders/terrain_switch.h"
 #include "sim/xtim.h"
@@ -42,12 +43,30 @@ void colour_of(const veh_lite_class& l, float rgb[3])
     for (int c = 0; c < 3; ++c) rgb[c] = l.rgb[c];
 }
 
+// The plain named light of the light table that stands for a kind; the
+// other kinds are parameterised lights there, which no name alone gives.
+const char* export_name(veh_lite_type t)
+{
+  switch (t) {
+    case veh_lite_type::nav_left: return "airplane_nav_left";
+    case veh_lite_type::nav_right: return "airplane_nav_right";
+    case veh_lite_type::nav_tail: return "airplane_nav_tail";
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
-void veh_class::plot_lights(int, int, int)
+void veh_class::plot_lights(int, int, int, OBJ_create* builder)
 {
   if (!flt_link || lite.empty()) return;
   const flt_class& f = *flt_link;
+  // An exported light is switched by the simulator, so each goes out
+  // whether it shines in this frame or not.
+  if (builder && builder->has_output)
+    for (const veh_lite_class& l : lite)
+      if (const char* name = export_name(l.lite_type))
+        builder->add_named_light(l.v10_att_x_acf_prt_now, l.v10_att_y_acf_prt_now, l.v10_att_z_acf_prt_now, name);
   OGL_terrain_shader_clean();
   OGL_setstate(0, 0, 1, 1, 0, 1);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "acdraw/acdraw_hooks.h"
 #include "acdraw/acdraw_state.h"
 #include "fm/flt.h"
 #include "obj/obj_common_state.h"
@@ -66,7 +67,8 @@ void veh_class::plot_plane_3D(int pass, int view, int flags)
   const bool acf_lights = skyc.lights_on > 0.0f && !shadow;
   const bool cockpit_lights =
       skyc.lights_on > 0.0f && !shadow && !(flt_link && flt_link->broken(0, sys_fail_lites_floodlight, 0));
-  auto builder = std::make_unique<OBJ_create>(nullptr, nullptr, nullptr, 1.0f);
+  // Destroyed at the end of the draw, which writes a recorded object.
+  std::unique_ptr<OBJ_create> builder = APP_acf_builder(*this);
   const bool in_range = view >= 0 && view < veh_view_kinds;
   const bool outer = in_range && acf_new_plot_outer_acf[view] != 0;
 
@@ -87,13 +89,16 @@ void veh_class::plot_plane_3D(int pass, int view, int flags)
     glRotatef(-flt_link->phi, 0.0f, 0.0f, 1.0f);
   }
 
+  // Objects are in metres, drawn scaled into the aircraft's units.
+  const float units = APP_acf_units_per_metre();
   auto draw_cockpit = [&](obj_mod_struct* o, bool lights) {
     if (!o || plg.disable_cockpit_object) return;
+    const object_units_scope in_metres(units);
     xcam_class cam = model_camera();
     if (!shadow) set_3d_lites(acf_cockpit_obj_lit != 0);
     const float level = lights ? 1.0f : 0.0f;
-    if (plot_obj(o, nullptr, acf_cockpit_xyz[0], acf_cockpit_xyz[1], acf_cockpit_xyz[2], 0.0f, 0.0f, 0.0f, level, level,
-                 &cam))
+    if (plot_obj(o, nullptr, acf_cockpit_xyz[0] / units, acf_cockpit_xyz[1] / units, acf_cockpit_xyz[2] / units, 0.0f,
+                 0.0f, 0.0f, level, level, &cam))
       zav_objs.value += 1.0f;
   };
 
@@ -170,7 +175,7 @@ void veh_class::plot_plane_3D(int pass, int view, int flags)
     if (flags & draw_wireframe) glPolygonMode(GL_FRONT, GL_FILL);
   }
 
-  if ((flags & (draw_lights | draw_lights_spill)) && !shadow) plot_lights(pass, view, flags);
+  if ((flags & (draw_lights | draw_lights_spill)) && !shadow) plot_lights(pass, view, flags, builder.get());
 
   airframe_colour();
   if (!shadow && (flags & draw_transparent) && outer) plot_plane_3D_transparent(view);
@@ -196,6 +201,7 @@ void veh_class::plot_plane_3D(int pass, int view, int flags)
     if (is_user_acf && zoom.visibility_math_level > 0 && pass != pass_water_reflection) plot_plane_3D_visi_SIM();
   }
 
+  APP_acf_overlay(*this, flags);
   if (transform && flt_link) glPopMatrix();
   OGL_pop_terrain_shader_state();
   set_obj_enable_cockpit(0);

@@ -5,6 +5,7 @@
 
 #include "acdraw/acdraw_state.h"
 #include "fm/flt.h"
+#include "obj/obj_write_v8.h"
 #include "shell/shell_globals.h"
 #include "veh/veh.h"
 #include "world/colr.h"
@@ -27,47 +28,47 @@ bool skip_none(int) { return false; }
 bool skip_hinge(int j) { return j == hinge_up || j == hinge_dn; }
 bool skip_trail(int j) { return j == trail_up || j == trail_dn; }
 
-void vertex(const veh_part_class& p, int row, int j)
+void vertex(OBJ_create& bld, const veh_part_class& p, int row, int j)
 {
-  glNormal3fv(p.nrm_xyz[row][j]);
-  zav_multi_stv(nullptr, p.st[row][j]);
-  glVertex3fv(p.geo_xyz[row][j]);
+  bld.glNormal3fv(p.nrm_xyz[row][j]);
+  zav_multi_stv(&bld, p.st[row][j]);
+  bld.glVertex3fv(p.geo_xyz[row][j]);
 }
 
 // One triangle strip between two rows over ring points first to last.
-void strip(const veh_part_class& p, int row_a, int row_b, int first, int last, skip_fn skip, bool reverse)
+void strip(OBJ_create& bld, const veh_part_class& p, int row_a, int row_b, int first, int last, skip_fn skip, bool reverse)
 {
-  glBegin(GL_TRIANGLE_STRIP);
+  bld.glBegin(GL_TRIANGLE_STRIP);
   for (int n = first; n <= last; ++n) {
     const int j = reverse ? last - (n - first) : n;
     if (skip(j)) continue;
-    vertex(p, row_b, j);
-    vertex(p, row_a, j);
+    vertex(bld, p, row_b, j);
+    vertex(bld, p, row_a, j);
   }
-  glEnd();
+  bld.glEnd();
 }
 
-void all_strips(const veh_part_class& p, bool reverse)
+void all_strips(OBJ_create& bld, const veh_part_class& p, bool reverse)
 {
   const int S = std::min(p.s_dim, part_sections), R = std::min(p.r_dim, part_points);
-  for (int k = 1; k < S; ++k) strip(p, k - 1, k, 0, R - 1, skip_none, reverse);
+  for (int k = 1; k < S; ++k) strip(bld, p, k - 1, k, 0, R - 1, skip_none, reverse);
 }
 
 // A fan over one row's points, closing the end of a blade or wing.
-void cap(const veh_part_class& p, int row, skip_fn skip, const float* normal)
+void cap(OBJ_create& bld, const veh_part_class& p, int row, skip_fn skip, const float* normal)
 {
   const int R = std::min(p.r_dim, part_points);
-  glBegin(GL_TRIANGLE_FAN);
+  bld.glBegin(GL_TRIANGLE_FAN);
   for (int j = 0; j < R; ++j) {
     if (skip(j)) continue;
     if (normal)
-      glNormal3fv(normal);
+      bld.glNormal3fv(normal);
     else
-      glNormal3fv(p.nrm_xyz[row][j]);
-    zav_multi_stv(nullptr, p.st[row][j]);
-    glVertex3fv(p.geo_xyz[row][j]);
+      bld.glNormal3fv(p.nrm_xyz[row][j]);
+    zav_multi_stv(&bld, p.st[row][j]);
+    bld.glVertex3fv(p.geo_xyz[row][j]);
   }
-  glEnd();
+  bld.glEnd();
 }
 
 float speed_brake_hinge(float crat)
@@ -86,8 +87,9 @@ void veh_class::plot_plane_part(int n, int lights_on, int view_kind, int options
   const veh_part_class& p = part[static_cast<std::size_t>(n)];
   if (p.part_specs_invis) return;
   const flt_class* f = flt_link;
-  bind_acf_texes(0, p.part_tex, lights_on, options);
-  glPushMatrix();
+  OBJ_create& bld = acdraw_builder(builder);
+  bind_acf_texes(n, p.part_tex, lights_on, options);
+  bld.glPushMatrix();
 
   if (n < veh_props) {
     const flt_engn_class* e = f ? &f->engn[static_cast<std::size_t>(n)] : nullptr;
@@ -95,55 +97,55 @@ void veh_class::plot_plane_part(int n, int lights_on, int view_kind, int options
     const bool hidden = e && acf_hide_prop_at_90_vect && e->rotor_vertical_vector_deg > 89.9f;
     if (!hidden && !(e && e->prop_is_disc)) {
       if (e) {
-        glTranslatef(e->location_x_mtr, e->location_y_mtr, e->location_z_mtr);
-        glRotatef(e->rotor_vertical_cyclic_deg, 1.0f, 0.0f, 0.0f);
-        glRotatef(e->rotor_side_cyclic_deg, 0.0f, -1.0f, 0.0f);
-        glRotatef(e->point_prop_ang_deg, 0.0f, 0.0f, 1.0f);
+        bld.glTranslatef(e->location_x_mtr, e->location_y_mtr, e->location_z_mtr);
+        bld.glRotatef(e->rotor_vertical_cyclic_deg, 1.0f, 0.0f, 0.0f);
+        bld.glRotatef(e->rotor_side_cyclic_deg, 0.0f, -1.0f, 0.0f);
+        bld.glRotatef(e->point_prop_ang_deg, 0.0f, 0.0f, 1.0f);
       }
-      glFrontFace(GL_CCW);
+      bld.glFrontFace(GL_CCW);
       const int blades = static_cast<int>(pr.num_blades);
       const float pitch = e ? e->point_pitch_deg : 0.0f;
       const int S = std::min(p.s_dim, part_sections);
       for (int b = 0; b < blades; ++b) {
-        glPushMatrix();
-        glRotatef(static_cast<float>(b) * 360.0f / static_cast<float>(blades), 0.0f, 0.0f, 1.0f);
-        glRotatef((pitch - 90.0f) * pr.prop_dir, 1.0f, 0.0f, 0.0f);
-        all_strips(p, false);
-        if (S > 0) cap(p, S - 1, skip_hinge, nullptr);
-        glPopMatrix();
+        bld.glPushMatrix();
+        bld.glRotatef(static_cast<float>(b) * 360.0f / static_cast<float>(blades), 0.0f, 0.0f, 1.0f);
+        bld.glRotatef((pitch - 90.0f) * pr.prop_dir, 1.0f, 0.0f, 0.0f);
+        all_strips(bld, p, false);
+        if (S > 0) cap(bld, p, S - 1, skip_hinge, nullptr);
+        bld.glPopMatrix();
       }
-      glFrontFace(GL_CW);
+      bld.glFrontFace(GL_CW);
     }
   } else if (n >= part_fuselage && n <= part_last_nacelle) {
     float lift = 0.0f;
     const veh_wing_class& w8 = wing[part_first_wing];
     if (std::fabs(w8.flex_ang) >= 0.001f && w8.flex_len != 0.0f)
       lift = (1.0f - std::cos(w8.flex_ang * p.part_x / w8.flex_len)) * w8.flex_rad;
-    glTranslatef(p.part_x, p.part_y + lift, p.part_z);
+    bld.glTranslatef(p.part_x, p.part_y + lift, p.part_z);
     if (n < part_first_nacelle) {
       float psi = 0.0f, the = 0.0f, phi = 0.0f, x = 0.0f, y = 0.0f, z = 0.0f;
       p.get_part_attach(slot, n, 0.0f, 0, &psi, &the, &phi, &x, &y, &z);
-      glRotatef(psi, 0.0f, -1.0f, 0.0f);
-      glRotatef(the, 1.0f, 0.0f, 0.0f);
-      glRotatef(phi, 0.0f, 0.0f, -1.0f);
+      bld.glRotatef(psi, 0.0f, -1.0f, 0.0f);
+      bld.glRotatef(the, 1.0f, 0.0f, 0.0f);
+      bld.glRotatef(phi, 0.0f, 0.0f, -1.0f);
     } else {
       const int eng = n - part_first_nacelle;
-      if (f) glRotatef(f->engn[static_cast<std::size_t>(eng)].nacelle_vertical_angle_deg, 1.0f, 0.0f, 0.0f);
-      glRotatef(part[static_cast<std::size_t>(eng)].part_psi, 0.0f, -1.0f, 0.0f);
-      glRotatef(p.part_psi, 0.0f, -1.0f, 0.0f);
-      glRotatef(p.part_the, 1.0f, 0.0f, 0.0f);
-      glRotatef(p.part_phi, 0.0f, 0.0f, -1.0f);
+      if (f) bld.glRotatef(f->engn[static_cast<std::size_t>(eng)].nacelle_vertical_angle_deg, 1.0f, 0.0f, 0.0f);
+      bld.glRotatef(part[static_cast<std::size_t>(eng)].part_psi, 0.0f, -1.0f, 0.0f);
+      bld.glRotatef(p.part_psi, 0.0f, -1.0f, 0.0f);
+      bld.glRotatef(p.part_the, 1.0f, 0.0f, 0.0f);
+      bld.glRotatef(p.part_phi, 0.0f, 0.0f, -1.0f);
     }
     if (n == part_fuselage && view_kind >= 0 && view_kind < veh_view_kinds && acf_new_plot_inner_acf[view_kind] &&
         !plg.disable_twosided_fuselage)
-      all_strips(p, true);
-    all_strips(p, false);
+      all_strips(bld, p, true);
+    all_strips(bld, p, false);
   } else if (n >= part_first_gear) {
     const int g = n - part_first_gear;
     const veh_gear_class& gr = gear[static_cast<std::size_t>(g)];
     const flt_gear_class* fg = f ? &f->gear[static_cast<std::size_t>(g)] : nullptr;
     constexpr float d2r = 1.0f / rad_to_deg;
-    bind_acf_texes(0, 0, lights_on, options);
+    bind_acf_texes(n, 0, lights_on, options);
     const float L = gr.leg_len - (1.0f - gr.dep_rat) * gr.strut_comp;
     const float def = fg ? fg->tire_vertical_deflection_mtr : 0.0f;
     const float wheel[3] = {gr.gear_x + L * std::sin(gr.latN * d2r) * std::cos(gr.lonN * d2r),
@@ -169,43 +171,50 @@ void veh_class::plot_plane_part(int n, int lights_on, int view_kind, int options
       xy /= xl;
       xz /= xl;
       const float yx = zy * xz - zz * xy, yy = zz * xx - zx * xz, yz = zx * xy - zy * xx;
-      const GLfloat m[16] = {xx, xy, xz, 0, yx, yy, yz, 0, zx, zy, zz, 0, wheel[0], wheel[1], wheel[2], 1};
-      glPushMatrix();
-      glMultMatrixf(m);
-      glBegin(GL_QUAD_STRIP);
+      // The strut's frame is placed by hand, as the builder keeps no
+      // general matrices: x across, y across, z from the wheel up.
+      auto place = [&](float lx, float ly, float lz, float out[3]) {
+        out[0] = wheel[0] + lx * xx + ly * yx + lz * zx;
+        out[1] = wheel[1] + lx * xy + ly * yy + lz * zy;
+        out[2] = wheel[2] + lx * xz + ly * yz + lz * zz;
+      };
+      bld.glBegin(GL_QUAD_STRIP);
       for (int a = 0; a <= 360; a += 45) {
         const float ca = std::cos(static_cast<float>(a) * d2r), sa = std::sin(static_cast<float>(a) * d2r);
         const float s = std::clamp(gr.strut_s1 + (gr.strut_s2 - gr.strut_s1) * static_cast<float>(a) / 360.0f,
                                    std::min(gr.strut_s1, gr.strut_s2), std::max(gr.strut_s1, gr.strut_s2));
-        glNormal3f(-ca, sa, 0.0f);
+        const float normal[3] = {-ca * xx + sa * yx, -ca * xy + sa * yy, -ca * xz + sa * yz};
+        bld.glNormal3fv(normal);
         const float top[2] = {s, gr.strut_t1}, bottom[2] = {s, gr.strut_t2};
-        zav_multi_stv(nullptr, top);
-        glVertex3f(-r * ca, r * sa, len);
-        zav_multi_stv(nullptr, bottom);
-        glVertex3f(-r * ca, r * sa, 0.0f);
+        float at[3];
+        zav_multi_stv(&bld, top);
+        place(-r * ca, r * sa, len, at);
+        bld.glVertex3fv(at);
+        zav_multi_stv(&bld, bottom);
+        place(-r * ca, r * sa, 0.0f, at);
+        bld.glVertex3fv(at);
       }
-      glEnd();
-      glPopMatrix();
+      bld.glEnd();
     }
-    glTranslatef(wheel[0], wheel[1], wheel[2]);
+    bld.glTranslatef(wheel[0], wheel[1], wheel[2]);
     const float steer = fg ? fg->tire_steer_act : 0.0f;
-    glRotatef(gr.lonE - gr.lonN, -1.0f, 0.0f, 0.0f);
-    glRotatef(gr.latN - gr.latE, 0.0f, 0.0f, 1.0f);
-    glRotatef(gr.axiN - steer, 0.0f, 1.0f, 0.0f);
+    bld.glRotatef(gr.lonE - gr.lonN, -1.0f, 0.0f, 0.0f);
+    bld.glRotatef(gr.latN - gr.latE, 0.0f, 0.0f, 1.0f);
+    bld.glRotatef(gr.axiN - steer, 0.0f, 1.0f, 0.0f);
     if (p.part_specs_eq) {
-      bind_acf_texes(0, p.part_tex, lights_on, options);
-      glPushMatrix();
-      glRotatef(p.part_psi, 0.0f, -1.0f, 0.0f);
-      glRotatef(p.part_the, 1.0f, 0.0f, 0.0f);
-      glRotatef(p.part_phi, 0.0f, 0.0f, -1.0f);
-      all_strips(p, false);
-      glPopMatrix();
-      bind_acf_texes(0, 0, lights_on, options);
+      bind_acf_texes(n, p.part_tex, lights_on, options);
+      bld.glPushMatrix();
+      bld.glRotatef(p.part_psi, 0.0f, -1.0f, 0.0f);
+      bld.glRotatef(p.part_the, 1.0f, 0.0f, 0.0f);
+      bld.glRotatef(p.part_phi, 0.0f, 0.0f, -1.0f);
+      all_strips(bld, p, false);
+      bld.glPopMatrix();
+      bind_acf_texes(n, 0, lights_on, options);
     }
     const float a = gr.tire_swidth * acf_truck_lat_sep / 2.0f;
     const float b = gr.tire_radius * 0.8f * acf_truck_lon_sep / 2.0f;
-    glPushMatrix();
-    if (fg) glRotatef(fg->truck_tilt, 1.0f, 0.0f, 0.0f);
+    bld.glPushMatrix();
+    if (fg) bld.glRotatef(fg->truck_tilt, 1.0f, 0.0f, 0.0f);
     struct xz {
       float x, z;
     };
@@ -223,25 +232,25 @@ void veh_class::plot_plane_part(int n, int lights_on, int view_kind, int options
       case 9: tires({{-2 * a, 0}, {0, 0}, {2 * a, 0}}); break;
       default: break;
     }
-    glPopMatrix();
+    bld.glPopMatrix();
   } else {
     const veh_wing_class& w = wing[static_cast<std::size_t>(n)];
     const flt_wing_class* fw = f ? &f->wing[static_cast<std::size_t>(n)] : nullptr;
     const float m = w.is_right_mult;
     const bool flap_removed = f && ((m < 0.0f && f->broken(0, fail_left_flap_remove, 0)) ||
                                     (m > 0.0f && f->broken(0, fail_right_flap_remove, 0)));
-    if (m > 0.0f) glFrontFace(GL_CCW);
+    if (m > 0.0f) bld.glFrontFace(GL_CCW);
     const int S = std::min(p.s_dim, part_sections), R = std::min(p.r_dim, part_points);
     const float dih = w.dihed_design / rad_to_deg;
     const float sbrk_rat = f ? f->sbrkrat : 0.0f;
     for (int e = 0; 2 * e + 1 < S && e < wing_els; ++e) {
       const int ra = 2 * e, rb = 2 * e + 1;
-      glPushMatrix();
+      bld.glPushMatrix();
       if (std::fabs(w.inc_incid[e]) > 0.01f && m != 0.0f) {
         const float px = w.crib_x_arm[0], py = w.crib_y_arm[0], pz = w.crib_z_arm[0] + w.Croot / 4.0f;
-        glTranslatef(px, py, pz);
-        glRotatef(w.inc_incid[e], std::cos(dih), m * std::sin(dih), 0.0f);
-        glTranslatef(-px, -py, -pz);
+        bld.glTranslatef(px, py, pz);
+        bld.glRotatef(w.inc_incid[e], std::cos(dih), m * std::sin(dih), 0.0f);
+        bld.glTranslatef(-px, -py, -pz);
       }
       float d = 0.0f;
       if (fw) {
@@ -256,19 +265,19 @@ void veh_class::plot_plane_part(int n, int lights_on, int view_kind, int options
       }
       const bool has_flap = w.flap1[e] || w.flap2[e];
       const bool deflected = std::fabs(d) > 0.0f || (has_flap && flap_removed);
-      strip(p, ra, rb, 0, R - 1, deflected ? skip_trail : skip_hinge, false);
+      strip(bld, p, ra, rb, 0, R - 1, deflected ? skip_trail : skip_hinge, false);
       if (deflected && !(has_flap && flap_removed)) {
-        glPushMatrix();
+        bld.glPushMatrix();
         const float* o = w.co_xyz[ra];
-        glTranslatef(o[0], o[1], o[2]);
-        glRotatef(d, m * w.ca_xyz[ra][0], m * w.ca_xyz[ra][1], m * w.ca_xyz[ra][2]);
-        glTranslatef(-o[0], -o[1], -o[2]);
-        strip(p, ra, rb, hinge_up, hinge_dn, skip_none, false);
+        bld.glTranslatef(o[0], o[1], o[2]);
+        bld.glRotatef(d, m * w.ca_xyz[ra][0], m * w.ca_xyz[ra][1], m * w.ca_xyz[ra][2]);
+        bld.glTranslatef(-o[0], -o[1], -o[2]);
+        strip(bld, p, ra, rb, hinge_up, hinge_dn, skip_none, false);
         for (const int row : {0, S - 1})
-          if (row == ra || row == rb) cap(p, row, [](int j) { return j < hinge_up || j > hinge_dn; }, nullptr);
-        glPopMatrix();
+          if (row == ra || row == rb) cap(bld, p, row, [](int j) { return j < hinge_up || j > hinge_dn; }, nullptr);
+        bld.glPopMatrix();
         if ((w.flap1[e] && acf_flap1_type == 5) || (w.flap2[e] && acf_flap2_type == 5))
-          strip(p, ra, rb, hinge_up, std::min(9, R - 1), skip_none, false);
+          strip(bld, p, ra, rb, hinge_up, std::min(9, R - 1), skip_none, false);
       }
       if (fw && n != vert_stab_1 && n != vert_stab_2 && sbrk_rat > 0.01f) {
         if (w.sbrk1[e])
@@ -295,18 +304,18 @@ void veh_class::plot_plane_part(int n, int lights_on, int view_kind, int options
       if (f && w.slat1[e] && f->slatrat > 0.01f) plot_sbrk(n, ra, 11.0f, 1, f->slatrat * 120.0f, builder, "");
       if (ra == 0) {
         const float nrm[3] = {-m * std::sin(dih), std::cos(dih), 0.0f};
-        cap(p, 0, deflected ? skip_trail : skip_hinge, nrm);
+        cap(bld, p, 0, deflected ? skip_trail : skip_hinge, nrm);
       }
       if (rb == S - 1) {
         const float nrm[3] = {m * std::sin(dih), std::cos(dih), 0.0f};
-        cap(p, S - 1, deflected ? skip_trail : skip_hinge, nrm);
+        cap(bld, p, S - 1, deflected ? skip_trail : skip_hinge, nrm);
       }
-      glPopMatrix();
+      bld.glPopMatrix();
     }
-    if (m > 0.0f) glFrontFace(GL_CW);
+    if (m > 0.0f) bld.glFrontFace(GL_CW);
   }
 
-  glPopMatrix();
+  bld.glPopMatrix();
   if (!zav_silhouette)
     colr.set_rgba(colr.slots[colr_airframe][0], colr.slots[colr_airframe][1], colr.slots[colr_airframe][2], 1.0f, 1);
 }

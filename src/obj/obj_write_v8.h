@@ -21,6 +21,7 @@ struct static_matrix_op {
 
 // A saved list of static operations and matrix of the recording calls.
 struct matrix_frame {
+  bool anim_opened = false;
   std::vector<static_matrix_op> ops;
   float matrix[16] = {};
 };
@@ -62,6 +63,31 @@ class OBJ_create {
   // Closes the open batch and writes the pending static operations as
   // constant animations, the first call opening the object's animation.
   void purge_static_ops();
+
+  // The immediate-mode calls the aircraft's drawing makes, under their
+  // OpenGL names. Without an output path each goes to OpenGL (zero
+  // translations and rotations dropped); with one, the geometry is cut
+  // into recorded triangles through the builder's own matrix stack and the
+  // animations become command text.
+  void glTexCoord2f(float s, float t);
+  void glTexCoord2fv(const float* st);
+  void glNormal3f(float x, float y, float z);
+  void glNormal3fv(const float* n);
+  void glFrontFace(unsigned mode);
+  void glBegin(unsigned mode);
+  void glVertex3f(float x, float y, float z);
+  void glVertex3fv(const float* v);
+  void glEnd();
+  void glTranslatef(float x, float y, float z);
+  void glRotatef(float angle, float x, float y, float z);
+  void glPushMatrix();
+  void glPopMatrix();
+  // Turns about the axis by the data reference's value in degrees.
+  void glRotatef_animation(float angle, float x, float y, float z, const char* dataref);
+  // Moves along each axis that has a data reference name by its value.
+  void glTranslatef_animation(float x, float y, float z, const char* x_ref, const char* y_ref, const char* z_ref);
+  // A light of the named kind at object coordinates (not transformed).
+  void add_named_light(float x, float y, float z, const char* name);
 
   // What the aircraft editor's recording calls fill: the current vertex
   // state and transforms shape the vertices they record; only the texture,

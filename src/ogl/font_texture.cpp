@@ -18,7 +18,9 @@ constexpr unsigned code_tab = 9;
 
 void TT_font_info::sync_tex()
 {
-  if (!tex_dirty) return;
+  // A font whose glyphs so far are all blank has nothing to upload yet;
+  // it stays due until a glyph with ink gives it rows.
+  if (!tex_dirty || tex_rows <= 0) return;
   tex_dirty = 0;
   const size_t bytes = static_cast<size_t>(tex_rows) * font_tex_width;
   if (bytes > scratch_array_size) {

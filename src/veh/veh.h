@@ -162,11 +162,14 @@ class veh_class : public veh_plain_block {
   void plot_plane_part(int part_index, int lights_on, int view_kind, int options, OBJ_create* builder);
   void plot_plane_3D_transparent(int view_kind);
   void plot_plane_3D_visi_SIM();
+  // The aircraft editor's reference-point markers of the wire-frame view.
+  void plot_plane_3D_visi_HWR();
   void plot_force(float x, float y, float z, float fx, float fy, float fz, int part_index, int element,
                   int position, int kind, float scale);
   void plot_flame(int tex_slot, int engine, float x, float y, float z, float pitch, float heading, float azimuth,
                   float length, float radius, float intensity, float plume);
-  void plot_lights(int pass, int view_kind, int options);
+  // Into a recording builder each light also goes as a named light.
+  void plot_lights(int pass, int view_kind, int options, OBJ_create* builder);
   void plot_overlay_shadow(int pass, int options);
   // Renders the aircraft's overlay-shadow texture when it needs one.
   void make_shadow_per_frame();

@@ -117,30 +117,6 @@ TEST_F(PartExport, TheObjectReaderTakesTheFiles)
   obj_release_kill(o);
 }
 
-// The whole-aircraft export of the menu runs in the next frame's pass and
-// leaves a version-800 object of the skin, in metres.
-TEST_F(PartExport, TheWholeAircraftBecomesOneObject)
-{
-  hwr_stg.obj_export_active = 1;
-  HWR_export_pass(veh[0]);
-  EXPECT_EQ(hwr_stg.obj_export_active, 0);
-  const std::string text = read(dir.path() / "aircraft.obj");
-  ASSERT_EQ(text.find("\n800\nOBJ\n"), 1u) << text.substr(0, 40);
-  EXPECT_NE(text.find("TEXTURE Aircraft/Cub/Cub_paint.png"), std::string::npos);
-  obj_mod_struct* o = build_obs("aircraft.obj", 0, tex_load_later, tex_fail_quiet, 0);
-  ASSERT_NE(o, nullptr);
-  EXPECT_GT(o->pool.vt_count, 100);
-  float lo = 1e9f, hi = -1e9f;
-  for (int v = 0; v < o->pool.vt_count; ++v) {
-    const float z = o->pool.data[static_cast<std::size_t>(v) * obj_floats_per_vt + 2];
-    lo = std::min(lo, z);
-    hi = std::max(hi, z);
-  }
-  // The fuselage's nine feet from its arm of ten, in metres.
-  EXPECT_NEAR(hi, 19.0f * 0.3048f, 0.01f);
-  obj_release_kill(o);
-}
-
 TEST(PartExportNames, TheStemLosesFolderAndExtension)
 {
   EXPECT_EQ(HWR_export_name("Aircraft/Cub/Cub.acf"), "Cub");

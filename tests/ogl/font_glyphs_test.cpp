@@ -156,4 +156,15 @@ TEST(FontLoad, MissingOrBadFileIsAFatalAlert)
   EXPECT_NE(font.glyphs.at('A').load_error, 0);
 }
 
+// A font whose only glyphs so far are blank (a tab label of one space) has
+// no rows to upload: it uploads nothing and stays due for its first ink.
+TEST(FontTexture, AnAllBlankFontUploadsNothingYet)
+{
+  alert_catcher alerts;
+  TT_font_info font(font_first_tex_slot);
+  font.tex_dirty = 1;
+  EXPECT_NO_THROW(font.sync_tex());
+  EXPECT_EQ(font.tex_dirty, 1);
+}
+
 }  // namespace

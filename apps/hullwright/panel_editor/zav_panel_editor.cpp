@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +39,9 @@ pnl_panel_editor* g_editor = nullptr;
 namespace {
 
 constexpr int k_panel_flags = 0x80402;
+// The overlays are loaded for their checks with the format the file has:
+// RGBA when it carries alpha, RGB when not.
+constexpr int k_overlay_flags = (k_panel_flags & ~0xF) | 6;
 constexpr float k_handle_reach = 5.0f;
 constexpr float k_snap_reach = 5.0f;
 enum { lock_min = 1, lock_center = 2, lock_max = 3 };
@@ -53,6 +57,8 @@ std::vector<pnl_lockresult> xAligns, yAligns;
 std::string full_path(const std::string& p) { return !p.empty() && p[0] == '/' ? p : app_path + p; }
 
 bool has_image(const TEX_obj* t) { return t != nullptr && t->gl_id.load() != tex_placeholder_name && t->dx_vis > 2; }
+
+bool has_alpha(const TEX_obj* t) { return tman.has_alpha(t->slot) != 0; }
 
 float frac(float v) { return v - std::floor(v); }
 
@@ -122,7 +128,11 @@ pnl_panel_editor::pnl_panel_editor(pnl_scroller* s) : pnl_child_widget(s), scrol
 
 pnl_panel_editor::~pnl_panel_editor()
 {
-  for (pnl_slot_cache& c : cache) release(c.image);
+  for (pnl_slot_cache& c : cache) {
+    release(c.image);
+    for (TEX_obj*& t : c.overlay_day) release(t);
+    for (TEX_obj*& t : c.overlay_lit) release(t);
+  }
   if (g_editor == this) g_editor = nullptr;
 }
 
@@ -215,6 +225,7 @@ void pnl_panel_editor::reload_images()
   tman.unload_texture(pnl_background_slot);
   pnl_load_panel_background();
   for (pnl_slot_cache& c : cache) c.rec_copy.ins_type = -2;
+  atlas_stale = true;
 }
 
 void pnl_panel_editor::refresh(int slot)
@@ -252,6 +263,7 @@ void pnl_panel_editor::refresh(int slot)
     }
     c.image = t;
     tman.purge_unused_texes();
+    atlas_stale = true;
   }
   if (c.image == nullptr) {
     c.image_w = c.image_h = 0;
@@ -277,6 +289,11 @@ void pnl_panel_editor::refresh(int slot)
     r.box_b = std::trunc(r.ins_y - 0.5f * h * r.ins_size);
     r.box_t = std::trunc(r.ins_y + 0.5f * h * r.ins_size);
     c.rec_copy = r;
+    if (generic) init_one_overlay(slot);
+  }
+  check_overlays(slot);
+  if (c.image != nullptr) {
+    const float w = static_cast<float>(c.image_w), h = static_cast<float>(c.image_h);
     const bool x_ok = frac(r.ins_x) == frac(w / 2.0f), y_ok = frac(r.ins_y) == frac(h / 2.0f);
     if (r.ins_size == 1.0f && (!x_ok || !y_ok))
       c.problems += UTL_translate_string("This instrument is not correctly aligned.\n");
@@ -385,9 +402,72 @@ void pnl_panel_editor::draw(const float* b, const float* clip)
   }
 }
 
+void pnl_panel_editor::init_one_overlay(int slot)
+{
+  pnl_slot_cache& c = cache[slot];
+  std::string shared, own_2d, own_panel;
+  ins_paths(slot, shared, own_2d, own_panel);
+  for (std::string* p : {&shared, &own_2d, &own_panel})
+    if (p->size() >= 4 && (*p)[p->size() - 4] == '.') p->resize(p->size() - 4);
+  auto load_first = [](std::initializer_list<std::string> paths) -> TEX_obj* {
+    for (const std::string& p : paths) {
+      TEX_obj* t = file_exists(full_path(p))
+                       ? tman.load_texture_obj(tex_fail_quiet, k_overlay_flags, tex_load_now, full_path(p))
+                       : nullptr;
+      if (has_image(t)) return t;
+      release(t);
+    }
+    return nullptr;
+  };
+  for (int k = 0; k < pnl_overlay_layers; ++k) {
+    release(c.overlay_day[k]);
+    release(c.overlay_lit[k]);
+    const std::string n = std::to_string(k + 1) + ".png";
+    c.overlay_lit[k] = load_first({own_panel + "_LIT-" + n, own_2d + "_LIT-" + n});
+    c.overlay_day[k] = load_first({own_panel + "-" + n, own_2d + "-" + n, shared + "-" + n});
+  }
+}
+
+void pnl_panel_editor::check_overlays(int slot)
+{
+  pnl_slot_cache& c = cache[slot];
+  const veh_panl_class& r = pnl_records()[slot];
+  const bool back_lit = r.lighting_mode == 1 || r.lighting_mode == 4;
+  bool lit_alpha = false, alpha_differs = false, any_lit = false, unpaired = false;
+  for (int k = 0; k < pnl_overlay_layers; ++k) {
+    const TEX_obj *day = c.overlay_day[k], *lit = c.overlay_lit[k];
+    lit_alpha |= lit != nullptr && has_alpha(lit);
+    alpha_differs |= day != nullptr && lit != nullptr && has_alpha(day) != has_alpha(lit);
+    any_lit |= lit != nullptr;
+    unpaired |= (day != nullptr) != (lit != nullptr);
+  }
+  if (back_lit && lit_alpha)
+    c.problems += UTL_translate_string(
+        "This instrument is back-lit or has additive lighting, but the LIT texture has an alpha channel.  Use an image "
+        "over black without alpha for back-lit or additive LIT textures.\n");
+  if (!back_lit && alpha_differs)
+    c.problems += UTL_translate_string(
+        "This instrument is will swap in the LIT textures at night, but the LIT texture does not have the same alpha as "
+        "the day texture.  These LIT textures will REPLACE the daytime ones, so they need the same kind of alpha "
+        "mask.\n");
+  if (r.lighting_mode == 0 && s_panel_lit_exists && pnl_is_generic_type(r.ins_type) && any_lit)
+    c.problems += UTL_translate_string(
+        "This instrument is mechanical, but you have a _LIT texture.  The _LIT texture will REPLACE the daytime one.  "
+        "This is probably a mistake.\n");
+  if (back_lit && unpaired)
+    c.problems += UTL_translate_string(
+        "This instrument is back-lit or has additive lighting but is missing _LIT overlay textures.\n");
+}
+
 void pnl_panel_editor::draw_generics(const std::function<bool(int)>& shown)
 {
   const int n = pnl_num_records();
+  if (atlas_stale) {
+    // The simulator's own loading of every instrument's moving parts into
+    // the aircraft's atlas, without the panel's light masks.
+    veh[0].init_overlays(nullptr, nullptr, nullptr, nullptr, 0, 0);
+    atlas_stale = false;
+  }
   if (static_cast<int>(inst.ins_temp.size()) != n) inst.init_inst_for_plane(&veh[0]);
   // The moving parts are shown, never operated: the canvas owns the mouse.
   const std::int32_t old_pass = inst.pass;
@@ -411,7 +491,12 @@ void pnl_panel_editor::draw_generics(const std::function<bool(int)>& shown)
     wins.org_x += cx;
     wins.org_y += cy;
     colr.col_assign(inst_lit_col_slot, 1, 1, 1);
+    // In daylight, as the canvas shows the instruments' own images.
+    const std::array<float, 3> light{colr.cockpit_light_level[0], colr.cockpit_light_level[1],
+                                     colr.cockpit_light_level[2]};
+    std::fill(colr.cockpit_light_level, colr.cockpit_light_level + 3, 1.0f);
     update_gen_ins();
+    std::copy(light.begin(), light.end(), colr.cockpit_light_level);
     wins.org_x = ox;
     wins.org_y = oy;
     inst.set_ins(-1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cmnd/cmnd.h"
+#include "hwr_png_names.h"
 #include "hwr_settings.h"
 #include "plugins/zvdatarefs.h"
 #include "hwr_undo.h"
@@ -154,6 +155,15 @@ void cmnd_filter(const std::string& typed, std::vector<std::string>& out)
 }
 
 int cmnd_tab(std::string& text) { return cmnd.tab_complete_cmnd(text); }
+
+void imag_filter(const std::string& typed, std::vector<std::string>& out)
+{
+  PNG_get_filter_matches(typed, out);
+  if (out.size() > k_max_matches) out.resize(k_max_matches);
+  finish_matches(out);
+}
+
+int imag_tab(std::string& text) { return PNG_get_tab_completion(text); }
 
 bool in_records(int slot) { return slot >= 0 && slot < pnl_num_records(); }
 
@@ -418,6 +428,10 @@ void get_prop_for_type(int slot, int p, pnl_cell_content& cell)
         cell.cell_type = cell_text_filtered;
         cell.filter_func = cmnd_filter;
         cell.tab_func = cmnd_tab;
+      } else if (p == 13) {
+        cell.cell_type = cell_text_filtered;
+        cell.filter_func = imag_filter;
+        cell.tab_func = imag_tab;
       }
       break;
     case kind::enumeration:

@@ -3,12 +3,16 @@
 // the whole selection.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "hwr_settings.h"
 #include "hwr_undo.h"
+#include "shell/shell_globals.h"
+#include "support/temp_dir.h"
 #include "panel_editor/zav_panel_globals.h"
 #include "panel_editor/zav_panel_inst_props.h"
 #include "ui/wins.h"
@@ -113,6 +117,31 @@ TEST_F(PanelProps, DataReferenceCellsSuggestAndCompleteKnownNames)
   cell.text = "<no matches>";
   set_prop_for_type(0, 14, cell);
   EXPECT_STREQ(veh[0].panl[0].dataref_use, "");
+}
+
+// The image cell suggests the images of the aircraft's generic folder,
+// without their frames, and completes a typed beginning.
+TEST_F(PanelProps, TheImageCellSuggestsAndCompletesTheAircraftsImages)
+{
+  temp_dir dir;
+  const std::string saved = app_path;
+  app_path = dir.str();
+  std::filesystem::create_directories(dir.path() / "Aircraft/Test/cockpit/generic/gauges");
+  for (const char* f : {"gauges/fuel_face.png", "gauges/fuel_face-1.png", "gauges/fuel_flow.png", "knob.png"})
+    std::ofstream(dir.path() / "Aircraft/Test/cockpit/generic" / f) << "x";
+  veh[0].acf_path_rel = "Aircraft/Test/test.acf";
+  pnl_cell_content cell;
+  get_prop_for_type(0, 13, cell);
+  ASSERT_EQ(cell.cell_type, cell_text_filtered);
+  std::vector<std::string> matches;
+  cell.filter_func("FUEL", matches);
+  EXPECT_EQ(matches, (std::vector<std::string>{"gauges/fuel_flow", "gauges/fuel_face"}));
+  cell.filter_func("dial", matches);
+  EXPECT_EQ(matches, (std::vector<std::string>{"<no matches>"}));
+  std::string text = "gau";
+  EXPECT_TRUE(cell.tab_func(text));
+  EXPECT_EQ(text, "gauges/fuel_f");
+  app_path = saved;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "hwr_settings.h"
 #include "panel_editor/zav_panel_inst_picker.h"
@@ -107,6 +108,27 @@ class PanelScreen : public gl_2d_test {
     frame(x0, y0, true, false, true);
     for (int i = 1; i <= 4; ++i) frame(x0 + (x1 - x0) * i / 4, y0 + (y1 - y0) * i / 4, false, false, true);
     frame(x1, y1, false, true, false);
+  }
+  // An aircraft of the test's own in dir, its generic images written by
+  // image (name, width, height, rgba or rgb, fill of four bytes).
+  void own_aircraft(temp_dir& dir)
+  {
+    std::filesystem::create_directory_symlink(std::filesystem::path(ZV_INSTALL_DIR) / "Resources",
+                                              dir.path() / "Resources");
+    std::filesystem::create_directories(dir.path() / "Aircraft/Test/cockpit/generic");
+    app_path = dir.str();
+    veh[0].acf_path_rel = "Aircraft/Test/test.acf";  // the light single's records, this folder's images
+  }
+  void image(const temp_dir& dir, const std::string& name, int w, int h, bool rgba, const unsigned char fill[4])
+  {
+    const int bpp = rgba ? 4 : 3;
+    std::vector<unsigned char> px(static_cast<size_t>(w * h * bpp));
+    for (size_t i = 0; i < px.size(); ++i) px[i] = fill[i % static_cast<size_t>(bpp)];
+    TEX_image_desc d;
+    d.format = rgba ? GL_RGBA : GL_RGB;
+    d.width = w;
+    d.height = h;
+    ASSERT_TRUE(TEX_save_png(dir.str() + "Aircraft/Test/cockpit/generic/" + name, d, px.data()));
   }
   // A 2-D instrument with an image: its window rectangle on the canvas.
   int first_drawn(float* r)
@@ -347,6 +369,82 @@ TEST_F(PanelScreen, AnInstrumentDraggedFromThePickerIsMovedRenamedUndoneAndSaved
   EXPECT_EQ(veh[0].panl[found].ins_type, type);
   EXPECT_FLOAT_EQ(veh[0].panl[found].ins_x, saved_x);
   EXPECT_FLOAT_EQ(veh[0].panl[found].ins_y, saved_y);
+}
+
+// A generic needle's moving part is drawn on the canvas by the simulator's
+// instrument drawing from the aircraft's atlas, and only while the moving
+// parts are shown.
+TEST_F(PanelScreen, AGenericNeedlesMovingPartIsDrawnWhileTheMovingPartsAreShown)
+{
+  temp_dir dir;
+  own_aircraft(dir);
+  const unsigned char grey[4] = {40, 40, 40, 255}, red[4] = {255, 0, 0, 255};
+  colr.col_assign(0, 1.0f, 1.0f, 1.0f);  // the instruments' unlit colour
+  image(dir, "face.png", 64, 64, true, grey);
+  image(dir, "face-1.png", 8, 40, true, red);
+  frame(5, 5);
+  const int slot = pnl_allocate_instrument(802, "needle");
+  std::strcpy(veh[0].panl[slot].pngfile, "face");
+  veh[0].panl[slot].ins_x = 300;
+  veh[0].panl[slot].ins_y = 500;
+  hwr_stg.show_inst_overlays = 1;
+  frame(5, 5);
+  frame(5, 5);
+  save_png("panel_editor_needle.png");
+  float r[4];
+  ASSERT_TRUE(g_editor->calc_instrument_position(slot, &r[0], &r[1], &r[2], &r[3], nullptr));
+  auto reds = [&] {
+    const auto px = gl->read_pixels(static_cast<int>(r[0]), static_cast<int>(r[1]), 64, 64);
+    int n = 0;
+    for (size_t i = 0; i < px.size(); i += 4) n += px[i] > 200 && px[i + 1] < 60 && px[i + 2] < 60 ? 1 : 0;
+    return n;
+  };
+  EXPECT_GT(reds(), 150);  // most of the 8 by 40 needle
+  hwr_stg.show_inst_overlays = 0;
+  frame(5, 5);
+  EXPECT_EQ(reds(), 0);
+}
+
+// The moving-part images are checked against the instrument's lighting:
+// each fault found is named in its problem text.
+TEST_F(PanelScreen, TheMovingPartImagesAreCheckedAgainstTheLighting)
+{
+  temp_dir dir;
+  own_aircraft(dir);
+  const unsigned char grey[4] = {40, 40, 40, 255}, clear[4] = {255, 255, 255, 128};
+  image(dir, "face.png", 64, 64, true, grey);
+  image(dir, "a-1.png", 8, 8, false, grey);   // day, no alpha
+  image(dir, "a_LIT-1.png", 8, 8, true, clear);  // lit, with alpha
+  image(dir, "b-1.png", 8, 8, false, grey);   // day only
+  frame(5, 5);
+  const struct {
+    const char* overlays;
+    int lighting;
+    const char* expected;  // a piece of the message, or none
+  } cases[] = {
+      {"a", 1, "but the LIT texture has an alpha channel"},
+      {"a", 0, "does not have the same alpha as the day texture"},
+      {"b", 4, "missing _LIT overlay textures"},
+      {"b", 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.overlays << " lighting " << c.lighting);
+    // The overlays are named after the instrument's own image.
+    std::filesystem::copy_file(dir.path() / "Aircraft/Test/cockpit/generic/face.png",
+                               dir.path() / "Aircraft/Test/cockpit/generic" / (std::string(c.overlays) + ".png"),
+                               std::filesystem::copy_options::overwrite_existing);
+    const int slot = pnl_allocate_instrument(802, "needle");
+    std::strcpy(veh[0].panl[slot].pngfile, c.overlays);
+    veh[0].panl[slot].lighting_mode = c.lighting;
+    veh[0].panl[slot].ins_x = 300;
+    veh[0].panl[slot].ins_y = 500;
+    frame(5, 5);
+    const std::string& problems = g_editor->problems_of(slot);
+    if (c.expected)
+      EXPECT_NE(problems.find(c.expected), std::string::npos) << problems;
+    else
+      EXPECT_EQ(problems.find("LIT"), std::string::npos) << problems;
+  }
 }
 
 }  // namespace
