@@ -94,7 +94,7 @@ void ATCController::DropAircraft(ATCAircraft* aircraft, bool cab_too)
 {
   tasks_.QueueAircraftTasksForDelete(aircraft);
   owned_.erase(aircraft);
-  (void)cab_too;  // the cab keeps no aircraft of its own yet
+  if (cab_too && cab_ != nullptr) cab_->DropAircraft(aircraft);
   last_txons_.erase(aircraft);
 }
 
