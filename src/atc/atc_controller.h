@@ -22,6 +22,7 @@ class ATCAircraft;
 class ATCControllerCab;
 class ATCFlightSegment;
 struct vec_apt_struct;
+struct vec_runway_use_rule;
 
 extern UTL_stat atc_debug_vectors;   // "atc/debug/vectors"
 extern UTL_stat atc_txon_nag_timer;  // "atc/txon/nag_timer_sec"
@@ -135,7 +136,10 @@ class ATCController {
  private:
   // The owner, else the airport's controller for a taxi.
   ATCController* TaxiControllerFor(ATCAircraft* aircraft);
-  std::uint16_t DepartureFreqFor(const std::string& icao);
+  // The departure frequency of the clearance: the rule's when an airspace
+  // controller works it, else the one of the climb-out, written back into
+  // the rule.
+  std::uint16_t DepartureFreqFor(ATCAircraft* aircraft, const ATCRunwayEnd& runway, vec_runway_use_rule* rule);
 
   ATCControllerCab* cab_ = nullptr;
   ATCTaskQueue tasks_;

@@ -212,7 +212,7 @@ TEST(AtcController, a_departure_asks_through_the_menu_and_is_handed_on)
   f.acf.tx_freq = 12190;  // the pilot tunes as told
   EXPECT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
   f.frames(1);
-  EXPECT_EQ(f.radio.said.back(), "GND: .taxiRwy(|)");
+  EXPECT_EQ(f.radio.said.back(), "DEL: .contact(GND|2|12190)") << "no route to the runway, so no taxi instruction";
   EXPECT_TRUE(gnd->IsOurAircraft(&f.acf));
 }
 

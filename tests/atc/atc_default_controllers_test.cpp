@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "atc/atc_controller_cab.h"
+#include "atc/atc_file_flight_plan.h"
 #include "atc/atc_globals.h"
 #include "atc/atc_init.h"
 #include "atc/atc_pilot_menu.h"
@@ -22,6 +23,8 @@ struct default_area : atc_fixture {
   default_area()
   {
     app_path = repo_install().string() + "/";
+    // Runway lengths are measured in the planet's metres per degree.
+    geoid.mtr_per_deg = 60.0f * 1852.0f;
     load_default_airports();
     for (std::size_t i = 0; i < vec_apt.size(); ++i) apt_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
     set_earth_frame(-122.3f, 47.45f);
@@ -71,11 +74,8 @@ TEST(AtcDefaultControllers, a_departure_from_the_default_airport)
   // At a gate of the default airport, on delivery's frequency.
   f.acf.pos = {-122.3005, 47.4445, 130.0};
   f.acf.tx_freq = 12800;
-  f.acf.departure_apt = "KSEA";
-  f.acf.destination_apt = "KPAE";
-  f.acf.filed_cruise_alt_ft = 5000;
-  f.acf.route_text = "SEA PAE";
   gUsersAircraft = gP0Aircraft = &f.acf;
+  ATCFileFlightPlan(&f.acf, 1, "KSEA", "KPAE", 5000.0f, "SEA PAE");
   ATCPreloadControllers();
   ASSERT_FALSE(gControllers.empty());
   ATCController* del = gControllerDb->FindListeningController(&f.acf);
