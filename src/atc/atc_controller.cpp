@@ -8,6 +8,7 @@
 #include "atc/atc_controller_cab.h"
 #include "atc/atc_controller_db.h"
 #include "atc/atc_controller_utils.h"
+#include "atc/atc_departure_conflicts.h"
 #include "atc/atc_monitor_tasks.h"
 #include "atc/atc_radio_channel.h"
 #include "atc/atc_request_tasks.h"
@@ -52,7 +53,8 @@ bool ATCController::HasFreq(std::uint16_t f) const
 
 void ATCController::Initialize()
 {
-  // The tower's airport-wide conflict checks come with its runway queues.
+  if (role_ == atc_ControllerRole_Twr && cab_ != nullptr)
+    AddTask(new ATCTaskCheckDepartureConflicts(this, ATCRouteNow()));
 }
 
 void ATCController::AddTask(ATCVerbalTask* task)
