@@ -301,7 +301,7 @@ void ATCController::IssueInitialTaxiClearance(ATCAircraft* aircraft)
   std::string text;
   std::string last_name;
   for (ATCFlightSegment* s = c; s != nullptr; s = s->GetNextSeg()) {
-    if (s->type != ATCSeg_Taxi || s->name == last_name) continue;
+    if (s->type != ATCSeg_Taxi || s->name.empty() || s->name == last_name) continue;
     last_name = s->name;
     if (!text.empty()) text += ' ';
     text += s->name;

@@ -8,6 +8,8 @@
 #include "atc/atc_globals.h"
 #include "atc/atc_init.h"
 #include "atc/atc_pilot_menu.h"
+#include "atc/atc_user_aircraft.h"
+#include "atc/atc_utils.h"
 #include "atc/atc_voice.h"
 #include "prefs/stls.h"
 #include "atc_controller_fixture.h"
@@ -118,6 +120,117 @@ TEST(AtcDefaultControllers, the_default_voice_words_what_is_logged)
   del->CreateTxon(&f.acf, t);
   EXPECT_EQ(f.debug_lines("SEA DEL: squawk 4701"), 1);
   EXPECT_EQ(stls.spoken_text, "Seattle Clearance: squawk 4701");
+}
+
+}  // namespace
+
+namespace {
+
+// The user's aircraft for a whole flight: it goes where the test puts it
+// and remembers what the controllers told it to do.
+class flight_aircraft : public test_aircraft {
+ public:
+  void Taxi(double* lons, double* lats, int count) override
+  {
+    taxi_points.assign(count, {});
+    for (int i = 0; i < count; ++i) taxi_points[static_cast<std::size_t>(i)] = {lons[i], lats[i]};
+    ++taxi_cmds;
+  }
+  void Takeoff(const vec_apt_struct*, const Point3&, const ATCRunwayEnd& rwy) override { takeoff_rwy = rwy; }
+  void FlyHdg(int h, ATCTurnDir) override { heading_cmd = h; }
+  void ClearILSApproach(const vec_apt_struct*, const ATCRunwayEnd& rwy) override { ils_rwy = rwy; }
+  void Land(const vec_apt_struct*, const ATCRunwayEnd& rwy, ATCLandingType) override { land_rwy = rwy; }
+
+  std::vector<Point2> taxi_points;
+  int taxi_cmds = 0;
+  ATCRunwayEnd takeoff_rwy{nullptr, false}, ils_rwy{nullptr, false}, land_rwy{nullptr, false};
+  int heading_cmd = -1;
+};
+
+struct flight : default_area {
+  flight_aircraft user;
+  flight()
+  {
+    gControllerDb->Initialize();
+    gUsersAircraft = gP0Aircraft = &user;
+  }
+  // Runs the controllers for secs of simulated time, reading every
+  // instruction back.
+  void run(float secs)
+  {
+    for (float t = 0.0f; t < secs; t += 0.5f) {
+      xtim.total_running_time += 0.5f;
+      gControllerDb->DoWorkForAllControllers();
+      if (user.HasPendingReadback()) ATCDoPilotMenuCmd(atc_menu_readback);
+    }
+  }
+  void place(const Point2& ll, double ele_m)
+  {
+    user.pos = {ll.x, ll.y, ele_m};
+  }
+  // The last line a controller said that holds text, or empty.
+  std::string said(const std::string& text) const
+  {
+    std::string found;
+    for (const std::string& l : gVecDebugLog)
+      if (l.find(text) != std::string::npos) found = l;
+    return found;
+  }
+};
+
+TEST(AtcDefaultControllers, a_flight_from_the_gate_to_departure_control)
+{
+  flight f;
+  f.user.pos = {-122.3005, 47.4445, 130.0};
+  f.user.tx_freq = 12800;
+  ATCFileFlightPlan(&f.user, 1, "KSEA", "KPAE", 5000.0f, "SEA PAE");
+  ATCPreloadControllers();
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_clearance));
+  f.run(5.0f);
+  EXPECT_NE(f.said("SEA DEL: .clrIFR(KPAE|SEA PAE|5000)"), "");
+  f.user.status = atc_status_cleared_ifr;
+  // The departure leaves from the north flow's runway, on its heading.
+  ATCFlightSegment* roll = ATCUtilsGetFirstSegOfType(f.user.route, ATCSeg_Runway, nullptr);
+  ASSERT_NE(roll, nullptr);
+  EXPECT_STREQ(ATCRunwayEndName(roll->runway), "34R");
+  ASSERT_NE(roll->GetNextSeg(), nullptr);
+  EXPECT_EQ(roll->GetNextSeg()->name, "Vector Departure");
+
+  // Ground gives the taxi route to the runway and where to hold short.
+  f.user.tx_freq = 12190;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
+  f.run(5.0f);
+  EXPECT_NE(f.said("SEA GND: .taxiRwy(34R|A C) .hsRwy(34R)"), "") << f.log.text();
+  EXPECT_GT(f.user.taxi_cmds, 0);
+
+  // Taxiing to the hold-short line: ground hands the aircraft to tower.
+  for (int leg = 0; leg < 12 && f.user.GetCurrentSegment() != nullptr &&
+                    f.user.GetCurrentSegment()->type == ATCSeg_Taxi && f.said(".contact(SEA TWR") == "";
+       ++leg) {
+    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+    f.run(2.0f);
+  }
+  ASSERT_NE(f.said("SEA GND: .contact(SEA TWR|3|11930)"), "") << f.log.text();
+  f.user.tx_freq = 11930;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
+  f.run(5.0f);
+  // Cleared for take-off with the departure heading, magnetic.
+  EXPECT_NE(f.said("SEA TWR: .flyHdg(324.3"), "");
+  EXPECT_NE(f.said(".clrTO(34R)"), "") << f.log.text();
+
+  // Lined up and rolling, then climbing out: tower hands over to departure.
+  for (int leg = 0; leg < 6 && f.user.takeoff_rwy.first == nullptr; ++leg) {
+    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+    f.run(2.0f);
+  }
+  EXPECT_STREQ(ATCRunwayEndName(f.user.takeoff_rwy), "34R");
+  f.user.on_ground = false;
+  f.user.kias = 160.0f;
+  f.user.agl = 400.0f;
+  f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 600.0);
+  f.run(5.0f);
+  EXPECT_NE(f.said("SEA TWR: .contact(SEA APP|4|11950)"), "") << f.log.text();
+  EXPECT_GE(f.user.heading_cmd, 0) << "the departure heading is commanded, not spoken";
 }
 
 }  // namespace
