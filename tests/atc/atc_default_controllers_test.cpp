@@ -9,12 +9,15 @@
 #include "atc/atc_init.h"
 #include "atc/atc_pilot_menu.h"
 #include "atc/atc_user_aircraft.h"
+#include "atc/atc_geometry.h"
 #include "atc/atc_utils.h"
+#include "atc/atc_vectoring.h"
 #include "atc/atc_voice.h"
 #include "prefs/stls.h"
 #include "atc_controller_fixture.h"
 #include "atc_test_aircraft.h"
 #include "sim/xtim.h"
+#include "weather/wxr_region.h"
 #include "support/default_airports.h"
 #include "support/repo_install.h"
 
@@ -164,6 +167,24 @@ struct flight : default_area {
       if (user.HasPendingReadback()) ATCDoPilotMenuCmd(atc_menu_readback);
     }
   }
+  // Flies secs at speed (m/s) with the controllers running: on a vector
+  // the heading last given, else straight at the current segment's end.
+  void fly(float secs, float speed)
+  {
+    const ATCFlightSegment* s = user.GetCurrentSegment();
+    if (s == nullptr) return;
+    const Point2 here = ATCGeomLonLatToXZPt(user.GetGeoPos2D());
+    const Point2 to = ATCGeomLonLatToXZPt(s->GetDstPt()->GetGeoCoords());
+    const Vector2 d = to - here;
+    const double len = std::hypot(d.dx, d.dy), step = speed * secs;
+    Vector2 u = len > 0.0 ? Vector2{d.dx / len, d.dy / len} : Vector2{0.0, 1.0};
+    const bool on_heading = s->type == ATCSeg_Vector && user.heading_cmd >= 0;
+    if (on_heading) u = {std::sin(user.heading_cmd * M_PI / 180.0), std::cos(user.heading_cmd * M_PI / 180.0)};
+    const Point2 next{here.x + u.dx * step, here.y + u.dy * step};
+    user.vel = {u.dx * speed, u.dy * speed};
+    place(ATCGeomXZToLonLat(next), user.pos.z);
+    run(secs);
+  }
   void place(const Point2& ll, double ele_m)
   {
     user.pos = {ll.x, ll.y, ele_m};
@@ -231,6 +252,68 @@ TEST(AtcDefaultControllers, a_flight_from_the_gate_to_departure_control)
   f.run(5.0f);
   EXPECT_NE(f.said("SEA TWR: .contact(SEA APP|4|11950)"), "") << f.log.text();
   EXPECT_GE(f.user.heading_cmd, 0) << "the departure heading is commanded, not spoken";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AtcDefaultControllers, an_arrival_is_vectored_to_the_ils_and_cleared_to_land)
+{
+  flight f;
+  // Instrument weather at the field: a mile and a half in mist.
+  for (auto& row : wxr_region_master_reference.wxr_grid)
+    for (auto& cell : row) {
+      cell = wxr_envelope_class();
+      cell.visibility_sm = 1.5f;
+    }
+  // Twelve miles south of the default airport and three east, inbound.
+  f.user.departure_apt = "KOLM";
+  f.user.destination_apt = "KSEA";
+  f.user.status = atc_status_under_way;
+  f.user.on_ground = false;
+  f.user.kias = 160.0f;
+  f.user.agl = 1000.0f;
+  f.user.ldg_pt_nm = 5.0f;
+  f.user.pos = {-122.235, 47.2315, 900.0};
+  f.user.vel = {0.0, 80.0};
+  f.user.tx_freq = 11950;
+  ATCPreloadControllers();
+  ATCController* app = gControllerDb->FindListeningController(&f.user);
+  ASSERT_NE(app, nullptr);
+  ASSERT_EQ(app->GetRole(), atc_ControllerRole_Tracon);
+  app->AcceptOwnership(&f.user);
+  f.run(2.0f);
+  // The route became the approach tee, ending on the landing runway.
+  ATCFlightSegment* land = ATCUtilsGetFirstSegOfType(f.user.route, ATCSeg_Runway, nullptr);
+  ASSERT_NE(land, nullptr) << f.log.text();
+  EXPECT_STREQ(ATCRunwayEndName(land->runway), "34R");
+  const vec_rwy_struct* runway = land->runway.first;
+  ASSERT_NE(f.user.GetCurrentSegment(), nullptr);
+  EXPECT_EQ(f.user.GetCurrentSegment()->vec_subtype, ATCVec_ILS);
+  EXPECT_NE(f.said("SEA APP: .flyHdg("), "") << f.log.text();
+
+  // Fly the legs: the approach clearance at the intercept point, then the
+  // hand-off to tower.
+  std::vector<ATCVectorZoneType> zones;
+  for (int i = 0; i < 4000 && f.said("SEA APP: .contact(SEA TWR") == ""; ++i) {
+    f.fly(0.5f, 80.0f);
+    const ATCFlightSegment* s = f.user.GetCurrentSegment();
+    if (s != nullptr && s->type == ATCSeg_Vector && (zones.empty() || zones.back() != s->vector_zone))
+      zones.push_back(s->vector_zone);
+  }
+  EXPECT_EQ(zones, (std::vector<ATCVectorZoneType>{0, 1, 2, 3})) << "out, downwind, base and the intercept";
+  EXPECT_NE(f.said("SEA APP: .clearILSApp(34R)"), "") << f.log.text();
+  ASSERT_NE(f.said("SEA APP: .contact(SEA TWR|3|11930)"), "") << f.log.text();
+  EXPECT_EQ(f.user.ils_rwy.first, runway);
+
+  // Tower on the final: cleared to land at the hand-off point.
+  f.user.tx_freq = 11930;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
+  f.run(3.0f);
+  for (int i = 0; i < 400 && f.user.land_rwy.first == nullptr; ++i) f.fly(0.5f, 70.0f);
+  EXPECT_NE(f.said("SEA TWR: .clrLdg(34R)"), "") << f.log.text();
+  EXPECT_STREQ(ATCRunwayEndName(f.user.land_rwy), "34R");
 }
 
 }  // namespace
