@@ -41,6 +41,14 @@ enum ATCRwyUseStatus : int {
   atc_RwyUse_Taxiing = 3,
 };
 
+// The weather tests of flow rules at a station airport: visibility above
+// vis (statute miles); the lowest wind layer inside the direction range
+// (wrapping through north when from > to) and at most max_kts; the lowest
+// cloud base (9999 with none) above ceiling.
+bool hack_vis_func(const std::string& station, float vis);
+bool hack_wind_func(const std::string& station, float from, float to, int max_kts);
+bool hack_cloud_func(const std::string& station, float ceiling);
+
 // Longest runway first; equal whole-metre lengths: the runway later in the
 // airport's list first, and of one runway its second end first.
 struct rwy_compare_by_length {
