@@ -1,0 +1,191 @@
+// A controller moving aircraft along their routes: the turn onto the next
+// leg of a vector, the heading as spoken, the approach tee laid into the
+// route, the end of a taxi and the words of a taxi clearance.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "apt/apt_tables.h"
+#include "atc/atc_controller.h"
+#include "atc/atc_radio_channel.h"
+#include "atc/atc_route_utils.h"
+#include "atc/atc_txon.h"
+#include "atc/atc_vectoring.h"
+#include "atc_test_aircraft.h"
+#include "sim/xtim.h"
+#include "support/default_airports.h"
+
+namespace {
+
+constexpr double lon0 = -122.0, lat0 = 47.0;
+constexpr double deg_per_nm_lat = 1.0 / 60.0;
+
+struct recording_radio : ATCRadioChannel {
+  std::vector<std::string> said;
+  ATCRadioChannel* saved = gATCRadioChannel;
+  recording_radio() { gATCRadioChannel = this; }
+  ~recording_radio() override { gATCRadioChannel = saved; }
+  bool Transmit(ATCController*, const ATCTxon& txon, float* duration) override
+  {
+    said.push_back(txon.Text());
+    *duration = 3.0f;
+    return true;
+  }
+  bool IsFreqOpen(std::uint16_t, float) override { return true; }
+};
+
+struct commanded : test_aircraft {
+  int heading = -1;
+  int missions = 0;
+  std::vector<Point2> taxi;
+  void FlyHdg(int h, ATCTurnDir) override { heading = h; }
+  void MissionComplete() override { ++missions; }
+  void Taxi(double* lons, double* lats, int n) override
+  {
+    taxi.clear();
+    for (int i = 0; i < n; ++i) taxi.push_back({lons[i], lats[i]});
+  }
+};
+
+struct progress : ::testing::Test {
+  recording_radio radio;
+  commanded acf;
+  ATCController ctl{0};
+  void SetUp() override
+  {
+    set_earth_frame(static_cast<float>(lon0), static_cast<float>(lat0));
+    geoid.mtr_per_deg = 60.0f * 1852.0f;
+    xtim.total_running_time = 100.0f;
+  }
+  void route(const std::vector<Point2>& pts)
+  {
+    ATCRouteEdit edit(acf);
+    acf.route.Clear();
+    acf.route.InsertBack(pts);
+  }
+};
+
+TEST_F(progress, the_turn_onto_the_next_leg_is_called_inside_the_turn_lead)
+{
+  // North to W1, then east; 150 kt north along the first leg: a 90 degree
+  // turn needs 0.796 nm plus 0.208 nm for 5 s.
+  route({{lon0, lat0 - 0.1}, {lon0, lat0}, {lon0 + 0.1, lat0}});
+  acf.on_ground = false;
+  acf.kias = 150.0f;
+  acf.vel = {0.0, 77.0};
+  struct lead_case {
+    double nm_before;
+    unsigned char want;
+  } cases[] = {{1.10, 1}, {0.95, 0}};
+  for (const lead_case& c : cases) {
+    acf.pos = {lon0, lat0 - c.nm_before * deg_per_nm_lat, 1000.0};
+    float turn = -1.0f;
+    EXPECT_EQ(ctl.CalculateVectorLead(&acf, &turn), c.want) << c.nm_before;
+    if (c.want == 0) EXPECT_NEAR(turn, 90.0f, 0.5f);
+  }
+  // Flying away from the leg needs a correction.
+  acf.vel = {0.0, -77.0};
+  float turn = 0.0f;
+  EXPECT_EQ(ctl.CalculateVectorLead(&acf, &turn), 2);
+  EXPECT_EQ(DetermineVectorZone(&acf), 6);
+}
+
+TEST_F(progress, headings_are_spoken_magnetic_within_a_circle)
+{
+  // Easterly variation near Seattle: north true is spoken past 340.
+  acf.pos = {-122.0, 47.0, 1000.0};
+  const float north = ATCMagneticHeading(acf, 0.0f);
+  EXPECT_GT(north, 340.0f);
+  EXPECT_LT(north, 360.0f);
+  EXPECT_NEAR(ATCMagneticHeading(acf, 90.0f), north - 270.0f, 0.001f);
+}
+
+TEST_F(progress, the_ils_tee_ends_with_approach_hand_off_and_landing_at_one_altitude)
+{
+  vec_apt_struct apt;
+  apt.elevation_mtr = 433.0f * 0.3048f;
+  vec_rwy_struct r;
+  r.init_from_ctr(lat0, lon0, 0.0, 3000.0);
+  const ATCRunwayEnd end{&r, false};  // landing north from end 1
+  const Point2 threshold{r.end1_lon, r.end1_lat};
+  acf.ldg_pt_nm = 5.0f;
+  acf.on_ground = false;
+  atc_debug_w1.value = atc_debug_w2.value = atc_debug_w3.value = 0.0f;  // no extra widths
+  struct tee_case {
+    const char* what;
+    Point2 start;
+    Vector2 vel;
+    std::vector<ATCVectorZoneType> zones;
+  } cases[] = {
+      {"from the east, abeam: joins the downwind", {lon0 + 0.3, lat0}, {-80.0, 0.0}, {1, 2, 3}},
+      {"on the centreline, inbound", {lon0, threshold.y - 12.0 * deg_per_nm_lat}, {0.0, 80.0}, {3}},
+  };
+  for (const tee_case& c : cases) {
+    acf.pos = {c.start.x, c.start.y, 1500.0};
+    acf.vel = c.vel;
+    {
+      ATCRouteEdit edit(acf);
+      acf.route.Clear();
+      acf.route.InsertCurrentLocation(acf);
+      ctl.CreateILSVectorTee(&acf, c.start, &apt, end, acf.GetLdgPtDist());
+    }
+    std::vector<ATCVectorZoneType> zones;
+    std::vector<const ATCFlightSegment*> tail;
+    for (const ATCWaypoint* w = acf.route.GetStart(); w->GetNextSeg() != nullptr; w = w->GetNextPt()) {
+      const ATCFlightSegment* s = w->GetNextSeg();
+      if (s->type == ATCSeg_Vector) zones.push_back(s->vector_zone);
+      else tail.push_back(s);
+      // 433 ft + 2,000 ft rounds to 2,000 ft: 609 m for every leg.
+      EXPECT_FLOAT_EQ(s->alt_high, 609.0f) << c.what;
+    }
+    EXPECT_EQ(zones, c.zones) << c.what;
+    ASSERT_EQ(tail.size(), 3u) << c.what;
+    EXPECT_EQ(tail[0]->type, ATCSeg_IFR);
+    EXPECT_EQ(tail[0]->ifr_kind, atc_ifr_approach);
+    EXPECT_EQ(tail[1]->rwy_subtype, ATCRwy_ArrivalHandoff);
+    EXPECT_EQ(tail[2]->rwy_subtype, ATCRwy_Landing);
+    const double nm[] = {6.0, 5.0, 0.0};
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(ATCGeomDistBetweenLonLatPts(tail[static_cast<std::size_t>(k)]->GetDstPt()->GetGeoCoords(), threshold),
+                  nm[k], 0.05)
+          << c.what << " " << k;
+  }
+}
+
+TEST_F(progress, the_end_of_the_last_taxi_leg_completes_the_mission)
+{
+  acf.pos = {lon0, lat0, 0.0};
+  route({{lon0, lat0}, {lon0, lat0 + 0.001}});
+  acf.route.GetStart()->GetNextSeg()->type = ATCSeg_Taxi;
+  acf.txdr_code = 4701;
+  ctl.AcceptOwnership(&acf);
+  ctl.AdvanceAircraftRouteSegment(&acf, true);
+  EXPECT_EQ(acf.missions, 1);
+  EXPECT_FALSE(ctl.IsOurAircraft(&acf));
+  EXPECT_EQ(acf.txdr_code, atc_vfr_code);
+}
+
+TEST_F(progress, the_taxi_clearance_names_each_taxiway_once_per_run)
+{
+  acf.pos = {lon0, lat0, 0.0};
+  route({{lon0, lat0}, {lon0, lat0 + 0.001}, {lon0, lat0 + 0.002}, {lon0, lat0 + 0.003}, {lon0, lat0 + 0.004},
+         {lon0, lat0 + 0.02}});
+  const char* names[] = {"A", "A", "B", "A"};
+  ATCFlightSegment* s = acf.route.GetStart()->GetNextSeg();
+  for (const char* n : names) {
+    s->type = ATCSeg_Taxi;
+    s->name = n;
+    s = s->GetNextSeg();
+  }
+  vec_rwy_struct r;
+  std::snprintf(r.end1_id, rwy_id_size, "16L");
+  s->type = ATCSeg_Runway;
+  s->rwy_subtype = ATCRwy_Takeoff;
+  s->runway = {&r, false};
+  ctl.IssueInitialTaxiClearance(&acf);
+  ASSERT_EQ(radio.said.size(), 1u);
+  EXPECT_EQ(radio.said[0], ".taxiRwy(16L|A B A)");
+  EXPECT_EQ(acf.taxi.size(), 4u) << "the end of every taxi leg";
+}
+
+}  // namespace
