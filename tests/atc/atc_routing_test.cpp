@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "atc/atc_geometry.h"
 #include "atc/atc_network.h"
 #include "atc/atc_routing.h"
 #include "atc/atc_taxi_cost.h"
@@ -76,7 +77,9 @@ TEST_F(Routing, node_to_node_and_unreachable)
   ATCRouting routing;
   std::vector<ATCNetwork_halfedge*> route;
   float total = 0.0f;
-  ASSERT_TRUE(routing.FindRoutingFromNodes({0, 0}, at(0, 0), at(3, 2), &cost, route, total));
+  // Starting on the first node: the first edge is not a turn.
+  const Point2 start = ATCGeomLonLatToXZPt(Point2{at(0, 0)->x, at(0, 0)->y});
+  ASSERT_TRUE(routing.FindRoutingFromNodes(start, at(0, 0), at(3, 2), &cost, route, total));
   EXPECT_EQ(route.size(), 5u);
   expect_connected(route);
   const float north = ATCNetworkEdgeLengthMtr(net.FindEdgeBetweenNodes(at(0, 0), at(1, 0)));
