@@ -7,6 +7,7 @@
 #include "atc/atc_network.h"
 #include "atc/atc_route_utils.h"
 #include "atc/atc_user_aircraft.h"
+#include "atc/atc_utils.h"
 #include "atc_controller_fixture.h"
 #include "atc_test_aircraft.h"
 #include "sim/xtim.h"
@@ -226,6 +227,62 @@ TEST(AtcCab, queues_keep_the_active_queue_unique_and_the_hold_queue_as_entered)
   f.cab->DropAircraft(&f.acf);
   EXPECT_TRUE(f.cab->GetActiveQueue().empty());
   EXPECT_TRUE(f.cab->GetHoldQueues().at(&hold).second.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AtcCab, the_departure_clearance_lays_the_route_out_to_the_flows_runway)
+{
+  struct departure_case {
+    int heading;
+    std::vector<std::string> legs;
+  } cases[] = {
+      {0, {"Ground Hold", "Taxi", "Takeoff", "Pilot Nav Departure"}},
+      {270, {"Ground Hold", "Taxi", "Takeoff", "Vector Departure", "Pilot Nav on course"}},
+  };
+  for (const departure_case& c : cases) {
+    cab_fixture f;
+    ATCControllerCab* cab = gControllerDb->FindOrCreateControllerCab("KAAA");  // holds a reference
+    ASSERT_NE(cab, nullptr);
+    vec_runway_use_rule rule = f.rule(0, true, rule_departures | rule_jets);
+    rule.range_b_lo = rule.range_b_hi = c.heading;
+    vec_apt_more_atc flow;
+    flow.name = cab->GetCurrentFlowName();
+    flow.runway_rules = {rule};
+    cab->Flows() = {flow};
+    f.acf.pos = {-119.99, 45.0, 300.0};
+    f.acf.departure_apt = "KAAA";
+    f.acf.filed_cruise_alt_ft = 6000;
+    {
+      ATCRouteEdit edit(f.acf);
+      f.acf.route.InsertBack({{-119.99, 45.0}, {-120.5, 45.5}});
+      f.acf.route.GetStart()->GetNextSeg()->type = ATCSeg_IFR;
+    }
+    ATCRunwayEnd runway{nullptr, false};
+    vec_runway_use_rule* used = nullptr;
+    ATCRouteUtils::HandleDepartureClearance(f.acf, runway, used);
+    EXPECT_STREQ(ATCRunwayEndName(runway), "27");
+    EXPECT_EQ(used, &cab->Flows()[0].runway_rules[0]);
+    std::vector<std::string> legs;
+    for (const ATCWaypoint* w = f.acf.route.GetStart(); w->GetNextSeg() != nullptr; w = w->GetNextPt())
+      legs.push_back(w->GetNextSeg()->name);
+    EXPECT_EQ(legs, c.legs) << c.heading;
+    EXPECT_EQ(f.acf.route.GetStart()->name, "gnd_hold");
+    EXPECT_EQ(f.acf.route.GetStart()->GetNextPt()->name, "gnd_hold");
+    EXPECT_EQ(f.acf.cleared_alt_ft, 6000);
+    EXPECT_EQ(f.acf.cleared_ifr, 1);
+    if (c.heading != 0) {
+      // 2.5 nm west of the far end (09's threshold) on 270.
+      const ATCFlightSegment* vec = ATCUtilsGetFirstSegOfType(f.acf.route, ATCSeg_Vector, nullptr);
+      ASSERT_NE(vec, nullptr);
+      const vec_rwy_struct& r = vec_apt[0].runways[0];
+      EXPECT_NEAR(ATCGeomDistBetweenLonLatPts(vec->GetDstPt()->GetGeoCoords(), {r.end1_lon, r.end1_lat}), 2.5, 0.01);
+      EXPECT_LT(vec->GetDstPt()->lon, r.end1_lon);
+    }
+    cab->RelRef();
+  }
 }
 
 }  // namespace
