@@ -7,10 +7,13 @@
 
 #include "apt/apt_tables.h"
 #include "atc/atc_controller.h"
+#include "atc/atc_controller_cab.h"
 #include "atc/atc_radio_channel.h"
 #include "atc/atc_route_utils.h"
 #include "atc/atc_txon.h"
+#include "atc/atc_utils.h"
 #include "atc/atc_vectoring.h"
+#include "atc_controller_fixture.h"
 #include "atc_test_aircraft.h"
 #include "sim/xtim.h"
 #include "support/default_airports.h"
@@ -186,6 +189,118 @@ TEST_F(progress, the_taxi_clearance_names_each_taxiway_once_per_run)
   ASSERT_EQ(radio.said.size(), 1u);
   EXPECT_EQ(radio.said[0], ".taxiRwy(16L|A B A)");
   EXPECT_EQ(acf.taxi.size(), 4u) << "the end of every taxi leg";
+}
+
+}  // namespace
+
+namespace {
+
+// KAAA with one runway north-south, its cab in the registry.
+struct arrival_fixture : atc_fixture {
+  recording_radio radio;
+  commanded acf;
+  ATCController ctl{0};
+  ATCControllerCab* cab = nullptr;
+  explicit arrival_fixture(float elevation_ft)
+  {
+    xtim.total_running_time = 100.0f;
+    geoid.mtr_per_deg = 60.0f * 1852.0f;
+    set_earth_frame(static_cast<float>(lon0), static_cast<float>(lat0));
+    vec_apt_struct a = make_airport("KAAA", lon0, lat0, apt_type_land, {});
+    a.elevation_mtr = elevation_ft * 0.3048f;
+    std::snprintf(a.runways[0].end1_id, rwy_id_size, "36");
+    std::snprintf(a.runways[0].end2_id, rwy_id_size, "18");
+    add_airport(a);
+    cab = gControllerDb->FindOrCreateControllerCab("KAAA");
+    acf.destination_apt = "KAAA";
+    acf.on_ground = false;
+    acf.kias = 200.0f;
+    acf.vel = {0.0, -100.0};
+  }
+  ~arrival_fixture() { cab->RelRef(); }
+  // At nm north of the field with route_nm of pilot navigation left ahead
+  // (none: an empty route).
+  void inbound(double nm, double route_nm)
+  {
+    acf.pos = {lon0, lat0 + nm * deg_per_nm_lat, 3000.0};
+    ATCRouteEdit edit(acf);
+    acf.route.Clear();
+    if (route_nm <= 0.0) return;
+    acf.route.InsertBack({{lon0, acf.pos.y}, {lon0, acf.pos.y - route_nm * deg_per_nm_lat}});
+    acf.route.GetStart()->GetNextSeg()->type = ATCSeg_IFR;
+  }
+  const ATCWaypoint* jump_off() const
+  {
+    for (const ATCWaypoint* w = acf.route.GetStart(); w != nullptr; w = w->GetNextPt())
+      if (w->name == "JumpOffPt") return w;
+    return nullptr;
+  }
+};
+
+TEST(RouteProgress, approach_segments_only_near_the_field_or_the_routes_end)
+{
+  struct gate_case {
+    double nm, route_nm;
+    bool approach;
+  } cases[] = {{40.0, 3.0, true}, {40.0, 10.0, false}, {40.0, 0.0, false}, {20.0, 0.0, true}};
+  for (const gate_case& c : cases) {
+    arrival_fixture f(433.0f);
+    f.inbound(c.nm, c.route_nm);
+    f.ctl.InsertApproachSegments(&f.acf);
+    const bool landing = ATCUtilsGetFirstSegOfType(f.acf.route, ATCSeg_Runway, nullptr) != nullptr;
+    EXPECT_EQ(landing, c.approach) << c.nm << " nm out, " << c.route_nm << " nm of route";
+  }
+}
+
+TEST(RouteProgress, the_jump_off_point_is_six_thousand_feet_above_the_field_rounded)
+{
+  struct jump_case {
+    float elevation_ft, want_mtr;
+  } cases[] = {{433.0f, 6000 * 0.3048f}, {600.0f, 7000 * 0.3048f}};
+  for (const jump_case& c : cases) {
+    arrival_fixture f(c.elevation_ft);
+    f.inbound(20.0, 0.0);
+    f.ctl.InsertApproachSegments(&f.acf);
+    const ATCWaypoint* j = f.jump_off();
+    ASSERT_NE(j, nullptr) << c.elevation_ft;
+    EXPECT_FLOAT_EQ(j->GetPrevSeg()->alt_high, c.want_mtr) << c.elevation_ft;
+  }
+}
+
+TEST(RouteProgress, an_arrival_hand_off_without_a_tower_leaves_radar_service)
+{
+  struct handoff_case {
+    bool cancel_ifr;
+    ATCFlightSegmentType becomes;
+    std::vector<std::string> said;
+  } cases[] = {{true, ATCSeg_Uncontrolled, {}}, {false, ATCSeg_IFR, {".leaveAirRdrTerm()"}}};
+  for (const handoff_case& c : cases) {
+    arrival_fixture f(0.0f);
+    struct keeps_ifr : commanded {
+      bool cancel = true;
+      bool WantCancelIFR() const override { return cancel; }
+    } acf;
+    acf.cancel = c.cancel_ifr;
+    acf.destination_apt = "KAAA";
+    acf.pos = {lon0, lat0 - 0.1, 500.0};
+    {
+      ATCRouteEdit edit(acf);
+      acf.route.InsertBack({{lon0, lat0 - 0.1}, {lon0, lat0 - 0.09}, {lon0, lat0 - 0.08}});
+      ATCFlightSegment* s = acf.route.GetStart()->GetNextSeg();
+      s->type = ATCSeg_IFR;
+      s->ifr_kind = atc_ifr_approach;
+      s->GetNextSeg()->type = ATCSeg_Runway;
+      s->GetNextSeg()->rwy_subtype = ATCRwy_ArrivalHandoff;
+    }
+    acf.txdr_code = 4701;
+    f.ctl.AcceptOwnership(&acf);
+    f.ctl.AdvanceAircraftRouteSegment(&acf, true);
+    ASSERT_NE(acf.GetCurrentSegment(), nullptr);
+    EXPECT_EQ(acf.GetCurrentSegment()->type, c.becomes);
+    EXPECT_EQ(f.radio.said, c.said);
+    EXPECT_EQ(f.ctl.IsOurAircraft(&acf), !c.cancel_ifr);
+    EXPECT_EQ(acf.txdr_code == atc_vfr_code, c.cancel_ifr);
+  }
 }
 
 }  // namespace
