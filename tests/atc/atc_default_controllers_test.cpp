@@ -258,7 +258,7 @@ TEST(AtcDefaultControllers, a_flight_from_the_gate_to_departure_control)
 
 namespace {
 
-TEST(AtcDefaultControllers, an_arrival_is_vectored_to_the_ils_and_cleared_to_land)
+TEST(AtcDefaultControllers, an_arrival_is_vectored_to_the_ils_cleared_to_land_and_taxied_in)
 {
   flight f;
   // Instrument weather at the field: a mile and a half in mist.
@@ -314,6 +314,22 @@ TEST(AtcDefaultControllers, an_arrival_is_vectored_to_the_ils_and_cleared_to_lan
   for (int i = 0; i < 400 && f.user.land_rwy.first == nullptr; ++i) f.fly(0.5f, 70.0f);
   EXPECT_NE(f.said("SEA TWR: .clrLdg(34R)"), "") << f.log.text();
   EXPECT_STREQ(ATCRunwayEndName(f.user.land_rwy), "34R");
+
+  // Slowed on the runway: tower gives the way to a gate, and ground takes
+  // over once the aircraft is off the runway's zone.
+  f.user.on_ground = true;
+  f.user.agl = 0.0f;
+  f.user.kias = 20.0f;
+  f.user.vel = {0.0, 0.0};
+  f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+  f.run(6.0f);
+  ASSERT_NE(f.said("SEA TWR: .taxiGate("), "") << f.log.text();
+  for (int leg = 0; leg < 12 && f.said("SEA TWR: .contact(SEA GND") == "" && f.user.GetCurrentSegment() != nullptr;
+       ++leg) {
+    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+    f.run(3.0f);
+  }
+  EXPECT_NE(f.said("SEA TWR: .contact(SEA GND|2|12190)"), "") << f.log.text();
 }
 
 }  // namespace
