@@ -201,6 +201,20 @@ TEST(AtcCab, a_flow_change_waits_for_the_departures_to_go)
   EXPECT_EQ(f.cab->GetCabState(), atc_CabState_Steady);
   EXPECT_EQ(f.debug_lines("Airport flow at KAAA changed BACK to West."), 1);
 
+  // An arrival still to land on West's runway, and one rolling out on it.
+  test_aircraft inbound, rolling;
+  for (test_aircraft* a : {&inbound, &rolling}) {
+    a->name = a == &inbound ? "inbound" : "rolling";
+    a->destination_apt = "KAAA";
+    ATCRouteEdit edit(*a);
+    a->route.InsertBack({{-120.1, 45.0}, {-120.02, 45.0}, {-119.98, 45.0}});
+    ATCFlightSegment* land = a->route.GetStart()->GetNextSeg()->GetNextSeg();
+    land->type = ATCSeg_Runway;
+    land->rwy_subtype = ATCRwy_Landing;
+    land->runway = f.end(0, true);
+  }
+  rolling.route.TrimFront(rolling.route.GetStart()->GetNextPt());
+
   set_weather(90.0f, 10.0f, 10.0f);
   xtim.total_running_time += 61.0f;
   f.cab->CheckAndHandleWxChanges();
@@ -208,8 +222,15 @@ TEST(AtcCab, a_flow_change_waits_for_the_departures_to_go)
   dep.departure_apt.clear();  // gone
   f.cab->CheckAndHandleWxChanges();
   EXPECT_EQ(f.cab->GetCurrentFlowName(), "East");
-  EXPECT_EQ(f.cab->GetCabState(), atc_CabState_Steady) << "no arrival left on West's runway";
   EXPECT_EQ(f.debug_lines("All departures are done at KAAA. Advancing..."), 2);
+  EXPECT_EQ(f.debug_lines("Creating a revector task for inbound who was previously assigned runway 27 at KAAA"), 1);
+  EXPECT_EQ(f.debug_lines("Creating a revector task for rolling"), 0) << "already on its landing segment";
+  EXPECT_EQ(f.cab->GetCabState(), atc_CabState_DrainArrivals) << "27 is still in use";
+  EXPECT_EQ(f.cab->GetNonFlowActives(), (std::set<ATCRunwayEnd>{f.end(0, true)}));
+  rolling.destination_apt.clear();  // landed and gone
+  f.cab->CheckAndHandleWxChanges();
+  EXPECT_EQ(f.cab->GetCabState(), atc_CabState_Steady);
+  EXPECT_EQ(f.debug_lines("All arrivals are done at KAAA. Advancing..."), 2);
 }
 
 TEST(AtcCab, queues_keep_the_active_queue_unique_and_the_hold_queue_as_entered)

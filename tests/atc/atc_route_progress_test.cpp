@@ -304,3 +304,35 @@ TEST(RouteProgress, an_arrival_hand_off_without_a_tower_leaves_radar_service)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RouteProgress, the_visual_tee_asks_for_the_field_on_its_last_leg)
+{
+  arrival_fixture f(0.0f);
+  atc_debug_w1.value = atc_debug_w2.value = atc_debug_w3.value = 0.0f;
+  f.acf.ldg_pt_nm = 2.0f;  // the final fix stays 3 nm out, the intercept 4
+  f.acf.pos = {lon0, lat0 - 0.3, 1000.0};
+  f.acf.vel = {0.0, 80.0};
+  const vec_rwy_struct& r = vec_apt[0].runways[0];
+  const Point2 threshold{r.end1_lon, r.end1_lat};
+  {
+    ATCRouteEdit edit(f.acf);
+    f.acf.route.InsertCurrentLocation(f.acf);
+    f.ctl.CreateVisualVectorTee(&f.acf, f.acf.GetGeoPos2D(), &vec_apt[0], {&vec_apt[0].runways[0], false}, 2.0f);
+  }
+  std::vector<std::pair<ATCVectorZoneType, double>> legs;
+  for (const ATCWaypoint* w = f.acf.route.GetStart(); w->GetNextSeg() != nullptr; w = w->GetNextPt())
+    legs.push_back({w->GetNextSeg()->vector_zone,
+                    std::round(ATCGeomDistBetweenLonLatPts(w->GetNextPt()->GetGeoCoords(), threshold) * 10.0) / 10.0});
+  EXPECT_EQ(legs, (std::vector<std::pair<ATCVectorZoneType, double>>{{3, 4.0}, {4, 3.0}, {-1, 0.0}}));
+
+  // Onto the final leg: the pilot is asked to report the field.
+  f.ctl.AcceptOwnership(&f.acf);
+  f.ctl.AdvanceAircraftRouteSegment(&f.acf, true);
+  EXPECT_EQ(f.acf.status, atc_status_field_in_sight);
+  ASSERT_FALSE(f.radio.said.empty());
+  EXPECT_NE(f.radio.said.back().find(".reportFieldInSight()"), std::string::npos) << f.radio.said.back();
+}
+
+}  // namespace
