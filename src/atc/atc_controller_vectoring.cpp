@@ -266,11 +266,7 @@ unsigned char ATCController::CalculateVectorLead(ATCAircraft* aircraft, float* t
       }
       return keep_going();
     }
-    case 9: {
-      ATCWaypoint* p0 = aircraft->route.GetStart();
-      const Point2 pos = p;
-      return ATCUtilsIsPtPastSeg(&w0, &w1, &w2, &pos) && p0 != nullptr ? 0 : 1;
-    }
+    case 9: return ATCUtilsIsPtPastSeg(&w0, &w1, &w2, &p) ? 0 : 1;
     case 8:
       ahead = line_meet(p, h, w0, u, meet);
       if (!ahead) return keep_going();

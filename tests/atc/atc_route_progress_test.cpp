@@ -84,7 +84,9 @@ TEST_F(progress, the_turn_onto_the_next_leg_is_called_inside_the_turn_lead)
     acf.pos = {lon0, lat0 - c.nm_before * deg_per_nm_lat, 1000.0};
     float turn = -1.0f;
     EXPECT_EQ(ctl.CalculateVectorLead(&acf, &turn), c.want) << c.nm_before;
-    if (c.want == 0) EXPECT_NEAR(turn, 90.0f, 0.5f);
+    if (c.want == 0) {
+      EXPECT_NEAR(turn, 90.0f, 0.5f);
+    }
   }
   // Flying away from the leg needs a correction.
   acf.vel = {0.0, -77.0};
