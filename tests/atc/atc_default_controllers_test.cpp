@@ -232,9 +232,34 @@ TEST(AtcDefaultControllers, a_flight_from_the_gate_to_departure_control)
     f.run(2.0f);
   }
   ASSERT_NE(f.said("SEA GND: .contact(SEA TWR|3|11930)"), "") << f.log.text();
+  // Traffic on a short final for the same runway holds the departure.
+  test_aircraft arrival;
+  arrival.name = "arrival";
+  arrival.on_ground = false;
+  arrival.kias = 140.0f;
+  arrival.agl = 150.0f;
+  arrival.vel = {0.0, 72.0};
+  arrival.pos = {roll->GetSrcPt()->lon, roll->GetSrcPt()->lat - 1.0 / 60.0, 300.0};
+  {
+    ATCRouteEdit edit(arrival);
+    arrival.route.InsertBack({{arrival.pos.x, arrival.pos.y}, roll->GetSrcPt()->GetGeoCoords()});
+    ATCFlightSegment* final_leg = arrival.route.GetStart()->GetNextSeg();
+    final_leg->type = ATCSeg_Runway;
+    final_leg->rwy_subtype = ATCRwy_Landing;
+    final_leg->runway = roll->runway;
+  }
+  ATCController* twr = gControllerDb->FindControllerForFacility(atc_ControllerRole_Twr, "KSEA");
+  ASSERT_NE(twr, nullptr);
+  twr->GetCab()->InsertAircraftIntoActiveQueue(&arrival);
   f.user.tx_freq = 11930;
+  testing::internal::CaptureStdout();
   ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
   f.run(5.0f);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("acf cannot depart because arrival is ARRIVING in the way."),
+            std::string::npos);
+  EXPECT_EQ(f.said(".clrTO(34R)"), "");
+  twr->GetCab()->RemoveAircraftFromActiveQueue(&arrival);
+  f.run(3.0f);
   // Cleared for take-off with the departure heading, magnetic.
   EXPECT_NE(f.said("SEA TWR: .flyHdg(324.3"), "");
   EXPECT_NE(f.said(".clrTO(34R)"), "") << f.log.text();
