@@ -338,3 +338,36 @@ TEST(RouteProgress, the_visual_tee_asks_for_the_field_on_its_last_leg)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RouteProgress, a_missed_approach_climbs_out_to_three_thousand_feet_and_back)
+{
+  arrival_fixture f(0.0f);
+  const vec_rwy_struct& r = vec_apt[0].runways[0];
+  f.acf.pos = {r.end1_lon, r.end1_lat, 60.0};
+  {
+    ATCRouteEdit edit(f.acf);
+    f.acf.route.InsertBack({{r.end1_lon, r.end1_lat - 0.01}, {r.end1_lon, r.end1_lat}});
+    ATCFlightSegment* s = f.acf.route.GetStart()->GetNextSeg();
+    s->type = ATCSeg_Runway;
+    s->rwy_subtype = ATCRwy_Landing;
+    s->runway = {&vec_apt[0].runways[0], false};
+  }
+  f.ctl.AcceptOwnership(&f.acf);
+  f.ctl.InsertMissedApproachSegments(&f.acf);
+  const ATCWaypoint* map = nullptr;
+  for (const ATCWaypoint* w = f.acf.route.GetStart(); w != nullptr; w = w->GetNextPt())
+    if (w->name == "missed app point") map = w;
+  ASSERT_NE(map, nullptr);
+  // Two miles on along runway 36 from its threshold.
+  EXPECT_NEAR(ATCGeomDistBetweenLonLatPts(map->GetGeoCoords(), {r.end1_lon, r.end1_lat}), 2.0, 0.01);
+  EXPECT_GT(map->lat, r.end1_lat);
+  for (const ATCWaypoint* w = f.acf.route.GetStart(); w->GetNextSeg() != nullptr; w = w->GetNextPt())
+    EXPECT_FLOAT_EQ(w->GetNextSeg()->alt_high, 914.4f);
+  const ATCFlightSegment* last = f.acf.route.GetEnd()->GetPrevSeg();
+  EXPECT_EQ(last->type, ATCSeg_IFR);
+  EXPECT_EQ(f.acf.route.GetEnd()->point_kind, atc_point_airport);
+}
+
+}  // namespace
