@@ -98,8 +98,8 @@ bool line_meet(const Point2& p, const Vector2& h, const Point2& q, const Vector2
   return true;
 }
 
-void append_tee(ATCController&, ATCAircraft& aircraft, const Point2& start, vec_apt_struct* apt,
-                const ATCRunwayEnd& rwy, bool ils)
+void append_tee(ATCAircraft& aircraft, const Point2& start, vec_apt_struct* apt, const ATCRunwayEnd& rwy,
+                float landing_pt_dist, bool ils)
 {
   ATCVectorTeeParams plain, wide;
   if (ils) {
@@ -135,7 +135,7 @@ void append_tee(ATCController&, ATCAircraft& aircraft, const Point2& start, vec_
   const double d = plain.intercept_nm;
   Point2 a{(t[0].x + t[2].x) / 2.0, (t[0].y + t[2].y) / 2.0}, b = a;
   if (d != 0.0) {
-    const double ra = ils_approach_pt_nm / d, rb = aircraft.GetLdgPtDist() / d;
+    const double ra = ils_approach_pt_nm / d, rb = landing_pt_dist / d;
     a = {clamp_between(t[0].x + (t[2].x - t[0].x) * ra, t[0].x, t[2].x),
          clamp_between(t[0].y + (t[2].y - t[0].y) * ra, t[0].y, t[2].y)};
     b = {clamp_between(t[0].x + (t[2].x - t[0].x) * rb, t[0].x, t[2].x),
@@ -155,15 +155,15 @@ float ATCMagneticHeading(const ATCAircraft& aircraft, float true_hdg)
 }
 
 void ATCController::CreateILSVectorTee(ATCAircraft* aircraft, const Point2& start, vec_apt_struct* apt,
-                                       const ATCRunwayEnd& rwy, float)
+                                       const ATCRunwayEnd& rwy, float landing_pt_dist)
 {
-  append_tee(*this, *aircraft, start, apt, rwy, true);
+  append_tee(*aircraft, start, apt, rwy, landing_pt_dist, true);
 }
 
 void ATCController::CreateVisualVectorTee(ATCAircraft* aircraft, const Point2& start, vec_apt_struct* apt,
-                                          const ATCRunwayEnd& rwy, float)
+                                          const ATCRunwayEnd& rwy, float landing_pt_dist)
 {
-  append_tee(*this, *aircraft, start, apt, rwy, false);
+  append_tee(*aircraft, start, apt, rwy, landing_pt_dist, false);
 }
 
 void ATCController::IssueTurnIfNecessary(ATCAircraft* aircraft, ATCFlightSegment* prev, ATCTxon& txon)
