@@ -5,6 +5,7 @@
 
 #include "atc/atc_controller_cab.h"
 #include "atc/atc_file_flight_plan.h"
+#include "atc/atc_network.h"
 #include "atc/atc_globals.h"
 #include "atc/atc_init.h"
 #include "atc/atc_pilot_menu.h"
@@ -355,6 +356,47 @@ TEST(AtcDefaultControllers, an_arrival_is_vectored_to_the_ils_cleared_to_land_an
     f.run(3.0f);
   }
   EXPECT_NE(f.said("SEA TWR: .contact(SEA GND|2|12190)"), "") << f.log.text();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AtcDefaultControllers, taxiing_inside_the_runways_zone_up_to_it_counts_as_departing)
+{
+  default_area f;
+  gControllerDb->Initialize();
+  ATCControllerCab* cab = gControllerDb->FindOrCreateControllerCab("KSEA");
+  ASSERT_TRUE(cab->HasNetwork());
+  // Taxiway B: its stretch at the runway lies in 34R's zone, the rest not.
+  ATCNetwork_halfedge *near_runway = nullptr, *off_runway = nullptr;
+  for (ATCNetwork_halfedge* e : cab->GetNetwork().GetEdges()) {
+    if (e->name != "B" || e->runway != nullptr) continue;
+    if (cab->IsActiveZone(e))
+      near_runway = e;
+    else
+      off_runway = e;
+  }
+  ASSERT_NE(near_runway, nullptr);
+  ASSERT_NE(off_runway, nullptr);
+  struct use_case {
+    ATCNetwork_halfedge* edge;
+    ATCRwyUseStatus want;
+  } cases[] = {{near_runway, atc_RwyUse_Departure}, {off_runway, atc_RwyUse_Taxiing}};
+  for (const use_case& c : cases) {
+    test_aircraft a;
+    {
+      ATCRouteEdit edit(a);
+      a.route.InsertBack({{c.edge->start->x, c.edge->start->y}, {c.edge->end->x, c.edge->end->y}, {-122.308, 47.43}});
+      ATCFlightSegment* taxi = a.route.GetStart()->GetNextSeg();
+      taxi->type = ATCSeg_Taxi;
+      taxi->SetUnderlying(c.edge);
+      taxi->GetNextSeg()->type = ATCSeg_Runway;
+      taxi->GetNextSeg()->rwy_subtype = ATCRwy_Takeoff;
+    }
+    EXPECT_EQ(cab->GetAircraftRwyUseStatus(&a), c.want) << c.edge->start->name;
+  }
+  cab->RelRef();
 }
 
 }  // namespace
