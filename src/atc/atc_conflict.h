@@ -30,8 +30,8 @@ class ATCConflict {
  public:
   virtual double GetTime() const = 0;
   virtual int CountResolutions() const = 0;
-  // Changes the board by one of the resolutions.
-  virtual void ApplyResolution(int index, ATCBoard& board) = 0;
+  // Changes the board by one of the resolutions; true when it could.
+  virtual bool ApplyResolution(int index, ATCBoard& board) = 0;
   // The checker hands conflicts to callers who delete them through this type.
   virtual ~ATCConflict() = default;
 };
@@ -44,15 +44,22 @@ class ATCInAirConflict : public ATCConflict {
   }
   double GetTime() const override { return start_time; }
   int CountResolutions() const override { return 2; }
-  // The climb resolutions come with the deconfliction search; until then
-  // the board is left as it is.
-  void ApplyResolution(int, ATCBoard&) override {}
+  // Climbs the first aircraft (index 0) or the second by 304 m, from
+  // shortly before the conflict to its end, on the board's route copy.
+  bool ApplyResolution(int index, ATCBoard& board) override;
 
   ATCController* controller;
   ATCAircraft* first;
   ATCAircraft* second;
   double start_time;
   double end_time;
+};
+
+// Scores a conflict-free board; higher is better.
+class ATCScoreEvaluator {
+ public:
+  virtual ~ATCScoreEvaluator() = default;
+  virtual double Evaluate(const ATCBoard& board, double time) = 0;
 };
 
 class ATCConflictChecker {

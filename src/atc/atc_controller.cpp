@@ -2,18 +2,22 @@
 
 #include <algorithm>
 
+#include "apt/apt_flows.h"
 #include "apt/apt_tables.h"
 #include "atc/atc_aircraft.h"
 #include "atc/atc_controller_cab.h"
 #include "atc/atc_controller_db.h"
 #include "atc/atc_controller_utils.h"
+#include "atc/atc_departure_conflicts.h"
 #include "atc/atc_monitor_tasks.h"
 #include "atc/atc_radio_channel.h"
 #include "atc/atc_request_tasks.h"
 #include "atc/atc_taxi_route_utils.h"
 #include "atc/atc_globals.h"
 #include "atc/atc_route_utils.h"
+#include "atc/atc_user_aircraft.h"
 #include "atc/atc_utils.h"
+#include "utl/debug_log.h"
 
 UTL_stat atc_debug_vectors("atc/debug/vectors", stat_control, 0.0f);
 UTL_stat atc_txon_nag_timer("atc/txon/nag_timer_sec", stat_control, 20.0f);
@@ -25,8 +29,6 @@ namespace {
 constexpr float checkin_window_sec = 20.0f;
 // The first run of the airborne monitoring tasks after taking an aircraft.
 constexpr float monitor_delay_sec = 10.0f;
-// Departure frequency rows of the airport file.
-constexpr std::uint16_t code_dep = 56;
 
 }  // namespace
 
@@ -51,7 +53,8 @@ bool ATCController::HasFreq(std::uint16_t f) const
 
 void ATCController::Initialize()
 {
-  // The tower's airport-wide conflict checks come with its runway queues.
+  if (role_ == atc_ControllerRole_Twr && cab_ != nullptr)
+    AddTask(new ATCTaskCheckDepartureConflicts(this, ATCRouteNow()));
 }
 
 void ATCController::AddTask(ATCVerbalTask* task)
@@ -94,7 +97,7 @@ void ATCController::DropAircraft(ATCAircraft* aircraft, bool cab_too)
 {
   tasks_.QueueAircraftTasksForDelete(aircraft);
   owned_.erase(aircraft);
-  (void)cab_too;  // the cab keeps no aircraft of its own yet
+  if (cab_too && cab_ != nullptr) cab_->DropAircraft(aircraft);
   last_txons_.erase(aircraft);
 }
 
@@ -237,19 +240,27 @@ int ATCController::RequestCancelIFR(ATCAircraft* aircraft, ATCController** redir
 
 // ---- answers
 
-std::uint16_t ATCController::DepartureFreqFor(const std::string& icao)
+std::uint16_t ATCController::DepartureFreqFor(ATCAircraft* aircraft, const ATCRunwayEnd& runway,
+                                              vec_runway_use_rule* rule)
 {
   vec_apt_struct* apt = nullptr;
-  if (ATCUtilsGetAptByIcao(icao, &apt) < 0 || apt == nullptr) return 0;
-  const Point2 ref = ATCUtilsAptRefPoint(*apt);
-  // The radar whose airspace the climb-out enters, else the airport's
-  // own departure frequency.
-  if (gControllerDb != nullptr)
-    if (ATCController* radar = gControllerDb->FindControllerForGeoPt({ref.x, ref.y, apt->elevation_mtr + 900.0}))
-      return radar->GetPrimaryFreq();
-  for (std::size_t i = 0; i < apt->freqs.size() && i < apt->freq_codes.size(); ++i)
-    if (apt->freq_codes[i] == code_dep) return apt->freqs[i];
-  return 0;
+  if (ATCUtilsGetAptByIcao(aircraft->departure_apt, &apt) < 0 || apt == nullptr) return 0;
+  if (rule != nullptr && rule->frequency != 0 && gControllerDb != nullptr && !apt->runways.empty()) {
+    const vec_rwy_struct& first = apt->runways.front();
+    const ATCController* c = gControllerDb->FindNearestControllerForFreq(
+        static_cast<std::uint16_t>(rule->frequency), {first.end1_lon, first.end1_lat, apt->elevation_mtr});
+    if (c != nullptr && ATCIsAirspaceRole(c->GetRole())) return static_cast<std::uint16_t>(rule->frequency);
+  }
+  const std::uint16_t freq = ATCUtilsGetDepFreq(*apt, runway);
+  if (rule == nullptr) return freq;
+  const vec_apt_more_atc* flow = nullptr;
+  if (cab_ != nullptr) cab_->GetCurrentFlow(&flow);
+  zarvex_log_write(zarvex_log_warning, "ATC", "Frequency %d for flow %s runway %s at %s seemed invalid and was overwriten!\n",
+                   rule->frequency, flow != nullptr ? flow->name.c_str() : "", ATCRunwayEndName(runway),
+                   aircraft->departure_apt.c_str());
+  // Later clearances from the flow use the mended frequency directly.
+  rule->frequency = freq;
+  return freq;
 }
 
 void ATCController::HandleClearanceRequest(ATCAircraft* aircraft)
@@ -272,8 +283,16 @@ void ATCController::HandleClearanceRequest(ATCAircraft* aircraft)
     return;
   }
   if (!aircraft->departure_apt.empty()) {
-    aircraft->cleared_alt_ft = aircraft->filed_cruise_alt_ft;
-    aircraft->dep_freq = DepartureFreqFor(aircraft->departure_apt);
+    ATCRunwayEnd runway{nullptr, false};
+    vec_runway_use_rule* rule = nullptr;
+    ATCRouteUtils::HandleDepartureClearance(*aircraft, runway, rule);
+    // Without a cab at the departure airport there is no runway to plan
+    // from; the plan stands and the clearance is still given.
+    if (runway.first == nullptr) {
+      aircraft->cleared_alt_ft = aircraft->filed_cruise_alt_ft;
+      aircraft->ClearedIFR();
+    }
+    aircraft->dep_freq = DepartureFreqFor(aircraft, runway, rule);
   } else {
     if (!IsOurAircraft(aircraft)) AcceptOwnership(aircraft);
     ATCRouteUtils::HandlePopupClearance(*aircraft);
@@ -282,7 +301,6 @@ void ATCController::HandleClearanceRequest(ATCAircraft* aircraft)
   txon.ClearedIFR(aircraft->destination_apt, aircraft->route_text, aircraft->cleared_alt_ft);
   txon.Squawk(code);
   CreateTxon(aircraft, txon);
-  aircraft->ClearedIFR();
 }
 
 void ATCController::HandleTaxiDepRequest(ATCAircraft* aircraft)
@@ -297,21 +315,13 @@ void ATCController::HandleTaxiDepRequest(ATCAircraft* aircraft)
     aircraft->RejectTaxiDepRequest();
     return;
   }
-  std::string runway;
-  {
-    ATCRouteEdit edit(*aircraft);
-    owned_.insert(aircraft);
-    AddTask(new ATCTaskCheckCourseProgress(this, aircraft, ATCRouteNow() + 1.0f));
-    ATCFlightSegment* rwy = ATCUtilsGetFirstSegOfType(aircraft->route, ATCSeg_Runway, nullptr);
-    if (rwy != nullptr && rwy->runway.first != nullptr) {
-      runway = rwy->runway.second ? rwy->runway.first->end2_id : rwy->runway.first->end1_id;
-      if (cab_ != nullptr && cab_->HasNetwork())
-        ATCTaxiRouteUtils::CreateTaxiRouteToRunway(*cab_, *aircraft, rwy->GetSrcPt());
-    }
-  }
-  ATCTxon txon(this, aircraft);
-  txon.TaxiRwy(runway, "");
-  CreateTxon(aircraft, txon);
+  ATCRouteEdit edit(*aircraft);
+  owned_.insert(aircraft);
+  AddTask(new ATCTaskCheckCourseProgress(this, aircraft, ATCRouteNow() + 1.0f));
+  ATCFlightSegment* rwy = ATCUtilsGetFirstSegOfType(aircraft->route, ATCSeg_Runway, nullptr);
+  if (rwy != nullptr && cab_ != nullptr && cab_->HasNetwork())
+    ATCTaxiRouteUtils::CreateTaxiRouteToRunway(*cab_, *aircraft, rwy->GetSrcPt());
+  IssueInitialTaxiClearance(aircraft);
 }
 
 void ATCController::HandleVisAppRequest(ATCAircraft* aircraft)

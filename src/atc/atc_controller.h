@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "atc/atc_controller_role.h"
+#include "atc/atc_flight_route.h"
 #include "atc/atc_geometry.h"
 #include "atc/atc_txon.h"
 #include "atc/atc_task_queue.h"
@@ -20,6 +21,8 @@
 class ATCAircraft;
 class ATCControllerCab;
 class ATCFlightSegment;
+struct vec_apt_struct;
+struct vec_runway_use_rule;
 
 extern UTL_stat atc_debug_vectors;   // "atc/debug/vectors"
 extern UTL_stat atc_txon_nag_timer;  // "atc/txon/nag_timer_sec"
@@ -76,6 +79,31 @@ class ATCController {
   void IssueAltitudeClearance(ATCAircraft* aircraft, ATCTxon& txon);
   void IssueSpeedIfNecessary(ATCAircraft* aircraft, ATCFlightSegment* previous, ATCTxon& txon);
 
+  // Route progress: advance moves the aircraft onto its next segment,
+  // without it the route just given is started; then what the new segment
+  // needs is commanded and said.
+  void AdvanceAircraftRouteSegment(ATCAircraft* aircraft, bool advance);
+  void InsertApproachSegments(ATCAircraft* aircraft);
+  void InsertILSApproachSegments(ATCAircraft* aircraft);
+  void InsertVisualApproachSegments(ATCAircraft* aircraft);
+  void InsertMissedApproachSegments(ATCAircraft* aircraft);
+  void RevectorApproach(ATCAircraft* aircraft);
+  void IssueInitialTaxiClearance(ATCAircraft* aircraft);
+  void RerouteTaxi(ATCAircraft* aircraft);
+  void IssueFlyToPoints(ATCAircraft* aircraft);
+
+  // Vectoring. The tee builders append to a route the caller has opened
+  // and begun at the aircraft; start is where the pattern begins
+  // (longitude, latitude).
+  void CreateILSVectorTee(ATCAircraft* aircraft, const Point2& start, vec_apt_struct* apt, const ATCRunwayEnd& rwy,
+                          float landing_pt_dist);
+  void CreateVisualVectorTee(ATCAircraft* aircraft, const Point2& start, vec_apt_struct* apt,
+                             const ATCRunwayEnd& rwy, float landing_pt_dist);
+  void IssueTurnIfNecessary(ATCAircraft* aircraft, ATCFlightSegment* previous, ATCTxon& txon);
+  // 0 turn now (turn_degrees receives the angle unless the aircraft is let
+  // loose onto its own navigation), 1 not yet, 2 off course.
+  unsigned char CalculateVectorLead(ATCAircraft* aircraft, float* turn_degrees);
+
   // The answers, run by the request tasks.
   void HandleClearanceRequest(ATCAircraft* aircraft);
   void HandleTaxiDepRequest(ATCAircraft* aircraft);
@@ -108,7 +136,10 @@ class ATCController {
  private:
   // The owner, else the airport's controller for a taxi.
   ATCController* TaxiControllerFor(ATCAircraft* aircraft);
-  std::uint16_t DepartureFreqFor(const std::string& icao);
+  // The departure frequency of the clearance: the rule's when an airspace
+  // controller works it, else the one of the climb-out, written back into
+  // the rule.
+  std::uint16_t DepartureFreqFor(ATCAircraft* aircraft, const ATCRunwayEnd& runway, vec_runway_use_rule* rule);
 
   ATCControllerCab* cab_ = nullptr;
   ATCTaskQueue tasks_;
@@ -122,6 +153,12 @@ class ATCController {
   std::map<ATCAircraft*, ATCTxon> last_txons_;
   std::int32_t identifier_;
 };
+
+// The aircraft's situation against its current and next leg, 1 to 9; 0
+// for a route of fewer than three points.
+int DetermineVectorZone(ATCAircraft* aircraft);
+// A true heading as spoken: magnetic at the aircraft's position, 0 to 360.
+float ATCMagneticHeading(const ATCAircraft& aircraft, float true_hdg);
 
 // Inserts or assigns over the stored value.
 template <typename M, typename K, typename V>

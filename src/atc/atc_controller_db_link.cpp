@@ -2,6 +2,7 @@
 
 #include "atc/atc_aircraft.h"
 #include "atc/atc_controller.h"
+#include "atc/atc_controller_cab.h"
 #include "atc/atc_controller_db.h"
 #include "atc/atc_controller_utils.h"
 #include "atc/atc_init.h"
@@ -83,17 +84,20 @@ class db_link : public ATCControllerLink {
       case atc_req_cancel_ifr: break;
     }
   }
-  void RerouteTaxi(ATCController* c, ATCAircraft* a) override { c->HandleTaxiDepRequest(a); }
-  // Approach segments come with approach control, which is not there yet.
-  void InsertApproachSegments(ATCController*, ATCAircraft*) override {}
+  void RerouteTaxi(ATCController* c, ATCAircraft* a) override { c->RerouteTaxi(a); }
+  void InsertApproachSegments(ATCController* c, ATCAircraft* a) override { c->InsertApproachSegments(a); }
   void ForgetLastTxon(ATCController* c, ATCAircraft* a) override { c->ForgetLastTxon(a); }
   int GetFirstFreq(ATCController* c) override { return c->GetPrimaryFreq(); }
   int GetRole(ATCController* c) override { return c->GetRole(); }
   void AcceptOwnership(ATCController* c, ATCAircraft* a) override { c->AcceptOwnership(a); }
-  // The controllers do not yet step an aircraft along its route.
-  void AdvanceAircraftRouteSegment(ATCController*, ATCAircraft*, bool) override {}
-  // Runway queues are not there yet.
-  void InsertAircraftIntoActiveQueue(ATCController*, ATCAircraft*) override {}
+  void AdvanceAircraftRouteSegment(ATCController* c, ATCAircraft* a, bool advance) override
+  {
+    c->AdvanceAircraftRouteSegment(a, advance);
+  }
+  void InsertAircraftIntoActiveQueue(ATCController* c, ATCAircraft* a) override
+  {
+    if (c->GetCab() != nullptr) c->GetCab()->InsertAircraftIntoActiveQueue(a);
+  }
 
   void CreateTxon(ATCController* c, ATCAircraft* a, const std::string& phrases, bool readback) override
   {
@@ -132,16 +136,21 @@ class db_link : public ATCControllerLink {
     return secs;
   }
 
-  // Vectoring comes with approach control: every aircraft keeps going.
-  int CalculateVectorLead(ATCController*, ATCAircraft*, float*) override { return 1; }
-  void RevectorApproach(ATCController*, ATCAircraft*) override {}
-  bool IsAircraftOnCourseTaxi(ATCController*, ATCAircraft*) override { return true; }
+  int CalculateVectorLead(ATCController* c, ATCAircraft* a, float* turn) override
+  {
+    return c->CalculateVectorLead(a, turn);
+  }
+  void RevectorApproach(ATCController* c, ATCAircraft* a) override { c->RevectorApproach(a); }
+  bool IsAircraftOnCourseTaxi(ATCController* c, ATCAircraft* a) override
+  {
+    return c->GetCab() == nullptr || c->GetCab()->IsAircraftOnCourseTaxi(a);
+  }
   ATCController* GetControllerForTaxi(ATCController*, ATCAircraft* a) override
   {
     return ATCControllerUtils::GetControllerForTaxi(a);
   }
   const ATCControllerCab* GetCab(ATCController* c) override { return c->GetCab(); }
-  void IssueInitialTaxiClearance(ATCController* c, ATCAircraft* a) override { c->HandleTaxiDepRequest(a); }
+  void IssueInitialTaxiClearance(ATCController* c, ATCAircraft* a) override { c->IssueInitialTaxiClearance(a); }
   float GetNagTimerSec() override { return atc_txon_nag_timer.value; }
   void CheckControllers(const std::vector<Bbox2>& boxes) override { ATCCheckControllersIn(boxes); }
 };

@@ -1,5 +1,6 @@
 #include "atc/atc_controller_utils.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "apt/apt_tables.h"
@@ -105,6 +106,8 @@ ATCController* ATCControllerUtils::GetControllerForTaxi(ATCAircraft* aircraft)
       w->GetCab()->GetIcao() != here)
     return nullptr;
   if (w->GetRole() != atc_ControllerRole_Gnd && w->GetRole() != atc_ControllerRole_Twr) return nullptr;
+  const std::vector<ATCAircraft*>& active = w->GetCab()->GetActiveQueue();
+  if (std::find(active.begin(), active.end(), aircraft) != active.end()) return w;
 
   ATCWaypoint* target = nullptr;
   if (ATCFlightSegment* s = ATCUtilsGetFirstNonTaxiSeg(aircraft->route))
@@ -121,6 +124,6 @@ ATCController* ATCControllerUtils::GetControllerForTaxi(ATCAircraft* aircraft)
   Point2 sp, ep;
   ATCTaxiRouteUtils::GetTaxiRoutingToRunway(*w->GetCab(), *aircraft, target, path, &start, &end, sp, ep);
   // A first edge inside a runway's zone is the tower's.
-  if (!path.empty() && !path.front()->active_zones.empty()) return w;
+  if (!path.empty() && w->GetCab()->IsActiveZone(path.front())) return w;
   return g;
 }

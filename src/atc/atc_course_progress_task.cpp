@@ -57,7 +57,8 @@ float ATCTaskCheckCourseProgress::vectors(ATCFlightSegment& s, std::string& phra
       ATCUtilsCreateVisualVectorTeeParams(*aircraft, false, far_params);
     }
     float turn = 0.0f, unused = 0.0f;
-    const Point2 pos = aircraft->GetGeoPos2D();
+    // The tee's zones are measured in the local plane.
+    const Point2 pos = aircraft->GetOGLPos2D();
     const Vector2 vel = aircraft->GetVelVec2D();
     const int h = static_cast<int>(hdg);
     const ATCVectorZoneType ahead =

@@ -21,11 +21,23 @@ enum ATCFlightSegmentType : std::int32_t {
   ATCSeg_GroundHold = 1,
   ATCSeg_Taxi = 2,
   ATCSeg_IFR = 3,
+  ATCSeg_Uncontrolled = 4,
   ATCSeg_Vector = 5,
   ATCSeg_Runway = 6,
 };
 
-enum ATCRwySubtype : std::int32_t { ATCRwy_None = 0, ATCRwy_Takeoff = 1, ATCRwy_Landing = 2, ATCRwy_Before = 6 };
+// Landing kinds 2 to 5: full stop, low approach, touch and go, stop and go.
+// 6 is the arrival's hand-off point to the destination tower.
+enum ATCRwySubtype : std::int32_t {
+  ATCRwy_None = 0,
+  ATCRwy_Takeoff = 1,
+  ATCRwy_Landing = 2,
+  ATCRwy_LowApproach = 3,
+  ATCRwy_TouchAndGo = 4,
+  ATCRwy_StopAndGo = 5,
+  ATCRwy_Before = 6,
+  ATCRwy_ArrivalHandoff = 6,
+};
 enum ATCVecSubtype : std::int32_t { ATCVec_None = 0, ATCVec_Departure = 1, ATCVec_ILS = 2, ATCVec_Visual = 3 };
 using ATCVectorZoneType = std::int32_t;  // -1 none
 

@@ -52,6 +52,11 @@ class ATCRouteUtils {
   static void InsertGroundHold(ATCAircraft& aircraft, ATCFlightSegment* seg);
   static void PrependGateGroundHold(ATCAircraft& aircraft);
   static void HandlePopupClearance(ATCAircraft& aircraft);
+  // The departure route from the active flow of the departure airport's
+  // cab: gate hold, taxi, take-off and the departure leg. rule is null when
+  // the runway came from no runway-use rule; runway's record is null (and
+  // the route unchanged) when the airport has no cab or no runway.
+  static void HandleDepartureClearance(ATCAircraft& aircraft, ATCRunwayEnd& runway, vec_runway_use_rule*& rule);
 
   // Taxi steps.
   static void PrependTaxiEdge(ATCAircraft& aircraft, ATCNetwork_halfedge* edge);

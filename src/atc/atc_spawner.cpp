@@ -95,6 +95,7 @@ bool ATCSpawner::UserAcfInitialized(int apt)
   if (gP0Aircraft != nullptr) {
     if (gATCControllerLink != nullptr) gATCControllerLink->ForgetAircraft(gP0Aircraft);
     gP0Aircraft->name = veh.empty() ? std::string() : std::string(veh[0].acf_tailnum);
+    ATCUtilsInitVoice(*gP0Aircraft);
   }
   CheckAcfUtilization();
   if (!gP0TestMode && !flt.empty() && flown_by_computer(0)) {
@@ -136,6 +137,7 @@ void ATCSpawner::CheckAcfUtilization()
     aiAircraft[k] = a;
     a->name = "p" + std::to_string(k);
     SpawnAircraft(k);
+    ATCUtilsInitVoice(*a);
   }
 }
 

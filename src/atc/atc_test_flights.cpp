@@ -90,7 +90,12 @@ ATCAiAircraft& common_start()
   return common_start_step_5();
 }
 
-void name_it(ATCAiAircraft& a) { a.name = veh.empty() ? std::string() : std::string(veh[0].acf_tailnum); }
+// The test aircraft's name, and a pilot voice for where it is.
+void name_it(ATCAiAircraft& a)
+{
+  a.name = veh.empty() ? std::string() : std::string(veh[0].acf_tailnum);
+  ATCUtilsInitVoice(a);
+}
 
 float test_speed() { return veh.empty() ? 0.0f : veh[0].acf_Vs_kts * 1.5f * 0.5144445f; }
 

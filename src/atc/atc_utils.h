@@ -56,6 +56,12 @@ bool ATCUtilsRunwayHasILS(const std::string& icao, const ATCRunwayEnd& end, int*
 std::string ATCUtilsLatLonToString(float lat, float lon);
 bool ATCUtilsLatLonStringToFloat(const std::string& text, float& lat, float& lon);
 Point2 ATCUtilsFindPoint(const Point2& lonlat, int true_hdg, float dist_nm);
+// The first frequency of the controller whose airspace holds the point a
+// mile from the runway end, 500 m above the airport; 0 when none.
+std::uint16_t ATCUtilsGetDepFreq(const vec_apt_struct& airport, const ATCRunwayEnd& end);
+// A pilot voice for the aircraft from the voices exported for its
+// position; the voice is kept when none is.
+void ATCUtilsInitVoice(ATCAircraft& aircraft);
 
 // ---- aircraft and route queries, transponder codes
 // The pool of codes in use, as decimal numbers spelling the octal digits.

@@ -6,7 +6,9 @@
 #include "apt/apt_tables.h"
 #include "atc/atc_aircraft.h"
 #include "atc/atc_utils.h"
+#include "atc/atc_voice.h"
 #include "files/nav_data.h"
+#include "files/resource_lookup.h"
 #include "files/nav_hash.h"
 #include "utl/random_int.h"
 
@@ -213,4 +215,16 @@ bool ATCUtilsGetRandGate(int apt, vec_sta_struct** out)
   if (starts.empty()) return false;
   *out = &starts[static_cast<std::size_t>(int_rand(0, static_cast<int>(starts.size()) - 1))];
   return true;
+}
+
+void ATCUtilsInitVoice(ATCAircraft& aircraft)
+{
+  const Point2 at = aircraft.GetGeoPos2D();
+  std::vector<std::string> voices;
+  if (!DSF_LookupLibraryResourceMultiple(static_cast<int>(at.x), static_cast<int>(at.y),
+                                         "lib/atc/voices/pilots/default.voc", voices) ||
+      voices.empty())
+    return;
+  const std::string& pick = voices[static_cast<std::size_t>(int_rand(0, static_cast<int>(voices.size()) - 1))];
+  ATC_parse_voice(pick, aircraft.voice);
 }

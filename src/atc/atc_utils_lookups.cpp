@@ -7,6 +7,8 @@
 
 #include "apt/apt_tables.h"
 #include "atc/atc_aircraft.h"
+#include "atc/atc_controller.h"
+#include "atc/atc_controller_db.h"
 #include "atc/atc_utils.h"
 #include "files/airway_graph_types.h"
 #include "files/nav_data.h"
@@ -18,6 +20,10 @@
 namespace {
 
 constexpr std::size_t icao_cmp_len = 5;
+constexpr float dep_freq_point_nm = 1.0f;
+constexpr float dep_freq_above_mtr = 500.0f;
+// Departure frequency rows of the airport file.
+constexpr std::uint16_t departure_freq_row = 56;
 constexpr std::size_t nav_cmp_len = 5;
 constexpr std::size_t fix_cmp_len = 6;
 constexpr std::size_t rwy_cmp_len = 4;
@@ -390,4 +396,24 @@ bool ATCUtilsRunwayHasILS(const std::string& icao, const ATCRunwayEnd& end, int*
   if (loc_out != nullptr) *loc_out = best_loc;
   if (gs_out != nullptr) *gs_out = best_gs;
   return best_loc >= 0;
+}
+
+std::uint16_t ATCUtilsGetDepFreq(const vec_apt_struct& airport, const ATCRunwayEnd& end)
+{
+  Point2 p = ATCUtilsAptRefPoint(airport);
+  if (end.first != nullptr) {
+    const vec_rwy_struct& r = *end.first;
+    const Point2 start = end.second ? Point2{r.end2_lon, r.end2_lat} : Point2{r.end1_lon, r.end1_lat};
+    float h = end.second ? r.heading : r.heading + 180.0f;
+    if (h > 360.0f) h -= 360.0f;
+    p = ATCUtilsFindPoint(start, static_cast<int>(h), dep_freq_point_nm);
+  }
+  if (gControllerDb != nullptr)
+    if (const ATCController* c =
+            gControllerDb->FindControllerForGeoPt({p.x, p.y, airport.elevation_mtr + dep_freq_above_mtr}))
+      return c->GetPrimaryFreq();
+  // No radar above the airport: its own departure frequency, if it has one.
+  for (std::size_t i = 0; i < airport.freqs.size() && i < airport.freq_codes.size(); ++i)
+    if (airport.freq_codes[i] == departure_freq_row) return airport.freqs[i];
+  return 0;
 }

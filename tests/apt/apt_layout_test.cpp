@@ -364,7 +364,7 @@ TEST(apt_install_rows, default_airports_read_cleanly_with_seattles_full_layout)
   testing::internal::CaptureStdout();
   EXPECT_TRUE(IO_apt_more_taxi_route(sea, net));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_EQ(net.GetEdges().size(), 16u);
+  EXPECT_EQ(net.GetEdges().size(), 20u) << "taxiways B and C split at their hold-short points";
   EXPECT_EQ(log.text(), "");
   vec_apt = saved;
 }

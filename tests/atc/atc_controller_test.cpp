@@ -114,7 +114,8 @@ TEST(AtcController, ownership_queues_the_tasks_of_the_role)
   controller_fixture f;
   ATCController* twr = f.add(atc_ControllerRole_Twr, "KAAA", {11930}, "TWR");
   ATCController* ctr = f.add(atc_ControllerRole_Ctr, nullptr, {12500}, "ZSE");
-  EXPECT_TRUE(queued(twr).empty());
+  ASSERT_EQ(queued(twr).size(), 1u);
+  EXPECT_EQ(queued(twr)[0].first, "CheckDepartureConflicts") << "the tower watches its runways from the start";
 
   ctr->AcceptOwnership(&f.acf);
   const std::vector<std::pair<std::string, float>> want = {{"CheckForInAirHandoffTask", 110.0f},
@@ -124,7 +125,7 @@ TEST(AtcController, ownership_queues_the_tasks_of_the_role)
                                                            {"CheckForContactNag", 110.0f}};
   EXPECT_EQ(queued(ctr), want);
   twr->AcceptOwnership(&f.acf);
-  EXPECT_EQ(queued(twr).size(), 2u) << "course progress, and the contact nag of the user's aircraft";
+  EXPECT_EQ(queued(twr).size(), 3u) << "course progress, and the contact nag of the user's aircraft";
 
   // A hand-off: the next controller owns it, the pilot hears whom to call
   // and tunes there, and a check-in is due in 20 s.
@@ -212,7 +213,7 @@ TEST(AtcController, a_departure_asks_through_the_menu_and_is_handed_on)
   f.acf.tx_freq = 12190;  // the pilot tunes as told
   EXPECT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
   f.frames(1);
-  EXPECT_EQ(f.radio.said.back(), "GND: .taxiRwy(|)");
+  EXPECT_EQ(f.radio.said.back(), "DEL: .contact(GND|2|12190)") << "no route to the runway, so no taxi instruction";
   EXPECT_TRUE(gnd->IsOurAircraft(&f.acf));
 }
 

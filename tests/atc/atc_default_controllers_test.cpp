@@ -4,14 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "atc/atc_controller_cab.h"
+#include "atc/atc_file_flight_plan.h"
+#include "atc/atc_network.h"
 #include "atc/atc_globals.h"
 #include "atc/atc_init.h"
 #include "atc/atc_pilot_menu.h"
+#include "atc/atc_user_aircraft.h"
+#include "atc/atc_geometry.h"
+#include "atc/atc_utils.h"
+#include "atc/atc_vectoring.h"
 #include "atc/atc_voice.h"
 #include "prefs/stls.h"
 #include "atc_controller_fixture.h"
 #include "atc_test_aircraft.h"
 #include "sim/xtim.h"
+#include "weather/wxr_region.h"
 #include "support/default_airports.h"
 #include "support/repo_install.h"
 
@@ -22,6 +29,8 @@ struct default_area : atc_fixture {
   default_area()
   {
     app_path = repo_install().string() + "/";
+    // Runway lengths are measured in the planet's metres per degree.
+    geoid.mtr_per_deg = 60.0f * 1852.0f;
     load_default_airports();
     for (std::size_t i = 0; i < vec_apt.size(); ++i) apt_lcl_to_wrl.push_back(static_cast<std::int32_t>(i));
     set_earth_frame(-122.3f, 47.45f);
@@ -71,11 +80,8 @@ TEST(AtcDefaultControllers, a_departure_from_the_default_airport)
   // At a gate of the default airport, on delivery's frequency.
   f.acf.pos = {-122.3005, 47.4445, 130.0};
   f.acf.tx_freq = 12800;
-  f.acf.departure_apt = "KSEA";
-  f.acf.destination_apt = "KPAE";
-  f.acf.filed_cruise_alt_ft = 5000;
-  f.acf.route_text = "SEA PAE";
   gUsersAircraft = gP0Aircraft = &f.acf;
+  ATCFileFlightPlan(&f.acf, 1, "KSEA", "KPAE", 5000.0f, "SEA PAE");
   ATCPreloadControllers();
   ASSERT_FALSE(gControllers.empty());
   ATCController* del = gControllerDb->FindListeningController(&f.acf);
@@ -118,6 +124,279 @@ TEST(AtcDefaultControllers, the_default_voice_words_what_is_logged)
   del->CreateTxon(&f.acf, t);
   EXPECT_EQ(f.debug_lines("SEA DEL: squawk 4701"), 1);
   EXPECT_EQ(stls.spoken_text, "Seattle Clearance: squawk 4701");
+}
+
+}  // namespace
+
+namespace {
+
+// The user's aircraft for a whole flight: it goes where the test puts it
+// and remembers what the controllers told it to do.
+class flight_aircraft : public test_aircraft {
+ public:
+  void Taxi(double* lons, double* lats, int count) override
+  {
+    taxi_points.assign(count, {});
+    for (int i = 0; i < count; ++i) taxi_points[static_cast<std::size_t>(i)] = {lons[i], lats[i]};
+    ++taxi_cmds;
+  }
+  void Takeoff(const vec_apt_struct*, const Point3&, const ATCRunwayEnd& rwy) override { takeoff_rwy = rwy; }
+  void FlyHdg(int h, ATCTurnDir) override { heading_cmd = h; }
+  void ClearILSApproach(const vec_apt_struct*, const ATCRunwayEnd& rwy) override { ils_rwy = rwy; }
+  void Land(const vec_apt_struct*, const ATCRunwayEnd& rwy, ATCLandingType) override { land_rwy = rwy; }
+
+  std::vector<Point2> taxi_points;
+  int taxi_cmds = 0;
+  ATCRunwayEnd takeoff_rwy{nullptr, false}, ils_rwy{nullptr, false}, land_rwy{nullptr, false};
+  int heading_cmd = -1;
+};
+
+struct flight : default_area {
+  flight_aircraft user;
+  flight()
+  {
+    gControllerDb->Initialize();
+    gUsersAircraft = gP0Aircraft = &user;
+  }
+  // Runs the controllers for secs of simulated time, reading every
+  // instruction back.
+  void run(float secs)
+  {
+    for (float t = 0.0f; t < secs; t += 0.5f) {
+      xtim.total_running_time += 0.5f;
+      gControllerDb->DoWorkForAllControllers();
+      if (user.HasPendingReadback()) ATCDoPilotMenuCmd(atc_menu_readback);
+    }
+  }
+  // Flies secs at speed (m/s) with the controllers running: on a vector
+  // the heading last given, else straight at the current segment's end.
+  void fly(float secs, float speed)
+  {
+    const ATCFlightSegment* s = user.GetCurrentSegment();
+    if (s == nullptr) return;
+    const Point2 here = ATCGeomLonLatToXZPt(user.GetGeoPos2D());
+    const Point2 to = ATCGeomLonLatToXZPt(s->GetDstPt()->GetGeoCoords());
+    const Vector2 d = to - here;
+    const double len = std::hypot(d.dx, d.dy), step = speed * secs;
+    Vector2 u = len > 0.0 ? Vector2{d.dx / len, d.dy / len} : Vector2{0.0, 1.0};
+    const bool on_heading = s->type == ATCSeg_Vector && user.heading_cmd >= 0;
+    if (on_heading) u = {std::sin(user.heading_cmd * M_PI / 180.0), std::cos(user.heading_cmd * M_PI / 180.0)};
+    const Point2 next{here.x + u.dx * step, here.y + u.dy * step};
+    user.vel = {u.dx * speed, u.dy * speed};
+    place(ATCGeomXZToLonLat(next), user.pos.z);
+    run(secs);
+  }
+  void place(const Point2& ll, double ele_m)
+  {
+    user.pos = {ll.x, ll.y, ele_m};
+  }
+  // The last line a controller said that holds text, or empty.
+  std::string said(const std::string& text) const
+  {
+    std::string found;
+    for (const std::string& l : gVecDebugLog)
+      if (l.find(text) != std::string::npos) found = l;
+    return found;
+  }
+};
+
+TEST(AtcDefaultControllers, a_flight_from_the_gate_to_departure_control)
+{
+  flight f;
+  f.user.pos = {-122.3005, 47.4445, 130.0};
+  f.user.tx_freq = 12800;
+  ATCFileFlightPlan(&f.user, 1, "KSEA", "KPAE", 5000.0f, "SEA PAE");
+  ATCPreloadControllers();
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_clearance));
+  f.run(5.0f);
+  EXPECT_NE(f.said("SEA DEL: .clrIFR(KPAE|SEA PAE|5000)"), "");
+  f.user.status = atc_status_cleared_ifr;
+  // The departure leaves from the north flow's runway, on its heading.
+  ATCFlightSegment* roll = ATCUtilsGetFirstSegOfType(f.user.route, ATCSeg_Runway, nullptr);
+  ASSERT_NE(roll, nullptr);
+  EXPECT_STREQ(ATCRunwayEndName(roll->runway), "34R");
+  ASSERT_NE(roll->GetNextSeg(), nullptr);
+  EXPECT_EQ(roll->GetNextSeg()->name, "Vector Departure");
+
+  // Ground gives the taxi route to the runway and where to hold short.
+  f.user.tx_freq = 12190;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
+  f.run(5.0f);
+  EXPECT_NE(f.said("SEA GND: .taxiRwy(34R|A C) .hsRwy(34R)"), "") << f.log.text();
+  EXPECT_GT(f.user.taxi_cmds, 0);
+
+  // Taxiing to the hold-short line: ground hands the aircraft to tower.
+  for (int leg = 0; leg < 12 && f.user.GetCurrentSegment() != nullptr &&
+                    f.user.GetCurrentSegment()->type == ATCSeg_Taxi && f.said(".contact(SEA TWR") == "";
+       ++leg) {
+    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+    f.run(2.0f);
+  }
+  ASSERT_NE(f.said("SEA GND: .contact(SEA TWR|3|11930)"), "") << f.log.text();
+  // Traffic on a short final for the same runway holds the departure.
+  test_aircraft arrival;
+  arrival.name = "arrival";
+  arrival.on_ground = false;
+  arrival.kias = 140.0f;
+  arrival.agl = 150.0f;
+  arrival.vel = {0.0, 72.0};
+  arrival.pos = {roll->GetSrcPt()->lon, roll->GetSrcPt()->lat - 1.0 / 60.0, 300.0};
+  {
+    ATCRouteEdit edit(arrival);
+    arrival.route.InsertBack({{arrival.pos.x, arrival.pos.y}, roll->GetSrcPt()->GetGeoCoords()});
+    ATCFlightSegment* final_leg = arrival.route.GetStart()->GetNextSeg();
+    final_leg->type = ATCSeg_Runway;
+    final_leg->rwy_subtype = ATCRwy_Landing;
+    final_leg->runway = roll->runway;
+  }
+  ATCController* twr = gControllerDb->FindControllerForFacility(atc_ControllerRole_Twr, "KSEA");
+  ASSERT_NE(twr, nullptr);
+  twr->GetCab()->InsertAircraftIntoActiveQueue(&arrival);
+  f.user.tx_freq = 11930;
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
+  f.run(5.0f);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("acf cannot depart because arrival is ARRIVING in the way."),
+            std::string::npos);
+  EXPECT_EQ(f.said(".clrTO(34R)"), "");
+  twr->GetCab()->RemoveAircraftFromActiveQueue(&arrival);
+  f.run(3.0f);
+  // Cleared for take-off with the departure heading, magnetic.
+  EXPECT_NE(f.said("SEA TWR: .flyHdg(324.3"), "");
+  EXPECT_NE(f.said(".clrTO(34R)"), "") << f.log.text();
+
+  // Lined up and rolling, then climbing out: tower hands over to departure.
+  for (int leg = 0; leg < 6 && f.user.takeoff_rwy.first == nullptr; ++leg) {
+    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+    f.run(2.0f);
+  }
+  EXPECT_STREQ(ATCRunwayEndName(f.user.takeoff_rwy), "34R");
+  f.user.on_ground = false;
+  f.user.kias = 160.0f;
+  f.user.agl = 400.0f;
+  f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 600.0);
+  f.run(5.0f);
+  EXPECT_NE(f.said("SEA TWR: .contact(SEA APP|4|11950)"), "") << f.log.text();
+  EXPECT_GE(f.user.heading_cmd, 0) << "the departure heading is commanded, not spoken";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AtcDefaultControllers, an_arrival_is_vectored_to_the_ils_cleared_to_land_and_taxied_in)
+{
+  flight f;
+  // Instrument weather at the field: a mile and a half in mist.
+  for (auto& row : wxr_region_master_reference.wxr_grid)
+    for (auto& cell : row) {
+      cell = wxr_envelope_class();
+      cell.visibility_sm = 1.5f;
+    }
+  // Twelve miles south of the default airport and three east, inbound.
+  f.user.departure_apt = "KOLM";
+  f.user.destination_apt = "KSEA";
+  f.user.status = atc_status_under_way;
+  f.user.on_ground = false;
+  f.user.kias = 160.0f;
+  f.user.agl = 1000.0f;
+  f.user.ldg_pt_nm = 5.0f;
+  f.user.pos = {-122.235, 47.2315, 900.0};
+  f.user.vel = {0.0, 80.0};
+  f.user.tx_freq = 11950;
+  ATCPreloadControllers();
+  ATCController* app = gControllerDb->FindListeningController(&f.user);
+  ASSERT_NE(app, nullptr);
+  ASSERT_EQ(app->GetRole(), atc_ControllerRole_Tracon);
+  app->AcceptOwnership(&f.user);
+  f.run(2.0f);
+  // The route became the approach tee, ending on the landing runway.
+  ATCFlightSegment* land = ATCUtilsGetFirstSegOfType(f.user.route, ATCSeg_Runway, nullptr);
+  ASSERT_NE(land, nullptr) << f.log.text();
+  EXPECT_STREQ(ATCRunwayEndName(land->runway), "34R");
+  const vec_rwy_struct* runway = land->runway.first;
+  ASSERT_NE(f.user.GetCurrentSegment(), nullptr);
+  EXPECT_EQ(f.user.GetCurrentSegment()->vec_subtype, ATCVec_ILS);
+  EXPECT_NE(f.said("SEA APP: .flyHdg("), "") << f.log.text();
+
+  // Fly the legs: the approach clearance at the intercept point, then the
+  // hand-off to tower.
+  std::vector<ATCVectorZoneType> zones;
+  for (int i = 0; i < 4000 && f.said("SEA APP: .contact(SEA TWR") == ""; ++i) {
+    f.fly(0.5f, 80.0f);
+    const ATCFlightSegment* s = f.user.GetCurrentSegment();
+    if (s != nullptr && s->type == ATCSeg_Vector && (zones.empty() || zones.back() != s->vector_zone))
+      zones.push_back(s->vector_zone);
+  }
+  EXPECT_EQ(zones, (std::vector<ATCVectorZoneType>{0, 1, 2, 3})) << "out, downwind, base and the intercept";
+  EXPECT_NE(f.said("SEA APP: .clearILSApp(34R)"), "") << f.log.text();
+  ASSERT_NE(f.said("SEA APP: .contact(SEA TWR|3|11930)"), "") << f.log.text();
+  EXPECT_EQ(f.user.ils_rwy.first, runway);
+
+  // Tower on the final: cleared to land at the hand-off point.
+  f.user.tx_freq = 11930;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
+  f.run(3.0f);
+  for (int i = 0; i < 400 && f.user.land_rwy.first == nullptr; ++i) f.fly(0.5f, 70.0f);
+  EXPECT_NE(f.said("SEA TWR: .clrLdg(34R)"), "") << f.log.text();
+  EXPECT_STREQ(ATCRunwayEndName(f.user.land_rwy), "34R");
+
+  // Slowed on the runway: tower gives the way to a gate, and ground takes
+  // over once the aircraft is off the runway's zone.
+  f.user.on_ground = true;
+  f.user.agl = 0.0f;
+  f.user.kias = 20.0f;
+  f.user.vel = {0.0, 0.0};
+  f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+  f.run(6.0f);
+  ASSERT_NE(f.said("SEA TWR: .taxiGate("), "") << f.log.text();
+  for (int leg = 0; leg < 12 && f.said("SEA TWR: .contact(SEA GND") == "" && f.user.GetCurrentSegment() != nullptr;
+       ++leg) {
+    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+    f.run(3.0f);
+  }
+  EXPECT_NE(f.said("SEA TWR: .contact(SEA GND|2|12190)"), "") << f.log.text();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AtcDefaultControllers, taxiing_inside_the_runways_zone_up_to_it_counts_as_departing)
+{
+  default_area f;
+  gControllerDb->Initialize();
+  ATCControllerCab* cab = gControllerDb->FindOrCreateControllerCab("KSEA");
+  ASSERT_TRUE(cab->HasNetwork());
+  // Taxiway B: its stretch at the runway lies in 34R's zone, the rest not.
+  ATCNetwork_halfedge *near_runway = nullptr, *off_runway = nullptr;
+  for (ATCNetwork_halfedge* e : cab->GetNetwork().GetEdges()) {
+    if (e->name != "B" || e->runway != nullptr) continue;
+    if (cab->IsActiveZone(e))
+      near_runway = e;
+    else
+      off_runway = e;
+  }
+  ASSERT_NE(near_runway, nullptr);
+  ASSERT_NE(off_runway, nullptr);
+  struct use_case {
+    ATCNetwork_halfedge* edge;
+    ATCRwyUseStatus want;
+  } cases[] = {{near_runway, atc_RwyUse_Departure}, {off_runway, atc_RwyUse_Taxiing}};
+  for (const use_case& c : cases) {
+    test_aircraft a;
+    {
+      ATCRouteEdit edit(a);
+      a.route.InsertBack({{c.edge->start->x, c.edge->start->y}, {c.edge->end->x, c.edge->end->y}, {-122.308, 47.43}});
+      ATCFlightSegment* taxi = a.route.GetStart()->GetNextSeg();
+      taxi->type = ATCSeg_Taxi;
+      taxi->SetUnderlying(c.edge);
+      taxi->GetNextSeg()->type = ATCSeg_Runway;
+      taxi->GetNextSeg()->rwy_subtype = ATCRwy_Takeoff;
+    }
+    EXPECT_EQ(cab->GetAircraftRwyUseStatus(&a), c.want) << c.edge->start->name;
+  }
+  cab->RelRef();
 }
 
 }  // namespace

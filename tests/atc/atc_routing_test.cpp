@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "atc/atc_geometry.h"
 #include "atc/atc_network.h"
 #include "atc/atc_routing.h"
 #include "atc/atc_taxi_cost.h"
@@ -78,7 +79,9 @@ TEST_F(Routing, node_to_node_and_unreachable)
   ATCRouting routing;
   std::vector<ATCNetwork_halfedge*> route;
   float total = 0.0f;
-  ASSERT_TRUE(routing.FindRoutingFromNodes({0, 0}, at(0, 0), at(3, 2), &cost, route, total));
+  // Starting on the first node: the first edge is not a turn.
+  const Point2 start = ATCGeomLonLatToXZPt(Point2{at(0, 0)->x, at(0, 0)->y});
+  ASSERT_TRUE(routing.FindRoutingFromNodes(start, at(0, 0), at(3, 2), &cost, route, total));
   EXPECT_EQ(route.size(), 5u);
   expect_connected(route);
   const float north = ATCNetworkEdgeLengthMtr(net.FindEdgeBetweenNodes(at(0, 0), at(1, 0)));
@@ -104,6 +107,21 @@ TEST_F(Routing, node_to_node_and_unreachable)
 // The grid is full of equal-cost ways; which one a search takes depends on
 // the order it reaches nodes in. These are the routes the search found
 // when it walked the network's own lists, one line of nodes each.
+// Length alone, without the taxi cost's turn weights: on the grid many
+// ways then cost the same, and the search's tie-breaking decides.
+class length_only_cost : public ATCNetwork_CostBase {
+ public:
+  float Calculate(const Point2&, const ATCNetwork_halfedge*, const ATCNetwork_halfedge* candidate) override
+  {
+    return ATCNetworkEdgeLengthMtr(candidate);
+  }
+  float CalculateMeasured(const Point2&, const ATCNetwork_halfedge*, const ATCNetwork_halfedge*,
+                          float length_mtr) override
+  {
+    return length_mtr;
+  }
+};
+
 TEST_F(Routing, routes_among_equal_cost_ways_are_the_ones_found_before)
 {
   auto name = [&](const ATCNetwork_node* n) {
@@ -129,7 +147,7 @@ TEST_F(Routing, routes_among_equal_cost_ways_are_the_ones_found_before)
       {3, 0, 0, 4, true, "31 32 33 34 24 14 04"},
   };
   for (const routing_case& c : cases) {
-    TaxiCostCalcSimple cost;
+    length_only_cost cost;
     ATCRouting routing;
     std::vector<ATCNetwork_halfedge*> route;
     if (c.part_way) {
