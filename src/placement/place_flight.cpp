@@ -380,12 +380,13 @@ int ship_of_start(int start_kind)
   }
 }
 
-// The ship must be afloat inside the loaded region, clear of its edge.
+// The ship must be afloat inside the loaded region, clear of its edge: a
+// region without open water leaves it where it stood, on land.
 bool ship_in_region(int ship)
 {
   constexpr float margin_m = 2500.0f;
   const boat_class& b = boat[static_cast<std::size_t>(ship)];
-  return geoid.planet == 0 && boat_class::boats_ready() && b.x >= geoid.x_min + margin_m &&
+  return geoid.planet == 0 && boat_class::boats_ready() && b.afloat && b.x >= geoid.x_min + margin_m &&
          b.x <= geoid.x_max - margin_m && b.z >= geoid.z_min + margin_m && b.z <= geoid.z_max - margin_m;
 }
 

@@ -115,7 +115,13 @@ bool veh_class::fly_loaded(int start_kind)
   // The new design's flight state starts cleared, so that stage 3 sets
   // weights and fuel on a clean record.
   flt_class& f = flt[static_cast<std::size_t>(slot)];
+  // The cached position survives the clearing: a placement at the nearest
+  // airport (kind 8, the user opening an aircraft) looks from where the
+  // aircraft stood, not from 0, 0.
+  const float lat = f.lat_deg, lon = f.lon_deg;
   f.flt_clear(slot);
+  f.lat_deg = lat;
+  f.lon_deg = lon;
   flt_link = &f;
   if (slot == 0)
     f.update_type = 1;

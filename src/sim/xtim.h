@@ -88,6 +88,11 @@ class xtim_class {
   void xtim_update();
   // The same with the clock reading, seconds, and the UTC date given.
   void xtim_update_at(double clock_sec, const std::tm& utc);
+  // Sets the calendar fields from the UTC date given.
+  void set_calendar(const std::tm& utc);
+  // The calendar fields from the computer's clock, unless a frame has set
+  // them already: what is dated before the first frame reads them here.
+  void read_calendar();
 
   // Whole hours from zulu to local time at the user aircraft's longitude.
   int zone_hours() const;

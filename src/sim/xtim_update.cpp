@@ -90,11 +90,25 @@ void xtim_class::xtim_update_at(double clock_sec, const std::tm& utc)
   advance_mouse();
   pulse_colours();
   advance_sim_clocks();
+  set_calendar(utc);
+  follow_system_time(utc);
+  roll_date();
+}
+
+void xtim_class::set_calendar(const std::tm& utc)
+{
   cal_year = utc.tm_year + 1900 - 2000;
   cal_month = utc.tm_mon + 1;
   cal_day = utc.tm_mday;
-  follow_system_time(utc);
-  roll_date();
+}
+
+void xtim_class::read_calendar()
+{
+  if (cal_month != 0) return;
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  set_calendar(utc);
 }
 
 void xtim_class::advance_frame_time()

@@ -29,6 +29,9 @@ class boat_class {
   float theta = 0.0f;  // pitch and roll, degrees
   float phi = 0.0f;
   float roll_rate = 0.0f, pitch_rate = 0.0f, turn_rate = 0.0f;  // rad/s
+  // Whether a region load found open water for the ship; one that found
+  // none still stands where it was, perhaps on land.
+  bool afloat = false;
 
   // Loads the ships' objects on first use; false when one is missing, and
   // the ships are then off for the run.

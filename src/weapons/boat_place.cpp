@@ -54,6 +54,7 @@ void boat_place_on_water(int all)
       best_z = z;
       found = true;
     }
+    b.afloat = found;
     if (!found) continue;
     b.x = best_x;
     b.z = best_z;

@@ -6,6 +6,7 @@
 #include "apt/apt_tables.h"
 #include "ogl/gl_ext.h"
 #include "ogl/gl_state.h"
+#include "ogl/ogl_draw_origin.h"
 #include "scenery/apt_raster.h"
 #include "utl/geoid.h"
 #include "world/colr.h"
@@ -46,7 +47,10 @@ void airp_layout(int apt, float left, float bottom, float w, float h)
   const float ez = std::max(c.xyz_max[2] - c.xyz_min[2], 1.0f);
   const float scale = margin * std::min(w / ex, h / ez);
   const float cx = (c.xyz_min[0] + c.xyz_max[0]) * 0.5f, cz = (c.xyz_min[2] + c.xyz_max[2]) * 0.5f;
-  const float mx = left + w * 0.5f, my = bottom + h * 0.5f;
+  // Raw vertices, so the window's origin is added here as the 2-D calls do.
+  float ox = 0.0f, oy = 0.0f;
+  OGL_draw_origin(ox, oy);
+  const float mx = ox + left + w * 0.5f, my = oy + bottom + h * 0.5f;
 
   OGL_setstate(1, 0, 1, 0, 1, 1);
   colr.set_index(col_pavement, 1.0f);

@@ -109,6 +109,8 @@ void book_class::log_entry()
     count = std::clamp(count + 1, 0, book_entries - 1);
   if (count >= book_entries - 1) limit_alert();
   const auto c = static_cast<std::size_t>(count);
+  // The first flight is placed before the first frame has read the date.
+  xtim.read_calendar();
   date[c] = xtim.cal_year * 10000 + xtim.cal_month * 100 + xtim.cal_day;
   const veh_class* v = veh.empty() ? nullptr : &veh[0];
   const std::string tail_number = v != nullptr ? std::string(v->acf_tailnum) : std::string();

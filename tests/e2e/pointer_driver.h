@@ -109,6 +109,8 @@ class pointer_driver {
 
   // With the pointer on the top edge a frame without an open window draws
   // the bar; an open dialog paints over it. Empty when the bar does not come.
+  // The wait is long: frames stop while the computer-flown aircraft load
+  // after the first frames, for more than half a minute on a busy machine.
   std::vector<std::pair<int, int>> titles_at_top() const
   {
     std::vector<std::pair<int, int>> titles;
@@ -116,15 +118,16 @@ class pointer_driver {
     wait_until([&] {
       titles = bar_titles();
       return !titles.empty();
-    }, std::chrono::seconds(30));
+    }, std::chrono::seconds(90));
     return titles;
   }
 
   // Opens menu `title` of the bar (0 the first) and clicks its item `item`
-  // (0 the first); false when the bar or the menu did not come up.
-  bool choose(int title, int item) const
+  // (0 the first, separators not counted) with `separators` separator lines
+  // above it; false when the bar or the menu did not come up.
+  bool choose(int title, int item, int separators = 0) const
   {
-    constexpr int item_pitch = 12, item_text_to_middle = 4;
+    constexpr int item_pitch = 12, separator_pitch = 2, item_text_to_middle = 4;
     const std::vector<std::pair<int, int>> titles = titles_at_top();
     if (static_cast<int>(titles.size()) <= title) return false;
     const int left = titles[static_cast<std::size_t>(title)].first;
@@ -147,7 +150,7 @@ class pointer_driver {
           return first_text >= 0;
         }))
       return false;
-    click(left + 20, first_text + item_text_to_middle + item * item_pitch);
+    click(left + 20, first_text + item_text_to_middle + item * item_pitch + separators * separator_pitch);
     return true;
   }
 

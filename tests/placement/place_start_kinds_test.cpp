@@ -294,6 +294,7 @@ TEST_F(PlaceStartKinds, TheCatapultStartPutsTheAircraftOnTheShuttleHookedUp)
 {
   if (THREAD_is_inited() == 0) THREAD_init();  // the deck is probed on the main thread
   load_ship_objects();
+  boat[boat_carrier].afloat = true;
   boat[boat_carrier].x = 3000.0f;
   boat[boat_carrier].z = 4000.0f;
   boat[boat_carrier].psi = 200.0f;
@@ -312,10 +313,32 @@ TEST_F(PlaceStartKinds, TheCatapultStartPutsTheAircraftOnTheShuttleHookedUp)
   EXPECT_EQ(ren.carrier_ops, 1);
 }
 
+// A region load that found no open water left the carrier where it stood,
+// on land: its starts give way like those with no ship at all.
+TEST_F(PlaceStartKinds, ACarrierThatFoundNoOpenWaterIsNotStartedOn)
+{
+  if (THREAD_is_inited() == 0) THREAD_init();
+  load_ship_objects();
+  boat[boat_carrier].afloat = false;
+  boat[boat_carrier].x = 3000.0f;
+  boat[boat_carrier].z = 4000.0f;
+  reset_flt.apt = sea;
+  reset_flt.rwy = 1;
+  for (int kind : {start_catshot, start_carrier_appr}) {
+    const std::size_t alerts = world.alerts.alerts().size();
+    reset_flt.init_flt_p_any(1, kind);
+    ASSERT_EQ(world.alerts.alerts().size(), alerts + 1) << kind;
+    EXPECT_EQ(world.alerts.alerts().back().lines[0], "I can't find one in the area!");
+    EXPECT_EQ(flt[1].start_type, start_takeoff) << kind;
+    EXPECT_EQ(ren.cat_attached, 0) << kind;
+  }
+}
+
 TEST_F(PlaceStartKinds, AShipApproachStartsNinetySecondsOutOnTheLandingCourse)
 {
   if (THREAD_is_inited() == 0) THREAD_init();
   load_ship_objects();
+  boat[boat_carrier].afloat = boat[boat_oil_rig].afloat = true;
   boat[boat_carrier].x = 3000.0f;
   boat[boat_carrier].z = 4000.0f;
   boat[boat_carrier].psi = 100.0f;

@@ -125,3 +125,25 @@ TEST_F(AirlinerTakeoff, StandsReadyOnTheThresholdThenTakesOffAndClimbs)
 }
 
 }  // namespace
+
+// Opening the aircraft again (the user's load, kind 8) starts at the airport
+// nearest to where the aircraft stood, not at the one nearest to the cleared
+// record's 0, 0.
+TEST_F(AirlinerTakeoff, ReopeningTheAircraftStartsAtTheAirportItStoodAt)
+{
+  ASSERT_GE(sea, 0);
+  reset_flt.apt = sea;
+  reset_flt.rwy = 0;
+  reset_flt.backwards = 0;
+  veh[0].acf_path_rel = acf_path_def;
+  ASSERT_EQ(veh[0].load_veh(start_takeoff, 0), 1);
+  reset_flt.apt = -1;
+
+  ASSERT_EQ(veh[0].load_veh(start_nearest_apt, 0), 1);
+  EXPECT_EQ(reset_flt.apt, sea);
+  const flt_class& f = flt[0];
+  const vec_rwy_struct& r16L = vec_apt[static_cast<std::size_t>(sea)].runways[0];
+  EXPECT_LT(std::hypot(place_world::north_m(r16L.end1_lat, f.lat_deg),
+                       place_world::east_m(r16L.end1_lat, r16L.end1_lon, f.lon_deg)),
+            r16L.length_mtr);
+}

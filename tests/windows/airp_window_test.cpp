@@ -108,6 +108,35 @@ TEST_F(airp_window, TheFilterFindsKseaAndGoToThisAirportPutsTheAircraftOnItsRunw
   EXPECT_NEAR(f.y_agl, 0.0f, 3.0f);
 }
 
+// The window stands centred in the program's window: the pavement is drawn
+// in the information frame wherever the window's origin lies, like every
+// other part of the window.
+TEST_F(airp_window, ThePavementIsDrawnInTheInformationFrameAtTheWindowsOrigin)
+{
+  // Far enough that a drawing left at the origin misses the frame.
+  constexpr float org_x = 320.0f, org_y = 60.0f;
+  wins.org_x = org_x;
+  wins.org_y = org_y;
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, wins.box_dx + org_x, 0, wins.box_dy + org_y, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  stls.apt_search = "ksea";
+  draw();
+  draw();
+  save_png("airport_window_at_origin.png");
+  const float sx = static_cast<float>(window_dx) / (wins.box_dx + org_x);
+  const float sy = static_cast<float>(window_dy) / (wins.box_dy + org_y);
+  const auto pavement = [&](float x, float y, float w, float h) {
+    const auto px = block(static_cast<int>(x * sx), static_cast<int>(y * sy), static_cast<int>(w * sx),
+                          static_cast<int>(h * sy));
+    int white = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4) white += px[i] > 240 && px[i + 1] > 240 && px[i + 2] > 240;
+    return white;
+  };
+  EXPECT_GT(pavement(org_x + 341.0f, org_y + 440.0f, 270.0f, 240.0f), 150);
+}
+
 TEST_F(airp_window, AFilterThatFindsNothingShowsTheFirstAirportAndStartsNothing)
 {
   stls.apt_search = "QQQQQQ";

@@ -2,6 +2,7 @@
 // flight adds, and the file that keeps them.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -79,6 +80,19 @@ TEST_F(logbook, ANewFlightReusesAnEmptyEntryAndNamesTheAircraft)
   b->total_time[0] = 0.06f;
   b->log_entry();
   EXPECT_EQ(b->count, 1);
+}
+
+// The start-up's flight is placed before the first frame: its entry is
+// dated from the computer's clock all the same.
+TEST_F(logbook, TheFirstFlightBeforeAnyFrameIsDatedToday)
+{
+  xtim.cal_year = xtim.cal_month = xtim.cal_day = 0;
+  b->log_entry();
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  const int today = (utc.tm_year + 1900 - 2000) * 10000 + (utc.tm_mon + 1) * 100 + utc.tm_mday;
+  EXPECT_EQ(b->date[0], today);
 }
 
 TEST_F(logbook, EntriesReadBackUnchangedWithEmptyFieldsAndBlanksInTheName)
