@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <mutex>
 
 #include "plugins/zvdatarefs.h"
 #include "plugins/zvpm_bridge.h"
@@ -86,7 +87,11 @@ void ZVPInitializePlugins(const char* install_folder)
   ZVDataRefs_InitStaticData();
   // A manager without the register entry point still has the stand-in,
   // which takes nothing: registration is then skipped in effect.
-  ZVDataRefs_Register();
+  const int registered = ZVDataRefs_Register();
+  {
+    std::lock_guard<std::mutex> lock(g_log_stream_lock);
+    xer << "Data references registered: " << registered << "\n";
+  }
 
   // The manager keeps the text, so it gets a copy of its own.
   static std::string folder_text;

@@ -10,6 +10,7 @@
 #include "atc/atc_file_flight_plan.h"
 #include "atc/atc_utils.h"
 #include "atc_test_aircraft.h"
+#include "install_nav_data.h"
 #include "files/airway_file.h"
 #include "files/fix_file.h"
 #include "files/nav_file_io.h"
@@ -26,14 +27,7 @@ class FlightPlan : public ::testing::Test {
  protected:
   void SetUp() override
   {
-    app_path = repo_install().string() + "/";
-    geoid.planet = 0;
-    ASSERT_EQ(IO_nav(nav_io_read), 1);
-    ASSERT_EQ(IO_fix(nav_io_read), 1);
-    ASSERT_EQ(IO_awy(0), 1);
-    ASSERT_TRUE(load_default_airports());
-    set_earth_frame(-122.3f, 47.45f);
-    xtim.total_running_time = 1000.0f;
+    ASSERT_NO_FATAL_FAILURE(load_install_nav_data());
     a.pos = {-122.3, 47.45, 150.0};
   }
 

@@ -12,6 +12,7 @@
 #include "atc/atc_route_utils.h"
 #include "atc/atc_utils.h"
 #include "atc_test_aircraft.h"
+#include "install_nav_data.h"
 #include "files/airway_box_tree.h"
 #include "files/airway_file.h"
 #include "files/airway_graph_walk.h"
@@ -30,14 +31,7 @@ class IfrRoute : public ::testing::Test {
  protected:
   void SetUp() override
   {
-    app_path = repo_install().string() + "/";
-    geoid.planet = 0;
-    ASSERT_EQ(IO_nav(nav_io_read), 1);
-    ASSERT_EQ(IO_fix(nav_io_read), 1);
-    ASSERT_EQ(IO_awy(0), 1);
-    ASSERT_TRUE(load_default_airports());
-    set_earth_frame(-122.3f, 47.45f);
-    xtim.total_running_time = 1000.0f;
+    ASSERT_NO_FATAL_FAILURE(load_install_nav_data());
   }
 
   static vec_fix_struct* fix(const std::string& name)

@@ -177,6 +177,8 @@ TEST(plugin_host, a_plugin_in_the_plugin_folder_uses_the_host_services)
   EXPECT_EQ(status, 0);
   XCloseDisplay(display);
 
+  // Every custom, table and object data reference was registered at start-up.
+  EXPECT_NE(read_file(install_dir + "Log.txt").find("\nData references registered: 3786\n"), std::string::npos);
   const std::string notes = read_file(plugin_notes);
   for (const char* fact : {"started\n", "object loaded\n", "object drawn\n", "flap writable 1\n", "flap read 0.50\n",
                            "command found 1\n", "probe 1 height", "view type 1017\n", "view type 1000\n",

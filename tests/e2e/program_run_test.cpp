@@ -124,8 +124,10 @@ int lift_top(Display* d, Window w, int x, int window_dy)
 
 const std::string reshaped_single = "Aircraft/General Aviation/Pipit 4/e2ereshaped.acf";
 
-// The fuselage of a design file as the simulator reads it.
-std::optional<veh_part_class> loaded_fuselage(const std::string& acf)
+// What read() takes from a design file as the simulator loads it, or
+// nothing when the simulator refuses the file.
+template <class Read>
+auto loaded_design(const std::string& acf, Read read) -> std::optional<decltype(read(veh[0]))>
 {
   flt.assign(1, flt_class{});
   veh.assign(1, veh_class{});
@@ -133,13 +135,18 @@ std::optional<veh_part_class> loaded_fuselage(const std::string& acf)
   veh[0].acf_path_rel = acf;
   const std::string saved_app_path = app_path;
   app_path = install_dir;
-  const bool loaded = veh[0].IO_veh(0) == 1;
+  std::optional<decltype(read(veh[0]))> out;
+  if (veh[0].IO_veh(0) == 1) out = read(veh[0]);
   app_path = saved_app_path;
-  std::optional<veh_part_class> fuselage;
-  if (loaded) fuselage = veh[0].part[56];
   veh.clear();
   flt.clear();
-  return fuselage;
+  return out;
+}
+
+// The fuselage of a design file as the simulator reads it.
+std::optional<veh_part_class> loaded_fuselage(const std::string& acf)
+{
+  return loaded_design(acf, [](const veh_class& v) { return v.part[56]; });
 }
 
 // In Hullwright's fuselage window a point of the fourth station card is
@@ -250,28 +257,16 @@ struct carried_design {
 };
 std::optional<carried_design> loaded_carriage(const std::string& acf)
 {
-  flt.assign(1, flt_class{});
-  veh.assign(1, veh_class{});
-  veh[0].veh_clear(0);
-  veh[0].acf_path_rel = acf;
-  const std::string saved_app_path = app_path;
-  app_path = install_dir;
-  std::optional<carried_design> out;
-  if (veh[0].IO_veh(0) == 1) {
-    const veh_class& v = veh[0];
-    out = carried_design{v.acf_power_max_limit,
-                         v.wing[9].semilen_SEG,
-                         v.gear[0].gear_z - v.gear[1].gear_z,
-                         v.acf_flap1_dn[2],
-                         v.acf_flap1_dn[3],
-                         v.wpna[0].v10_att_file_stl,
-                         v.wpn[0].type,
-                         v.wpn[0].file_ok};
-  }
-  app_path = saved_app_path;
-  veh.clear();
-  flt.clear();
-  return out;
+  return loaded_design(acf, [](const veh_class& v) {
+    return carried_design{v.acf_power_max_limit,
+                          v.wing[9].semilen_SEG,
+                          v.gear[0].gear_z - v.gear[1].gear_z,
+                          v.acf_flap1_dn[2],
+                          v.acf_flap1_dn[3],
+                          v.wpna[0].v10_att_file_stl,
+                          v.wpn[0].type,
+                          v.wpn[0].file_ok};
+  });
 }
 
 // Every parameter window and tab of the editor is opened from its menu and
