@@ -171,6 +171,8 @@ TEST_F(obj_install_objects, each_install_aircraft_has_a_cockpit_with_bound_contr
   };
   zvpm_manager_loaded manager;
   ASSERT_TRUE(manager.loaded());
+  // The manager's start-up lines come before the objects are read.
+  const std::size_t start_up = log().size();
   std::map<zvpm_dataref, std::string> names;
   for (const char* name : cockpit_datarefs) {
     const zvpm_dataref h = zvpmFindDataRef(name);
@@ -228,7 +230,7 @@ TEST_F(obj_install_objects, each_install_aircraft_has_a_cockpit_with_bound_contr
     EXPECT_TRUE(exists(std::string(c.folder) + o->tex_lit_name));
     obj_release_kill(o);
   }
-  EXPECT_EQ(log(), "");
+  EXPECT_EQ(log().substr(start_up), "");
 }
 
 }  // namespace
