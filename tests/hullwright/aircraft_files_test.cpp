@@ -13,19 +13,12 @@
 #include "hwr_settings.h"
 #include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
+#include "support/file_bytes.h"
 #include "support/install_aircraft.h"
 #include "support/temp_dir.h"
 #include "veh/veh.h"
 
 namespace {
-
-std::string read(const std::filesystem::path& file)
-{
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class AircraftFiles : public ::testing::Test {
  protected:
@@ -60,13 +53,13 @@ TEST_F(AircraftFiles, TheLightSingleGoesRoundAndASecondSaveIsByteIdentical)
   veh[0].acf_path_rel = "Aircraft/P/Q";
   ASSERT_EQ(write_acf(0), 1);
   EXPECT_EQ(veh[0].acf_path_rel, "Aircraft/P/Q.acf");
-  const std::string first = read(dir.path() / "Aircraft/P/Q.acf");
+  const std::string first = file_bytes(dir.path() / "Aircraft/P/Q.acf");
   ASSERT_FALSE(first.empty());
 
   ASSERT_EQ(read_acf(1), 1);
   EXPECT_FLOAT_EQ(veh[0].part[56].geo_xyz[3][4][1], fuselage_y);
   ASSERT_EQ(write_acf(0), 1);
-  EXPECT_EQ(read(dir.path() / "Aircraft/P/Q.acf"), first);
+  EXPECT_EQ(file_bytes(dir.path() / "Aircraft/P/Q.acf"), first);
 }
 
 // The editor's frames keep the derived values current; once they have
@@ -85,10 +78,10 @@ TEST_F(AircraftFiles, FramesBetweenTwoSavesChangeNothingWritten)
   };
   frames(3);
   ASSERT_EQ(write_acf(0), 1);
-  const std::string first = read(dir.path() / "Aircraft/P/P.acf");
+  const std::string first = file_bytes(dir.path() / "Aircraft/P/P.acf");
   frames(7);
   ASSERT_EQ(write_acf(0), 1);
-  EXPECT_EQ(read(dir.path() / "Aircraft/P/P.acf"), first);
+  EXPECT_EQ(file_bytes(dir.path() / "Aircraft/P/P.acf"), first);
 }
 
 TEST_F(AircraftFiles, AFileThatCannotBeReadKeepsTheOpenDesignAndSaysSo)

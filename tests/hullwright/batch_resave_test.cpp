@@ -13,19 +13,12 @@
 #include "hwr_settings.h"
 #include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
+#include "support/file_bytes.h"
 #include "support/install_aircraft.h"
 #include "support/temp_dir.h"
 #include "veh/veh.h"
 
 namespace {
-
-std::string read(const std::filesystem::path& file)
-{
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class BatchResave : public ::testing::Test {
  protected:
@@ -58,14 +51,14 @@ TEST_F(BatchResave, EveryReadableFileIsWrittenBackAndASecondRunChangesNothing)
   int frames = 0;
   EXPECT_EQ(handle_level("Aircraft/", [&] { ++frames; }), 2);
   EXPECT_EQ(frames, 2);
-  EXPECT_EQ(read(dir.path() / "Aircraft/B/bad.acf"), "refused\n");
+  EXPECT_EQ(file_bytes(dir.path() / "Aircraft/B/bad.acf"), "refused\n");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "Aircraft/A/A.acf.bak"));
   EXPECT_EQ(hwr_stg.batch_running, 0);
 
-  const std::string a = read(dir.path() / "Aircraft/A/A.acf"), b = read(dir.path() / "Aircraft/B/sub/B.acf");
+  const std::string a = file_bytes(dir.path() / "Aircraft/A/A.acf"), b = file_bytes(dir.path() / "Aircraft/B/sub/B.acf");
   EXPECT_EQ(handle_level("Aircraft/", {}), 2);
-  EXPECT_EQ(read(dir.path() / "Aircraft/A/A.acf"), a);
-  EXPECT_EQ(read(dir.path() / "Aircraft/B/sub/B.acf"), b);
+  EXPECT_EQ(file_bytes(dir.path() / "Aircraft/A/A.acf"), a);
+  EXPECT_EQ(file_bytes(dir.path() / "Aircraft/B/sub/B.acf"), b);
   veh[0].acf_path_rel = "Aircraft/B/sub/B.acf";
   EXPECT_EQ(read_acf(1), 1);
 }

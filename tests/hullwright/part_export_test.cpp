@@ -15,18 +15,11 @@
 #include "obj/obj_point_pool.h"
 #include "obj/obj_registry.h"
 #include "shell/shell_globals.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "veh/veh.h"
 
 namespace {
-
-std::string read(const std::filesystem::path& file)
-{
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> lines(const std::string& text)
 {
@@ -76,7 +69,7 @@ TEST_F(PartExport, EachPresentBodyAndWeaponGetsItsFile)
   veh[0].acf_to_obj(1);
   EXPECT_EQ(HWR_export_failures(), 0);
   const auto folder = dir.path() / "Cub_folder";
-  const std::string fuselage = read(folder / "Cub_FUSELAGE.obj");
+  const std::string fuselage = file_bytes(folder / "Cub_FUSELAGE.obj");
   const std::vector<std::string> l = lines(fuselage);
   ASSERT_GT(l.size(), 8u);
   EXPECT_EQ(l[0], "A");
@@ -87,20 +80,20 @@ TEST_F(PartExport, EachPresentBodyAndWeaponGetsItsFile)
   EXPECT_EQ(l[7], " 0.000  0.610  3.353 0.0000 0.0000");
   EXPECT_EQ(fuselage.substr(fuselage.size() - 5), "end\n\n");
 
-  EXPECT_EQ(read(folder / "Cub_MISC BODY 1.obj").find("tri_strip"), std::string::npos);
+  EXPECT_EQ(file_bytes(folder / "Cub_MISC BODY 1.obj").find("tri_strip"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder / "Cub_wpn 5.obj"));
   EXPECT_TRUE(std::filesystem::exists(folder / "Cub_wpn12.obj"));
   EXPECT_FALSE(std::filesystem::exists(folder / "Cub_PROPELLER 1.obj"));
   EXPECT_FALSE(std::filesystem::exists(folder / "Cub_MISC BODY 2.obj"));
-  EXPECT_NE(read(folder / "Cub_wpn 5.obj").find("tristrip for weapon 5 station 0"), std::string::npos);
+  EXPECT_NE(file_bytes(folder / "Cub_wpn 5.obj").find("tristrip for weapon 5 station 0"), std::string::npos);
 }
 
 TEST_F(PartExport, TheTwoWingsListTheirStationsTheOtherWayRound)
 {
   veh[0].acf_to_obj(1);
   const auto folder = dir.path() / "Cub_folder";
-  const std::vector<std::string> left = lines(read(folder / "Cub_LEFT WING 1.obj"));
-  const std::vector<std::string> right = lines(read(folder / "Cub_RIGT WING 1.obj"));
+  const std::vector<std::string> left = lines(file_bytes(folder / "Cub_LEFT WING 1.obj"));
+  const std::vector<std::string> right = lines(file_bytes(folder / "Cub_RIGT WING 1.obj"));
   ASSERT_GT(left.size(), 9u);
   ASSERT_EQ(left.size(), right.size());
   EXPECT_EQ(left[7], right[8]);

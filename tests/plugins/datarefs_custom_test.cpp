@@ -14,6 +14,7 @@
 #include "fm/flt.h"
 #include "net/inet.h"
 #include "obj/obj_datarefs.h"
+#include "plugins/dataref_manager_fixture.h"
 #include "plugins/zvdatarefs.h"
 #include "plugins/zvdatarefs_custom.h"
 #include "render/reno.h"
@@ -31,28 +32,7 @@
 
 namespace {
 
-class datarefs_custom : public ::testing::Test {
- protected:
-  void SetUp() override
-  {
-    veh_make_slots();
-    manager_ = std::make_unique<zvpm_manager_loaded>();
-    ASSERT_TRUE(manager_->loaded());
-  }
-  void TearDown() override
-  {
-    manager_.reset();
-    flt.clear();
-    veh.clear();
-  }
-  static zvpm_dataref find(const char* name)
-  {
-    const zvpm_dataref h = zvpmFindDataRef(name);
-    EXPECT_NE(h, nullptr) << name;
-    return h;
-  }
-  std::unique_ptr<zvpm_manager_loaded> manager_;
-};
+class datarefs_custom : public dataref_manager_test {};
 
 }  // namespace
 

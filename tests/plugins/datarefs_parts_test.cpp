@@ -9,6 +9,7 @@
 #include "fm/flt.h"
 #include "net/inet.h"
 #include "obj/obj_datarefs.h"
+#include "plugins/dataref_manager_fixture.h"
 #include "sky/sky_colors.h"
 #include "support/zvpm_manager.h"
 #include "systems/navi.h"
@@ -19,28 +20,7 @@
 
 namespace {
 
-class datarefs_parts : public ::testing::Test {
- protected:
-  void SetUp() override
-  {
-    veh_make_slots();
-    manager_ = std::make_unique<zvpm_manager_loaded>();
-    ASSERT_TRUE(manager_->loaded());
-  }
-  void TearDown() override
-  {
-    manager_.reset();
-    flt.clear();
-    veh.clear();
-  }
-  static zvpm_dataref find(const char* name)
-  {
-    const zvpm_dataref h = zvpmFindDataRef(name);
-    EXPECT_NE(h, nullptr) << name;
-    return h;
-  }
-  std::unique_ptr<zvpm_manager_loaded> manager_;
-};
+class datarefs_parts : public dataref_manager_test {};
 
 float read_float(const char* name)
 {

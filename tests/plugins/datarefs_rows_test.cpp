@@ -16,6 +16,7 @@
 #include "input/joys.h"
 #include "net/inet.h"
 #include "panel/ins_types.h"
+#include "plugins/dataref_manager_fixture.h"
 #include "plugins/zvdatarefs.h"
 #include "render/reno.h"
 #include "shell/shell_globals.h"
@@ -33,28 +34,7 @@
 
 namespace {
 
-class datarefs_rows : public ::testing::Test {
- protected:
-  void SetUp() override
-  {
-    veh_make_slots();
-    manager_ = std::make_unique<zvpm_manager_loaded>();
-    ASSERT_TRUE(manager_->loaded());
-  }
-  void TearDown() override
-  {
-    manager_.reset();
-    flt.clear();
-    veh.clear();
-  }
-  static zvpm_dataref find(const char* name)
-  {
-    const zvpm_dataref h = zvpmFindDataRef(name);
-    EXPECT_NE(h, nullptr) << name;
-    return h;
-  }
-  std::unique_ptr<zvpm_manager_loaded> manager_;
-};
+class datarefs_rows : public dataref_manager_test {};
 
 float read_f(const char* name) { return zvpmGetDataf(zvpmFindDataRef(name)); }
 int read_i(const char* name) { return zvpmGetDatai(zvpmFindDataRef(name)); }

@@ -13,17 +13,10 @@
 #include "prefs/stls.h"
 #include "shell/shell_globals.h"
 #include "support/alert_catcher.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-std::string read(const std::filesystem::path& file)
-{
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(BatchResave, FilesAreWrittenBackInOrderAndOldOnesBecomeCurrent)
 {
@@ -34,7 +27,7 @@ TEST(BatchResave, FilesAreWrittenBackInOrderAndOldOnesBecomeCurrent)
   aifl_one = aifl_one_class{};
   reset_to_default();
   save_foil_with_path("Airfoils/A.afl");
-  std::string current = read(dir.path() / "Airfoils/A.afl");
+  std::string current = file_bytes(dir.path() / "Airfoils/A.afl");
   // b.AFL is a version-700 file: no outline rows.
   std::string old = current;
   old.replace(old.find("900 version"), 11, "700 version");
@@ -54,12 +47,12 @@ TEST(BatchResave, FilesAreWrittenBackInOrderAndOldOnesBecomeCurrent)
 
   const std::vector<std::string> order = {"Airfoils/A.afl", "Airfoils/b.AFL", "Airfoils/d/e.afl", "Airfoils/d/f.afl"};
   EXPECT_EQ(handled, order);
-  EXPECT_EQ(read(dir.path() / "Airfoils/A.afl"), current);
-  EXPECT_EQ(read(dir.path() / "Airfoils/b.afl").rfind("I\n900 version\n", 0), 0u);
-  EXPECT_EQ(read(dir.path() / "Airfoils/d/e.afl"), read(dir.path() / "Airfoils/b.afl"));
-  EXPECT_EQ(read(dir.path() / "Airfoils/d/f.afl"), refused);
-  EXPECT_EQ(read(dir.path() / "Airfoils/.hidden.afl"), old);
-  EXPECT_EQ(read(dir.path() / "Airfoils/c.txt"), "not an airfoil");
+  EXPECT_EQ(file_bytes(dir.path() / "Airfoils/A.afl"), current);
+  EXPECT_EQ(file_bytes(dir.path() / "Airfoils/b.afl").rfind("I\n900 version\n", 0), 0u);
+  EXPECT_EQ(file_bytes(dir.path() / "Airfoils/d/e.afl"), file_bytes(dir.path() / "Airfoils/b.afl"));
+  EXPECT_EQ(file_bytes(dir.path() / "Airfoils/d/f.afl"), refused);
+  EXPECT_EQ(file_bytes(dir.path() / "Airfoils/.hidden.afl"), old);
+  EXPECT_EQ(file_bytes(dir.path() / "Airfoils/c.txt"), "not an airfoil");
   EXPECT_EQ(afl_stg.foil_changed, 0);
 }
 
