@@ -1,9 +1,14 @@
 // The flight model's cost: one frame of twenty default airliners in flight,
 // on the main thread alone and spread over pools of workers, at one and at
 // ten sub-steps a frame, with the heap allocations made inside the step;
-// and the force of one element of the airliner's main wing.
+// and the force of one element of the airliner's main wing. On a shared
+// machine a frame on workers now and then waits milliseconds for a thread
+// the system has put aside, so the median and 90th-percentile frame are
+// reported besides the mean.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +105,8 @@ void BM_flit_per_frame(benchmark::State& state)
   allocations = 0;
   long long frames = 0;
   int in_flight = 0;
+  std::vector<double> frame_ms;
+  frame_ms.reserve(1 << 16);
   for (auto _ : state) {
     if (in_flight == frames_per_flight) {
       state.PauseTiming();
@@ -112,9 +119,11 @@ void BM_flit_per_frame(benchmark::State& state)
       state.ResumeTiming();
     }
     ++xtim.frame_count;
+    const auto began = std::chrono::steady_clock::now();
     counting = true;
     flit_per_frame();
     counting = false;
+    frame_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
     ++in_flight;
     ++frames;
   }
@@ -123,6 +132,11 @@ void BM_flit_per_frame(benchmark::State& state)
   // One iteration is one frame: the reported time is the time per frame.
   state.counters["allocs_per_frame"] =
       frames > 0 ? static_cast<double>(allocations.load()) / static_cast<double>(frames) : 0.0;
+  if (!frame_ms.empty()) {
+    std::sort(frame_ms.begin(), frame_ms.end());
+    state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
+    state.counters["p90_ms"] = frame_ms[frame_ms.size() * 9 / 10];
+  }
 }
 BENCHMARK(BM_flit_per_frame)
     ->ArgNames({"sub_steps", "workers"})
