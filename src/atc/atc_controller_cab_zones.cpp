@@ -8,6 +8,7 @@
 #include "atc/atc_user_aircraft.h"
 #include "atc/atc_geometry.h"
 #include "atc/atc_network.h"
+#include "atc/atc_routing.h"
 
 namespace {
 constexpr double on_course_taxi_mtr = 90.0;
@@ -31,6 +32,13 @@ bool ATCControllerCab::IsActiveZone(const ATCNetwork_halfedge* edge) const
 {
   std::set<std::string> names;
   return IsActiveZone(edge, names);
+}
+
+bool ATCControllerCab::IsInActiveZone(const ATCAircraft* aircraft) const
+{
+  if (network_ == nullptr) return false;
+  ATCRouting routing;
+  return IsActiveZone(routing.FindNearestHalfEdge(*network_, aircraft->GetGeoPos2D(), aircraft->GetHdgVec2D()));
 }
 
 void ATCControllerCab::GetActiveZoneNames(ATCFlightSegment* first, ATCFlightSegment* stop,
