@@ -15,6 +15,8 @@
 
 struct vec_rwy_struct;
 struct ATCNetwork_halfedge;
+struct UTL_geoid;
+class REN_debug;
 class ATCNetworkIndex;
 
 // Half-edge flags and active-zone kinds.
@@ -103,6 +105,11 @@ class ATCNetwork {
   ATCNetwork_halfedge* FindEdgeBetweenNodes(const ATCNetwork_node* a, const ATCNetwork_node* b) const;
   // One line on standard output per half-edge that a route refers to.
   void PrintUsedEdges() const;
+  // Adds the network to the debug marks in frame's local coordinates,
+  // lift metres over the ground: nodes white with their edge counts, each
+  // half-edge beside its twin coloured by kind, shape points blue, and the
+  // name and width at each half-edge's middle.
+  void debug_plot(REN_debug& debug, const UTL_geoid& frame, float lift) const;
 
   // Clean-up of a network built from raw lines (pavement skeletons, painted
   // lines). Distances are in degrees used as plane coordinates.
