@@ -119,9 +119,9 @@ class length_only_cost : public ATCNetwork_CostBase {
     return ATCNetworkEdgeLengthMtr(candidate);
   }
   float CalculateMeasured(const Point2&, const ATCNetwork_halfedge*, const ATCNetwork_halfedge*,
-                          float length_mtr) override
+                          const ATCNetworkEdgeMeasures& m) override
   {
-    return length_mtr;
+    return m.length_mtr;
   }
 };
 
