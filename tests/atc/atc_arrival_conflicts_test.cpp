@@ -136,13 +136,23 @@ TEST(AtcArrivalConflicts, of_two_arrivals_close_in_the_one_farther_out_goes_arou
   }
 }
 
-TEST(AtcArrivalConflicts, an_aircraft_the_tower_does_not_talk_to_on_the_runway_sends_the_arrival_around)
+TEST(AtcArrivalConflicts, an_aircraft_the_tower_does_not_talk_to_on_the_runway_sends_the_arrival_around_one_elsewhere_does_not)
 {
   // One airport load for the whole test: the airport's taxi network is
   // kept for the run and refers to the runways as first read.
   arrivals f;
   ASSERT_NE(f.landing.first, nullptr);
-  // Standing in the landing runway's zone, along the network there.
+  // Parked at the next airport: the default airport's nearest runway is
+  // its nearest half-edge, but it is not on it.
+  test_aircraft elsewhere;
+  elsewhere.name = "elsewhere";
+  elsewhere.pos = {-122.303, 47.528, 5.0};
+  test_aircraft first;
+  f.on_final(first, "first", 18.0f);
+  EXPECT_EQ(f.check(), "");
+  EXPECT_TRUE(f.queued(&first));
+
+  // Standing on the runway: the arrival goes around.
   const ATCNetwork_halfedge* on_runway = nullptr;
   for (const ATCNetwork_halfedge* e : f.cab->GetNetwork().GetEdges())
     if (e->is_active_for_rwy(f.landing)) on_runway = e;
@@ -153,8 +163,6 @@ TEST(AtcArrivalConflicts, an_aircraft_the_tower_does_not_talk_to_on_the_runway_s
                   130.0};
   standing.hdg = ATCGeomUnit(ATCGeomLonLatToXZPt(Point2{on_runway->end->x, on_runway->end->y}) -
                              ATCGeomLonLatToXZPt(Point2{on_runway->start->x, on_runway->start->y}));
-  test_aircraft first;
-  f.on_final(first, "first", 18.0f);
   EXPECT_EQ(f.check(), "standing unknown Aircraft in the way of landing!\n");
   EXPECT_FALSE(f.queued(&first));
   EXPECT_TRUE(f.flies_missed_approach(first));
