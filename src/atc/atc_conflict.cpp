@@ -118,6 +118,19 @@ void ATCInAirConflictChecker::FindConflictInterval(ATCAircraft* first, ATCAircra
   if (!w.empty()) windows += w;
 }
 
+void ATCMakeBoard(ATCBoard& board)
+{
+  board.pieces.clear();
+  std::vector<ATCAircraft*> all;
+  ATCAircraft::GetAll(all);
+  for (ATCAircraft* a : all) board.pieces.emplace_back(a, a->route);
+}
+
+void ATCApplyBoard(ATCBoard& board)
+{
+  for (auto& [aircraft, route] : board.pieces) aircraft->route.Swap(route);
+}
+
 ATCConflict* ATCInAirConflictChecker::FindFirstConflict(const ATCBoard& board, double look_ahead)
 {
   UTL_interval<double> best;

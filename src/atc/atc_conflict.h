@@ -26,6 +26,13 @@ class ATCBoard {
   virtual bool FindByTime(ATCAircraft* aircraft, double time, ATCFlightSegment** out);
 };
 
+// Empties the board and gives it every ATC aircraft with a copy of its
+// route.
+void ATCMakeBoard(ATCBoard& board);
+// Swaps each board route with its aircraft's: the aircraft flies the
+// board's route, the board keeps the old one.
+void ATCApplyBoard(ATCBoard& board);
+
 class ATCConflict {
  public:
   virtual double GetTime() const = 0;

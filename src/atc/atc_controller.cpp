@@ -5,6 +5,7 @@
 #include "apt/apt_flows.h"
 #include "apt/apt_tables.h"
 #include "atc/atc_aircraft.h"
+#include "atc/atc_arrival_conflicts.h"
 #include "atc/atc_controller_cab.h"
 #include "atc/atc_controller_db.h"
 #include "atc/atc_controller_utils.h"
@@ -53,8 +54,9 @@ bool ATCController::HasFreq(std::uint16_t f) const
 
 void ATCController::Initialize()
 {
-  if (role_ == atc_ControllerRole_Twr && cab_ != nullptr)
-    AddTask(new ATCTaskCheckDepartureConflicts(this, ATCRouteNow()));
+  if (role_ != atc_ControllerRole_Twr || cab_ == nullptr) return;
+  AddTask(new ATCTaskCheckDepartureConflicts(this, ATCRouteNow()));
+  AddTask(new ATCTaskCheckArrivalConflicts(this, ATCRouteNow()));
 }
 
 void ATCController::AddTask(ATCVerbalTask* task)

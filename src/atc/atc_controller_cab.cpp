@@ -10,6 +10,7 @@
 #include "atc/atc_utils.h"
 #include "sim/xtim.h"
 #include "tiles/ren_debug.h"
+#include "utl/geoid.h"
 #include "world/yter.h"
 
 namespace {
@@ -17,6 +18,8 @@ constexpr float wx_check_interval_sec = 60.0f;
 constexpr float mps_per_kt = 0.5144445f;
 // A landing aircraft is routed from where it will be this much later.
 constexpr double landing_lead_sec = 7.0;
+// The debug drawing of the network floats this high over the ground.
+constexpr float debug_network_lift_mtr = 2.0f;
 
 // The terrain height under a local-plane point.
 double terrain_height(const Point2& p) { return yter.ret_ter_y_hs(p.x, -p.y, yter_checker_general); }
@@ -35,6 +38,8 @@ ATCControllerCab::ATCControllerCab(const std::string& icao) : icao_(icao)
   if (flow == nullptr && !flows_.empty()) flow = &flows_.front();
   if (flow != nullptr) current_flow_ = flow->name;
   next_wx_check_ = xtim.total_running_time + wx_check_interval_sec;
+  if (atc_debug_network.value != 0.0f && network_ != nullptr && g_ren_debug != nullptr)
+    network_->debug_plot(*g_ren_debug, geoid, debug_network_lift_mtr);
 }
 
 void ATCControllerCab::RelRef()

@@ -146,6 +146,10 @@ class ATCControllerCab {
   // Over ground-hold and taxi segments only; null at any other kind.
   ATCFlightSegment* FindNextNonActiveZoneSeg(ATCFlightSegment* s) const;
   bool IsAircraftOnCourseTaxi(ATCAircraft* aircraft) const;
+  // True when the aircraft stands on the network edge nearest it (by
+  // position and heading; within the edge's width of it) and that edge lies
+  // in an active zone: it stands on a runway in use.
+  bool IsInActiveZone(const ATCAircraft* aircraft) const;
 
   // Only for a cab that has a network (HasNetwork).
   const ATCNetwork& GetNetwork() const { return *network_; }

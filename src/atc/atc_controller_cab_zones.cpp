@@ -8,6 +8,7 @@
 #include "atc/atc_user_aircraft.h"
 #include "atc/atc_geometry.h"
 #include "atc/atc_network.h"
+#include "atc/atc_routing.h"
 
 namespace {
 constexpr double on_course_taxi_mtr = 90.0;
@@ -31,6 +32,23 @@ bool ATCControllerCab::IsActiveZone(const ATCNetwork_halfedge* edge) const
 {
   std::set<std::string> names;
   return IsActiveZone(edge, names);
+}
+
+bool ATCControllerCab::IsInActiveZone(const ATCAircraft* aircraft) const
+{
+  if (network_ == nullptr) return false;
+  ATCRouting routing;
+  const ATCNetwork_halfedge* e =
+      routing.FindNearestHalfEdge(*network_, aircraft->GetGeoPos2D(), aircraft->GetHdgVec2D());
+  if (e == nullptr) return false;
+  // The nearest half-edge is found however far off the aircraft is; one
+  // parked at the next airport stands on none of this one's. It stands on
+  // the half-edge within the half-edge's width of its line.
+  const Point2 p = aircraft->GetOGLPos2D();
+  const Point2 a = ATCGeomLonLatToXZPt(Point2{e->start->x, e->start->y});
+  const Point2 b = ATCGeomLonLatToXZPt(Point2{e->end->x, e->end->y});
+  if (ATCRoutingSegDist2(p, a, b) > static_cast<double>(e->width) * e->width) return false;
+  return IsActiveZone(e);
 }
 
 void ATCControllerCab::GetActiveZoneNames(ATCFlightSegment* first, ATCFlightSegment* stop,

@@ -19,6 +19,14 @@ enum ATCRwySepType : int {
 inline constexpr float atc_parallel_close_mtr = 2500.0f;
 inline constexpr float atc_parallel_deg = 10.0f;
 
+// The runway uses of two aircraft that cannot share the runways at once:
+// the same runway, close parallels, and crossings whose paths meet.
+inline bool ATCRwySepConflicts(ATCRwySepType t)
+{
+  return t == atc_RwySep_SameRwySameDir || t == atc_RwySep_SameRwyOppDir || t == atc_RwySep_ParallelSameDirClose ||
+         t == atc_RwySep_ParallelOppDirClose || t == atc_RwySep_CrossingConverge;
+}
+
 class ATCControllerUtils {
  public:
   // Both routes need a runway segment; without one the answer is

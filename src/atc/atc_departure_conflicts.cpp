@@ -14,7 +14,6 @@
 #include "atc/atc_controller_utils.h"
 #include "atc/atc_geometry.h"
 #include "atc/atc_network.h"
-#include "atc/atc_routing.h"
 #include "atc/atc_user_aircraft.h"
 #include "atc/atc_utils.h"
 #include "atc/atc_vectoring.h"
@@ -30,12 +29,6 @@ constexpr float nordo_agl_mtr = 500.0f;
 constexpr double nordo_radius_mtr = 1852.0;
 constexpr float nordo_lookahead_sec = 10.0f;
 constexpr double mtr_to_ft = 3.28084;
-
-bool separation_conflicts(ATCRwySepType t)
-{
-  return t == atc_RwySep_SameRwySameDir || t == atc_RwySep_SameRwyOppDir || t == atc_RwySep_ParallelSameDirClose ||
-         t == atc_RwySep_ParallelOppDirClose || t == atc_RwySep_CrossingConverge;
-}
 
 Point2 end_ll(const ATCRunwayEnd& e, bool far)
 {
@@ -78,9 +71,9 @@ bool ATCTaskCheckDepartureConflicts::ActiveQueueConflict(ATCAircraft* d)
     const char* why = nullptr;
     if (cab().IsTaxiing(x) && IsTaxiConflict(d, x))
       why = "TAXIING";
-    else if (cab().IsDeparture(x) && separation_conflicts(ATCControllerUtils::DetermineRwySepType(controller, d, x)))
+    else if (cab().IsDeparture(x) && ATCRwySepConflicts(ATCControllerUtils::DetermineRwySepType(controller, d, x)))
       why = "DEPARTING";
-    else if (cab().IsArrival(x) && separation_conflicts(ATCControllerUtils::DetermineRwySepType(controller, d, x)) &&
+    else if (cab().IsArrival(x) && ATCRwySepConflicts(ATCControllerUtils::DetermineRwySepType(controller, d, x)) &&
              ATCUtilsTimeUntilThreshold(*x) <= arrival_window_sec)
       why = "ARRIVING";
     if (why != nullptr) {
@@ -118,14 +111,10 @@ bool ATCTaskCheckDepartureConflicts::NordoConflict(ATCAircraft* d)
                     d->GetLogName().c_str(), y->GetLogName().c_str());
         return true;
       }
-    } else if (cab().HasNetwork()) {
-      ATCRouting routing;
-      const ATCNetwork_halfedge* e = routing.FindNearestHalfEdge(cab().GetNetwork(), y->GetGeoPos2D(), y->GetHdgVec2D());
-      if (e != nullptr && cab().IsActiveZone(e)) {
-        std::printf("%s cannot depart because %s is NORDO in the way on the ground.\n", d->GetLogName().c_str(),
-                    y->GetLogName().c_str());
-        return true;
-      }
+    } else if (cab().IsInActiveZone(y)) {
+      std::printf("%s cannot depart because %s is NORDO in the way on the ground.\n", d->GetLogName().c_str(),
+                  y->GetLogName().c_str());
+      return true;
     }
   }
   return false;

@@ -15,6 +15,8 @@
 
 struct vec_rwy_struct;
 struct ATCNetwork_halfedge;
+struct UTL_geoid;
+class REN_debug;
 class ATCNetworkIndex;
 
 // Half-edge flags and active-zone kinds.
@@ -34,21 +36,24 @@ struct ATCNetwork_node {
   std::list<ATCNetwork_halfedge*> incoming;
 };
 
+// What the route searches' costs read of every half-edge they pass (its
+// links, kind, runway and the count of routes on it) comes first, so that
+// a search touches one or two cache lines of each.
 struct ATCNetwork_halfedge {
   ATCNetwork_node* start = nullptr;
   ATCNetwork_node* end = nullptr;
   ATCNetwork_halfedge* twin = nullptr;
-  std::string name;
-  std::int32_t flags = 0;
-  float width = 0.0f;
-  std::deque<Point2> shape;  // from start to end, the nodes excluded
   vec_rwy_struct* runway = nullptr;
-  bool end_flag = false;  // false: the runway's end 1
-  // (runway, end flag) -> zone kind bits.
-  std::map<std::pair<vec_rwy_struct*, bool>, std::int32_t> active_zones;
+  std::int32_t flags = 0;
   // How many route segments follow this half-edge; routes change it through
   // read-only access.
   mutable int ref_count = 0;
+  float width = 0.0f;
+  bool end_flag = false;  // false: the runway's end 1
+  std::string name;
+  std::deque<Point2> shape;  // from start to end, the nodes excluded
+  // (runway, end flag) -> zone kind bits.
+  std::map<std::pair<vec_rwy_struct*, bool>, std::int32_t> active_zones;
 
   int get_ref_count() const { return ref_count; }
   int inc_ref_count() const { return ++ref_count; }
@@ -103,6 +108,11 @@ class ATCNetwork {
   ATCNetwork_halfedge* FindEdgeBetweenNodes(const ATCNetwork_node* a, const ATCNetwork_node* b) const;
   // One line on standard output per half-edge that a route refers to.
   void PrintUsedEdges() const;
+  // Adds the network to the debug marks in frame's local coordinates,
+  // lift metres over the ground: nodes white with their edge counts, each
+  // half-edge beside its twin coloured by kind, shape points blue, and the
+  // name and width at each half-edge's middle.
+  void debug_plot(REN_debug& debug, const UTL_geoid& frame, float lift) const;
 
   // Clean-up of a network built from raw lines (pavement skeletons, painted
   // lines). Distances are in degrees used as plane coordinates.

@@ -63,6 +63,14 @@ void ATCNetworkIndex::measure() const
   lengths_.clear();
   lengths_.reserve(outgoing_.size());
   for (const out_edge& o : outgoing_) lengths_.push_back(ATCNetworkEdgeLengthMtr(o.edge));
+  out_units_.assign(outgoing_.size(), Vector2{0.0, 0.0});
+  for (std::size_t id = 0; id < nodes_.size(); ++id) {
+    const Point2& a = positions_[id];
+    for (std::size_t k = out_first_[id]; k < out_first_[id + 1]; ++k) {
+      const Point2& b = positions_[static_cast<std::size_t>(outgoing_[k].end)];
+      out_units_[k] = ATCTaxiUnit(b.x - a.x, b.y - a.y);
+    }
+  }
   units_.clear();
   units_.reserve(edges_.size());
   for (std::size_t i = 0; i < edges_.size(); ++i) {
@@ -84,6 +92,12 @@ const std::vector<float>& ATCNetworkIndex::out_lengths() const
 {
   measure();
   return lengths_;
+}
+
+const std::vector<Vector2>& ATCNetworkIndex::out_units() const
+{
+  measure();
+  return out_units_;
 }
 
 const std::vector<Vector2>& ATCNetworkIndex::edge_units() const

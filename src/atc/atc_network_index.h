@@ -45,10 +45,12 @@ class ATCNetworkIndex {
 
   // Measures in the local plane, taken again only when the local frame
   // has moved since they were last asked for: the nodes' positions by
-  // number; the outgoing entries' lengths (ATCNetworkEdgeLengthMtr); the
-  // half-edges' unit directions from start to end node.
+  // number; the outgoing entries' lengths (ATCNetworkEdgeLengthMtr) and
+  // unit directions from start to end node as the taxi cost takes them
+  // (ATCTaxiUnit); the half-edges' unit directions (ATCGeomUnit).
   const std::vector<Point2>& plane_positions() const;
   const std::vector<float>& out_lengths() const;
+  const std::vector<Vector2>& out_units() const;
   const std::vector<Vector2>& edge_units() const;
 
  private:
@@ -64,6 +66,7 @@ class ATCNetworkIndex {
   std::vector<int> edge_ends_;
   mutable std::vector<Point2> positions_;
   mutable std::vector<float> lengths_;
+  mutable std::vector<Vector2> out_units_;
   mutable std::vector<Vector2> units_;
   mutable double frame_[4] = {0, 0, 0, 0};
   mutable bool positions_valid_ = false;

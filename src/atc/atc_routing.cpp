@@ -1,6 +1,8 @@
 #include "atc/atc_routing.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <queue>
 
@@ -103,16 +105,25 @@ void ATCRouting::Search(const Point2& prev_pt, const ATCNetwork_node* start,
   const int from = view.id_of(start);
   if (from < 0) return;
   const std::vector<float>& lengths = view.out_lengths();
+  const std::vector<Vector2>& units = view.out_units();
+  const std::vector<Point2>& at = view.plane_positions();
   // Open nodes by cost, ties in the order they were reached; entries made
-  // stale by a cheaper cost are skipped when they come up.
+  // stale by a cheaper cost are skipped when they come up. Cost and order
+  // make one key compared at once: the cost's bits turned to sort as the
+  // floats do, above the number of the push.
   struct open_entry {
+    std::uint64_t key;
     float cost;
-    std::uint64_t seq;
     int node;
-    bool operator>(const open_entry& o) const { return cost != o.cost ? cost > o.cost : seq > o.seq; }
+    bool operator>(const open_entry& o) const { return key > o.key; }
+  };
+  auto entry = [](float cost, std::uint32_t seq, int node) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(cost);
+    const std::uint32_t ordered = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    return open_entry{(static_cast<std::uint64_t>(ordered) << 32) | seq, cost, node};
   };
   std::priority_queue<open_entry, std::vector<open_entry>, std::greater<open_entry>> open;
-  std::uint64_t seq = 0;
+  std::uint32_t seq = 0;
   std::size_t left = 0;  // distinct targets not reached yet
   for (auto t = targets.begin(); t != targets.end(); ++t)
     if (std::find(targets.begin(), t, *t) == t) ++left;
@@ -122,7 +133,7 @@ void ATCRouting::Search(const Point2& prev_pt, const ATCNetwork_node* start,
     return false;
   };
   nodes_[static_cast<std::size_t>(from)].cost = 0.0f;
-  open.push({0.0f, seq++, from});
+  open.push(entry(0.0f, seq++, from));
   while (!open.empty()) {
     const open_entry top = open.top();
     open.pop();
@@ -137,6 +148,9 @@ void ATCRouting::Search(const Point2& prev_pt, const ATCNetwork_node* start,
     st.settled = true;
     const ATCNetwork_halfedge* via = st.pred;
     const float here = st.cost;
+    // The way in is the same for every half-edge out of this node.
+    const Point2& b = at[static_cast<std::size_t>(top.node)];
+    const Vector2 in_dir = via != nullptr ? units[st.pred_out] : ATCTaxiUnit(b.x - prev_pt.x, b.y - prev_pt.y);
     const std::size_t last = view.out_first(top.node + 1);
     // The cost reads each half-edge and its twin: fetch them all at once
     // rather than one miss after another.
@@ -149,13 +163,14 @@ void ATCRouting::Search(const Point2& prev_pt, const ATCNetwork_node* start,
       const ATCNetworkIndex::out_edge& o = view.out(k);
       node_state& target = nodes_[static_cast<std::size_t>(o.end)];
       if (target.settled) continue;
-      const float c = cost_->CalculateMeasured(prev_pt, via, o.edge, lengths[k]);
+      const float c = cost_->CalculateMeasured(prev_pt, via, o.edge, {lengths[k], in_dir, units[k]});
       if (c == -1.0f) continue;
       const float n = here + c;
       if (target.cost == -1.0f || target.cost > n) {
         target.cost = n;
         target.pred = o.edge;
-        open.push({n, seq++, o.end});
+        target.pred_out = k;
+        open.push(entry(n, seq++, o.end));
       }
     }
   }
@@ -231,6 +246,15 @@ ATCNetwork_halfedge* ATCRouting::NearestHalfEdge(const ATCNetworkIndex& view, co
   for (std::size_t i = 0; i < edges.size(); ++i) {
     const Point2& a = at[static_cast<std::size_t>(view.edge_start(i))];
     const Point2& b = at[static_cast<std::size_t>(view.edge_end(i))];
+    // A half-edge whose box lies farther off than the best one by the
+    // alignment distance (and a metre for rounding) cannot win: skip it
+    // without measuring.
+    if (best != nullptr) {
+      const double reach = static_cast<double>(best_dist) + align_dist_mtr + 1.0;
+      if (p.x - std::max(a.x, b.x) > reach || std::min(a.x, b.x) - p.x > reach || p.y - std::max(a.y, b.y) > reach ||
+          std::min(a.y, b.y) - p.y > reach)
+        continue;
+    }
     const float d = static_cast<float>(std::sqrt(ATCRoutingSegDist2(p, a, b)));
     const float dt = static_cast<float>(dot(u, units[i]));
     bool better;

@@ -62,6 +62,7 @@ class ATCRouting {
   struct node_state {
     float cost = -1.0f;
     ATCNetwork_halfedge* pred = nullptr;
+    std::size_t pred_out = 0;  // pred's entry in the view's outgoing list
     bool settled = false;
     bool reached = false;  // a target of the search, taken off its queue
   };

@@ -29,13 +29,10 @@ namespace {
 
 constexpr double rad_to_deg = 57.29577951308232;
 
-// A unit vector; an axis-parallel one exactly.
-Vector2 unit(double dx, double dy)
+// Degrees between the way in and the way out.
+float turn_angle(const Vector2& in, const Vector2& out)
 {
-  if (dx == 0.0) return {0.0, dy > 0.0 ? 1.0 : dy < 0.0 ? -1.0 : 0.0};
-  if (dy == 0.0) return {dx > 0.0 ? 1.0 : -1.0, 0.0};
-  const double l = std::hypot(dx, dy);
-  return {dx / l, dy / l};
+  return static_cast<float>(std::acos(std::clamp(dot(in, out), -1.0, 1.0)) * rad_to_deg);
 }
 
 float turn_angle(const Point2& prev_pt, const ATCNetwork_halfedge* prev, const ATCNetwork_halfedge* e)
@@ -43,13 +40,20 @@ float turn_angle(const Point2& prev_pt, const ATCNetwork_halfedge* prev, const A
   const Point2 a = prev != nullptr ? ATCGeomLonLatToXZPt(Point2{prev->start->x, prev->start->y}) : prev_pt;
   const Point2 b = ATCGeomLonLatToXZPt(Point2{e->start->x, e->start->y});
   const Point2 c = ATCGeomLonLatToXZPt(Point2{e->end->x, e->end->y});
-  const Vector2 u = unit(b.x - a.x, b.y - a.y), v = unit(c.x - b.x, c.y - b.y);
-  return static_cast<float>(std::acos(std::clamp(dot(u, v), -1.0, 1.0)) * rad_to_deg);
+  return turn_angle(ATCTaxiUnit(b.x - a.x, b.y - a.y), ATCTaxiUnit(c.x - b.x, c.y - b.y));
 }
 
 ATCRunwayEnd runway_end(const ATCNetwork_halfedge* e) { return {e->runway, e->end_flag}; }
 
 }  // namespace
+
+Vector2 ATCTaxiUnit(double dx, double dy)
+{
+  if (dx == 0.0) return {0.0, dy > 0.0 ? 1.0 : dy < 0.0 ? -1.0 : 0.0};
+  if (dy == 0.0) return {dx > 0.0 ? 1.0 : -1.0, 0.0};
+  const double l = std::hypot(dx, dy);
+  return {dx / l, dy / l};
+}
 
 float ATCTaxiTurnMultiplier(float a, float steep, float shallow_min, float shallow_max, float steep_min,
                             float steep_max)
@@ -84,10 +88,8 @@ float TaxiCostCalcSimple::cached_length(const ATCNetwork_halfedge* e)
   return it->second;
 }
 
-float TaxiCostCalcSimple::cost(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
-                               const ATCNetwork_halfedge* e, bool runway_mult, float d)
+float TaxiCostCalcSimple::cost(const ATCNetwork_halfedge* e, bool runway_mult, float d, float a)
 {
-  const float a = turn_angle(prev_pt, prev, e);
   const float m = runway_mult ? ATCTaxiTurnMultiplier(a, atc_rt_rwy_steep_angle.value, atc_rt_rwy_mult_shallow_min.value,
                                                       atc_rt_rwy_mult_shallow_max.value, atc_rt_rwy_mult_steep_min.value,
                                                       atc_rt_rwy_mult_steep_max.value)
@@ -108,19 +110,19 @@ float TaxiCostCalcSimple::cost(const Point2& prev_pt, const ATCNetwork_halfedge*
 float TaxiCostCalcSimple::Calculate(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
                                     const ATCNetwork_halfedge* candidate)
 {
-  return cost(prev_pt, prev, candidate, false, cached_length(candidate));
+  return cost(candidate, false, cached_length(candidate), turn_angle(prev_pt, prev, candidate));
 }
 
-float TaxiCostCalcSimple::CalculateMeasured(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
-                                            const ATCNetwork_halfedge* candidate, float length_mtr)
+float TaxiCostCalcSimple::CalculateMeasured(const Point2&, const ATCNetwork_halfedge*,
+                                            const ATCNetwork_halfedge* candidate, const ATCNetworkEdgeMeasures& m)
 {
-  return cost(prev_pt, prev, candidate, false, length_mtr);
+  return cost(candidate, false, m.length_mtr, turn_angle(m.in_dir, m.out_dir));
 }
 
 float TaxiCostCalcSimple::CalculateTurningOff(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
                                               const ATCNetwork_halfedge* candidate)
 {
-  return cost(prev_pt, prev, candidate, true, cached_length(candidate));
+  return cost(candidate, true, cached_length(candidate), turn_angle(prev_pt, prev, candidate));
 }
 
 float TaxiCostCalcVacateRunway::Calculate(const Point2& prev_pt, const ATCNetwork_halfedge* prev,

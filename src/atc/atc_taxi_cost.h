@@ -30,6 +30,16 @@ extern UTL_stat atc_rt_rwy_mult_steep_max;           // "atc/routing/runway_mult
 extern UTL_stat atc_rt_rwy_steep_angle;              // "atc/routing/runway_steep_angle"
 extern UTL_stat atc_debug_taxi;                      // "atc/debug/taxi"
 
+// What a search already knows of a candidate half-edge: its length as
+// ATCNetworkEdgeLengthMtr measures it now, and the unit directions
+// (ATCTaxiUnit) from the point before it to its source and from its source
+// to its target node, in the local plane.
+struct ATCNetworkEdgeMeasures {
+  float length_mtr;
+  Vector2 in_dir;
+  Vector2 out_dir;
+};
+
 class ATCNetwork_CostBase {
  public:
   virtual ~ATCNetwork_CostBase() = default;
@@ -39,10 +49,9 @@ class ATCNetwork_CostBase {
   // point before the candidate.
   virtual float Calculate(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
                           const ATCNetwork_halfedge* candidate) = 0;
-  // The same, for a search that keeps every half-edge's length: length_mtr
-  // is the candidate's as ATCNetworkEdgeLengthMtr measures it now.
+  // The same, for a search that keeps the network's measures.
   virtual float CalculateMeasured(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
-                                  const ATCNetwork_halfedge* candidate, float /*length_mtr*/)
+                                  const ATCNetwork_halfedge* candidate, const ATCNetworkEdgeMeasures& /*measures*/)
   {
     return Calculate(prev_pt, prev, candidate);
   }
@@ -61,7 +70,7 @@ class TaxiCostCalcSimple : public ATCNetwork_CostBase {
   float Calculate(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
                   const ATCNetwork_halfedge* candidate) override;
   float CalculateMeasured(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
-                          const ATCNetwork_halfedge* candidate, float length_mtr) override;
+                          const ATCNetwork_halfedge* candidate, const ATCNetworkEdgeMeasures& measures) override;
   // The same with the turn multiplier of runway turn-offs.
   float CalculateTurningOff(const Point2& prev_pt, const ATCNetwork_halfedge* prev,
                             const ATCNetwork_halfedge* candidate);
@@ -69,8 +78,7 @@ class TaxiCostCalcSimple : public ATCNetwork_CostBase {
   std::set<ATCRunwayEnd> activeRwys;
 
  private:
-  float cost(const Point2& prev_pt, const ATCNetwork_halfedge* prev, const ATCNetwork_halfedge* candidate,
-             bool runway_mult, float length_mtr);
+  float cost(const ATCNetwork_halfedge* candidate, bool runway_mult, float length_mtr, float turn_deg);
   float cached_length(const ATCNetwork_halfedge* e);
   std::unordered_map<const ATCNetwork_halfedge*, float> lengths_;
 };
@@ -95,6 +103,10 @@ class TaxiCostCalcVacateRunway : public ATCNetwork_CostBase {
 // with a steep angle and the bounds of the shallow and steep ranges.
 float ATCTaxiTurnMultiplier(float angle_deg, float steep_angle, float shallow_min, float shallow_max, float steep_min,
                             float steep_max);
+
+// The unit vector of (dx, dy); an axis-parallel one exactly, the zero
+// vector for none.
+Vector2 ATCTaxiUnit(double dx, double dy);
 
 // The plane length of a half-edge's whole polyline in metres (global frame).
 float ATCNetworkEdgeLengthMtr(const ATCNetwork_halfedge* e);

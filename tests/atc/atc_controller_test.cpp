@@ -114,8 +114,9 @@ TEST(AtcController, ownership_queues_the_tasks_of_the_role)
   controller_fixture f;
   ATCController* twr = f.add(atc_ControllerRole_Twr, "KAAA", {11930}, "TWR");
   ATCController* ctr = f.add(atc_ControllerRole_Ctr, nullptr, {12500}, "ZSE");
-  ASSERT_EQ(queued(twr).size(), 1u);
+  ASSERT_EQ(queued(twr).size(), 2u);
   EXPECT_EQ(queued(twr)[0].first, "CheckDepartureConflicts") << "the tower watches its runways from the start";
+  EXPECT_EQ(queued(twr)[1].first, "CheckArrivalConflicts");
 
   ctr->AcceptOwnership(&f.acf);
   const std::vector<std::pair<std::string, float>> want = {{"CheckForInAirHandoffTask", 110.0f},
@@ -125,7 +126,7 @@ TEST(AtcController, ownership_queues_the_tasks_of_the_role)
                                                            {"CheckForContactNag", 110.0f}};
   EXPECT_EQ(queued(ctr), want);
   twr->AcceptOwnership(&f.acf);
-  EXPECT_EQ(queued(twr).size(), 3u) << "course progress, and the contact nag of the user's aircraft";
+  EXPECT_EQ(queued(twr).size(), 4u) << "course progress, and the contact nag of the user's aircraft";
 
   // A hand-off: the next controller owns it, the pilot hears whom to call
   // and tunes there, and a check-in is due in 20 s.

@@ -2,9 +2,11 @@
 // climb that resolves an in-air conflict.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "atc/atc_check_for_conflict.h"
 #include "atc/atc_deconflict.h"
 #include "atc_test_aircraft.h"
 #include "sim/xtim.h"
@@ -172,6 +174,77 @@ TEST(AtcDeconflict, the_climb_starts_where_there_is_room_and_ends_with_the_confl
   ASSERT_TRUE(now.ApplyResolution(0, near));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Conflict occured earlier than we could do anything about it!\n");
   EXPECT_EQ(near.pieces[0].second.GetStart()->GetNextSeg()->alt_high, 3304.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Level at alt over the given points, at 250 knots.
+struct flight_over : test_aircraft {
+  flight_over(const char* name_, std::vector<Point2> pts, float alt)
+  {
+    name = name_;
+    pos = {pts.front().x, pts.front().y, alt};
+    on_ground = false;
+    kias = 250.0f;
+    route.StartEdit();
+    route.InsertBack(pts);
+    for (ATCWaypoint* w = route.GetStart(); w->GetNextSeg() != nullptr; w = w->GetNextPt())
+      w->GetNextSeg()->alt_low = w->GetNextSeg()->alt_high = alt;
+    route.FinishEdit(*this);
+  }
+  float highest() const
+  {
+    float h = 0.0f;
+    for (const ATCWaypoint* w = route.GetStart(); w->GetNextSeg() != nullptr; w = w->GetNextPt())
+      h = std::max(h, w->GetNextSeg()->alt_high);
+    return h;
+  }
+};
+
+// The in-air step leaves the frequency's silence to a concrete task.
+struct in_air_check : ATCTaskCheckForConflict {
+  in_air_check() : ATCTaskCheckForConflict(nullptr, 0.0f) {}
+  float RadioSilenceRequired() override { return 0.0f; }
+};
+
+bool board_has_conflict()
+{
+  ATCBoard board;
+  ATCMakeBoard(board);
+  ATCInAirConflictChecker checker(nullptr);
+  std::unique_ptr<ATCConflict> c(checker.FindFirstConflict(board, xtim.total_running_time + 60.0));
+  return c != nullptr;
+}
+
+TEST(AtcDeconflict, the_conflict_task_climbs_one_of_two_converging_aircraft)
+{
+  set_earth_frame(-122.3f, 47.5f);
+  xtim.total_running_time = 1000.0f;
+  // One eastbound and one northbound, both over the crossing in about
+  // three minutes at the same height.
+  flight_over east("east", {{-122.6, 47.5}, {-122.45, 47.5}, {-122.3, 47.5}, {-122.15, 47.5}, {-122.0, 47.5}}, 3000.0f);
+  flight_over north("north", {{-122.3, 47.3}, {-122.3, 47.4}, {-122.3, 47.5}, {-122.3, 47.6}, {-122.3, 47.7}},
+                    3000.0f);
+  ASSERT_TRUE(board_has_conflict());
+  in_air_check task;
+  EXPECT_EQ(task.GetTaskPriority(), 5);
+  EXPECT_EQ(task.name, "CheckForConflicts");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(task.RunTask(), 10.0f);
+  testing::internal::GetCapturedStdout();
+  // One of them flies the resolved route, 304 m higher over the crossing;
+  // the other keeps its own.
+  const float east_top = east.highest(), north_top = north.highest();
+  EXPECT_EQ(std::min(east_top, north_top), 3000.0f);
+  EXPECT_EQ(std::max(east_top, north_top), 3304.0f);
+  EXPECT_FALSE(board_has_conflict());
+
+  // Nothing left to resolve: the routes stay as they are.
+  const float before = std::max(east.highest(), north.highest());
+  EXPECT_EQ(task.RunTask(), 10.0f);
+  EXPECT_EQ(std::max(east.highest(), north.highest()), before);
 }
 
 }  // namespace

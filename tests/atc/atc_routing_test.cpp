@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "apt/apt_tables.h"
 #include "atc/atc_geometry.h"
 #include "atc/atc_network.h"
 #include "atc/atc_routing.h"
@@ -116,9 +119,9 @@ class length_only_cost : public ATCNetwork_CostBase {
     return ATCNetworkEdgeLengthMtr(candidate);
   }
   float CalculateMeasured(const Point2&, const ATCNetwork_halfedge*, const ATCNetwork_halfedge*,
-                          float length_mtr) override
+                          const ATCNetworkEdgeMeasures& m) override
   {
-    return length_mtr;
+    return m.length_mtr;
   }
 };
 
@@ -188,6 +191,103 @@ TEST_F(Routing, a_routing_after_the_network_changed_sees_the_change)
   const auto shortcut = route_between(0, 0, 0, 2);
   ASSERT_EQ(shortcut.size(), 2u);
   EXPECT_EQ(shortcut.front()->end, mid);
+}
+
+}  // namespace
+
+namespace {
+
+// An irregular network where the taxi cost's turn weights and runway
+// weights decide: a jittered grid with diagonals, a runway row in use and
+// a one-way row. These are the routes the search found before it was
+// given the network's measures, one line of node numbers each.
+struct irregular_net {
+  static constexpr int n = 12;
+  ATCNetwork net;
+  std::vector<ATCNetwork_node*> nodes;
+  vec_rwy_struct runway;
+  irregular_net()
+  {
+    set_earth_frame(-122.3f, 47.45f);
+    std::uint32_t seed = 12345;
+    auto jitter = [&seed]() {
+      seed = seed * 1664525u + 1013904223u;
+      return (static_cast<double>(seed >> 8) / 16777216.0 - 0.5) * 0.0003;
+    };
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c)
+        nodes.push_back(net.AddNode(47.44 + r * 0.001 + jitter(), -122.31 + c * 0.001 + jitter(), "", true, true));
+    auto at = [&](int r, int c) { return nodes[static_cast<std::size_t>(r * n + c)]; };
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) {
+        if (c + 1 < n) {
+          ATCNetwork_halfedge* e = net.AddEdge(at(r, c), at(r, c + 1), 20, "A");
+          if (r == 5) {
+            e->flags |= atc_edge_runway;
+            e->runway = &runway;
+          }
+          if (r == 8) {
+            net.MakeTwoWay(e)->flags |= atc_edge_one_way_closed;
+          } else {
+            ATCNetwork_halfedge* t = net.MakeTwoWay(e);
+            if (r == 5) t->end_flag = true;
+          }
+        }
+        if (r + 1 < n) net.MakeTwoWay(net.AddEdge(at(r, c), at(r + 1, c), 20, "B"));
+        if (r + 1 < n && c + 1 < n && (r * 7 + c * 3) % 4 == 0)
+          net.MakeTwoWay(net.AddEdge(at(r, c), at(r + 1, c + 1), 20, "C"));
+      }
+  }
+  std::string describe(const std::vector<ATCNetwork_halfedge*>& route) const
+  {
+    auto name = [&](const ATCNetwork_node* x) {
+      return std::to_string(std::find(nodes.begin(), nodes.end(), x) - nodes.begin());
+    };
+    std::string out = route.empty() ? "" : name(route[0]->start);
+    for (const ATCNetwork_halfedge* h : route) out += " " + name(h->end);
+    return out;
+  }
+};
+
+TEST(RoutingTaxiCost, routes_over_turns_runways_and_one_way_rows_are_the_ones_found_before)
+{
+  irregular_net f;
+  struct routing_case {
+    Point2 from, to;
+    Vector2 from_dir, to_dir;
+    const char* runway_unused;  // the route with the runway not in use
+    const char* runway_in_use;
+  } cases[] = {
+      {{-122.3097, 47.4401}, {-122.2993, 47.4509}, {1, 0}, {1, 0},
+       "1 13 14 26 39 40 41 54 55 67 80 92 93 106 118 130 143", "1 13 14 26 39 40 41 54 55 67 80 92 93 106 118 130 143"},
+      {{-122.2993, 47.4509}, {-122.3097, 47.4401}, {-1, 0}, {0, -1},
+       "142 130 118 106 93 92 80 67 55 54 41 40 39 26 14 13 0", "142 130 118 106 93 92 80 67 55 54 41 40 39 26 14 13 0"},
+      {{-122.3050, 47.4398}, {-122.3050, 47.4508}, {0, 1}, {0, 1}, "5 17 29 41 53 65 77 89 101 113 125 137",
+       "5 17 29 41 53 65 77 89 101 113 125 137"},
+      {{-122.3100, 47.4480}, {-122.2990, 47.4480}, {1, 0}, {1, 0}, "97 98 99 100 101 102 103 104 105 106",
+       "97 98 99 100 101 102 103 104 105 106"},
+      {{-122.2990, 47.4482}, {-122.3100, 47.4482}, {-1, 0}, {-1, 0}, "107 95 94 93 92 91 90 89 88 87 86 85 84 96",
+       "107 95 94 93 92 91 90 89 88 87 86 85 84 96"},
+      {{-122.3060, 47.4455}, {-122.3020, 47.4430}, {0, 1}, {0, -1}, "76 77 78 79 67 55 56 44", "76 77 78 79 67 55 56 44"},
+      {{-122.3098, 47.4451}, {-122.3003, 47.4451}, {1, 0}, {1, 0}, "61 73 74 75 76 77 78 79 80 81 82 70",
+       "61 73 74 75 76 77 78 79 80 81 69"},
+      {{-122.3003, 47.4449}, {-122.3098, 47.4449}, {-1, 0}, {-1, 0}, "69 56 55 54 53 52 51 50 49 48 60",
+       "69 56 55 54 53 52 51 50 49 48 60"},
+  };
+  for (const bool runway_active : {false, true}) {
+    std::set<ATCRunwayEnd> active;
+    if (runway_active) active.insert({&f.runway, false});
+    for (const routing_case& c : cases) {
+      TaxiCostCalcSimple cost(active);
+      ATCRouting routing;
+      std::vector<ATCNetwork_halfedge*> route;
+      ATCNetwork_halfedge *first = nullptr, *last = nullptr;
+      Point2 a, b;
+      routing.FindRouting(f.net, c.from, c.from_dir, c.to, c.to_dir, &cost, route, &first, &last, a, b);
+      EXPECT_EQ(f.describe(route), runway_active ? c.runway_in_use : c.runway_unused)
+          << c.from.x << "," << c.from.y << (runway_active ? " runway in use" : "");
+    }
+  }
 }
 
 }  // namespace
