@@ -22,6 +22,7 @@
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
 #include "hwr_undo.h"
+#include "obj/obj_light_table.h"
 #include "obj/obj_point_pool.h"
 #include "obj/obj_registry.h"
 #include "ogl/gl_ext.h"
@@ -30,6 +31,7 @@
 #include "render/reno.h"
 #include "shell/fixed_tables.h"
 #include "shell/interface_textures.h"
+#include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "sim/app_update.h"
 #include "sim/xtim.h"
@@ -203,6 +205,22 @@ TEST_F(EditorView, EachBodyWindowEditsTheBodyOfItsTab)
     UNDO_Undo();
     EXPECT_FLOAT_EQ(body.geo_xyz[s][2][1], before_y);
   }
+}
+
+// The aircraft's lights shine from the light table in the view: the left
+// navigation light red, the right one green, each a glowing billboard.
+TEST_F(EditorView, TheNavigationLightsShineInTheirColours)
+{
+  OBJ_lights_init_from_disk(bmp_path + "world/lites/lights.txt");
+  glEnableClientState(GL_VERTEX_ARRAY);  // as the program's window leaves it
+  flt[0].psi = 180.0f;                   // from ahead, the left wing on the right
+  auto red = [](const unsigned char* p) { return p[0] > 150 && p[1] < 110 && p[2] < 110; };
+  auto green = [](const unsigned char* p) { return p[1] > 150 && p[0] < 130 && p[2] < 170; };
+  frame();
+  frame();
+  shot("hullwright_nav_lights");
+  EXPECT_GT(count(512, 0, 512, screen_dy, red), 10);
+  EXPECT_GT(count(0, 0, 512, screen_dy, green), 10);
 }
 
 // An export records the next draw of the view, gear and navigation lights
