@@ -11,7 +11,10 @@
 
 #include "acdraw/panel_paths.h"
 #include "hwr_settings.h"
+#include "panel/gen_map.h"
+#include "panel/gen_vnav.h"
 #include "panel/ins_enum.h"
+#include "panel/ins_families.h"
 #include "panel/inst_class.h"
 #include "panel/panel_own_overlays.h"
 #include "panel/panel_records.h"
@@ -22,7 +25,9 @@
 #include "support/test_images.h"
 #include "tex/tex_obj.h"
 #include "tex/tman.h"
+#include "ui/wins.h"
 #include "veh/veh.h"
+#include "world/colr.h"
 
 namespace {
 
@@ -226,6 +231,32 @@ TEST_F(InstrumentRecords, TheNightViewDrawsEachLayersLitImageWhereOneIsLoaded)
   EXPECT_EQ(inst.tex_draw[0], t.layer_image[0]->slot);
   t.lit_layer_image[0]->loaded.store(1);
   inst.set_ins(-1);
+}
+
+// Nothing is flown in the editor: a map instrument shows a cross where its
+// centre lies, a vertical profile nothing, and every group is visible.
+TEST_F(InstrumentRecords, AMapShowsOnlyACrossAtItsCentre)
+{
+  const int map = add("gen_map_nav");
+  veh[0].panl[static_cast<std::size_t>(map)].offset = 20.0f;
+  colr.col_assign(61, 1.0f, 1.0f, 1.0f);
+  wins.org_x = 32.0f;
+  wins.org_y = 10.0f;
+  inst.ins_num = map;
+  glClear(GL_COLOR_BUFFER_BIT);
+  update_gen_map(0.0f);
+  update_gen_vnav(0.0f);
+  glFinish();
+  auto lit = [this](int x, int y) { return gl->read_pixels(x, y, 1, 1)[0] > 128; };
+  EXPECT_TRUE(lit(32, 30));  // the centre, OFFSET above the origin
+  EXPECT_TRUE(lit(40, 30));
+  EXPECT_TRUE(lit(24, 30));
+  EXPECT_TRUE(lit(32, 38));
+  EXPECT_TRUE(lit(32, 22));
+  EXPECT_FALSE(lit(44, 30));  // the arms reach 10 each way
+  EXPECT_FALSE(lit(37, 35));
+  EXPECT_FALSE(lit(32, 10));
+  EXPECT_TRUE(group_vis(map));
 }
 
 TEST_F(InstrumentRecords, TheLastRecordsBelongToThe3DPanelLikeAnyOther)
