@@ -44,6 +44,8 @@ void settle_read_design()
   for (int& hidden : hwr_stg.hide_obj) hidden = 0;
   design.load_airfoils();
   design.build_veh_geo(1, 0, 0);
+  // Every instrument's overlays, into its own record of the panel context.
+  design.init_overlays(nullptr, nullptr, nullptr, nullptr, 0, 0);
   design.needs_save = 0;
 }
 

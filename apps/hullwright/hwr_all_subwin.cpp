@@ -283,9 +283,11 @@ void HWR_preview_pose(veh_class& v, flt_class& f, float t, float)
   const bool on = hwr_stg.move_cons != 0;
   auto wave = [&](float w) { return on ? std::sin(w * t) : 0.0f; };
   auto half = [&](float w) { return on ? 0.5f + 0.5f * std::sin(w * t) : 0.0f; };
-  f.yoke_roll_ratio = wave(2.0f);
-  f.yoke_heading_ratio = wave(2.1f);
-  f.yoke_pitch_ratio = wave(2.2f);
+  // The update poses the controls where they are put: nothing shapes the
+  // yoke into them here.
+  f.FC_roll = f.yoke_roll_ratio = wave(2.0f);
+  f.FC_hdng = f.yoke_heading_ratio = wave(2.1f);
+  f.FC_ptch = f.yoke_pitch_ratio = wave(2.2f);
   f.flaprat = half(2.3f);
   f.flap2rat = half(2.4f);
   f.slatrat = half(2.5f);
@@ -293,7 +295,7 @@ void HWR_preview_pose(veh_class& v, flt_class& f, float t, float)
   f.swdi = f.swdirqst = half(2.7f);
   f.dihed_rat = f.dihed_rqst = half(2.8f);
   f.incid_rat = f.incid_rqst = half(2.9f);
-  f.wing_retraction_ratio = half(3.0f);
+  f.wing_retraction_ratio = f.wing_retraction_rqst = half(3.0f);
   f.vect_rat = f.vectrqst = half(3.1f);
   for (veh_gear_class& g : v.gear)
     g.dep_rat = v.acf_gear_retract != 0 && on ? 0.5f + 0.5f * std::sin(t) : 1.0f;

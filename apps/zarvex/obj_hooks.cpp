@@ -4,3 +4,6 @@
 bool APP_objects_view_tested() { return true; }
 
 bool APP_lights_follow_view() { return true; }
+
+bool APP_lights_record_export() { return false; }
+bool APP_aircraft_lights_from_table() { return false; }

@@ -469,6 +469,8 @@ class flt_class : public flt_fields_driver,
   // present configuration; mode 0 leaves the stability outputs and the
   // flight-control ratios as a snapshot or plug-in set them.
   void update_defs(int mode);
+  // The editors' build of it: the posing stages only (see APP_defs_pose_only).
+  void pose_defs();
   // Its stages, called in this order by update_defs.
   void fcon_trims();                                 // automatic pitch trim, runaways
   void fcon_artstab(float fade, float gain[3]);      // stability outputs; input gains pitch, yaw, roll
@@ -476,7 +478,8 @@ class flt_class : public flt_fields_driver,
   void fcon_ground_automation();                     // speedbrake and reverse at touchdown, autobrake
   void fcon_tail_lock_and_sweep();
   void fcon_engine_levers();                         // switches, governor, reserve, throttles, prop pitch
-  void fcon_gear_and_doors();                        // gear, doors, speedbrake panels, hook, canopy
+  void fcon_gear_motion();                           // each gear's deployment toward the handle
+  void fcon_gear_and_doors();                        // gear legs, doors, speedbrake panels, hook, canopy
   void fcon_vector_geometry();                       // nacelles, engine positions and cant
   void fcon_afterburner_ratio();
   void fcon_wing_geometry();                         // sweep with Mach, present sweep, dihedral, incidence

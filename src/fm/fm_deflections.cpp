@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "fm/flt.h"
+#include "fm/fm_app_hooks.h"
 #include "fm/fm_fcon_design.h"
 #include "fm/fm_fcon_failures.h"
 #include "fm/fm_interp.h"
@@ -97,7 +98,8 @@ void flt_class::fcon_flaps_and_speedbrake()
 void flt_class::fcon_surface_deflections()
 {
   veh_class& v = *veh_link;
-  const float A = asymmetric_thrust(*this, v);
+  // A posed aircraft runs no engines, so no thrust asymmetry reaches the rudders.
+  const float A = APP_defs_pose_only() ? 0.0f : asymmetric_thrust(*this, v);
 
   const float ias = fcon_schedule_ias_kt(*this);
   auto sched = [ias](float v1, float v2, float r1, float r2) { return fm_interp_clamped(ias, v1, r1, v2, r2); };

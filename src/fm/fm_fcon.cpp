@@ -1,4 +1,5 @@
 #include "fm/flt.h"
+#include "fm/fm_app_hooks.h"
 #include "fm/fm_interp.h"
 #include "fm/fm_schedule_speed.h"
 #include "net/inet.h"
@@ -14,6 +15,10 @@ constexpr float kt_per_ms = 1.9438444f;
 void flt_class::update_defs(int mode)
 {
   if (veh_link == nullptr) return;
+  if (APP_defs_pose_only()) {
+    pose_defs();
+    return;
+  }
   if (is_user_acf != 0) fcon_publish_user_ias(indicated_airspeed);
 
   fcon_trims();
@@ -29,6 +34,7 @@ void flt_class::update_defs(int mode)
   if (inet.override_gearbrake == 0) fcon_ground_automation();
   fcon_tail_lock_and_sweep();
   fcon_engine_levers();
+  fcon_gear_motion();
   fcon_gear_and_doors();
   fcon_vector_geometry();
   fcon_afterburner_ratio();
@@ -38,6 +44,26 @@ void flt_class::update_defs(int mode)
   if (override_planepath == 0) fcon_flaps_and_speedbrake();
   fcon_surface_deflections();
   if (inet.override_prop_pitch == 0) fcon_rotor_pitch();
+  fcon_flex_and_geometry();
+  fcon_flashers();
+  fcon_bouncers();
+  fcon_water_doors();
+  fcon_sliders();
+  fcon_wipers();
+}
+
+// The editors' update: the stages that place what the caller's ratios and
+// control positions say, in the same order, without anything that moves
+// over time on its own.
+void flt_class::pose_defs()
+{
+  fcon_gear_and_doors();
+  fcon_vector_geometry();
+  fcon_afterburner_ratio();
+  fcon_wing_geometry();
+  fcon_element_incidence();
+  fcon_surface_deflections();
+  fcon_rotor_pitch();
   fcon_flex_and_geometry();
   fcon_flashers();
   fcon_bouncers();

@@ -3,6 +3,7 @@
 
 #include "cmnd/cmnd.h"
 #include "fm/flt.h"
+#include "fm/fm_app_hooks.h"
 #include "fm/fm_fcon_design.h"
 #include "fm/fm_fcon_failures.h"
 #include "fm/fm_interp.h"
@@ -112,7 +113,8 @@ void flt_class::fcon_sliders()
   const int n = std::min(static_cast<int>(v.slid.size()), flt_slider_count);
   for (int i = 0; i < n; ++i) {
     const veh_slid_class& s = v.slid[static_cast<std::size_t>(i)];
-    if (s.slider_has_dataref != 0) custom_slider_on[i] = slider_request(s.dataref_str);
+    // The editors have no commands held and no plug-in values to follow.
+    if (s.slider_has_dataref != 0) custom_slider_on[i] = APP_defs_pose_only() ? 0 : slider_request(s.dataref_str);
     const float request = static_cast<float>(custom_slider_on[i]);
     const float T = std::max(s.slider_time, 0.1f);
     if (s.slider_power == 0.0f) {

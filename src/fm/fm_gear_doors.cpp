@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fm/flt.h"
+#include "fm/fm_app_hooks.h"
 #include "fm/fm_fcon_design.h"
 #include "fm/fm_fcon_failures.h"
 #include "fm/fm_interp.h"
@@ -108,7 +109,7 @@ void flt_class::fcon_tail_lock_and_sweep()
   if (v.acf_sweep_with_flaps_EQ != 0) swdirqst = 1.0f - std::sqrt(std::max(flaprqst, 0.0f));
 }
 
-void flt_class::fcon_gear_and_doors()
+void flt_class::fcon_gear_motion()
 {
   veh_class& v = *veh_link;
   const float dt = xtim.frame_period;
@@ -143,6 +144,14 @@ void flt_class::fcon_gear_and_doors()
       if (!extend && gr.dep_rat > 0.0f && actuator_ok) gr.dep_rat = fm_clamp(gr.dep_rat - rate, 0.0f, 1.0f);
     }
   }
+}
+
+void flt_class::fcon_gear_and_doors()
+{
+  veh_class& v = *veh_link;
+  const float dt = xtim.frame_period;
+  // A posed aircraft carries no weight, so its struts are not compressed.
+  const float loaded = APP_defs_pose_only() ? 0.0f : 1.0f;
 
   const int n_gear = std::min(static_cast<int>(v.gear.size()), flt_gears);
   for (int g = 0; g < n_gear; ++g) {
@@ -155,7 +164,7 @@ void flt_class::fcon_gear_and_doors()
     const float L = gr.leg_len - (1.0f - d) * gr.strut_comp;
     const float A = gr.latN * fm_deg_to_rad, B = gr.lonN * fm_deg_to_rad;
     const float dx = L * std::sin(A) * std::cos(B);
-    const float dy = -L * std::cos(A) * std::cos(B) - d * gr.stat_def;
+    const float dy = -L * std::cos(A) * std::cos(B) - loaded * d * gr.stat_def;
     const float dz = L * std::sin(B);
     flt_gear_class& out = gear[static_cast<std::size_t>(g)];
     out.gear_heading_deg = std::atan2(dx, dz) * fm_rad_to_deg;

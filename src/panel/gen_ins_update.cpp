@@ -11,6 +11,7 @@
 #include "panel/ins_enum.h"
 #include "panel/ins_families.h"
 #include "panel/inst_class.h"
+#include "panel/panel_app_hooks.h"
 #include "panel/key_frames.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
@@ -81,7 +82,7 @@ bool gen_glass_mode(int m) { return m == 2 || m == 3 || m == 5 || m == 6; }
 
 bool gen_back_lit_mode(int m) { return m == 1 || m == 4; }
 
-bool group_vis(int i) { return gen_ins_shown(i); }
+bool group_vis(int i) { return !APP_panel_follows_flight() || gen_ins_shown(i); }
 
 void update_gen_ins()
 {

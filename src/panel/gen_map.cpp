@@ -12,9 +12,11 @@
 #include "fm/flt.h"
 #include "fm/fm_slots.h"
 #include "ogl/gl_state.h"
+#include "ogl/ogl_draw.h"
 #include "panel/ins_prims_common.h"
 #include "panel/inst_class.h"
 #include "panel/map_symbols.h"
+#include "panel/panel_app_hooks.h"
 #include "sim/fms_plan.h"
 #include "systems/navi.h"
 #include "tex/tman.h"
@@ -246,8 +248,28 @@ bool gen_map_airport_passes(const vec_apt_struct& a, const veh_class& design)
   return a.runways[0].surface() <= max_paved_surface || design.acf_rwy_req_pave == 0;
 }
 
+namespace {
+
+constexpr int map_centre_colour = 61;
+constexpr float map_centre_arm = 10.0f;
+
+// Where the map's centre lies, OFFSET above the instrument's origin.
+void draw_map_centre()
+{
+  if (veh.empty() || inst.ins_num < 0 || static_cast<std::size_t>(inst.ins_num) >= veh[0].panl.size()) return;
+  const float f = veh[0].panl[static_cast<std::size_t>(inst.ins_num)].offset;
+  OGL_line(map_centre_colour, 1.0f, -map_centre_arm, f, map_centre_arm, f);
+  OGL_line(map_centre_colour, 1.0f, 0.0f, f - map_centre_arm, 0.0f, f + map_centre_arm);
+}
+
+}  // namespace
+
 void update_gen_map(float range_nm)
 {
+  if (!APP_panel_follows_flight()) {
+    draw_map_centre();
+    return;
+  }
   if (!ins_layer_visible(1)) return;
   if (veh.empty() || flt.empty() || inst.ins_num < 0 || static_cast<std::size_t>(inst.ins_num) >= veh[0].panl.size())
     return;

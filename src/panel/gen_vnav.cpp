@@ -13,6 +13,7 @@
 #include "panel/ins_prims_common.h"
 #include "panel/inst_class.h"
 #include "panel/map_symbols.h"
+#include "panel/panel_app_hooks.h"
 #include "sim/fms_plan.h"
 #include "systems/indi.h"
 #include "systems/otto.h"
@@ -82,6 +83,7 @@ void gen_vnav_span(float aircraft_ft, float dial_ft, float* low, float* high)
 
 void update_gen_vnav(float)
 {
+  if (!APP_panel_follows_flight()) return;
   if (veh.empty() || flt.empty() || inst.ins_num < 0 || static_cast<std::size_t>(inst.ins_num) >= veh[0].panl.size())
     return;
   const veh_panl_class& rec = veh[0].panl[static_cast<std::size_t>(inst.ins_num)];

@@ -37,8 +37,15 @@ void ouf_printf(std::ofstream& out, const char* format, ...) __attribute__((form
 // One line "keyword name" for each name of the table whose bit is set.
 void enum_output_bit(std::ofstream& out, const char* keyword, std::span<const char* const> names, int bits);
 
+// Splits a data-reference name's array index off: the text is cut at its
+// first "[" and the number after it (blanks and one sign allowed, 0 when
+// no digits follow) goes to index; -1 when there is no "[".
+void dref_unglue(char* text, std::int32_t& index);
+
 // Reads an instruments file into panel; false, with panel untouched, when
-// the file is missing or its header is not an instruments file's.
+// the file is missing or its header is not an instruments file's. The
+// instruments come with their data-reference indices split off, as the
+// editor keeps them while they are edited.
 bool import_generic(const std::string& path, std::vector<veh_panl_class>& panel);
 
 // Writes panel as an instruments file at path (relative to the install

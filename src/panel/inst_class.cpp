@@ -18,6 +18,8 @@
 #include "shell/alerts.h"
 #include "sky/sky_colors.h"
 #include "systems/navi.h"
+#include "tex/tex_obj.h"
+#include "tex/tman.h"
 #include "ui/wins.h"
 #include "veh/veh.h"
 #include "world/colr.h"
@@ -65,7 +67,8 @@ bool bus_live(int k)
   const veh_class* v = user_acf();
   const flt_class* f = user_flt();
   if (v == nullptr || f == nullptr || k > v->acf_num_buses) return false;
-  if (in_force(1, bus_fail_base + k)) return false;
+  // Nothing fails where nothing is flown.
+  if (APP_panel_lights_follow_cockpit() && in_force(1, bus_fail_base + k)) return false;
   return f->bus_volts[k - 1] > v->acf_red_lo_bat_volt;
 }
 
@@ -222,7 +225,9 @@ void inst_class::set_ins(int i)
   rheo_index = rec.light_rheo;
   OGL_setstate(1, 1, 1, 1, 1, 1);
 
-  bool want_lit = false;
+  // The editors light nothing from the cockpit: every instrument is lit.
+  const bool cockpit = APP_panel_lights_follow_cockpit();
+  bool want_lit = !cockpit;
   if (wins.cur_win != 0) {
     pwr_ins = pwr_avio = 1;
     want_lit = true;
@@ -230,24 +235,26 @@ void inst_class::set_ins(int i)
     const bool powered = inst_bus_live(rec.bus_src);
     pwr_avio = powered && avionics_on() ? 1 : 0;
     pwr_ins = pwr_lit = powered ? 1 : 0;
-    switch (rec.lighting_mode) {
-      case lm_back_lit_auto:
-        want_lit = lit_pass(pass);
-        set_lit_col(1);
-        break;
-      case lm_hud:
-        want_lit = cockpit_lights_on();
-        set_lit_col(2);
-        break;
-      case lm_back_lit_manual:
-        want_lit = lit_pass(pass);
-        lit_absolute = 0;
-        set_lit_col(1);
-        break;
-      default:
-        want_lit = cockpit_lights_on();
-        set_lit_col(0);
-        break;
+    if (cockpit) {
+      switch (rec.lighting_mode) {
+        case lm_back_lit_auto:
+          want_lit = lit_pass(pass);
+          set_lit_col(1);
+          break;
+        case lm_hud:
+          want_lit = cockpit_lights_on();
+          set_lit_col(2);
+          break;
+        case lm_back_lit_manual:
+          want_lit = lit_pass(pass);
+          lit_absolute = 0;
+          set_lit_col(1);
+          break;
+        default:
+          want_lit = cockpit_lights_on();
+          set_lit_col(0);
+          break;
+      }
     }
   } else {
     if (rec.bus_src == 0) {
@@ -257,13 +264,17 @@ void inst_class::set_ins(int i)
       if ((rec.bus_src & avionics_bit) != 0 && !avionics_on()) pwr_lit = 0;
     }
     const int mode = rec.lighting_mode;
-    if (mode < lm_hud) {
+    if (cockpit && mode < lm_hud) {
       lit_absolute = (mode >= lm_glass_auto && mode <= lm_back_lit_auto) ? 1 : 0;
       want_lit = (mode == lm_back_lit_manual || mode == lm_back_lit_auto) ? lit_pass(pass) : cockpit_lights_on();
       set_lit_col(mode == lm_mechanical ? 0 : 1);
     }
   }
 
+  if (!APP_panel_uses_atlas()) {
+    layers_from_own_images(i);
+    return;
+  }
   const OGL_texture_atlas& atlas = v.tex_atlas;
   for (int n = 0; n < inst_layers; ++n) {
     const int lit_slot = inst_atlas_slots * i + inst_layers + n;
@@ -300,6 +311,25 @@ void inst_class::set_ins(int i)
       break;
     default:
       break;
+  }
+}
+
+void inst_class::layers_from_own_images(int i)
+{
+  const ins_temp_t* t = static_cast<std::size_t>(i) < ins_temp.size() ? &ins_temp[static_cast<std::size_t>(i)] : nullptr;
+  for (int n = 0; n < inst_layers; ++n) {
+    const TEX_obj* plain = t != nullptr ? t->layer_image[n] : nullptr;
+    const TEX_obj* lit = t != nullptr ? t->lit_layer_image[n] : nullptr;
+    // A lit image still loading leaves the plain one in its place.
+    const TEX_obj* use = APP_panel_night_view() && lit != nullptr && lit->loaded.load() != 0 ? lit : plain;
+    const int slot = use != nullptr ? use->slot : 0;
+    tex_draw[n] = slot;
+    tex_lit[n] = lit != nullptr ? lit->slot : 0;
+    slot_x1[n] = slot_y1[n] = 0.0f;
+    slot_x2[n] = slot_w[n] = slot != 0 ? tman.tex_dx_vis(slot) : 0.0f;
+    slot_y2[n] = slot_h[n] = slot != 0 ? tman.tex_dy_vis(slot) : 0.0f;
+    tex_w[n] = slot != 0 ? tman.tex_dx_tot(slot) : 0.0f;
+    tex_h[n] = slot != 0 ? tman.tex_dy_tot(slot) : 0.0f;
   }
 }
 

@@ -5,10 +5,13 @@
 // instrument current with set_ins. It always describes the panel of the
 // user's aircraft (slot 0). Main thread only.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "utl/data_ref.h"
+#include "veh/veh_panl.h"
 
+class TEX_obj;
 class veh_class;
 
 // The drawing pass: 0 the panel pass (the 2-D panel, the whole-panel
@@ -46,6 +49,30 @@ class inst_class {
     float spot1 = 0.0f;   // weights of the three spot lights at the instrument
     float spot2 = 0.0f;
     float spot3 = 0.0f;
+    // The editors' own images of the instrument, where the simulator draws
+    // from the panel atlas and leaves them empty. Each image named holds
+    // one reference on its texture.
+    TEX_obj* main_image = nullptr;
+    std::uint8_t main_image_failed = 0;
+    TEX_obj* layer_image[inst_layers] = {};      // "-1.png" to "-4.png"
+    TEX_obj* lit_layer_image[inst_layers] = {};  // "_LIT-1.png" to "_LIT-4.png"
+    // The panel record as it was when the images were last prepared;
+    // ins_type -1 means never.
+    veh_panl_class snapshot;
+    std::string problems;  // shown by the panel editor; not empty means faulty
+    std::int32_t main_image_w = 0;
+    std::int32_t main_image_h = 0;
+
+    ins_temp_t() = default;
+    // A copy takes a further reference on each image; the data references
+    // hold nothing worth copying.
+    ins_temp_t(const ins_temp_t& o);
+    ins_temp_t& operator=(const ins_temp_t& o);
+    ~ins_temp_t();
+    // Gives back all nine image references and clears them.
+    void drop_images();
+    // Gives back one reference and clears it.
+    static void drop(TEX_obj*& t);
   };
 
   // Sizes the side tables to plane's panel and prepares every generic
@@ -59,6 +86,8 @@ class inst_class {
   // The OpenGL colour (and blending) for one image of the current
   // instrument: sel 0 the unlit colour, else the lit one.
   void set_color(int sel, float alpha);
+  // The four layers of instrument i from the images of its own record.
+  void layers_from_own_images(int i);
 
   std::int32_t ins_num = 0;
   std::int32_t ins_type = 0;

@@ -10,6 +10,8 @@
 #include "acdraw/panel_paths.h"
 #include "panel/inst_class.h"
 #include "panel/inst_specs.h"
+#include "panel/panel_app_hooks.h"
+#include "panel/panel_own_overlays.h"
 #include "panel/panel_build.h"
 #include "shell/alerts.h"
 #include "shell/shell_globals.h"
@@ -117,6 +119,10 @@ void unload_atlas_textures(const OGL_texture_atlas& atlas)
 
 void veh_class::init_one_overlay(int i, int pass)
 {
+  if (!APP_panel_uses_atlas()) {
+    panel_init_own_overlay(*this, i);
+    return;
+  }
   std::string a, b, c;
   ins_paths(i, a, b, c);
   nuke_ext(a);
@@ -146,6 +152,10 @@ void veh_class::init_one_overlay(int i, int pass)
 void veh_class::init_overlays(unsigned char* mask, unsigned char* spot1, unsigned char* spot2, unsigned char* spot3,
                               int w, int h)
 {
+  if (!APP_panel_uses_atlas()) {
+    panel_init_own_overlays(*this);
+    return;
+  }
   inst.init_inst_for_plane(this);
   for (veh_panl_class& rec : panl)
     if (is_hud(rec.ins_type)) rec.lighting_mode = lighting_mode_hud;

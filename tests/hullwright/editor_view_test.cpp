@@ -22,6 +22,7 @@
 #include "hwr_param_frame.h"
 #include "hwr_settings.h"
 #include "hwr_undo.h"
+#include "obj/obj_light_table.h"
 #include "obj/obj_point_pool.h"
 #include "obj/obj_registry.h"
 #include "ogl/gl_ext.h"
@@ -30,6 +31,7 @@
 #include "render/reno.h"
 #include "shell/fixed_tables.h"
 #include "shell/interface_textures.h"
+#include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
 #include "sim/app_update.h"
 #include "sim/xtim.h"
@@ -205,6 +207,22 @@ TEST_F(EditorView, EachBodyWindowEditsTheBodyOfItsTab)
   }
 }
 
+// The aircraft's lights shine from the light table in the view: the left
+// navigation light red, the right one green, each a glowing billboard.
+TEST_F(EditorView, TheNavigationLightsShineInTheirColours)
+{
+  OBJ_lights_init_from_disk(bmp_path + "world/lites/lights.txt");
+  glEnableClientState(GL_VERTEX_ARRAY);  // as the program's window leaves it
+  flt[0].psi = 180.0f;                   // from ahead, the left wing on the right
+  auto red = [](const unsigned char* p) { return p[0] > 150 && p[1] < 110 && p[2] < 110; };
+  auto green = [](const unsigned char* p) { return p[1] > 150 && p[0] < 130 && p[2] < 170; };
+  frame();
+  frame();
+  shot("hullwright_nav_lights");
+  EXPECT_GT(count(512, 0, 512, screen_dy, red), 10);
+  EXPECT_GT(count(0, 0, 512, screen_dy, green), 10);
+}
+
 // An export records the next draw of the view, gear and navigation lights
 // and all, into one object in metres beside the install, and only that
 // draw.
@@ -222,18 +240,34 @@ TEST_F(EditorView, TheExportRecordsTheWholeAircraftInOneDraw)
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_EQ(text.find("\n800\nOBJ\n"), 1u) << text.substr(0, 40);
   EXPECT_NE(text.find("TEXTURE Aircraft/General Aviation/Pipit 4/Pipit 4_paint.png\n"), std::string::npos);
-  // The navigation lights go out as named lights, lit in this frame or not.
-  std::size_t nav = 0, named = 0;
-  for (const veh_lite_class& l : veh[0].lite)
-    nav += l.lite_type == veh_lite_type::nav_left || l.lite_type == veh_lite_type::nav_right ||
-                   l.lite_type == veh_lite_type::nav_tail
-               ? 1
-               : 0;
-  ASSERT_GT(nav, 0u);
-  for (std::size_t at = text.find("LIGHT_NAMED airplane_nav_"); at != std::string::npos;
-       at = text.find("LIGHT_NAMED airplane_nav_", at + 1))
-    ++named;
-  EXPECT_EQ(named, nav);
+  // The main lights go out as named lights, lit in this frame or not: each
+  // once, a landing light from its core only; glows, flares, cones and
+  // spills are not named.
+  struct named_kind {
+    std::vector<veh_lite_type> kinds;
+    const char* line;
+  };
+  const named_kind named_kinds[] = {
+      {{veh_lite_type::nav_left}, "LIGHT_NAMED airplane_nav_left "},
+      {{veh_lite_type::nav_right}, "LIGHT_NAMED airplane_nav_right "},
+      {{veh_lite_type::nav_tail}, "LIGHT_NAMED airplane_nav_tail "},
+      {{veh_lite_type::strobe}, "LIGHT_NAMED airplane_strobe "},
+      {{veh_lite_type::beacon_rotate, veh_lite_type::beacon_strobe}, "LIGHT_NAMED airplane_beacon "},
+      {{veh_lite_type::landing}, "LIGHT_NAMED airplane_landing "},
+  };
+  auto occurrences = [&text](const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  for (const named_kind& k : named_kinds) {
+    std::size_t lights = 0;
+    for (const veh_lite_class& l : veh[0].lite)
+      lights += std::find(k.kinds.begin(), k.kinds.end(), l.lite_type) != k.kinds.end() ? 1 : 0;
+    EXPECT_GT(lights, 0u) << k.line;
+    EXPECT_EQ(occurrences(k.line), lights) << k.line;
+  }
+  EXPECT_EQ(occurrences("LIGHT_NAMED airplane_landing_"), 0u);
   // The tires turn with their data reference.
   EXPECT_NE(text.find("sim/flightmodel2/gear/tire_rotation_angle_deg"), std::string::npos);
   // The fuselage's length, from feet to metres.

@@ -306,8 +306,15 @@ TEST_F(PanelTextWrite, InstrumentsFileCarriesAListBetweenAircraft)
   ASSERT_TRUE(generic_export("Output/three.txt", panel));
   const std::string text = slurp(dir_.path() / "Output/three.txt");
   ASSERT_TRUE(import_generic(dir_.str() + "Output/three.txt", got));
-  EXPECT_EQ(got, read(write(panel)));
-  EXPECT_EQ(got.size(), 3u);
+  // The editor keeps the data-reference index apart from the name, and an
+  // export puts it back.
+  std::vector<veh_panl_class> want = read(write(panel));
+  ASSERT_EQ(want.size(), 3u);
+  set(want[1].dataref_use, "sim/cockpit2/gauges/x");
+  want[1].dref_use_idx = 2;
+  EXPECT_EQ(got, want);
+  ASSERT_TRUE(generic_export("Output/again.txt", got));
+  EXPECT_EQ(slurp(dir_.path() / "Output/again.txt"), text);
 
   // Carriage returns read the same; another version or type word not at all.
   std::string crlf;
@@ -323,6 +330,24 @@ TEST_F(PanelTextWrite, InstrumentsFileCarriesAListBetweenAircraft)
   }
   EXPECT_FALSE(import_generic(dir_.str() + "missing.txt", got));
   EXPECT_EQ(got.size(), 3u);
+}
+
+TEST(DrefUnglue, TheIndexAfterTheFirstBracketIsSplitOff)
+{
+  struct row {
+    const char* in;
+    const char* name;
+    int index;
+  };
+  for (const row& r : {row{"sim/a", "sim/a", -1}, row{"sim/a[3]", "sim/a", 3}, row{"sim/a[ -2]", "sim/a", -2},
+                       row{"sim/a[+7]x[9]", "sim/a", 7}, row{"sim/a[x]", "sim/a", 0}, row{"", "", -1}}) {
+    char text[panl_name_len] = {};
+    std::snprintf(text, sizeof text, "%s", r.in);
+    std::int32_t index = 99;
+    dref_unglue(text, index);
+    EXPECT_STREQ(text, r.name) << r.in;
+    EXPECT_EQ(index, r.index) << r.in;
+  }
 }
 
 }  // namespace

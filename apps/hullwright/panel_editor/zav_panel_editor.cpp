@@ -39,9 +39,6 @@ pnl_panel_editor* g_editor = nullptr;
 namespace {
 
 constexpr int k_panel_flags = 0x80402;
-// The overlays are loaded for their checks with the format the file has:
-// RGBA when it carries alpha, RGB when not.
-constexpr int k_overlay_flags = (k_panel_flags & ~0xF) | 6;
 constexpr float k_handle_reach = 5.0f;
 constexpr float k_snap_reach = 5.0f;
 enum { lock_min = 1, lock_center = 2, lock_max = 3 };
@@ -65,12 +62,6 @@ float frac(float v) { return v - std::floor(v); }
 // A panel picture that did not load leaves the placeholder in its slot; the
 // canvas then keeps a panel of the smallest size rather than two pixels.
 bool has_background() { return tman.tex_exists(pnl_background_slot) && !tman.tex_err(pnl_background_slot); }
-
-void release(TEX_obj*& t)
-{
-  if (t != nullptr) t->release_suspend();
-  t = nullptr;
-}
 
 }  // namespace
 
@@ -128,12 +119,20 @@ pnl_panel_editor::pnl_panel_editor(pnl_scroller* s) : pnl_child_widget(s), scrol
 
 pnl_panel_editor::~pnl_panel_editor()
 {
-  for (pnl_slot_cache& c : cache) {
-    release(c.image);
-    for (TEX_obj*& t : c.overlay_day) release(t);
-    for (TEX_obj*& t : c.overlay_lit) release(t);
+  // The images go with the canvas; another canvas prepares them again.
+  for (inst_class::ins_temp_t& t : inst.ins_temp) {
+    t.drop_images();
+    t.snapshot.ins_type = -1;
   }
   if (g_editor == this) g_editor = nullptr;
+}
+
+inst_class::ins_temp_t* pnl_panel_editor::record(int slot)
+{
+  if (slot < 0 || slot >= pnl_num_records()) return nullptr;
+  // Instruments added since the last preparation get default records.
+  if (static_cast<int>(inst.ins_temp.size()) < pnl_num_records()) inst.ins_temp.resize(pnl_num_records());
+  return &inst.ins_temp[static_cast<std::size_t>(slot)];
 }
 
 void pnl_panel_editor::store(const float* b) { std::copy(b, b + 4, bounds); }
@@ -171,14 +170,16 @@ int pnl_panel_editor::want_sel_ins(int slot) const
 const std::string& pnl_panel_editor::problems_of(int slot) const
 {
   static const std::string none;
-  return slot >= 0 && slot < static_cast<int>(cache.size()) ? cache[slot].problems : none;
+  return slot >= 0 && slot < static_cast<int>(inst.ins_temp.size()) ? inst.ins_temp[static_cast<std::size_t>(slot)].problems
+                                                                     : none;
 }
 
 int pnl_panel_editor::calc_instrument_position(int slot, float* l, float* b, float* r, float* t, float* corners)
 {
-  if (slot < 0 || slot >= pnl_num_records() || slot >= static_cast<int>(cache.size())) return 0;
+  const inst_class::ins_temp_t* own = record(slot);
+  if (own == nullptr) return 0;
   const veh_panl_class& rec = pnl_records()[slot];
-  const TEX_obj* img = cache[slot].image;
+  const TEX_obj* img = own->main_image;
   if (rec.ins_type == pnl_empty_type || img == nullptr) return 0;
   const float w = img->dx_vis * rec.ins_size, h = img->dy_vis * rec.ins_size;
   const float left = std::trunc(rec.ins_x - 0.5f * w);
@@ -207,9 +208,10 @@ int pnl_panel_editor::calc_instrument_position(int slot, float* l, float* b, flo
 
 void pnl_panel_editor::clamp_ins(int slot)
 {
-  if (slot < 0 || slot >= static_cast<int>(cache.size()) || cache[slot].image == nullptr) return;
+  const inst_class::ins_temp_t* own = record(slot);
+  if (own == nullptr || own->main_image == nullptr) return;
   veh_panl_class& r = pnl_records()[slot];
-  const TEX_obj* img = cache[slot].image;
+  const TEX_obj* img = own->main_image;
   const float dx = frac(img->dx_vis / 2.0f) - frac(r.ins_x);
   const float dy = frac(img->dy_vis / 2.0f) - frac(r.ins_y);
   r.ins_x += dx;
@@ -224,25 +226,24 @@ void pnl_panel_editor::reload_images()
 {
   tman.unload_texture(pnl_background_slot);
   pnl_load_panel_background();
-  for (pnl_slot_cache& c : cache) c.rec_copy.ins_type = -2;
-  atlas_stale = true;
+  for (inst_class::ins_temp_t& t : inst.ins_temp) t.snapshot.ins_type = -1;
 }
 
 void pnl_panel_editor::refresh(int slot)
 {
-  pnl_slot_cache& c = cache[slot];
+  inst_class::ins_temp_t& c = *record(slot);
   veh_panl_class& r = pnl_records()[slot];
-  const veh_panl_class& old = c.rec_copy;
-  const bool same = c.refreshed && old.ins_type == r.ins_type && old.lighting_mode == r.lighting_mode &&
+  const veh_panl_class& old = c.snapshot;
+  const bool prepared = old.ins_type != -1;
+  const bool same = prepared && old.ins_type == r.ins_type && old.lighting_mode == r.lighting_mode &&
                     std::strncmp(old.pngfile, r.pngfile, panl_name_len) == 0 && old.ins_x == r.ins_x &&
                     old.ins_y == r.ins_y && old.ins_size == r.ins_size;
   if (same) return;
-  const bool reload = !c.refreshed || old.ins_type != r.ins_type || std::strncmp(old.pngfile, r.pngfile, panl_name_len) != 0;
-  c.rec_copy = r;
-  c.refreshed = true;
+  const bool reload = !prepared || old.ins_type != r.ins_type || std::strncmp(old.pngfile, r.pngfile, panl_name_len) != 0;
+  c.snapshot = r;
   c.problems.clear();
   if (reload) {
-    release(c.image);
+    inst_class::ins_temp_t::drop(c.main_image);
     std::string shared, own_2d, own_panel;
     ins_paths(slot, shared, own_2d, own_panel);
     TEX_obj* t = tman.load_texture_obj(tex_fail_quiet, k_panel_flags, tex_load_now, full_path(own_panel));
@@ -250,8 +251,8 @@ void pnl_panel_editor::refresh(int slot)
       if (t != nullptr) t->release_suspend();
       t = tman.load_texture_obj(tex_fail_quiet, k_panel_flags, tex_load_now, full_path(own_2d));
     }
-    c.image_missing = !has_image(t);
-    if (c.image_missing) {
+    c.main_image_failed = has_image(t) ? 0 : 1;
+    if (c.main_image_failed != 0) {
       if (t != nullptr) t->release_suspend();
       // A type without an image of its own is no install fault: it just
       // cannot be shown on the canvas.
@@ -261,42 +262,43 @@ void pnl_panel_editor::refresh(int slot)
         t = nullptr;
       }
     }
-    c.image = t;
+    c.main_image = t;
     tman.purge_unused_texes();
-    atlas_stale = true;
   }
-  if (c.image == nullptr) {
-    c.image_w = c.image_h = 0;
+  if (c.main_image == nullptr) {
+    c.main_image_w = c.main_image_h = 0;
   } else {
-    const int w = c.image->dx_vis, h = c.image->dy_vis;
-    if (c.image_w != 0 && c.image_h != 0 && ((w % 2) != (c.image_w % 2) || (h % 2) != (c.image_h % 2))) clamp_ins(slot);
-    c.image_w = w;
-    c.image_h = h;
+    const int w = c.main_image->dx_vis, h = c.main_image->dy_vis;
+    if (c.main_image_w != 0 && c.main_image_h != 0 &&
+        ((w % 2) != (c.main_image_w % 2) || (h % 2) != (c.main_image_h % 2)))
+      clamp_ins(slot);
+    c.main_image_w = w;
+    c.main_image_h = h;
   }
   const bool generic = pnl_is_generic_type(r.ins_type);
-  if (generic && r.pngfile[0] != 0 && c.image_missing)
-    c.problems += UTL_translate_string("This instrument is missing its background image.\n");
+  if (generic && r.pngfile[0] != 0 && c.main_image_failed != 0)
+    record(slot)->problems += UTL_translate_string("This instrument is missing its background image.\n");
   {
     std::string shared, own_2d, own_panel;
     ins_paths(slot, shared, own_2d, own_panel);
     if (!s_panel_lit_exists && file_exists(full_path(companion(own_2d, "_LIT.png"))))
-      c.problems += UTL_translate_string("This instrument has a LIT background, but it will not be used in this panel!\n");
+      record(slot)->problems += UTL_translate_string("This instrument has a LIT background, but it will not be used in this panel!\n");
   }
-  if (c.image != nullptr) {
-    const float w = static_cast<float>(c.image_w), h = static_cast<float>(c.image_h);
+  if (c.main_image != nullptr) {
+    const float w = static_cast<float>(c.main_image_w), h = static_cast<float>(c.main_image_h);
     r.box_l = std::trunc(r.ins_x - 0.5f * w * r.ins_size);
     r.box_r = std::trunc(r.ins_x + 0.5f * w * r.ins_size);
     r.box_b = std::trunc(r.ins_y - 0.5f * h * r.ins_size);
     r.box_t = std::trunc(r.ins_y + 0.5f * h * r.ins_size);
-    c.rec_copy = r;
-    if (generic) init_one_overlay(slot);
+    c.snapshot = r;
+    if (generic) veh[0].init_one_overlay(slot, -1);
   }
   check_overlays(slot);
-  if (c.image != nullptr) {
-    const float w = static_cast<float>(c.image_w), h = static_cast<float>(c.image_h);
+  if (c.main_image != nullptr) {
+    const float w = static_cast<float>(c.main_image_w), h = static_cast<float>(c.main_image_h);
     const bool x_ok = frac(r.ins_x) == frac(w / 2.0f), y_ok = frac(r.ins_y) == frac(h / 2.0f);
     if (r.ins_size == 1.0f && (!x_ok || !y_ok))
-      c.problems += UTL_translate_string("This instrument is not correctly aligned.\n");
+      record(slot)->problems += UTL_translate_string("This instrument is not correctly aligned.\n");
   }
   bool bad_kf = false;
   for (int k = 0; k < std::min(r.kf_count, panl_key_frames); ++k) {
@@ -305,7 +307,7 @@ void pnl_panel_editor::refresh(int slot)
   }
   if (bad_kf) c.problems += UTL_translate_string("This instrument has invalid key frames.  Please re-enter the key frame values.");
   if (r.ins_type == 799 && r.kf_count > 0 && r.kf_count <= panl_key_frames && r.kf_output[r.kf_count - 1] < r.kf_output[0])
-    c.problems += UTL_translate_string(
+    record(slot)->problems += UTL_translate_string(
         "The key frames of your handles go in the wrong direction.  Reverse the key frame table to fix this!\n");
 }
 
@@ -321,7 +323,7 @@ void pnl_panel_editor::draw(const float* b, const float* clip)
                s, 0, 1, 3, GL_MODULATE);
   }
   const int n = pnl_num_records();
-  if (static_cast<int>(cache.size()) < n) cache.resize(n);
+  record(0);
   const bool is_3d = pnl_is_3d();
   auto shown = [&](int s) {
     return pnl_in_section(s, is_3d) && pnl_records()[s].ins_type != pnl_empty_type && want_draw_ins(s);
@@ -339,7 +341,7 @@ void pnl_panel_editor::draw(const float* b, const float* clip)
       rec.ins_y = veh[0].acf_cockpit_planned_vanish_y[0];
     pnl_set_color(pnl_col_canvas);
     const int tint = g_panel_sel->count(s) != 0 ? pnl_text_slot : (rec.edit_flags & LOCKED) != 0 ? k_col_dark_grey : k_col_white;
-    const TEX_obj* img = cache[s].image;
+    const TEX_obj* img = inst.ins_temp[static_cast<std::size_t>(s)].main_image;
     const float u = img->dx_vis / std::max(1.0f, static_cast<float>(img->dx_tot));
     const float w = img->dy_vis / std::max(1.0f, static_cast<float>(img->dy_tot));
     OGL_2dquad(img->slot, tint, alpha, l, bo, 0, 0, l, t, 0, w, r, t, u, w, r, bo, u, 0, 1, 1, GL_MODULATE);
@@ -402,73 +404,41 @@ void pnl_panel_editor::draw(const float* b, const float* clip)
   }
 }
 
-void pnl_panel_editor::init_one_overlay(int slot)
-{
-  pnl_slot_cache& c = cache[slot];
-  std::string shared, own_2d, own_panel;
-  ins_paths(slot, shared, own_2d, own_panel);
-  for (std::string* p : {&shared, &own_2d, &own_panel})
-    if (p->size() >= 4 && (*p)[p->size() - 4] == '.') p->resize(p->size() - 4);
-  auto load_first = [](std::initializer_list<std::string> paths) -> TEX_obj* {
-    for (const std::string& p : paths) {
-      TEX_obj* t = file_exists(full_path(p))
-                       ? tman.load_texture_obj(tex_fail_quiet, k_overlay_flags, tex_load_now, full_path(p))
-                       : nullptr;
-      if (has_image(t)) return t;
-      release(t);
-    }
-    return nullptr;
-  };
-  for (int k = 0; k < pnl_overlay_layers; ++k) {
-    release(c.overlay_day[k]);
-    release(c.overlay_lit[k]);
-    const std::string n = std::to_string(k + 1) + ".png";
-    c.overlay_lit[k] = load_first({own_panel + "_LIT-" + n, own_2d + "_LIT-" + n});
-    c.overlay_day[k] = load_first({own_panel + "-" + n, own_2d + "-" + n, shared + "-" + n});
-  }
-}
-
 void pnl_panel_editor::check_overlays(int slot)
 {
-  pnl_slot_cache& c = cache[slot];
+  const inst_class::ins_temp_t& c = *record(slot);
   const veh_panl_class& r = pnl_records()[slot];
   const bool back_lit = r.lighting_mode == 1 || r.lighting_mode == 4;
   bool lit_alpha = false, alpha_differs = false, any_lit = false, unpaired = false;
-  for (int k = 0; k < pnl_overlay_layers; ++k) {
-    const TEX_obj *day = c.overlay_day[k], *lit = c.overlay_lit[k];
+  for (int k = 0; k < inst_layers; ++k) {
+    const TEX_obj *day = c.layer_image[k], *lit = c.lit_layer_image[k];
     lit_alpha |= lit != nullptr && has_alpha(lit);
     alpha_differs |= day != nullptr && lit != nullptr && has_alpha(day) != has_alpha(lit);
     any_lit |= lit != nullptr;
     unpaired |= (day != nullptr) != (lit != nullptr);
   }
   if (back_lit && lit_alpha)
-    c.problems += UTL_translate_string(
+    record(slot)->problems += UTL_translate_string(
         "This instrument is back-lit or has additive lighting, but the LIT texture has an alpha channel.  Use an image "
         "over black without alpha for back-lit or additive LIT textures.\n");
   if (!back_lit && alpha_differs)
-    c.problems += UTL_translate_string(
+    record(slot)->problems += UTL_translate_string(
         "This instrument is will swap in the LIT textures at night, but the LIT texture does not have the same alpha as "
         "the day texture.  These LIT textures will REPLACE the daytime ones, so they need the same kind of alpha "
         "mask.\n");
   if (r.lighting_mode == 0 && s_panel_lit_exists && pnl_is_generic_type(r.ins_type) && any_lit)
-    c.problems += UTL_translate_string(
+    record(slot)->problems += UTL_translate_string(
         "This instrument is mechanical, but you have a _LIT texture.  The _LIT texture will REPLACE the daytime one.  "
         "This is probably a mistake.\n");
   if (back_lit && unpaired)
-    c.problems += UTL_translate_string(
+    record(slot)->problems += UTL_translate_string(
         "This instrument is back-lit or has additive lighting but is missing _LIT overlay textures.\n");
 }
 
 void pnl_panel_editor::draw_generics(const std::function<bool(int)>& shown)
 {
   const int n = pnl_num_records();
-  if (atlas_stale) {
-    // The simulator's own loading of every instrument's moving parts into
-    // the aircraft's atlas, without the panel's light masks.
-    veh[0].init_overlays(nullptr, nullptr, nullptr, nullptr, 0, 0);
-    atlas_stale = false;
-  }
-  if (static_cast<int>(inst.ins_temp.size()) != n) inst.init_inst_for_plane(&veh[0]);
+  record(0);
   // The moving parts are shown, never operated: the canvas owns the mouse.
   const std::int32_t old_pass = inst.pass;
   inst.pass = panel_pass_lit_tex;

@@ -9,28 +9,13 @@
 
 #include "panel_editor/zav_panel_scrolling.h"
 #include "panel_editor/zav_panel_widgets.h"
+#include "panel/inst_class.h"
 #include "veh/veh_panl.h"
 
 class TEX_obj;
 
 // The texture slot of the panel background the canvas draws on.
 inline constexpr int pnl_background_slot = 1067;
-
-// What the canvas keeps per slot between frames.
-inline constexpr int pnl_overlay_layers = 4;
-
-struct pnl_slot_cache {
-  veh_panl_class rec_copy;
-  bool refreshed = false;
-  TEX_obj* image = nullptr;
-  // A generic instrument's moving-part images "-1.png" to "-4.png" and their
-  // lit versions, loaded for the checks; null where absent.
-  TEX_obj* overlay_day[pnl_overlay_layers] = {};
-  TEX_obj* overlay_lit[pnl_overlay_layers] = {};
-  bool image_missing = false;
-  std::string problems;
-  int image_w = 0, image_h = 0;
-};
 
 // One guide line of the last snap.
 struct pnl_lockresult {
@@ -81,7 +66,6 @@ class pnl_panel_editor : public pnl_child_widget {
   int selecting = 0, dragging = 0, panning = 0;
   int skew_corner = 0, skew_slot = -1;
   int hand_mode = 0;
-  std::vector<pnl_slot_cache> cache;
 
  private:
   void store(const float* b);
@@ -92,14 +76,11 @@ class pnl_panel_editor : public pnl_child_widget {
   void snap_and_move(float tx, float ty);
   std::vector<int> candidates();
   void draw_generics(const std::function<bool(int)>& shown);
-  // Loads a generic instrument's overlay images again into its cache entry.
-  void init_one_overlay(int slot);
+  // The panel context's record of the slot, the list grown to the panel;
+  // null for a slot the panel does not have.
+  inst_class::ins_temp_t* record(int slot);
   // The checks of the overlay images, appended to the slot's problems.
   void check_overlays(int slot);
-
-  // The moving parts are drawn by the simulator's instrument code from the
-  // aircraft's panel atlas, rebuilt after an instrument's images changed.
-  bool atlas_stale = true;
 };
 
 extern pnl_panel_editor* g_editor;

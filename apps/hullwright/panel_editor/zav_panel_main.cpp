@@ -7,6 +7,7 @@
 #include <set>
 
 #include "hwr_settings.h"
+#include "panel/inst_class.h"
 #include "panel_editor/zav_panel_cmnds.h"
 #include "panel_editor/zav_panel_containers.h"
 #include "panel_editor/zav_panel_controls.h"
@@ -262,6 +263,9 @@ void PANEL_shutdown()
   pnl_release_picker();
   pnl_release_resources();
   pnl_reset_popup_focus();
+  // The instruments' own images go with the rest of the panel's textures.
+  inst.ins_temp.clear();
+  inst.ins_smooth.clear();
   tman.purge_unused_texes();
 }
 

@@ -242,6 +242,8 @@ TEST_F(PanelScreen, AnAircraftWithoutAPanelPictureGetsAFullSizeCanvasWithItsOwnI
   d.width = d.height = 64;
   app_path = dir.str();
   ASSERT_TRUE(TEX_save_png(dir.str() + "Aircraft/Test/cockpit/generic/face.png", d, face.data()));
+  // A needle without a moving part of its own would be faulty for that.
+  ASSERT_TRUE(TEX_save_png(dir.str() + "Aircraft/Test/cockpit/generic/face-1.png", d, face.data()));
   veh[0].acf_path_rel = "Aircraft/Test/test.acf";
   veh[0].panl.clear();
   veh[0].panel_inst_3d = 0;
