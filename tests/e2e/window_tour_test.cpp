@@ -98,28 +98,42 @@ class window_tour : public ::testing::Test {
     if (!display_) GTEST_SKIP() << "no X display";
     int event = 0, error = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTest";
-    // The engine runs up to full throttle against the parking brake once
-    // the flight runs; then the script only keeps the run going while the
-    // test plays the user.
-    script_ = scripts_
-                  .write("tour.txt", "WAIT 1\nDREF sim/flightmodel/controls/parkbrake 1\n"
-                                     "DREF sim/cockpit2/engine/actuators/throttle_ratio_all 1\nWAIT 900\n")
-                  .string();
+    // The 3-D clouds, which cost the software renderer most of a frame, go;
+    // the engine runs up to full throttle against the parking brake once
+    // the flight runs; then the script counts the frames of every 5 s
+    // into the log while the test plays the user.
+    std::string lines = "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 1\nDREF sim/flightmodel/controls/parkbrake 1\n"
+                        "DREF sim/cockpit2/engine/actuators/throttle_ratio_all 1\n";
+    for (int i = 0; i < 60; ++i) lines += "TIMER_START\nWAIT 5\nTIMER_STOP frames_in_5_s\n";
+    script_ = scripts_.write("tour.txt", lines).string();
   }
   void TearDown() override
   {
     if (display_) XCloseDisplay(display_);
+    // The frames of every 5 s say whether a failure was a stalled program.
+    if (HasFailure()) {
+      std::istringstream log(read_file(install_dir + "Log.txt"));
+      std::string line, counts;
+      while (std::getline(log, line))
+        if (line.rfind("TIMER: frames_in_5_s ", 0) == 0) counts += line.substr(21) + " ";
+      std::printf("frames in each 5 s: %s\n", counts.c_str());
+    }
   }
 
   // On the runway of the field north of the default airport, in the light
-  // single: its one propeller's pull is what the plug-in reads.
+  // single, whose one propeller's pull is what the plug-in reads; with no
+  // trees, objects, roads or shadows, which no window needs.
   void start()
   {
     const std::set<Window> before = top_level_windows(display_);
     zarvex_ = std::make_unique<running_program>(
         "Zarvex", std::vector<std::string>{"--num_workers=2", "--qa_script=" + script_, "--pref:_num_acf=1",
                                            "--load_acf=Aircraft/General Aviation/Pipit 4/Pipit 4.acf",
-                                           "--load_apt=KBFI"});
+                                           "--load_apt=KBFI", "--pref:renopt_for_05=0", "--pref:renopt_obj_06=0",
+                                           "--pref:renopt_vec_03=0", "--pref:renopt_lod_50=0", "--pref:renopt_wat_05=0",
+                                           "--pref:renopt_shadows_06=0", "--pref:renopt_per_pix_liting=0",
+                                           "--pref:renopt_bump_maps=0", "--pref:renopt_detail_textures=0",
+                                           "--pref:renopt_deer_birds=0", "--pref:renopt_boats=0"});
     window_ = wait_for_program_window(display_, before);
     ASSERT_NE(window_, 0u) << "no window came up";
     ASSERT_TRUE(wait_until([] { return !flight_notes().empty(); }, std::chrono::seconds(120)))
@@ -158,8 +172,13 @@ class window_tour : public ::testing::Test {
     const auto [x, y] = user().at(box, 8, box.h - 8);
     const auto [ox, oy] = user().at(box, 0, box.h);
     const std::vector<rgb> open = grid(display_, window_, ox, oy, box.w, box.h);
+    const auto [cx, cy] = user().at(box, box.w / 2, box.h / 2);
     bool closed = false;
     for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+      // Away from the top first, so the menu bar gives way to the window's
+      // own title bar under the corner.
+      user().move(cx, cy);
+      wait_until([&, ox = ox, oy = oy] { return has_close_box(ox, oy); }, std::chrono::seconds(10));
       user().click(x, y);
       closed = wait_until([&, ox = ox, oy = oy] {
         return changed_part(open, grid(display_, window_, ox, oy, box.w, box.h)) > 0.4;
@@ -176,12 +195,16 @@ class window_tour : public ::testing::Test {
   }
 
   // The close box of a window whose top-left corner is window pixel
-  // (left, top): a light cross on the dark title bar beside it.
+  // (left, top): a light cross on the dark title bar beside it. The menu
+  // bar's first title, drawn over a window while the pointer is near the
+  // top, stands where the cross does but runs on to its right.
   bool has_close_box(int left, int top)
   {
     constexpr int box_left = 7, box_top = 1, box_size = 18, bar_x = 40, bar_y = 10, dark = 300;
+    constexpr int beside_left = 27, beside_w = 10;
     const rgb bar = pixel_at(display_, window_, left + bar_x, top + bar_y);
-    return text_pixels(left + box_left, top + box_top, box_size, box_size) > 8 && bar.r + bar.g + bar.b < dark;
+    return text_pixels(left + box_left, top + box_top, box_size, box_size) > 8 &&
+           text_pixels(left + beside_left, top + box_top, beside_w, box_size) == 0 && bar.r + bar.g + bar.b < dark;
   }
 
   int count_pixels(int x, int y, int w, int h, bool (*counts)(const rgb&))
@@ -233,6 +256,26 @@ TEST_F(window_tour, every_window_of_the_menus_a_failed_engine_and_the_airport_wi
   ASSERT_NE(window_, 0u);
   const dialog_box whole{window_dx, window_dy};
 
+  // Every window of the menus comes up drawn over the scene and closes
+  // from its corner, while the engine runs up; the flight data recorder's
+  // comes last, since it holds the flight in a paused replay.
+  const menu_window windows[] = {
+      {about_menu, 1, 0, {600, 400}, "instructions"},   {about_menu, 2, 0, {831, 636}, "logbook"},
+      {aircraft_menu, 3, 0, whole, "weight"},           {aircraft_menu, 5, 0, whole, "situations"},
+      {environment_menu, 2, 0, {550, 425}, "environment"}, {settings_menu, 5, 0, {530, 600}, "warnings"},
+  };
+  for (const menu_window& w : windows) {
+    SCOPED_TRACE(w.shot);
+    open_window(w);
+    if (std::string(w.shot) == "logbook") {
+      // The flight's entry is the logbook's first row: its date and the
+      // aircraft's name are written there.
+      const auto [x, y] = user().at(w.box, 20, 636 - 87);
+      EXPECT_GT(text_pixels(x, y, 400, 12), 40) << "the logbook shows no entry for the flight";
+    }
+    close_window(w.box);
+  }
+
   // Engine 1 failed in the failures window while it pulls at full throttle
   // against the brake.
   std::size_t seen = 0;
@@ -270,30 +313,6 @@ TEST_F(window_tour, every_window_of_the_menus_a_failed_engine_and_the_airport_wi
   EXPECT_TRUE(failed()) << "the failures window did not take the engine's failure";
   save_shot(display_, window_, "engine_failed");
   close_window(whole);
-  flight_note after;
-  EXPECT_TRUE(wait_until([&] { return (after = next_note(seen)).thrust < 0.2f * pulling; }))
-      << "the failed engine still pulls " << after.thrust << " N of " << pulling;
-
-  // Every window of the menus comes up drawn over the scene and closes
-  // from its corner.
-  const menu_window windows[] = {
-      {about_menu, 1, 0, {600, 400}, "instructions"},   {about_menu, 2, 0, {831, 636}, "logbook"},
-      {aircraft_menu, 3, 0, whole, "weight"},           {aircraft_menu, 5, 0, whole, "situations"},
-      {environment_menu, 2, 0, {550, 425}, "environment"}, {settings_menu, 5, 0, {530, 600}, "warnings"},
-      {special_menu, 0, 0, whole, "recorder"},
-  };
-  for (const menu_window& w : windows) {
-    SCOPED_TRACE(w.shot);
-    open_window(w);
-    if (std::string(w.shot) == "logbook") {
-      // The flight's entry is the logbook's first row: its date and the
-      // aircraft's name are written there.
-      const auto [x, y] = user().at(w.box, 20, 636 - 87);
-      EXPECT_GT(text_pixels(x, y, 400, 12), 40) << "the logbook shows no entry for the flight";
-    }
-    close_window(w.box);
-  }
-
   // The floating windows open and close from their menu items, at the
   // window's lower-left corner.
   const dialog_box floating[] = {{1024, 464}, {650, 554}, {330, 224}, {255, 300},
@@ -315,18 +334,31 @@ TEST_F(window_tour, every_window_of_the_menus_a_failed_engine_and_the_airport_wi
     })) << "the floating window did not close";
   }
 
+  // The engine stopped pulling while the floating windows were open.
+  flight_note after;
+  EXPECT_TRUE(wait_until([&] { return (after = next_note(seen)).thrust < 0.2f * pulling; }))
+      << "the failed engine still pulls " << after.thrust << " N of " << pulling;
+
   // The airport window's filter, typed, finds KSEA and shows it with its
   // pavement; "Go To This Airport", clicked, puts the aircraft on its runway.
   constexpr dialog_box airport{631, 753};
   open_window({location_menu, 0, 0, airport, "airport"}, false);
+  // The list of airports, whose rows the filter leaves one of.
+  const auto [lx, ly] = user().at(airport, 15, 700);
+  const auto list_text = [&, lx = lx, ly = ly] {
+    return count_pixels(lx, ly, 290, 220, [](const rgb& c) { return c.r + c.g + c.b > 350 && c.b > c.r + 40; });
+  };
+  const int all_rows = list_text();
   user().type("ksea");
   {
-    // The airport's name over its pavement in the information frame.
+    // The one row left, and the airport's name over its pavement in the
+    // information frame.
     const auto [x, y] = user().at(airport, 341, 707);
     const auto [px, py] = user().at(airport, 341, 690);
     EXPECT_TRUE(wait_until([&, x = x, y = y, px = px, py = py] {
-      return text_pixels(x, y, 200, 12) > 40 && yellow_pixels(px, py, 270, 260) > 300;
-    })) << "no airport with its pavement shown for the filter";
+      const int rows = list_text();
+      return rows > 0 && rows < all_rows / 4 && text_pixels(x, y, 200, 12) > 40 && yellow_pixels(px, py, 270, 260) > 300;
+    })) << "the filter did not leave one airport with its pavement shown";
   }
   save_shot(display_, window_, "airport_ksea");
   click_at(airport, 247, 438);  // Go To This Airport
@@ -338,6 +370,10 @@ TEST_F(window_tour, every_window_of_the_menus_a_failed_engine_and_the_airport_wi
   EXPECT_TRUE(wait_until(on_runway, std::chrono::seconds(90)))
       << "the aircraft is at " << there.lat << " " << there.lon << ", " << there.agl << " m up";
   save_shot(display_, window_, "at_ksea");
+
+  const menu_window recorder{special_menu, 0, 0, whole, "recorder"};
+  open_window(recorder);
+  close_window(recorder.box);
 
   EXPECT_EQ(close(), 0);
   EXPECT_NE(read_file(install_dir + "Log.txt").find("Clean exit from threads."), std::string::npos);
