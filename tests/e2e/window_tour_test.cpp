@@ -250,7 +250,7 @@ class window_tour : public ::testing::Test {
 
 TEST_F(window_tour, every_window_of_the_menus_a_failed_engine_and_the_airport_window)
 {
-  watchdog guard("window tour", std::chrono::seconds(280));
+  watchdog guard("window tour", std::chrono::seconds(240));
   const auto started = std::chrono::steady_clock::now();
   start();
   ASSERT_NE(window_, 0u);
