@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "fm/flt.h"
+#include "cmnd/replay_commands.h"
 #include "net/inet.h"
 #include "shell/shell_globals.h"
 #include "sim/snap.h"
@@ -199,17 +201,36 @@ TEST_F(fdr_file, BadCoordinatesAndRepeatedTimesStopTheLoad)
   EXPECT_EQ(snap[0].size(), 2);  // a wrong version changes nothing
 }
 
-// Ten minutes at ten samples a second; the benchmark loads a whole hour.
-TEST_F(fdr_file, ALongRecordingLoadsAsItsSamples)
+// An hour at ten samples a second, as a recorder writes it: the whole file
+// loads, and the replay puts the aircraft where each line said, between
+// two lines too.
+TEST_F(fdr_file, AnHourLoadsAndReplaysWhereItsLinesPutTheAircraft)
 {
-  std::string body;
-  body.reserve(6000 * 40);
-  for (int k = 0; k < 6000; ++k) body += data(static_cast<float>(k) * 0.1f, -122.3f + 1e-5f * static_cast<float>(k), "1000,10");
-  flt[0].load_fdr_file(write(body));
-  EXPECT_EQ(snap[0].size(), 6000);
-  EXPECT_EQ(fdr_info.records, 6000);
-  EXPECT_NEAR(snap[0].snap_hi_time(), 599.9f, 0.05f);
+  constexpr int samples = 36000;
+  const auto lon = [](double k) { return -122.3 + 1e-5 * k; };
+  const auto lat = [](double k) { return 47.45 + 4e-6 * k; };
+  const auto ele_ft = [](double k) { return 1000.0 + 0.1 * k; };
+  std::ostringstream body;
+  body << std::setprecision(10);
+  for (int k = 0; k < samples; ++k)
+    body << "DATA," << k * 0.1 << ",15," << lon(k) << "," << lat(k) << "," << ele_ft(k) << "\n";
+  flt[0].load_fdr_file(write(body.str()));
+  ASSERT_EQ(snap[0].size(), samples);
+  EXPECT_EQ(fdr_info.records, samples);
+  EXPECT_NEAR(snap[0].snap_hi_time(), 3599.9f, 0.01f);
   EXPECT_TRUE(alerts.alerts().empty());
+
+  mnw.replay_state = cmnd_rep_play_sfwd;
+  for (const double k : {0.0, 1.0, 12345.0, 20000.5, 35998.0, 35998.5}) {
+    SCOPED_TRACE(k);
+    flt[0].local_x = flt[0].local_y = flt[0].local_z = 0.0;
+    xtim.total_running_time = static_cast<float>(k * 0.1);
+    flt[0].update_with_replay();
+    EXPECT_NEAR(flt[0].lon_deg, lon(k), 2e-5);
+    EXPECT_NEAR(flt[0].lat_deg, lat(k), 2e-5);
+    EXPECT_NEAR(flt[0].ele_mtr, ele_ft(k) * 0.3048, 0.5);
+  }
+  mnw.replay_state = 0;
 }
 
 }  // namespace

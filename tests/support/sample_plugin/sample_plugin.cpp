@@ -130,6 +130,15 @@ void note_flight()
                 std::fabs(ZVPMGetDataf(thrust)), ZVPMGetDataf(flaps), ZVPMGetDataf(brake), ZVPMGetDataf(speed),
                 ZVPMGetDataf(bug));
   note(text);
+
+  // Where the aircraft is and what the pilot's airspeed indicator shows.
+  static const zvpm_dataref lat = ZVPMFindDataRef("sim/flightmodel/position/latitude");
+  static const zvpm_dataref lon = ZVPMFindDataRef("sim/flightmodel/position/longitude");
+  static const zvpm_dataref agl = ZVPMFindDataRef("sim/flightmodel/position/y_agl");
+  static const zvpm_dataref ias = ZVPMFindDataRef("sim/cockpit2/gauges/indicators/airspeed_kts_pilot");
+  std::snprintf(text, sizeof text, "where %.5f %.5f agl %.1f ias %.1f", ZVPMGetDatad(lat), ZVPMGetDatad(lon),
+                ZVPMGetDataf(agl), ZVPMGetDataf(ias));
+  note(text);
 }
 
 // Once the flight runs: position, a data reference written and read back,
