@@ -125,7 +125,10 @@ std::unique_ptr<REN_degree> dense_road_tile()
 
 void BM_map_2d_draw(benchmark::State& state)
 {
-  if (!open_bench_window()) {
+  // One window for every run: a new one would hold none of the textures
+  // the earlier runs loaded.
+  static const bool window = open_bench_window();
+  if (!window) {
     state.SkipWithError("no X display with OpenGL");
     return;
   }
