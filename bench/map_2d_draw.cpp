@@ -154,6 +154,9 @@ void BM_map_2d_draw(benchmark::State& state)
   state.counters["symbols"] = static_cast<double>(pmap.plot_items.size());
   // Overdraw: the fragments one frame writes per pixel of the map box (the
   // software renderer's work grows with it).
+  // The charts draw no ground of their own without scenery: the frames
+  // measured and saved start from a cleared window.
+  glClear(GL_COLOR_BUFFER_BIT);
   if (glExt.occlude_avail) {
     GLuint q = 0;
     glExt.glGenQueriesARB(1, &q);
