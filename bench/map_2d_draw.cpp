@@ -9,9 +9,12 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "apt/apt_tables.h"
 #include "files/nav_data.h"
@@ -122,7 +125,10 @@ std::unique_ptr<REN_degree> dense_road_tile()
 
 void BM_map_2d_draw(benchmark::State& state)
 {
-  if (!open_bench_window()) {
+  // One window for every run: a new one would hold none of the textures
+  // the earlier runs loaded.
+  static const bool window = open_bench_window();
+  if (!window) {
     state.SkipWithError("no X display with OpenGL");
     return;
   }
@@ -146,6 +152,35 @@ void BM_map_2d_draw(benchmark::State& state)
     glFinish();
   }
   state.counters["symbols"] = static_cast<double>(pmap.plot_items.size());
+  // Overdraw: the fragments one frame writes per pixel of the map box (the
+  // software renderer's work grows with it).
+  // The charts draw no ground of their own without scenery: the frames
+  // measured and saved start from a cleared window.
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (glExt.occlude_avail) {
+    GLuint q = 0;
+    glExt.glGenQueriesARB(1, &q);
+    glExt.glBeginQueryARB(GL_SAMPLES_PASSED_ARB, q);
+    float x = 0, z = 0;
+    pmap.plot_2d_map(&x, &z);
+    glExt.glEndQueryARB(GL_SAMPLES_PASSED_ARB);
+    GLuint samples = 0;
+    glExt.glGetQueryObjectuivARB(q, GL_QUERY_RESULT_ARB, &samples);
+    glExt.glDeleteQueriesARB(1, &q);
+    state.counters["fills_per_px"] = static_cast<double>(samples) / (pmap.map_box_w * pmap.map_box_h);
+  }
+  // ZV_BENCH_FRAMES names a folder for the last frame's pixels (raw RGBA,
+  // 1024 x 768, bottom row first), to compare a change's pictures.
+  if (const char* dir = std::getenv("ZV_BENCH_FRAMES")) {
+    std::vector<unsigned char> px(1024 * 768 * 4);
+    glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    const std::string path = std::string(dir) + "/map_" + std::to_string(state.range(0)) + "_" +
+                             std::to_string(state.range(1)) + ".rgba";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+      std::fwrite(px.data(), 1, px.size(), f);
+      std::fclose(f);
+    }
+  }
   master_region.degrees.clear();
   flt.clear();
   wins.cur_win = 0;

@@ -3,12 +3,15 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <numeric>
 #include <vector>
 
 #include "ogl/gl_state.h"
 #include "ogl/ogl_colors.h"
 #include "ogl/ogl_font.h"
+#include "tex/tex_obj.h"
 #include "tex/tman.h"
 
 namespace {
@@ -23,11 +26,97 @@ struct shape {
   float rgb[3];
   float alpha;
   float v[4];  // the rectangle (x0, y0, x1, y1) or the line's two ends
-  glyph_quad quad;
+  glyph_quad quad;  // a text run's box
+  int first = 0, count = 0;  // a text run's glyphs in g_glyphs
+  int atlas_x = -1, atlas_y = 0;  // where the run's picture was put; -1: nowhere
 };
 
 bool g_open = false;
 std::vector<shape> g_shapes;
+std::vector<glyph_quad> g_glyphs;
+
+// The text runs of one draw, each composed from its glyphs into one
+// picture of the run atlas, so a run is one quad instead of one per
+// glyph: the software renderer pays per triangle. Rebuilt every draw.
+constexpr int atlas_width = font_tex_width, atlas_max_rows = 2048;
+constexpr int atlas_flags = 0x80203;  // one byte (alpha) per texel, as the fonts
+TEX_obj* g_atlas = nullptr;
+int g_atlas_slot = 0;
+int g_atlas_rows = 1;
+
+int run_width(const shape& s) { return static_cast<int>(s.quad.right - s.quad.left); }
+int run_height(const shape& s) { return static_cast<int>(s.quad.top - s.quad.bottom); }
+
+// Shelves of runs, left to right, top to bottom; runs that do not fit keep
+// their glyphs.
+int place_runs(std::vector<shape>& shapes)
+{
+  int x = 0, y = 0, shelf = 0;
+  for (shape& s : shapes) {
+    if (s.kind < kind_first_font) continue;
+    // A run at no number or beyond any window (bad data) keeps its glyphs.
+    const float fw = s.quad.right - s.quad.left, fh = s.quad.top - s.quad.bottom;
+    if (!(fw > 0.0f && fw <= atlas_width && fh > 0.0f && fh <= atlas_max_rows)) continue;
+    const int w = run_width(s), h = run_height(s);
+    if (x + w > atlas_width) {
+      x = 0;
+      y += shelf;
+      shelf = 0;
+    }
+    if (y + h > atlas_max_rows) continue;
+    s.atlas_x = x;
+    s.atlas_y = y;
+    x += w;
+    shelf = std::max(shelf, h);
+  }
+  return y + shelf;
+}
+
+// Overlapping glyphs add up as blending them one after the other would.
+void compose_run(const shape& s, unsigned char* atlas)
+{
+  const int left = static_cast<int>(s.quad.left), top = static_cast<int>(s.quad.top);
+  for (int g = s.first; g < s.first + s.count; ++g) {
+    const glyph_quad& q = g_glyphs[static_cast<std::size_t>(g)];
+    if (!std::isfinite(q.left) || !std::isfinite(q.top)) continue;
+    const int dx = s.atlas_x + static_cast<int>(q.left) - left;
+    const int dy = s.atlas_y + top - static_cast<int>(q.top);
+    for (int r = q.tex_top; r < q.tex_bottom && r < s.font->tex_rows; ++r) {
+      const unsigned char* src = s.font->pixels + static_cast<std::size_t>(r) * font_tex_width;
+      unsigned char* dst = atlas + static_cast<std::size_t>(dy + r - q.tex_top) * atlas_width + dx;
+      for (int c = q.tex_left; c < q.tex_right; ++c) {
+        const int a = dst[c - q.tex_left], b = src[c];
+        dst[c - q.tex_left] = static_cast<unsigned char>(a + b - (a * b + 127) / 255);
+      }
+    }
+  }
+}
+
+// Composes the runs that have a place into the atlas texture; false when
+// none has.
+bool build_atlas(std::vector<shape>& shapes)
+{
+  const int used = place_runs(shapes);
+  if (used <= 0) return false;
+  // Whole powers of two high, as the texture manager keeps them.
+  int rows = 1;
+  while (rows < used) rows *= 2;
+  auto* px = static_cast<unsigned char*>(std::calloc(static_cast<std::size_t>(rows) * atlas_width, 1));
+  if (!px) return false;
+  for (const shape& s : shapes)
+    if (s.kind >= kind_first_font && s.atlas_x >= 0 && s.font->pixels) compose_run(s, px);
+  const bool ours = g_atlas && static_cast<std::size_t>(g_atlas_slot) < tman.slots.size() &&
+                    tman.slots[static_cast<std::size_t>(g_atlas_slot)] == g_atlas;
+  if (ours) {
+    g_atlas->change_mem(px, atlas_width, rows);
+    g_atlas->load();
+  } else {
+    g_atlas = tman.load_texture_mem_obj(atlas_flags, px, atlas_width, rows, "text runs");
+    g_atlas_slot = g_atlas ? g_atlas->slot : 0;
+  }
+  g_atlas_rows = rows;
+  return g_atlas && tman.tex_loaded(g_atlas_slot);
+}
 
 // Rasterising reaches about a pixel past the shape's outline.
 constexpr float reach = 2.0f;
@@ -121,13 +210,14 @@ std::vector<int> layers_of(const std::vector<shape>& shapes, int kinds)
 struct draw_class {
   GLenum mode;
   TT_font_info* font;
+  bool from_atlas;
   bool operator==(const draw_class&) const = default;
 };
 
 draw_class class_of(const shape& s)
 {
-  if (s.kind >= kind_first_font) return {GL_QUADS, s.font};
-  return {s.kind == kind_fill ? static_cast<GLenum>(GL_QUADS) : static_cast<GLenum>(GL_LINES), nullptr};
+  if (s.kind >= kind_first_font) return {GL_QUADS, s.font, s.atlas_x >= 0};
+  return {s.kind == kind_fill ? static_cast<GLenum>(GL_QUADS) : static_cast<GLenum>(GL_LINES), nullptr, false};
 }
 
 // Sets the state for a run of one class; false when it draws nothing (a
@@ -139,7 +229,7 @@ bool begin_class(const draw_class& d)
     if (!tman.tex_loaded(d.font->tex_ref)) return false;
     // Fog off, one texture unit, lighting off, blending, no depth test or writes.
     OGL_setstate(1, 1, 1, 1, 1, 1);
-    tman.bind_ref(d.font->tex_ref, 0, 0);
+    tman.bind_ref(d.from_atlas ? g_atlas_slot : d.font->tex_ref, 0, 0);
   } else {
     OGL_setstate(1, 0, 1, 1, 1, 1);
   }
@@ -172,7 +262,23 @@ void emit(const shape& s)
       }
       break;
     }
-    default: s.font->emit_quad(s.quad);
+    default:
+      if (s.atlas_x < 0) {
+        for (int g = s.first; g < s.first + s.count; ++g) s.font->emit_quad(g_glyphs[static_cast<std::size_t>(g)]);
+        break;
+      }
+      const float s0 = static_cast<float>(s.atlas_x) / atlas_width;
+      const float s1 = static_cast<float>(s.atlas_x + run_width(s)) / atlas_width;
+      const float t0 = static_cast<float>(s.atlas_y) / static_cast<float>(g_atlas_rows);
+      const float t1 = static_cast<float>(s.atlas_y + run_height(s)) / static_cast<float>(g_atlas_rows);
+      glTexCoord2f(s0, t1);
+      glVertex2f(s.quad.left, s.quad.bottom);
+      glTexCoord2f(s0, t0);
+      glVertex2f(s.quad.left, s.quad.top);
+      glTexCoord2f(s1, t0);
+      glVertex2f(s.quad.right, s.quad.top);
+      glTexCoord2f(s1, t1);
+      glVertex2f(s.quad.right, s.quad.bottom);
   }
 }
 
@@ -181,9 +287,20 @@ void emit(const shape& s)
 bool OGL_batch_open() { return g_open; }
 void OGL_batch_set_open(bool open) { g_open = open; }
 
-void OGL_batch_glyph(TT_font_info& font, const float rgb[3], const glyph_quad& q)
+void OGL_batch_run(TT_font_info& font, const float rgb[3], const glyph_quad* glyphs, int count)
 {
-  shape s{kind_first_font, &font, {rgb[0], rgb[1], rgb[2]}, 1.0f, {}, q};
+  if (count <= 0) return;
+  glyph_quad box = glyphs[0];
+  for (int i = 1; i < count; ++i) {
+    box.left = std::min(box.left, glyphs[i].left);
+    box.bottom = std::min(box.bottom, glyphs[i].bottom);
+    box.right = std::max(box.right, glyphs[i].right);
+    box.top = std::max(box.top, glyphs[i].top);
+  }
+  shape s{kind_first_font, &font, {rgb[0], rgb[1], rgb[2]}, 1.0f, {}, box};
+  s.first = static_cast<int>(g_glyphs.size());
+  s.count = count;
+  g_glyphs.insert(g_glyphs.end(), glyphs, glyphs + count);
   g_shapes.push_back(s);
 }
 
@@ -212,6 +329,8 @@ void OGL_batch_draw()
   g_open = false;
 
   const int kinds = assign_font_kinds(shapes);
+  if (kinds > kind_first_font && !build_atlas(shapes))
+    for (shape& s : shapes) s.atlas_x = -1;
   const std::vector<int> layers = layers_of(shapes, kinds);
   // Counted into buckets by layer, then kind; within a bucket the queued
   // order holds.
@@ -226,7 +345,7 @@ void OGL_batch_draw()
   for (std::size_t i = 0; i < shapes.size(); ++i)
     order[start[static_cast<std::size_t>(layers[i] * kinds + shapes[i].kind)]++] = i;
   bool drawing = false, skipping = false;
-  draw_class current{GL_QUADS, nullptr};
+  draw_class current{GL_QUADS, nullptr, false};
   for (std::size_t i : order) {
     const draw_class d = class_of(shapes[i]);
     if (!(drawing || skipping) || !(d == current)) {
@@ -241,5 +360,6 @@ void OGL_batch_draw()
 
   shapes.clear();
   g_shapes.swap(shapes);  // keeps the capacity for the next batch
+  g_glyphs.clear();
   g_open = was_open;
 }

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <vector>
+
 #include "ogl/gl_state.h"
 #include "ogl/ogl_colors.h"
 #include "ogl/ogl_draw_batch.h"
@@ -30,12 +32,15 @@ void queue_line(TT_font_info& font, int col, float pen, float baseline, float fi
 {
   float rgb[3];
   OGL_index_rgb(col, rgb);
+  static thread_local std::vector<glyph_quad> run;
+  run.clear();
   for (const unsigned char* p = line.start; p < line.brk; p = UTF8_next(p, begin, end)) {
     float advance = 0.0f;
     glyph_quad q;
-    if (font.place_char(UTF8_decode(p, end), pen, baseline, q, advance)) OGL_batch_glyph(font, rgb, q);
+    if (font.place_char(UTF8_decode(p, end), pen, baseline, q, advance)) run.push_back(q);
     pen += fixed_advance != 0.0f ? fixed_advance : advance;
   }
+  OGL_batch_run(font, rgb, run.data(), static_cast<int>(run.size()));
 }
 
 void draw_line(TT_font_info& font, int col, float pen, float baseline, float fixed_advance,

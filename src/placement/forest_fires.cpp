@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "fm/flt.h"
 #include "sim/stuf.h"
 #include "utl/geoid.h"
 #include "world/yter.h"
@@ -49,4 +50,11 @@ void place_forest_fires(int full)
     }
     stuf.fire_found = 1;
   }
+}
+
+bool forest_fires_burning()
+{
+  constexpr float min_temp_c = 15.0f, max_precip = 0.1f;
+  if (stuf.draw_fire_ball == 0 || stuf.fire_found == 0 || flt.empty()) return false;
+  return flt[0].temperature_ambient_c > min_temp_c && flt[0].precip_ratio < max_precip;
 }

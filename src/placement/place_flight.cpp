@@ -22,6 +22,7 @@
 #include "veh/veh.h"
 #include "veh/veh_part_enums.h"
 #include "weapons/boat.h"
+#include "weather/wxr_region.h"
 #include "world/yter.h"
 
 namespace {
@@ -409,6 +410,48 @@ void place_ship_approach(reset_flt_class& r, const veh_class& v, int start_kind)
 
 int fallback_kind(const reset_flt_class& r, const veh_class& v) { return water_instead(r, v, start_takeoff); }
 
+// Fires burn only in warm, dry weather, and only where the region load
+// found a site for them.
+bool fire_to_fly_to()
+{
+  if (flt.empty()) return false;
+  const wxr_envelope_class& w = flt[0].wxr;
+  return w.temperature_sealevel_c > 15.0f && w.rain_percent < 0.1f && stuf.fire_found != 0;
+}
+
+float wrap_360(float deg)
+{
+  while (deg < 0.0f) deg += 360.0f;
+  while (deg > 360.0f) deg -= 360.0f;
+  return deg;
+}
+
+// Two minutes out from the first fire, crosswind off the lowest wind layer,
+// turned to fly across the wind toward the fire.
+void place_fire_approach(reset_flt_class& r, const veh_class& v)
+{
+  constexpr float seconds_out = 120.0f, climb_deg = 10.0f;
+  const float* fire = stuf.fire_pts[0];
+  record_from_local(r, fire[0], fire[1], fire[2]);
+  wxr_envelope_class env;
+  wxr_region_master_reference.get_env_in_region(r.lon, r.lat, &env);
+  const float dir = env.wind_direction_degt[0];
+  const float a = wrap_360(dir + 120.0f) * static_cast<float>(deg_to_rad);
+  r.psi = wrap_360(dir + 270.0f);
+  const float d = seconds_out * v.acf_V_ref_ms;
+  record_from_local(r, fire[0] + d * std::sin(a), fire[1] + d * std::sin(climb_deg * static_cast<float>(deg_to_rad)),
+                    fire[2] - d * std::cos(a));
+  r.spd = 1.5f * v.acf_V_ref_ms;
+  if (v.acf_m_jett < 0.01f)
+    show_alert("I could not help but notice that you are going after a forest fire with no water to drop on it.",
+               "You might consider opening the Bombardier in the 'Seaplanes' folder, which packs a lot of water to "
+               "dump on the fire.",
+               "Skim the surface of any water to pick up a load of water. Then, fly your approach to the fire and if "
+               "you jettison the water load right over the fire you will put part of the fire out!",
+               "I will let you go ahead and fly into the forest fire, but I suspect that what you are planning to "
+               "put on the fire will not be enough to extinguish it.");
+}
+
 // The companion in slot 1 starts ahead of the user's aircraft.
 void place_companion(reset_flt_class& r, int start_kind)
 {
@@ -483,11 +526,16 @@ void reset_flt_class::init_flt_p_any_internal(int slot, int start_kind)
     show_alert("I can't find one in the area!", "Try going to a coastal area!", "", "");
     start_kind = fallback_kind(*this, v);
   } else if (start_kind == start_forest_fire) {
-    show_alert("I can't find any forest fires in the area!",
-               "Try moving to a mountainous area, where fires are more likely!",
-               "Also be sure there is no rain and the temperature is above 15 Celsius!",
-               "You can set this stuff in the Set Weather window.");
-    start_kind = fallback_kind(*this, v);
+    stuf.draw_fire_ball = 1;
+    if (fire_to_fly_to()) {
+      place_fire_approach(*this, v);
+    } else {
+      show_alert("I can't find any forest fires in the area!",
+                 "Try moving to a mountainous area, where fires are more likely!",
+                 "Also be sure there is no rain and the temperature is above 15 Celsius!",
+                 "You can set this stuff in the Set Weather window.");
+      start_kind = fallback_kind(*this, v);
+    }
   }
   if (start_kind >= start_formation && start_kind <= start_air_drop) place_beside_companion(*this, start_kind);
   if (start_kind >= start_shuttle_full_reentry && start_kind <= start_shuttle_final_appr)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "fm/flt.h"
+#include "sim/stuf.h"
 #include "sim/xtim.h"
 #include "sky/puff.h"
 #include "utl/geoid.h"
@@ -22,6 +23,19 @@ UTL_stat kill_puff_draw("puff/kill_draw", stat_control, 0.0f);
 UTL_stat kill_puff_test("puff/kill_test", stat_control, 0.0f);
 
 bool live(const puff_rec& r) { return r.alpha > 0.0f; }
+
+// A falling drop of water or retardant puts out every fire it passes
+// within this distance of.
+constexpr float drop_reach_sqr = 100.0f * 100.0f;
+
+void put_out_fires_near(const float c[3])
+{
+  for (int i = 0; i < stuf_fire_points; ++i) {
+    const float* p = stuf.fire_pts[i];
+    const float dx = p[0] - c[0], dy = p[1] - c[1], dz = p[2] - c[2];
+    if (dx * dx + dy * dy + dz * dz < drop_reach_sqr) stuf.fire_on[i] = 0;
+  }
+}
 
 void update_record(puff_bucket& b, int i, float dt, float k, const float wind[3])
 {
@@ -55,6 +69,8 @@ void update_record(puff_bucket& b, int i, float dt, float k, const float wind[3]
       landed = true;
       c[1] = g;
     }
+  } else {
+    put_out_fires_near(c);
   }
   if (r.alpha < dead_alpha) r.alpha = 0.0f;
   float a = r.hidden ? 0.0f : r.alpha;

@@ -23,6 +23,7 @@
 #include "utl/geoid.h"
 #include "windows/map_icons.h"
 #include "windows/map_layers.h"
+#include "windows/map_terrain.h"
 #include "windows/map_weather.h"
 #include "windows/rose.h"
 
@@ -209,7 +210,10 @@ void pmap_class::plot_2d_map(float* x, float* z)
   // World stage: the ground, runways and roads as geometry; everything
   // else is queued as a symbol at its projected position.
   if (ZVPDoDrawingHook(hook_before_world)) {
-    OGL_fillrect(background_col, 1.0f, map_box_l, map_box_b, map_box_w, map_box_h);
+    if (layers.terrain)
+      map_draw_terrain(g_view, *this, layers.chart);
+    else
+      OGL_fillrect(background_col, 1.0f, map_box_l, map_box_b, map_box_w, map_box_h);
     if (layers.runways) map_draw_runways(g_view, layers);
     if (layers.roads) map_draw_roads(g_view, map_scale);
     map_queue_symbols(layers);

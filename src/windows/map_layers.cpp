@@ -16,6 +16,7 @@
 #include "ogl/ogl_colors.h"
 #include "ogl/ogl_draw_origin.h"
 #include "panel/navt.h"
+#include "placement/forest_fires.h"
 #include "tiles/ren_degree.h"
 #include "tiles/ren_region.h"
 #include "sim/stuf.h"
@@ -26,6 +27,7 @@
 #include "weapons/boat.h"
 #include "windows/map_2d.h"
 #include "windows/map_icons.h"
+#include "windows/map_terrain.h"
 #include "windows/map_weather.h"
 #include "windows/rose.h"
 
@@ -41,8 +43,6 @@ constexpr int rose_selected_col = 95;
 constexpr int silent_col = 81;
 constexpr int acf_col_user = 94, acf_col_other = 85;
 constexpr int ship_col = 61, crumb_col = 89, animal_col = 69, fire_col = 61;
-// Forest fires burn only in warm, dry weather.
-constexpr float fire_min_temp_c = 15.0f, fire_max_precip = 0.1f;
 
 bool has_tower(const vec_apt_struct& a)
 {
@@ -161,12 +161,6 @@ void queue_fires()
   }
 }
 
-bool fires_burning()
-{
-  if (stuf.draw_fire_ball == 0 || stuf.fire_found == 0 || flt.empty()) return false;
-  return flt[0].temperature_ambient_c > fire_min_temp_c && flt[0].precip_ratio < fire_max_precip;
-}
-
 }  // namespace
 
 map_layers map_layers_for(const pmap_class& m, int cur_win, bool rose_selected)
@@ -177,8 +171,9 @@ map_layers map_layers_for(const pmap_class& m, int cur_win, bool rose_selected)
   const bool nav_on = l.in_map_window && l.chart != chart_textured;
   l.airports = !l.in_map_window || m.map_has_apt;
   // Without a chart the ground is plain, so the runways are drawn; every
-  // chart shows them in its own picture.
-  l.runways = l.airports && l.chart == 0;
+  // chart shows them in its own picture of the terrain.
+  l.terrain = l.in_map_window && l.chart != 0;
+  l.runways = l.airports && !l.terrain;
   l.designators = l.runways && cur_win == map_window && m.map_scale > designator_scale;
   l.roads = l.in_map_window && (l.chart == 3 || l.chart == chart_textured);
   l.airways = nav_on && m.map_has_vor && (l.chart == 1 || l.chart == 2);
@@ -192,7 +187,7 @@ map_layers map_layers_for(const pmap_class& m, int cur_win, bool rose_selected)
   l.rose = rose_selected && cur_win == map_window;
   l.clouds = !l.in_map_window || m.map_has_clouds;
   l.precip = !l.in_map_window || m.map_has_precip;
-  l.fires = l.in_map_window && fires_burning();
+  l.fires = l.in_map_window && forest_fires_burning();
   switch (l.chart) {
     case 1:
     case 2: l.apt_col = 77; l.apt_twr_col = 83; l.nav_col = 85; break;
@@ -301,6 +296,7 @@ void map_queue_symbols(const map_layers& l)
       push_plot_2d_lle(f.lat, f.lon, 0.0, 0.0f, plot_fix, i, l.nav_col);
     }
   queue_navaids(l);
+  if (l.terrain) map_queue_obstacles();
   if (l.in_map_window && stuf.draw_boats) queue_ships();
   if (l.fires) queue_fires();
   if (l.in_map_window && anim_active()) {

@@ -13,6 +13,7 @@ extern UTL_stat ai_crumbs;
 struct map_layers {
   int chart = 0;  // chart kind, 0 in the weather window
   bool in_map_window = true;
+  bool terrain = false;  // the chart's picture of the loaded terrain, with its tall obstacles
   bool runways = false, designators = false, airports = false, roads = false;
   bool airways = false, fixes = false, ndb = false, vor = false, dme = false;
   bool loc_all = false, loc_our = false, aircraft = false, rose = false;
@@ -27,8 +28,8 @@ map_layers map_layers_now();
 void map_draw_runways(const map_view& v, const map_layers& l);
 // Roads of every loaded tile; power-line towers are queued as symbols.
 void map_draw_roads(const map_view& v, float map_scale);
-// The weather corners, crumbs, airports, airways, fixes, navaids, ships,
-// fires, animals and aircraft, in that order.
+// The weather corners, crumbs, airports, airways, fixes, navaids, tall
+// obstacles, ships, fires, animals and aircraft, in that order.
 void map_queue_symbols(const map_layers& l);
 
 // Road opacity and power-line tower spacing at a map scale.

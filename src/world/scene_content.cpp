@@ -14,6 +14,7 @@
 #include "world/scene_content_calls.h"
 #include "world/scene_content_cull.h"
 #include "world/scene_content_sling.h"
+#include "world/scene_forest_fire.h"
 
 int hack_we_drew_p0_in_dome = 0;
 UTL_stat kill_planes("perf/kill_planes", stat_control, 0.0f);
@@ -127,6 +128,7 @@ void OGL_scenery_per_dome_3d_solid(xcam_class* cam, rendering_pass pass)
 void OGL_scenery_per_dome_3d_blend(xcam_class* cam, float g1, float g2, float g3, float g4, float g5, float g6,
                                    rendering_pass pass)
 {
+  scene_forest_fire(cam, pass);
   colr.set_index(colour_effects, 1.0f);
   const bool effects_shown = pass != pass_shadow && !aircraft_skipped_in(pass);
   if (effects_shown) {

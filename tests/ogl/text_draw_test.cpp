@@ -2,8 +2,10 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "font_test_support.h"
@@ -215,6 +217,31 @@ TEST_F(TextDraw, OverlappingTagsInABatchDrawTheSamePixelsAsOneDrawEach)
   scene();
   OGL_text_batch_end();
   EXPECT_EQ(gl->read_pixels(0, 0, view_w, view_h), one_each);
+}
+
+// More text than one batch's run pictures hold: the runs past the last
+// one that fits keep drawing glyph by glyph, and the picture stays that of
+// one draw per string (to within a step where glyphs overlap).
+TEST_F(TextDraw, ABatchWithMoreTextThanItsRunPicturesHoldDrawsItAll)
+{
+  const std::string wide(100, 'M');
+  const auto scene = [&] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (int i = 0; i < 250; ++i)
+      OGL_string(text_col, static_cast<float>(-(i * 37) % 600), static_cast<float>((i * 13) % 60), wide + std::to_string(i),
+                 9999.0f, charset_prop, just_left);
+  };
+  scene();
+  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
+  OGL_text_batch_begin();
+  scene();
+  OGL_text_batch_end();
+  const auto batched = gl->read_pixels(0, 0, view_w, view_h);
+  ASSERT_EQ(batched.size(), one_each.size());
+  int off = 0;
+  for (std::size_t i = 0; i < batched.size(); ++i) off += std::abs(batched[i] - one_each[i]) > 1;
+  EXPECT_EQ(off, 0);
+  EXPECT_GT(std::count(one_each.begin(), one_each.end(), 255), 500);
 }
 
 // A shape at a point that is not a number (bad data upstream) draws

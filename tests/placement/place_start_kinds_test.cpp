@@ -13,7 +13,9 @@
 #include "shell/shell_globals.h"
 #include "shell/thread_wrapper.h"
 #include "veh/veh_part_enums.h"
+#include "sim/stuf.h"
 #include "weapons/boat.h"
+#include "weather/wxr_region.h"
 #include "world/yter.h"
 
 namespace {
@@ -365,3 +367,71 @@ TEST_F(PlaceStartKinds, AShipApproachStartsNinetySecondsOutOnTheLandingCourse)
     EXPECT_EQ(f.start_type, c.kind) << "no fallback to a runway";
   }
 }
+
+namespace {
+
+// A forest-fire start flies in two minutes out from the first fire,
+// crosswind, at 1.5 times the reference speed; cold, rain or no fire gives
+// the no-fire alert and a runway start; an aircraft with nothing to drop
+// is warned and started all the same.
+TEST_F(PlaceStartKinds, AForestFireStartApproachesTheFirstFireAcrossTheWind)
+{
+  stuf = stuf_record{};
+  stuf.fire_found = 1;
+  stuf.draw_fire_ball = 0;
+  const float fire[3] = {2000.0f, 300.0f, -1500.0f};
+  for (int a = 0; a < 3; ++a) stuf.fire_pts[0][a] = fire[a];
+  const float vref = veh[1].acf_V_ref_ms;
+  struct fire_case {
+    float temp_c, rain;
+    int found;
+    float jett_kg;
+    const char* alert;  // null: none
+    bool placed;
+  } cases[] = {
+      {25.0f, 0.0f, 1, 2000.0f, nullptr, true},
+      {25.0f, 0.0f, 1, 0.0f, "I could not help but notice that you are going after a forest fire with no water to "
+                             "drop on it.",
+       true},
+      {15.0f, 0.0f, 1, 2000.0f, "I can't find any forest fires in the area!", false},
+      {25.0f, 0.1f, 1, 2000.0f, "I can't find any forest fires in the area!", false},
+      {25.0f, 0.0f, 0, 2000.0f, "I can't find any forest fires in the area!", false},
+  };
+  for (const fire_case& c : cases) {
+    flt[0].wxr.temperature_sealevel_c = c.temp_c;
+    flt[0].wxr.rain_percent = c.rain;
+    stuf.fire_found = c.found;
+    veh[1].acf_m_jett = c.jett_kg;
+    reset_flt.apt = sea;
+    reset_flt.rwy = 1;
+    const std::size_t before = world.alerts.alerts().size();
+    reset_flt.init_flt_p_any(1, start_forest_fire);
+    EXPECT_EQ(stuf.draw_fire_ball, 1);
+    ASSERT_EQ(world.alerts.alerts().size(), before + (c.alert ? 1 : 0)) << c.temp_c << " " << c.rain;
+    if (c.alert) {
+      EXPECT_EQ(world.alerts.alerts().back().lines[0], c.alert);
+    }
+    const flt_class& f = flt[1];
+    if (!c.placed) {
+      EXPECT_EQ(f.start_type, start_takeoff);
+      EXPECT_EQ(reset_flt.rwy, 1);
+      continue;
+    }
+    EXPECT_EQ(f.start_type, start_forest_fire);
+    wxr_envelope_class env;
+    double lon = 0, lat = 0, ele = 0;
+    geoid.xyz_to_lle(fire[0], fire[1], fire[2], lon, lat, ele);
+    wxr_region_master_reference.get_env_in_region(static_cast<float>(lon), static_cast<float>(lat), &env);
+    const float dir = env.wind_direction_degt[0];
+    const float a = std::fmod(dir + 120.0f, 360.0f) * 0.017453293f, d = 120.0f * vref;
+    EXPECT_NEAR(f.local_x, fire[0] + d * std::sin(a), 2.0);
+    EXPECT_NEAR(f.local_z, fire[2] - d * std::cos(a), 2.0);
+    EXPECT_NEAR(f.local_y, fire[1] + d * std::sin(10.0f * 0.017453293f), 2.0);
+    EXPECT_NEAR(f.psi, std::fmod(dir + 270.0f, 360.0f), 0.5f);
+  }
+  stuf = stuf_record{};
+  flt[0].wxr = wxr_envelope_class{};
+  veh[1].acf_m_jett = 0.0f;
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "sim/stuf.h"
 #include "sim/xtim.h"
 #include "sky/puff.h"
 #include "support/alert_catcher.h"
@@ -140,6 +141,28 @@ TEST_F(puffs, a_puff_that_reaches_the_ground_stops_there)
   puff.puff_per_frame();
   EXPECT_FLOAT_EQ(b->verts[1], b->recs[0].ground + b->recs[0].size * 0.5f);
   EXPECT_GE(b->recs[0].vel[1], 0.0f);
+}
+
+// A falling drop of water (kind 20) or retardant (21) puts out the fires it
+// passes within 100 m of; smoke passing over them does not.
+TEST_F(puffs, a_falling_drop_puts_out_the_fires_it_passes_close_to)
+{
+  const float pts[3][3] = {{50, 20, 0}, {0, 0, 120}, {-30, 60, 40}};
+  for (int kind : {20, 21, 24}) {
+    puff.puff_clear();
+    stuf = stuf_record{};
+    for (int i = 0; i < 3; ++i) {
+      stuf.fire_on[i] = 1;
+      for (int a = 0; a < 3; ++a) stuf.fire_pts[i][a] = pts[i][a];
+    }
+    puff.puff_spawn(0, 40, 0, 0, 0, 0, 1.0f, kind, 1.0f);
+    puff.puff_per_frame();
+    const bool drop = kind != 24;
+    EXPECT_EQ(stuf.fire_on[0], drop ? 0 : 1) << kind;
+    EXPECT_EQ(stuf.fire_on[1], 1) << kind << ": 120 m away";
+    EXPECT_EQ(stuf.fire_on[2], drop ? 0 : 1) << kind;
+  }
+  stuf = stuf_record{};
 }
 
 TEST_F(puffs, many_threads_spawn_at_once_and_the_live_puffs_are_capped)

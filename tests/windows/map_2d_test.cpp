@@ -451,3 +451,121 @@ TEST_F(map_window_test, WeatherPicturesCoverTheirRegionCells)
 }
 
 }  // namespace
+
+#include "tiles/ren_region.h"
+#include "world/scene_tile.h"
+
+namespace {
+
+// The terrain patch the charts' test tile draws: a green rectangle on the
+// ground, local metres.
+float g_patch[4];  // x0, z0, x1, z1
+
+void draw_green_patch(xdl*, float)
+{
+  // The layer's own state would set this up: plain colour, unlit.
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glColor3f(0.0f, 1.0f, 0.0f);
+  glBegin(GL_QUADS);
+  glVertex3f(g_patch[0], 0.0f, g_patch[1]);
+  glVertex3f(g_patch[0], 0.0f, g_patch[3]);
+  glVertex3f(g_patch[2], 0.0f, g_patch[3]);
+  glVertex3f(g_patch[2], 0.0f, g_patch[1]);
+  glEnd();
+}
+
+bool green_at(const gl_test_context& gl, float x, float y)
+{
+  const auto p = gl.pixel(static_cast<int>(x), static_cast<int>(y));
+  return p[0] < 40 && p[1] > 200 && p[2] < 40;
+}
+
+// Every chart draws the loaded terrain in its own style under the symbols,
+// each ground point where its symbols would be, with the tall obstacles;
+// without a chart the ground is plain and the runways are drawn instead.
+TEST_F(map_window_test, ChartsDrawTheTerrainWhereItLiesWithItsTallObstacles)
+{
+  scene_tile st;
+  st.tile.lat = 47;
+  st.tile.lon = -123;
+  REN_layer& terrain = st.layer(5);
+  terrain.draw_func = draw_green_patch;
+  const float fx = static_cast<float>(flt[0].local_x), fz = static_cast<float>(flt[0].local_z);
+  g_patch[0] = fx - 3000.0f;
+  g_patch[1] = fz - 2000.0f;
+  g_patch[2] = fx + 1000.0f;
+  g_patch[3] = fz + 2500.0f;
+  st.patch(st.node(terrain.patches, fx, 0, fz, 5000.0f), fx, 0, fz, 5000.0f, -1.0f, -1.0f, 1);
+  // A 60 m mast and a 25 m shed, each in its own cell.
+  obj_mod_struct& mast = st.object(30.0f, {10000.0f});
+  mast.sphere[1] = 30.0f;
+  obj_mod_struct& shed = st.object(15.0f, {10000.0f});
+  shed.sphere[1] = 10.0f;
+  st.tile.object_defs = {&mast, &shed};
+  auto frac = [](double deg, int lo) { return static_cast<std::uint32_t>((deg - lo) * 4294967295.0); };
+  st.tile.object_cells[5].push_back({0, 1, 0.0f, object_on_ground, frac(47.47, 47), frac(-122.33, -123)});
+  st.tile.object_cells[6].push_back({1, 2, 0.0f, object_on_ground, frac(47.44, 47), frac(-122.29, -123)});
+  master_region.degrees.push_back(&st.tile);
+  colr.col_assign(85, 1.0f, 1.0f, 1.0f);  // the obstacles' colour
+
+  const struct {
+    int chart;
+    const char* style;
+  } charts[] = {{1, "map_untex"}, {2, "map_untex"}, {3, "map_alt"}, {4, "world"}};
+  const map_view* v = nullptr;
+  for (const auto& c : charts) {
+    scene_tile::state_of(terrain).calls.clear();
+    pmap.mapW_tab = c.chart;
+    float x = 0, z = 0;
+    pmap.plot_2d_map(&x, &z);
+    if (c.chart == 3) shot("map_terrain.png");
+    v = &map_current_view();
+    ASSERT_FALSE(scene_tile::state_of(terrain).calls.empty()) << c.chart;
+    EXPECT_EQ(scene_tile::state_of(terrain).calls.front(), c.style) << c.chart;
+    // The patch's corners fall where the symbols' projection puts them.
+    float l = 0, t = 0, r = 0, b = 0;
+    v->to_pix(g_patch[0], g_patch[1], l, t);
+    v->to_pix(g_patch[2], g_patch[3], r, b);
+    EXPECT_TRUE(green_at(*gl, l + 2, t - 2)) << c.chart;
+    EXPECT_TRUE(green_at(*gl, r - 2, b + 2)) << c.chart;
+    EXPECT_FALSE(green_at(*gl, l - 2, t - 20)) << c.chart;
+    EXPECT_FALSE(green_at(*gl, r + 2, b + 20)) << c.chart;
+    EXPECT_FALSE(green_at(*gl, l + 20, t + 2)) << c.chart;
+    EXPECT_FALSE(green_at(*gl, r - 20, b - 2)) << c.chart;
+
+    int obstacles = 0;
+    for (const plot_2d_struct& p : pmap.plot_items) obstacles += p.type == plot_obstacle;
+    EXPECT_EQ(obstacles, 1) << c.chart;
+  }
+  const plot_2d_struct* o = item(plot_obstacle);
+  ASSERT_NE(o, nullptr);
+  float lx = 0, ly = 0, lz = 0, px = 0, py = 0;
+  geoid.lle_to_xyz(-123.0 + frac(-122.33, -123) / 4294967295.0, 47.0 + frac(47.47, 47) / 4294967295.0, 0.0, lx, ly,
+                   lz);
+  v->to_pix(lx, lz, px, py);
+  EXPECT_EQ(o->x, static_cast<int>(px));
+  EXPECT_EQ(o->y, static_cast<int>(py));
+  // Its symbol reaches the pixels: the mast lowered to 25 m leaves them bare.
+  auto around = [&] { return gl->read_pixels(o->x - 8, o->y - 8, 16, 16); };
+  const auto with_mast = around();
+  mast.sphere[1] = -10.0f;
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  EXPECT_EQ(item(plot_obstacle), nullptr);
+  EXPECT_NE(around(), with_mast);
+
+  // No chart: the plain ground, the runways, no obstacles.
+  mast.sphere[1] = 30.0f;
+  pmap.mapW_tab = 0;
+  scene_tile::state_of(terrain).calls.clear();
+  pmap.plot_2d_map(&x, &z);
+  EXPECT_TRUE(scene_tile::state_of(terrain).calls.empty());
+  EXPECT_EQ(item(plot_obstacle), nullptr);
+  float cx = 0, cy = 0;
+  v->to_pix(g_patch[0] + 200.0f, g_patch[1] + 200.0f, cx, cy);
+  EXPECT_FALSE(drawn_at(*gl, static_cast<int>(cx), static_cast<int>(cy)));
+  master_region.degrees.clear();
+}
+
+}  // namespace

@@ -2,7 +2,16 @@
 // which order, around which plug-in phases, and which aircraft.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "render/reno.h"
+#include "sim/stuf.h"
+#include "sim/xtim.h"
+#include "sky/puff.h"
+#include "tex/tman.h"
+#include "utl/geoid.h"
+#include "world/colr.h"
+#include "world/yter.h"
 #include "support/gl_2d_fixture.h"
 #include "world/scene_content.h"
 #include "world/scene_recorder.h"
@@ -231,6 +240,76 @@ TEST_F(scene_content, SlungLoadIsACubeAtTheLoadPoint)
     }
   }
   ren = ren_record{};
+}
+
+// The forest fire stands its flames on the burning points, turned to the
+// camera, only in warm dry air and never in the shadow pass; the points
+// spread downwind of point 0 over the terrain, and a burning point smokes.
+TEST_F(scene_content, ForestFireFlamesStandOnTheirBurningPointsAndSmoke)
+{
+  if (!gl) return;
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixf(rec.cam.projection);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  auto* px = static_cast<unsigned char*>(std::calloc(4 * 4, 4));
+  for (int i = 0; i < 16; ++i) px[4 * i] = px[4 * i + 3] = 255;  // a red flame picture
+  tman.load_texture_mem_idx(1053, 0x100202, px, 4, 4, "fire");
+  colr.col_assign(61, 1.0f, 1.0f, 1.0f);
+  stuf = stuf_record{};
+  stuf.fire_found = 1;
+  stuf.fire_on[0] = 1;
+  stuf.fire_pts[0][2] = -300.0f;
+  flt[0].wxr.wind_direction_degt[0] = 0.0f;
+  flt[0].precip_ratio = 0.0f;
+  const float ground = yter.ret_ter_y_hs(0.0, -300.0, 4);
+
+  struct fire_case {
+    float temp_c;
+    rendering_pass pass;
+    bool drawn;
+  } cases[] = {{25.0f, 0, true}, {25.0f, 3, false}, {10.0f, 0, false}};
+  for (const fire_case& c : cases) {
+    flt[0].temperature_ambient_c = c.temp_c;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    blend(c.pass);
+    glFinish();
+    const box b = red_box();
+    ASSERT_EQ(b.count > 0, c.drawn) << c.temp_c << " " << c.pass;
+    if (!c.drawn) continue;
+    // 70 m wide and 52.5 m tall at 300 m: 7.5 by 5.6 pixels over the point.
+    const float per_m = 32.0f / 300.0f, base = 32.0f + ground * per_m;
+    EXPECT_NEAR(b.x0, 32.0f - 35.0f * per_m, 1.0f);
+    EXPECT_NEAR(b.x1, 32.0f + 35.0f * per_m, 1.0f);
+    EXPECT_NEAR(b.y0, base, 1.0f);
+    EXPECT_NEAR(b.y1, base + 52.5f * per_m, 1.0f);
+  }
+
+  // With the wind from the north the points spread east of point 0.
+  const float base_len[] = {0, 50, 150, 200, 250, 300, 350, 400, 450};
+  for (int i = 1; i <= 8; ++i) {
+    EXPECT_NEAR(stuf.fire_pts[i][0], base_len[i], 40.0f) << i;
+    EXPECT_NEAR(stuf.fire_pts[i][2], -300.0f, 40.0f) << i;
+  }
+  EXPECT_EQ(stuf.fire_pts[9][0], stuf.fire_pts[0][0]);
+  EXPECT_EQ(stuf.fire_pts[9][2], stuf.fire_pts[0][2]);
+
+  // Every point burning, in a tenth-of-a-second frame: one smoke puff.
+  puff.puff_clear();
+  geoid.x_min = geoid.z_min = -10000.0f;
+  geoid.x_max = geoid.z_max = 10000.0f;
+  xtim.sim_speed = 1.0f;
+  for (int& on : stuf.fire_on) on = 1;
+  flt[0].temperature_ambient_c = 25.0f;
+  xtim.sim_tick[tick_0_1s] = 1;
+  blend(0);
+  EXPECT_EQ(puff.live_count.load(), 1);
+  xtim.sim_tick[tick_0_1s] = 0;
+  blend(0);
+  EXPECT_EQ(puff.live_count.load(), 1);
+  puff.puff_clear();
+  stuf = stuf_record{};
+  flt[0].wxr = wxr_envelope_class{};
 }
 
 }  // namespace

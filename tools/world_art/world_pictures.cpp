@@ -199,6 +199,36 @@ rgba_picture flame(const std::string& stem)
   return p;
 }
 
+// The forest fire's twelve flickering flames, stacked from the bottom of
+// the picture up (the first texture row is the bottom one): each frame's
+// flame stands on the lower edge of its band, leaning and flaring a little
+// differently from the one before.
+rgba_picture forest_fire_frames()
+{
+  constexpr int frames = 12;
+  rgba_picture p(small_side, small_side * 8);
+  const float two_pi = 2.0f * std::numbers::pi_v<float>;
+  for (int y = 0; y < p.height; ++y) {
+    const float up = (p.height - 1 - y + 0.5f) * frames / p.height;  // frames from the bottom
+    const int k = std::min(static_cast<int>(up), frames - 1);
+    const float w = up - static_cast<float>(k);  // 0 at the flame's base, 1 at the band's top
+    const float phase = two_pi * static_cast<float>(k) / frames;
+    const float height = 0.78f + 0.16f * std::sin(phase), lean = 0.08f * std::sin(2.0f * phase + 1.0f);
+    if (w >= height) continue;
+    const float rise = w / height;
+    const float half = 0.42f * std::pow(1.0f - rise, 0.7f) * (1.0f + 0.15f * std::sin(9.0f * w + phase));
+    for (int x = 0; x < p.width; ++x) {
+      const float across = std::abs((x + 0.5f) / p.width - 0.5f - lean * rise);
+      if (half <= 0.0f || across >= half) continue;
+      const float edge = across / half, heat = std::max(rise, edge);
+      const float a = (1.0f - edge * edge) * (1.0f - 0.5f * rise);
+      p.set(x, y, rgba(255 - static_cast<int>(55 * heat), 240 - static_cast<int>(200 * heat),
+                       static_cast<int>(150 * (1.0f - heat)), static_cast<int>(255 * a)));
+    }
+  }
+  return p;
+}
+
 rgba_picture sea(const std::string& path)
 {
   // "terrain/water/<n> Name/seaNN.png": the sea state n sets the wave
@@ -469,6 +499,7 @@ rgba_picture draw_world_picture(const std::string& path)
   if (stem == "taxi" || stem == "taxi_LIT") return draw_sign_atlas(stem == "taxi_LIT");
   if (starts(path, "runways/")) return runway_extra(stem);
   if (starts(path, "world/fire/flame")) return flame(stem);
+  if (path == "world/fire/fire.png") return forest_fire_frames();
   if (starts(path, "terrain/water/")) return sea(path);
   if (starts(path, "world/maps/")) return map_tile(stem);
   if (stem == "gradient") {
