@@ -93,7 +93,10 @@ class mesh {
     for (const part& p : parts_)
       for (size_t i = 0; i < p.corners.size(); i += 3) {
         const vec3 n = unit(cross(p.corners[i + 1] - p.corners[i], p.corners[i + 2] - p.corners[i]));
-        for (size_t k = 0; k < 3; ++k) {
+        // The simulator's front faces are clockwise (it culls the others,
+        // and its probe takes a deck's normal from that winding): each
+        // triangle is written turned over.
+        for (size_t k : {0, 2, 1}) {
           const vec3& v = p.corners[i + k];
           std::snprintf(line, sizeof line, "VT %.4f %.4f %.4f %.4f %.4f %.4f 0 0\n", v.x, v.y, v.z, n.x, n.y, n.z);
           out << line;
