@@ -1,7 +1,8 @@
 // A catapult start at sea, as a pilot picks it: the simulator starts over
 // the ocean west of the coast, and the Aircraft & Situations window's
 // " Carrier Catshot" puts the light single on the carrier's catapult. From
-// the cockpit, the flight deck runs ahead to the bow under the aircraft,
+// the cockpit, the flight deck with its painted catapult track and centre
+// line runs ahead to the bow under the aircraft,
 // the sea lies around the ship up to the horizon, and the aircraft stays
 // standing on the deck while it waits for the launch.
 #include <gtest/gtest.h>
@@ -29,18 +30,25 @@ constexpr int aircraft_menu = 2, situations_item = 5;
 // corner; the button's centre in its points, y upward.
 constexpr int catshot_x = 172, catshot_y = 555;
 
-// The flight deck in the noon light: a dark, neutral grey.
-bool is_deck(const rgb& p) { return p.r + p.g + p.b < 120 && p.b - p.r < 25; }
+// The flight deck in the noon light, a dark grey, or its painted lines, a
+// lighter one: neither is as blue as the sea.
+bool is_deck(const rgb& p) { return p.r + p.g + p.b < 280 && p.b - p.r < 35; }
+bool is_bare_deck(const rgb& p) { return p.r + p.g + p.b < 120 && p.b - p.r < 25; }
 // The open sea towards the horizon: blue, darker than the sky above it.
 bool is_sea(const rgb& p) { return p.b > p.r + 30 && p.r + p.g + p.b > 150 && p.r + p.g + p.b < 330; }
 
-// The lower third of the window, all of it deck ahead of the cockpit.
+// The lower third of the window, all of it deck ahead of the cockpit and
+// most of it the bare deck beside the lines (the windows' grey is lighter).
 bool deck_fills_the_lower_window(Display* d, Window w)
 {
   const std::vector<rgb> band = pixels(d, w, 0, 2 * window_dy / 3, window_dx, window_dy / 3);
-  int deck = 0;
-  for (const rgb& p : band) deck += is_deck(p) ? 1 : 0;
-  return !band.empty() && deck > static_cast<int>(band.size()) * 9 / 10;
+  int deck = 0, bare = 0;
+  for (const rgb& p : band) {
+    deck += is_deck(p) ? 1 : 0;
+    bare += is_bare_deck(p) ? 1 : 0;
+  }
+  const int all = static_cast<int>(band.size());
+  return all > 0 && deck > all * 9 / 10 && bare > all / 2;
 }
 
 // Sea pixels near the horizon in a strip of the window's side, where the

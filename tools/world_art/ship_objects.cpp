@@ -28,6 +28,18 @@ mesh carrier()
   // The flight deck with its angled landing area over the left side.
   m.box(-20.0f, carrier_deck_y - 0.5f, -166.0f, 22.0f, carrier_deck_y, 166.0f);
   m.box(-34.0f, carrier_deck_y - 0.5f, 20.0f, -20.0f, carrier_deck_y, 150.0f);
+  // Painted lines a few centimetres proud of the deck, soft to the wheels:
+  // the centre line, the catapult track (where the shuttle runs) and the
+  // landing area's centre line, 8 degrees left of the ship's.
+  m.colour(white);
+  const float paint_y = carrier_deck_y + 0.05f;
+  const auto line = [&](float x_fore, float z_fore, float x_aft, float z_aft, float half) {
+    m.quad({x_fore - half, paint_y, z_fore}, {x_aft - half, paint_y, z_aft}, {x_aft + half, paint_y, z_aft},
+           {x_fore + half, paint_y, z_fore});
+  };
+  line(0.0f, -166.0f, 0.0f, 20.0f, 0.4f);
+  line(-10.6f, -164.4f, -8.8f, -66.0f, 0.5f);
+  line(-21.7f, 20.0f, -2.0f, 160.0f, 0.4f);
   m.colour(island_grey);
   m.box(14.0f, carrier_deck_y, -20.0f, 21.0f, carrier_deck_y + 22.0f, 20.0f);
   return m;
