@@ -23,6 +23,16 @@ bool near_edge(const boat_class& b)
          b.z > geoid.z_max - edge_margin_m;
 }
 
+// The sea lies on the planet's sphere, which drops away from the frame's
+// level plane with distance from its origin (some 400 m at 70 km): its
+// height is measured from the sphere, not from the plane.
+bool near_sea_level(float x, float y, float z)
+{
+  double lon = 0.0, lat = 0.0, ele = 0.0;
+  geoid.xyz_to_lle(x, y, z, lon, lat, ele);
+  return std::fabs(ele) < sea_level_tolerance_m;
+}
+
 bool open_water(float x, float z, int checker)
 {
   for (float dx = -open_water_half_m; dx <= open_water_half_m; dx += open_water_step_m)
@@ -48,7 +58,7 @@ void boat_place_on_water(int all)
       const float d = std::sqrt(x * x + z * z);
       if (d >= best || !open_water(x, z, checker)) continue;
       const float surface = yter.ret_ter_y_hs(x, z, checker);
-      if (std::fabs(surface) > sea_level_tolerance_m) continue;
+      if (!near_sea_level(x, surface, z)) continue;
       best = d;
       best_x = x;
       best_z = z;

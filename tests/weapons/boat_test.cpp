@@ -157,8 +157,12 @@ TEST_F(Carrier, TheDeckIsASurfaceAtTheCatapultsHeight)
   double x = 0, y = 0, z = 0;
   float h = 0;
   boat[0].current_cat_loc_for_acf(0, &x, &y, &z, &h);
-  const float deck = yter.ret_ter_y_full(x, y + 10.0, z, yter_checker_acf);
+  float point[3], normal[3], deck_v[3];
+  const float deck = yter.ret_ter_y_full(x, y + 10.0, z, yter_checker_acf, point, normal, deck_v);
   EXPECT_NEAR(deck, 20.2247f, 0.05f) << "the shuttle lies on the deck";
+  // The wheels are pushed along the normal: a deck facing down would
+  // pull them in and tip the aircraft over.
+  EXPECT_GT(normal[1], 0.99f) << "the deck faces up";
   const float sea = yter.ret_ter_y_full(1000.0 + 300.0, 30.0, -2000.0, yter_checker_acf);
   EXPECT_NEAR(sea, 0.0f, 1.0f) << "beside the carrier, the sea";
   test_ground_set(0.0f, yter_asphalt);

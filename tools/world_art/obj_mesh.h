@@ -36,6 +36,9 @@ struct part {
 
 class mesh {
  public:
+  // With clockwise set, the object is written with the simulator's front
+  // faces; the ships' decks need it to face up to the wheels.
+  explicit mesh(bool clockwise = false) : clockwise_(clockwise) {}
   void colour(vec3 rgb) { parts_.push_back({rgb, {}}); }
   // The triangles that follow, in this colour, are a hard deck.
   void deck(vec3 rgb) { parts_.push_back({rgb, {}, true}); }
@@ -93,7 +96,11 @@ class mesh {
     for (const part& p : parts_)
       for (size_t i = 0; i < p.corners.size(); i += 3) {
         const vec3 n = unit(cross(p.corners[i + 1] - p.corners[i], p.corners[i + 2] - p.corners[i]));
-        for (size_t k = 0; k < 3; ++k) {
+        // The simulator's front faces are clockwise (it culls the others,
+        // and its probe takes a deck's normal from that winding): a mesh
+        // made that way has each triangle written turned over.
+        const size_t order[2][3] = {{0, 1, 2}, {0, 2, 1}};
+        for (size_t k : order[clockwise_ ? 1 : 0]) {
           const vec3& v = p.corners[i + k];
           std::snprintf(line, sizeof line, "VT %.4f %.4f %.4f %.4f %.4f %.4f 0 0\n", v.x, v.y, v.z, n.x, n.y, n.z);
           out << line;
@@ -114,6 +121,7 @@ class mesh {
 
  private:
   std::vector<part> parts_;
+  bool clockwise_;
 };
 
 }  // namespace world_art

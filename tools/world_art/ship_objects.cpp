@@ -21,13 +21,25 @@ constexpr float frigate_deck_y = 7.0607f;
 
 mesh carrier()
 {
-  mesh m;
+  mesh m(true);
   m.colour(hull_grey);
   m.box(-20.0f, 0.0f, -160.0f, 20.0f, carrier_deck_y - 0.5f, 160.0f);
   m.deck(deck_grey);
   // The flight deck with its angled landing area over the left side.
   m.box(-20.0f, carrier_deck_y - 0.5f, -166.0f, 22.0f, carrier_deck_y, 166.0f);
   m.box(-34.0f, carrier_deck_y - 0.5f, 20.0f, -20.0f, carrier_deck_y, 150.0f);
+  // Painted lines a few centimetres proud of the deck, soft to the wheels:
+  // the centre line, the catapult track (where the shuttle runs) and the
+  // landing area's centre line, 8 degrees left of the ship's.
+  m.colour(white);
+  const float paint_y = carrier_deck_y + 0.05f;
+  const auto line = [&](float x_fore, float z_fore, float x_aft, float z_aft, float half) {
+    m.quad({x_fore - half, paint_y, z_fore}, {x_aft - half, paint_y, z_aft}, {x_aft + half, paint_y, z_aft},
+           {x_fore + half, paint_y, z_fore});
+  };
+  line(0.0f, -166.0f, 0.0f, 20.0f, 0.4f);
+  line(-10.6f, -164.4f, -8.8f, -66.0f, 0.5f);
+  line(-21.7f, 20.0f, -2.0f, 160.0f, 0.4f);
   m.colour(island_grey);
   m.box(14.0f, carrier_deck_y, -20.0f, 21.0f, carrier_deck_y + 22.0f, 20.0f);
   return m;
@@ -35,7 +47,7 @@ mesh carrier()
 
 mesh frigate()
 {
-  mesh m;
+  mesh m(true);
   m.colour(hull_grey);
   m.box(-7.0f, 0.0f, -68.0f, 7.0f, frigate_deck_y - 0.3f, 68.0f);
   m.deck(deck_grey);
@@ -48,7 +60,7 @@ mesh frigate()
 
 mesh sail_boat()
 {
-  mesh m;
+  mesh m(true);
   m.colour(white);
   m.box(-1.4f, 0.0f, -5.0f, 1.4f, 1.0f, 5.0f);
   m.colour(island_grey);
@@ -61,7 +73,7 @@ mesh sail_boat()
 
 mesh balloon(vec3 envelope)
 {
-  mesh m;
+  mesh m(true);
   m.colour(envelope);
   m.frustum(0.0f, 0.0f, 4.0f, 12.0f, 1.5f, 8.0f, 12);
   m.frustum(0.0f, 0.0f, 12.0f, 20.0f, 8.0f, 6.0f, 12);
@@ -74,7 +86,7 @@ mesh balloon(vec3 envelope)
 // A deck on four legs standing out of the sea.
 mesh on_legs(float deck_y, float half, vec3 colour)
 {
-  mesh m;
+  mesh m(true);
   m.colour(colour);
   for (const float x : {-half + 2.0f, half - 2.0f})
     for (const float z : {-half + 2.0f, half - 2.0f}) m.frustum(x, z, -5.0f, deck_y - 1.0f, 1.6f, 1.2f, 8);
