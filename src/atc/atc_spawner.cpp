@@ -95,6 +95,9 @@ bool ATCSpawner::UserAcfInitialized(int apt)
   if (gP0Aircraft != nullptr) {
     if (gATCControllerLink != nullptr) gATCControllerLink->ForgetAircraft(gP0Aircraft);
     gP0Aircraft->name = veh.empty() ? std::string() : std::string(veh[0].acf_tailnum);
+    // The controllers call the user by the tail number, and the readbacks
+    // end with it.
+    gP0Aircraft->callsign = gP0Aircraft->name;
     ATCUtilsInitVoice(*gP0Aircraft);
   }
   CheckAcfUtilization();

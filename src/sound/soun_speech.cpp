@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 
 #include "atc/atc_text_window.h"
@@ -5,8 +6,8 @@
 #include "sim/xtim.h"
 #include "sound/soun.h"
 
-// There is no speech synthesis here: what would be spoken is shown as text
-// by the world overlay until its display time ends.
+// There is no speech synthesis here: what would be spoken is printed, and
+// shown as text by the world overlay until its display time ends.
 namespace {
 
 constexpr float shown_base_sec = 6.0f;
@@ -30,6 +31,9 @@ void soun_class::SPEECH_done()
 int soun_class::SPEECH_speakstring(const std::string& text, int show)
 {
   stls.spoken_text = text;
+  // Flushed at once: a reader of the output sees each line as it is said.
+  std::printf("%s\n", text.c_str());
+  std::fflush(stdout);
   if (show != 0) stls.spoken_until = speech_busy_until = shown_until(text);
   return 1;
 }

@@ -14,6 +14,8 @@
 #include "atc/atc_utils.h"
 #include "atc/atc_vectoring.h"
 #include "atc/atc_voice.h"
+#include "files/library.h"
+#include "files/library_file.h"
 #include "prefs/stls.h"
 #include "atc_controller_fixture.h"
 #include "atc_default_area.h"
@@ -45,6 +47,27 @@ TEST(AtcDefaultControllers, the_install_file_covers_the_default_area)
   }
   EXPECT_EQ(f.debug_lines("Rewrote"), 0);
   EXPECT_EQ(f.debug_lines("Removing conflicting"), 0);
+}
+
+// The radio refuses a transmission in a voice without words or samples, so
+// a controller of the install file with no voice is never heard: each
+// names the library's voice, which the built install folder's generated
+// voices fill.
+TEST(AtcDefaultControllers, every_controller_of_the_install_file_has_a_voice)
+{
+  default_area f;
+  app_path = std::string(ZV_INSTALL_DIR) + "/";
+  DSF_ReadLibraryFile(0);
+  gControllerDb->Initialize();
+  f.acf.pos = {-122.3005, 47.4445, 130.0};
+  gUsersAircraft = gP0Aircraft = &f.acf;
+  ATCPreloadControllers();
+  ASSERT_FALSE(gControllers.empty());
+  for (ATCController* c : gControllers) {
+    if (vec_atc[static_cast<std::size_t>(c->GetIdentifier())].IsGenerated()) continue;
+    EXPECT_FALSE(c->Voice().textAliases.empty()) << c->GetName();
+    EXPECT_FALSE(c->Voice().waveAliases.empty()) << c->GetName();
+  }
 }
 
 TEST(AtcDefaultControllers, a_departure_from_the_default_airport)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "atc_traffic_fixture.h"
 
@@ -54,6 +55,15 @@ TEST_F(Spawner, TerminalMixMakesADepartureAtAGateThenAnArrivalInTheAir)
   EXPECT_LE(std::fabs(a.x), 27780.0 + 1.0);
   EXPECT_LE(std::fabs(a.y), 27780.0 + 1.0);
   EXPECT_NEAR(flt[2].ele_mtr, 6000.0 * 0.3048 + 0.0, 700.0);
+}
+
+TEST_F(Spawner, TheUsersAircraftIsCalledByItsTailNumber)
+{
+  std::snprintf(veh[0].acf_tailnum, sizeof veh[0].acf_tailnum, "N744ZV");
+  spawner.UserAcfInitialized(sea);
+  ASSERT_NE(gP0Aircraft, nullptr);
+  EXPECT_EQ(gP0Aircraft->name, "N744ZV");
+  EXPECT_EQ(gP0Aircraft->callsign, "N744ZV");
 }
 
 TEST_F(Spawner, TrafficBeyondThirtyMilesIsRetiredAndMadeAgain)

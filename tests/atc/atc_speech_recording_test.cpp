@@ -31,7 +31,7 @@
 
 namespace {
 
-const std::string voices_dir = std::string(ZV_INSTALL_DIR) + "/Resources/sounds/atc/";
+const std::string voices_dir = std::string(ZV_INSTALL_DIR) + "/Resources/default scenery/default apt dat/atc/voices/";
 
 std::vector<float> wave_samples(const std::string& path)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Starting the real programs of the assembled install folder from a test
 // and reading what they leave there.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,7 +111,8 @@ class noon_start {
 // A program started on the display, killed if the test ends early.
 class running_program {
  public:
-  running_program(const std::string& name, const std::vector<std::string>& args)
+  // With an output path, the program's standard output goes to that file.
+  running_program(const std::string& name, const std::vector<std::string>& args, const std::string& output = "")
   {
     // Everything the child needs is made before the fork: the test's other
     // threads may hold the allocator's lock at that moment.
@@ -131,6 +133,10 @@ class running_program {
     envp.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
+      if (!output.empty()) {
+        const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) dup2(fd, STDOUT_FILENO);
+      }
       execve(path.c_str(), argv.data(), envp.data());
       _exit(127);
     }

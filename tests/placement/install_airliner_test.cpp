@@ -70,7 +70,8 @@ TEST_F(InstallAirliner, FlyableDesignOfAirlinerSize)
   EXPECT_NE(r.find("Final combined results:"), std::string::npos);
 }
 
-// Every shipped aircraft builds into a design that can be flown.
+// Every shipped aircraft builds into a design that can be flown, and has
+// the COM radios its pilot talks to ATC and hears the ATIS on.
 TEST_F(InstallAirliner, EveryInstallAircraftIsFlyable)
 {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(app_path + "Aircraft")) {
@@ -83,6 +84,7 @@ TEST_F(InstallAirliner, EveryInstallAircraftIsFlyable)
     EXPECT_EQ(v->build_flight_properties(8), 1) << streams_.log();
     EXPECT_GT(v->acf_S_ref, 0.0f);
     EXPECT_GT(v->acf_Jyy_unitmass, 0.0f);
+    EXPECT_EQ(v->acf_has_com_radios, 1);
   }
 }
 

@@ -11,7 +11,10 @@ namespace {
 TEST(SpeechText, SpokenTextShowsForItsLengthAndStopsAtOnce)
 {
   xtim.network_time_sec = 100.0f;
+  // With no voice to speak it, the text is printed, one line per call.
+  testing::internal::CaptureStdout();
   EXPECT_EQ(soun.SPEECH_speakstring("STALL!", 1), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "STALL!\n");
   EXPECT_EQ(stls.spoken_text, "STALL!");
   EXPECT_FLOAT_EQ(stls.spoken_until, 100.0f + 6.0f + 6 * 0.125f);
   soun.SPEECH_speakstring("LANDING GEAR!", 0);  // stored, the time kept

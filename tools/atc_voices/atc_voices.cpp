@@ -3,7 +3,7 @@
 // unit and role words) and every plain-word fragment of the phrases,
 // filtered to sound like a radio, plus the microphone clicks and the
 // background noises, and the voice file whose aliases name them. Writes
-// into <install>/Resources/sounds/atc/<voice>/.
+// into <install>/Resources/default scenery/default apt dat/atc/voices/<voice>/.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -243,7 +243,10 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "usage: atc_voices <install folder>\n");
     return 2;
   }
-  const std::filesystem::path root = std::filesystem::path(argv[1]) / "Resources" / "sounds" / "atc";
+  // In the default airports' package, whose library names them to the
+  // controllers and pilots.
+  const std::filesystem::path root =
+      std::filesystem::path(argv[1]) / "Resources" / "default scenery" / "default apt dat" / "atc" / "voices";
   // One thread per voice: the work is waiting for espeak-ng.
   bool ok[std::size(voices)] = {};
   std::vector<std::thread> workers;

@@ -332,6 +332,8 @@ void electrics(veh_class& v)
   v.acf_red_lo_bat_volt = 20.0f;
   v.acf_battery_watt_hr_max = 24.0f * 40.0f;
   v.acf_max_bat_amp = 50.0f;
+  // The nav-com sets below: the pilot talks to ATC and hears the ATIS.
+  v.acf_has_com_radios = 1;
   using namespace equip;
   constexpr std::uint8_t captain = 0x5, first_officer = 0xA, both = 0x3, all = 0xF;
   set_elec_loads(v, {{hvac, both, 20.0f},

@@ -223,6 +223,8 @@ void electrics(veh_class& v)
 {
   set_single_bus_system(v, 17.0f, 50.0f, 150.0f);
   using namespace equip;
+  // The nav-com sets below: the pilot talks to ATC and hears the ATIS.
+  v.acf_has_com_radios = 1;
   set_elec_loads(v, {{navcom1, 1, 5.0f},
                      {navcom2, 1, 5.0f},
                      {gps1, 1, 2.0f},

@@ -217,6 +217,8 @@ void electrics(veh_class& v)
 {
   set_single_bus_system(v, 13.6f, 40.0f, 60.0f);
   using namespace equip;
+  // The nav-com sets below: the pilot talks to ATC and hears the ATIS.
+  v.acf_has_com_radios = 1;
   set_elec_loads(v, {{navcom1, 1, 5.0f},
                      {navcom2, 1, 5.0f},
                      {gps1, 1, 2.0f},

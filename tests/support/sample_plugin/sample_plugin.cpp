@@ -141,12 +141,33 @@ void note_flight()
   note(text);
 }
 
+// Where the other aircraft are, every 20th frame: latitude, longitude and
+// elevation (m) of each slot that holds one, and the user's elevation.
+void note_traffic()
+{
+  constexpr int slots = 8;
+  if (frames % 20 != 0) return;
+  static const zvpm_dataref own_el = ZVPMFindDataRef("sim/flightmodel/position/elevation");
+  for (int s = 1; s < slots; ++s) {
+    const std::string base = "sim/multiplayer/position/plane" + std::to_string(s);
+    const double lat = ZVPMGetDatad(ZVPMFindDataRef((base + "_lat").c_str()));
+    const double lon = ZVPMGetDatad(ZVPMFindDataRef((base + "_lon").c_str()));
+    const double el = ZVPMGetDatad(ZVPMFindDataRef((base + "_el").c_str()));
+    if (lat == 0.0 && lon == 0.0) continue;
+    char text[128];
+    std::snprintf(text, sizeof text, "traffic frame %d slot %d at %.5f %.5f el %.0f own el %.0f", frames, s, lat, lon,
+                  el, ZVPMGetDatad(own_el));
+    note(text);
+  }
+}
+
 // Once the flight runs: position, a data reference written and read back,
 // a command, a terrain probe.
 int on_frame(int, int, void*)
 {
   note_camera();
   note_flight();
+  note_traffic();
   if (++frames != 30) return 1;
   const zvpm_dataref flap = ZVPMFindDataRef("sim/flightmodel/controls/flaprqst");
   note("flap writable " + std::to_string(ZVPMCanWriteDataRef(flap)));
