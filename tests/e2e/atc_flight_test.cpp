@@ -39,6 +39,7 @@ constexpr int traffic_slots = 2;
 // COM 1 on clearance delivery; COM 2 on the ATIS with its audio on until
 // the ATIS has been read. ATC prints the commands it gives the traffic.
 constexpr const char* kScript =
+    "DREF sim/private/controls/clouds/kill_3d 1\n"
     "DREF sim/private/controls/atc/debug/acfCmds 1\n"
     "DREF sim/cockpit/radios/com1_freq_hz 12800\n"
     "DREF sim/cockpit/radios/com2_freq_hz 11845\n"
@@ -50,13 +51,15 @@ constexpr const char* kScript =
     "TIMER_STOP atis_off\n"
     "WAIT 900\n";
 
-// A start at a gate of the default airport. Every sound but the radio's is
-// turned down, so the recording holds the radio alone; seven volume
-// groups, the com radio the sixth.
+// A start at a gate of the default airport, with the plain scenery and no
+// 3-D clouds (the script), which keep the frames coming in the software
+// renderer. Every sound but the radio's is turned down, so the recording
+// holds the radio alone; seven volume groups, the com radio the sixth.
 std::vector<std::string> options()
 {
   std::vector<std::string> o = {"--num_workers=2", "--pref:_num_acf=" + std::to_string(traffic_slots + 1),
                                 "--pref:_start_onramp=1"};
+  for (const std::string& p : plain_scenery_options()) o.push_back(p);
   for (int g = 0; g < 7; ++g) o.push_back("--pref:_volume_rat" + std::to_string(g) + "=" + (g == 5 ? "1" : "0"));
   return o;
 }

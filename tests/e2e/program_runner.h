@@ -24,6 +24,17 @@ inline std::string read_file(const std::string& path)
   return ss.str();
 }
 
+// Start options that leave out the scenery no window or radio check needs:
+// trees, objects, roads, shadows, animals and ships, and the costlier
+// shading. In the software renderer they cost most of a frame.
+inline std::vector<std::string> plain_scenery_options()
+{
+  return {"--pref:renopt_for_05=0",      "--pref:renopt_obj_06=0",       "--pref:renopt_vec_03=0",
+          "--pref:renopt_lod_50=0",      "--pref:renopt_wat_05=0",       "--pref:renopt_shadows_06=0",
+          "--pref:renopt_per_pix_liting=0", "--pref:renopt_bump_maps=0", "--pref:renopt_detail_textures=0",
+          "--pref:renopt_deer_birds=0",  "--pref:renopt_boats=0"};
+}
+
 // The simulator's preference files and start override in the install
 // folder, put back as they were when the test ends: the program writes its
 // preferences as it quits, and a run that opened another aircraft or

@@ -126,14 +126,10 @@ class window_tour : public ::testing::Test {
   void start()
   {
     const std::set<Window> before = top_level_windows(display_);
-    zarvex_ = std::make_unique<running_program>(
-        "Zarvex", std::vector<std::string>{"--num_workers=2", "--qa_script=" + script_, "--pref:_num_acf=1",
-                                           "--load_acf=Aircraft/General Aviation/Pipit 4/Pipit 4.acf",
-                                           "--load_apt=KBFI", "--pref:renopt_for_05=0", "--pref:renopt_obj_06=0",
-                                           "--pref:renopt_vec_03=0", "--pref:renopt_lod_50=0", "--pref:renopt_wat_05=0",
-                                           "--pref:renopt_shadows_06=0", "--pref:renopt_per_pix_liting=0",
-                                           "--pref:renopt_bump_maps=0", "--pref:renopt_detail_textures=0",
-                                           "--pref:renopt_deer_birds=0", "--pref:renopt_boats=0"});
+    std::vector<std::string> args = {"--num_workers=2", "--qa_script=" + script_, "--pref:_num_acf=1",
+                                     "--load_acf=Aircraft/General Aviation/Pipit 4/Pipit 4.acf", "--load_apt=KBFI"};
+    for (const std::string& o : plain_scenery_options()) args.push_back(o);
+    zarvex_ = std::make_unique<running_program>("Zarvex", args);
     window_ = wait_for_program_window(display_, before);
     ASSERT_NE(window_, 0u) << "no window came up";
     ASSERT_TRUE(wait_until([] { return !flight_notes().empty(); }, std::chrono::seconds(120)))
