@@ -355,31 +355,34 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
   EXPECT_GT(moved_m, 50.0) << "no traffic moved";
 
   // Heard: transmissions as bursts of sound (every other sound is turned
-  // down); a controller's has the radio's noise under it, so its level
-  // never drops to silence between the words.
+  // down). A controller's has the radio's noise under it, so its level
+  // never drops to silence between the words: a stretch of a second and a
+  // half or more that never falls quiet. The pilot's readback may follow a
+  // clearance closely enough to join its burst, so the noise is looked for
+  // in stretches, not in whole bursts.
   const std::vector<float> mix = rec.samples();
   constexpr std::size_t block = mix_rate / 20;
+  std::vector<float> levels;
+  for (std::size_t b = 0; (b + 1) * block <= mix.size(); ++b)
+    levels.push_back(mix_rms(std::vector<float>(mix.begin() + static_cast<long>(b * block),
+                                                mix.begin() + static_cast<long>((b + 1) * block))));
   std::vector<std::pair<std::size_t, std::size_t>> bursts;  // first and last block
-  for (std::size_t b = 0; (b + 1) * block <= mix.size(); ++b) {
-    const float level = mix_rms(std::vector<float>(mix.begin() + static_cast<long>(b * block),
-                                                    mix.begin() + static_cast<long>((b + 1) * block)));
-    if (level < 0.004f) continue;
+  for (std::size_t b = 0; b < levels.size(); ++b) {
+    if (levels[b] < 0.004f) continue;
     if (!bursts.empty() && bursts.back().second + 4 >= b)
       bursts.back().second = b;
     else
       bursts.emplace_back(b, b);
   }
   std::size_t long_bursts = 0, with_noise = 0;
-  for (const auto& [first, last] : bursts) {
-    if (last - first < 20) continue;  // a second or more: speech, not a click
-    ++long_bursts;
-    float quietest = 1.0f;
-    for (std::size_t b = first; b <= last; ++b)
-      quietest = std::min(quietest, mix_rms(std::vector<float>(mix.begin() + static_cast<long>(b * block),
-                                                                mix.begin() + static_cast<long>((b + 1) * block))));
-    with_noise += quietest > 0.002f ? 1 : 0;
+  for (const auto& [first, last] : bursts)
+    if (last - first >= 20) ++long_bursts;  // a second or more: speech, not a click
+  std::size_t unbroken = 0;
+  for (float level : levels) {
+    unbroken = level > 0.002f ? unbroken + 1 : 0;
+    if (unbroken == 30) ++with_noise;
   }
-  std::printf("heard %zu transmissions of a second or more, %zu with noise under them\n", long_bursts, with_noise);
+  std::printf("heard %zu transmissions of a second or more, %zu stretches over noise\n", long_bursts, with_noise);
   EXPECT_GE(long_bursts, 2u) << "the clearance and its readback";
   EXPECT_GE(with_noise, 2u) << "no controller heard over radio noise";
 }
