@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 
 #include "apt/apt_tables.h"
 #include "atc/atc_controller_cab.h"
@@ -14,6 +13,7 @@
 #include "atc/atc_taxi_route_utils.h"
 #include "atc_test_aircraft.h"
 #include "support/default_airports.h"
+#include "support/network_runways.h"
 
 TEST(AtcRoutingDb, taxi_networks_are_read_once_per_key_and_only_for_airports_with_taxi_routes)
 {
@@ -38,23 +38,6 @@ TEST(AtcRoutingDb, taxi_networks_are_read_once_per_key_and_only_for_airports_wit
 }
 
 namespace {
-
-// Every runway a network's half-edges and active zones name is a record of
-// the airport's table entry as it stands.
-void expect_refers_to_table(const ATCNetwork& net, const vec_apt_struct& apt)
-{
-  std::set<const vec_rwy_struct*> own;
-  for (const vec_rwy_struct& r : apt.runways) own.insert(&r);
-  int runway_edges = 0;
-  for (const ATCNetwork_halfedge* e : net.GetEdges()) {
-    if (e->flags & atc_edge_runway) {
-      ++runway_edges;
-      EXPECT_EQ(own.count(e->runway), 1u) << e->name;
-    }
-    for (const auto& [end, bits] : e->active_zones) EXPECT_EQ(own.count(end.first), 1u) << e->name;
-  }
-  EXPECT_GT(runway_edges, 0);
-}
 
 // A departure's taxi route from the airport's first gate to its first
 // runway's first end; the number of taxi legs on it.
@@ -91,7 +74,7 @@ TEST(AtcRoutingDb, a_reread_airport_table_gets_networks_read_from_it)
                   static_cast<float>(vec_apt[sea].runways[0].ctr_lat));
   ATCNetwork* before = gRoutingDb.GetNetwork(ATCNetwork_Taxi, "KSEA", "");
   ASSERT_NE(before, nullptr);
-  expect_refers_to_table(*before, vec_apt[sea]);
+  expect_network_refers_to(*before, vec_apt[sea]);
   const int legs = taxi_legs_to_first_runway(vec_apt[sea]);
   EXPECT_GT(legs, 2);
 
@@ -101,7 +84,7 @@ TEST(AtcRoutingDb, a_reread_airport_table_gets_networks_read_from_it)
   ASSERT_GE(sea, 0);
   ATCNetwork* after = gRoutingDb.GetNetwork(ATCNetwork_Taxi, "KSEA", "");
   ASSERT_NE(after, nullptr);
-  expect_refers_to_table(*after, vec_apt[sea]);
+  expect_network_refers_to(*after, vec_apt[sea]);
   EXPECT_EQ(taxi_legs_to_first_runway(vec_apt[sea]), legs);
   gRoutingDb.DeInitialize();
 }
