@@ -1,6 +1,7 @@
 #include "atc/atc_init.h"
 
 #include <memory>
+#include <vector>
 
 #include "atc/atc_aircraft.h"
 #include "atc/atc_controller.h"
@@ -8,11 +9,13 @@
 #include "atc/atc_audio.h"
 #include "atc/atc_builtins.h"
 #include "atc/atc_controller_file.h"
+#include "atc/atc_flight_route.h"
 #include "atc/atc_globals.h"
 #include "atc/atc_radio.h"
 #include "atc/atc_radio_channel.h"
 #include "atc/atc_routing_db.h"
 #include "atc/atc_spawner.h"
+#include "atc/atc_stub_aircraft.h"
 #include "atc/atc_user_aircraft_maker.h"
 #include "utl/debug_log.h"
 #include "utl/geoid.h"
@@ -64,6 +67,22 @@ bool ATCShutdown()
   ATCParserShutdown();
   gIsATCInited = false;
   return true;
+}
+
+void ATCForgetAirportTable()
+{
+  // Controllers first, so no one works the aircraft that go next; routes
+  // before networks, since a route segment holds a count on its half-edge.
+  if (gControllerDb != nullptr) gControllerDb->DeInitialize();
+  gATCSpawner.DeleteAllAircraft();
+  while (!all_dem_aircraft.empty()) delete *all_dem_aircraft.begin();
+  std::vector<ATCAircraft*> left;
+  ATCAircraft::GetAll(left);
+  for (ATCAircraft* a : left) {
+    ATCRouteEdit edit(*a);
+    a->route.Clear();
+  }
+  gRoutingDb.DeInitialize();
 }
 
 void ATCCheckControllersIn(const std::vector<Bbox2>& boxes)

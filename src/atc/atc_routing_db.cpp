@@ -40,3 +40,9 @@ ATCNetwork* ATCRoutingDb::GetNetwork(ATCNetworkType type, const std::string& air
   table.emplace(key, std::move(net));
   return out;
 }
+
+void ATCRoutingDb::DeInitialize()
+{
+  for (auto& table : gNetworks) table.clear();
+  gNoTaxiRoutes.clear();
+}

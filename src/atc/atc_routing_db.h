@@ -1,7 +1,7 @@
 #pragma once
 // ATC's store of route networks by type and key. An airport's taxi network
-// is read from the airport file on first request and kept for the rest of
-// the run; callers share it and never delete it. Main thread.
+// is read from the airport file on first request and kept until
+// DeInitialize; callers share it and never delete it. Main thread.
 #include <cstdint>
 #include <string>
 
@@ -17,7 +17,10 @@ enum ATCNetworkType : std::int32_t {
 class ATCRoutingDb {
  public:
   bool Initialize() { return true; }
-  void DeInitialize() {}
+  // Destroys every network and forgets which airports had no taxi routes:
+  // the networks point into the airport table they were read from, so a
+  // re-read of the table must be followed by fresh reads.
+  void DeInitialize();
   // The network stored under airport "\n" qualifier; for the taxi type it
   // is read first when missing. Null for an unknown airport, one without
   // taxi routes (remembered, so the file is not read again for it), or a

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apt/apt_reader.h"
+#include "atc/atc_init.h"
 #include "files/airway_file.h"
 #include "files/fix_file.h"
 #include "files/nav_data.h"
@@ -37,6 +38,7 @@ std::string planet_apt_file()
 
 void read_airports()
 {
+  ATCForgetAirportTable();
   vec_apt.clear();
   const std::string apt_file = planet_apt_file();
   if (apt_file.empty()) return;

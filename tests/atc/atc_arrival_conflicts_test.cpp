@@ -138,8 +138,6 @@ TEST(AtcArrivalConflicts, of_two_arrivals_close_in_the_one_farther_out_goes_arou
 
 TEST(AtcArrivalConflicts, an_aircraft_the_tower_does_not_talk_to_on_the_runway_sends_the_arrival_around_one_elsewhere_does_not)
 {
-  // One airport load for the whole test: the airport's taxi network is
-  // kept for the run and refers to the runways as first read.
   arrivals f;
   ASSERT_NE(f.landing.first, nullptr);
   // Parked at the next airport: the default airport's nearest runway is

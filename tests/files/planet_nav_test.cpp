@@ -1,15 +1,25 @@
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "atc/atc_network.h"
+#include "atc/atc_routing_db.h"
 #include "files/airport_fixture.h"
 #include "files/planet_nav.h"
 #include "files/scenery_fixture.h"
 #include "prefs/stls.h"
 #include "sim/fms_plan.h"
+#include "support/network_runways.h"
+#include "support/repo_install.h"
 #include "utl/geoid.h"
+#include "utl/xmap.h"
 
 namespace {
 
@@ -141,6 +151,42 @@ TEST_F(planet_nav_test, mars_reads_its_own_airport_files)
   read_planet_nav();
   ASSERT_EQ(vec_apt.size(), 1u);
   EXPECT_STREQ(vec_apt[0].icao, "MARS");
+}
+
+// ATC's taxi networks name runways by address: after a trip to Mars and
+// back the network it hands out is read from the new table.
+TEST_F(planet_nav_test, after_a_planet_round_trip_atc_networks_refer_to_the_new_airport_table)
+{
+  std::ifstream in(repo_install() / "Resources/default scenery/default apt dat/Earth nav data/apt.dat");
+  std::stringstream airports;
+  airports << in.rdbuf();
+  scenery_packages = {"Custom Scenery/A/"};
+  package_is_custom = {1};
+  package_problems = {0};
+  put("Custom Scenery/A/Earth nav data/apt.dat", airports.str());
+  stls.start_apt = "KSEA";
+  // The taxi routes are read again from the file each airport names,
+  // relative to the install folder the program runs in.
+  xmap_class::set_granularity(static_cast<int>(sysconf(_SC_PAGESIZE)));
+  struct cwd_back {
+    std::filesystem::path was = std::filesystem::current_path();
+    ~cwd_back() { std::filesystem::current_path(was); }
+  } back;
+  std::filesystem::current_path(tmp.path());
+  read_planet_nav();
+  ATCNetwork* net = gRoutingDb.GetNetwork(ATCNetwork_Taxi, "KSEA", "");
+  ASSERT_NE(net, nullptr);
+  expect_network_refers_to(*net, vec_apt[static_cast<std::size_t>(index_of("KSEA"))]);
+
+  geoid.planet = 1;
+  read_planet_nav();
+  EXPECT_EQ(gRoutingDb.GetNetwork(ATCNetwork_Taxi, "KSEA", ""), nullptr);
+  geoid.planet = 0;
+  read_planet_nav();
+  net = gRoutingDb.GetNetwork(ATCNetwork_Taxi, "KSEA", "");
+  ASSERT_NE(net, nullptr);
+  expect_network_refers_to(*net, vec_apt[static_cast<std::size_t>(index_of("KSEA"))]);
+  gRoutingDb.DeInitialize();
 }
 
 // The file scanner ends the program on such a path, so the scan leaves the

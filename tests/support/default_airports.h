@@ -10,22 +10,25 @@
 
 #include "apt/apt_reader.h"
 #include "apt/apt_tables.h"
+#include "atc/atc_init.h"
 #include "scenery/apt_layers.h"
 #include "support/repo_install.h"
 #include "utl/geoid.h"
 #include "utl/xmap.h"
 #include "world/yter_sphere.h"
 
-// Empties the table and reads the default airports into it; true when the
-// file read. The pavement definitions are set up as at start-up (without
-// textures), since an airport's pavement polygons are built only for
-// surfaces that have one.
+// Empties the table, ATC first dropping what it built over it, and reads
+// the default airports into it; true when the file read. The pavement
+// definitions are set up as at start-up (without textures), since an
+// airport's pavement polygons are built only for surfaces that have one.
 inline bool load_default_airports()
 {
   REN_airport_load_curved_defs();
   xmap_class::set_granularity(static_cast<int>(sysconf(_SC_PAGESIZE)));
   const std::string file =
       (repo_install() / "Resources/default scenery/default apt dat/Earth nav data/apt.dat").string();
+  // As the planet's navigation load does: ATC lets go of the old records.
+  ATCForgetAirportTable();
   vec_apt.clear();
   std::set<std::int32_t> keys;
   return IO_apt(file, keys) == 1;
