@@ -12,6 +12,7 @@ namespace {
 
 constexpr float whole = 0.0f;
 constexpr int tabbed = 1;
+constexpr int bare = 24;  // the window's frame and title, no inner body frame
 constexpr float tab_strip_height = 32.0f;
 
 // Screen 906: the three tabs of the stability tuning pages over the page.
@@ -21,6 +22,14 @@ void stability_screen()
   const char* tabs[] = {"Art Stab", "Autopilot", "FADEC"};
   for (int i = 0; i < 3; ++i) BTN_tab(i, 0, &hwr_stg.astb_tab, i, tabs[i]);
   fwin.astb_win(hwr_stg.astb_tab, tab_strip_height, 0.0f);
+}
+
+// Screens 602 and 603: the panel editor under the window's title band,
+// whose close boxes lead back to the menu bar.
+void panel_screen()
+{
+  BTN_fillwin(1, bare);
+  PANEL_update();
 }
 
 // Screen 612: the fuselage's body editor under the window's tab strip.
@@ -34,8 +43,8 @@ void fuselage_screen()
 constexpr window_row kWindows[] = {
     {600, "Viewpoint", 1024, 768, nullptr},
     {601, "Instrument Limits", 1024, 768, nullptr},
-    {602, "Panel", whole, whole, PANEL_update},
-    {603, "Panel", whole, whole, PANEL_update},
+    {602, "Panel", whole, whole, panel_screen},
+    {603, "Panel", whole, whole, panel_screen},
     {605, "Engines", 1024, 768, nullptr},
     {606, "Systems", 1024, 768, nullptr},
     {608, "Wings", 1020, 760, nullptr},

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "acdraw/panel_paths.h"
 #include "e2e/pointer_driver.h"
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
@@ -244,6 +245,8 @@ struct editor_box {
 };
 
 const std::string parameters_single = "Aircraft/General Aviation/Pipit 4/e2eparams.acf";
+const std::string airliner = "Aircraft/Heavy Metal/B747-400 Ostrel/747-400 Ostrel.acf";
+const std::string parameters_airliner = "Aircraft/Heavy Metal/B747-400 Ostrel/e2eairliner.acf";
 // Named to sort in the middle of the install's weapons, where the open
 // dialog's selection starts.
 const std::string saved_weapon = "Weapons/hwre2e.WPN";
@@ -269,22 +272,122 @@ std::optional<carried_design> loaded_carriage(const std::string& acf)
   });
 }
 
+// The rows of the open dialog's list in the folder of `entry`, which
+// steps_to_file counts from the middle one.
+int listed_rows(const std::filesystem::path& entry)
+{
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(entry.parent_path())) {
+    const std::string name = e.path().filename().string();
+    const bool acf = name.size() > 4 && (name.ends_with(".acf") || name.ends_with(".ACF"));
+    if (!name.empty() && name[0] != '.' && (e.is_directory() || acf)) ++n;
+  }
+  return n;
+}
+
+// How often the editor's log says it opened a design.
+int opens_of(const std::string& acf)
+{
+  const std::string log = read_file(install_dir + "Log.txt"), line = "Hullwright opened " + acf + "\n";
+  int n = 0;
+  for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+  return n;
+}
+
+// Opens an install aircraft from the File menu's Open dialog as a person
+// does: the dialog starts in the open design's folder, two Backspaces go up
+// to the aircraft folder, each folder on the way is chosen with the arrow
+// keys and the Open button, and the file with the arrow keys and Return.
+void open_install_aircraft(const pointer_driver& user, const std::string& acf)
+{
+  const int opens_before = opens_of(acf);
+  constexpr int file_menu = 1, open_item = 1;
+  ASSERT_TRUE(user.choose(file_menu, open_item)) << "the File menu did not open";
+  // After an earlier dialog the window outside this one may keep that
+  // dialog's picture: the open dialog is up when its Cancel button stands
+  // out from its ground.
+  ASSERT_TRUE(wait_until([&] {
+    const auto [bx, by] = user.at(open_box, cancel_x - 15, button_y);
+    const auto [gx, gy] = user.at(open_box, cancel_x - 15, button_y + 30);
+    const rgb button = pixel_at(user.display(), user.window(), bx, by);
+    const rgb ground = pixel_at(user.display(), user.window(), gx, gy);
+    return button.r + button.g + button.b > ground.r + ground.g + ground.b + 20;
+  })) << "no open dialog";
+  user.settle();
+  // The dialog's file list; each step waits for the list of the folder it
+  // goes to, or the next would read the folder before.
+  const auto list = [&] {
+    const auto [x, y] = user.at(open_box, 6, 294);
+    std::vector<int> packed;
+    for (const rgb& c : pixels(user.display(), user.window(), x, y, 298, 228)) packed.push_back(c.r + 256 * (c.g + 256 * c.b));
+    return packed;
+  };
+  const auto step = [&](const auto& go) {
+    const std::vector<int> before = list();
+    go();
+    const bool moved = wait_until([&] { return list() != before; }, std::chrono::seconds(20));
+    user.settle();
+    return moved;
+  };
+  for (int up = 0; up < 2; ++up) ASSERT_TRUE(step([&] { user.key(XK_BackSpace); })) << "Backspace went nowhere";
+  std::string at = "Aircraft/";
+  std::string rest = acf.substr(at.size());
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    at += rest.substr(0, slash);
+    rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+    // A folder the dialog opens gives up the keys, so its list is clicked;
+    // in a short list the click chooses a row of its own. From the top row,
+    // which enough Ups reach from any row, the Downs count out the entry.
+    const int steps = steps_to_file(install_dir + at), row = steps + listed_rows(install_dir + at) / 2;
+    if (steps != 0) {
+      const auto [lx, ly] = user.at(open_box, 150, 180);
+      ASSERT_TRUE(step([&, lx = lx, ly = ly] { user.click(lx, ly); })) << "the list did not take the keys at " << at;
+      for (int i = 0; i < listed_rows(install_dir + at); ++i) user.key(XK_Up);
+      for (int i = 0; i < row; ++i) user.key(XK_Down);
+      user.settle();
+    }
+    if (rest.empty()) break;
+    const auto [x, y] = user.at(open_box, open_x, button_y);
+    ASSERT_TRUE(step([&, x = x, y = y] { user.click(x, y); })) << "the dialog did not go into " << at;
+    at += "/";
+  }
+  // A Return or click that comes in the frames right after the arrows can
+  // be lost: each is given a few seconds before the next try.
+  const auto opened = [&] { return opens_of(acf) > opens_before; };
+  for (int attempt = 0; attempt < 4 && !opened(); ++attempt) {
+    user.settle();
+    if (attempt % 2 == 0) {
+      user.key(XK_Return);
+    } else {
+      const auto [x, y] = user.at(open_box, open_x, button_y);
+      user.click(x, y);
+    }
+    wait_until(opened, std::chrono::seconds(5));
+  }
+  ASSERT_TRUE(opened()) << acf << " was not opened";
+}
+
 // Every parameter window and tab of the editor is opened from its menu and
 // its tabs with the real pointer, and each tab's frame is read back: it
-// changed from the frame before and shows its labelled fields. On the way
-// the engine's maximum power is raised by 1000 hp, the right wing made
-// 10 ft longer, the nose gear moved a foot aft and the second flap detent
-// raised by ten degrees; an install weapon is loaded, made a heat-seeking
-// missile and saved as a new weapon file, and the first hard-point is given
-// that file; Save As writes the design. The simulator's loader then finds
-// the new power, span, gear and detent, and carries the new weapon on the
-// hard-point.
-void edit_the_parameter_screens(const pointer_driver& user, int width, int height, const std::string& light_single)
+// changed from the frame before and shows its labelled fields. On the
+// airliner, opened from the File menu, the first screen set's windows are
+// shown, a new engine power and a new wing span are typed into their
+// fields and Save As writes the design; the simulator's loader then finds
+// the typed values. On the light single the other windows are shown: its
+// nose gear is moved a foot aft and its second flap detent
+// raised by ten degrees with the digit arrows; an install weapon is loaded,
+// made a heat-seeking missile and saved as a new weapon file, and the first
+// hard-point is given that file; Save As writes the design. The simulator's
+// loader then finds the new gear and detent, and carries the new weapon on
+// the hard-point.
+void edit_the_parameter_screens(const pointer_driver& user, int width, int height, const std::string& light_single,
+                                bool on_airliner)
 {
-  std::filesystem::remove(install_dir + parameters_single);
-  std::filesystem::remove(install_dir + saved_weapon);
+  for (const std::string& f : {parameters_single, parameters_airliner, saved_weapon})
+    std::filesystem::remove(install_dir + f);
   constexpr int standard_menu = 3, expert_menu = 4;
-  const editor_box boxes[] = {
+  const editor_box first_share[] = {
       {600, standard_menu, 0, 4, 1024, 768},         // Viewpoint
       {601, standard_menu, 1, 4, 1024, 768},         // Instrument Limits
       {605, standard_menu, 4, 6, 1024, 768},         // Engines
@@ -292,6 +395,8 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
       {608, standard_menu, 6, 8, 1020, 760},         // Wings
       {609, standard_menu, 7, 20, 1020, 756},        // Misc Wings
       {610, standard_menu, 8, 2, 1020, 724},         // Engine Pylons
+  };
+  const editor_box second_share[] = {
       {614, standard_menu, 11, 2, 1024, 768},        // Misc Objects
       {618, standard_menu, 14, 5, 1020, 768},        // Control Geometry
       {620, standard_menu, 15, 3, 1020, 764},        // Landing Gear
@@ -306,13 +411,17 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
       {911, expert_menu, 7, 10, 1024, 768},          // Texture Region Select
       {912, expert_menu, 8, 1, 1024, 768},           // Part Visibility
   };
+  // The typed values: 23456.78 hp in the seven cells of the power field,
+  // 123.45 ft in the five of the wing's semi-length.
+  const std::string typed_power = "2345678", typed_semi_length = "12345";
+  constexpr float typed_power_hp = 23456.78f, typed_semi_length_ft = 123.45f;
   const auto window_pixels = [&] { return pixels(user.display(), user.window(), 0, 0, width, height); };
   // The waits below read large blocks of the window: between reads the
   // program gets the processor to draw its next frame.
   const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
   // The aircraft view's even plate, which no window shows over its body.
   const rgb plate = pixel_at(user.display(), user.window(), 20, 40);
-  for (const editor_box& b : boxes) {
+  const auto tour = [&](const editor_box& b) {
     SCOPED_TRACE(::testing::Message() << "window " << b.id);
     const int ox = b.org_x(width), oy = b.org_y(height);
     const auto at = [&](int x, int y) { return std::pair<int, int>{ox + x, height - 1 - (oy + y)}; };
@@ -320,6 +429,14 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
       const auto [px, py] = at(x, y);
       user.click(px, py);
       if (settle) user.settle();
+    };
+    // A click in a number field's cells (not on its arrows) puts the keys
+    // on its first cell; the digits typed then fill its cells from the left,
+    // each taking effect as it is typed (Return would close the window).
+    const auto type_into = [&](int x, int y, const std::string& digits) {
+      click_at(x + 5, y + 3);
+      user.type(digits);
+      user.settle();
     };
     // The share of the window's body that shows the aircraft view's plate,
     // and its count of text pixels.
@@ -369,8 +486,14 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
       EXPECT_TRUE(drawn) << "the tab was not drawn";
       if (tab == 0) save_shot(user.display(), user.window(), ("hullwright_window_" + std::to_string(b.id)).c_str());
       last = now;
-      if (b.id == 605 && tab == 0) click_at(410 + 5 + 10 * 1, 565 + 18);  // maximum power: its thousands up
-      if (b.id == 608 && tab == 0) click_at(100 + 5 + 10 * 1, 615 + 18);  // the wing's semi-length: its tens up
+      if (b.id == 605 && tab == 0) {
+        type_into(410, 565, typed_power);  // maximum power
+        save_shot(user.display(), user.window(), "hullwright_power_typed");
+      }
+      if (b.id == 608 && tab == 0) {
+        type_into(100, 615, typed_semi_length);  // the right wing's semi-length
+        save_shot(user.display(), user.window(), "hullwright_span_typed");
+      }
       if (b.id == 620 && tab == 0) {
         save_shot(user.display(), user.window(), "hullwright_gear_loc");
         click_at(114 + 10 * 2 + 5, 615 + 16);  // gear 0's long arm: its ones cell up
@@ -422,25 +545,54 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
       pause();
       return body_counts().first > 0.5;
     })) << "the window did not close";
+  };
+  const auto save_as = [&](const char* name, const std::string& saved) {
+    constexpr int file_menu = 1, save_as_item = 4;
+    ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
+    ASSERT_TRUE(user.dialog_up(save_box)) << "no save dialog";
+    const auto [sx, sy] = user.at(save_box, save_x, button_y);
+    user.move(sx, sy);
+    user.type(name);
+    user.settle();
+    user.press_and_release();
+    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + saved); })) << "nothing saved";
+  };
+
+  if (on_airliner) {
+    SCOPED_TRACE("the airliner");
+    open_install_aircraft(user, airliner);
+    if (::testing::Test::HasFatalFailure()) return;
+    save_shot(user.display(), user.window(), "hullwright_airliner");
+    for (const editor_box& b : first_share) {
+      tour(b);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    save_as("e2eairliner", parameters_airliner);
+    if (::testing::Test::HasFatalFailure()) return;
+    const std::optional<carried_design> before = loaded_carriage(airliner), after = loaded_carriage(parameters_airliner);
+    ASSERT_TRUE(before && after) << "the simulator's loader refused a file";
+    ASSERT_NE(before->power, after->power);
+    // The loader works in watts and metres.
+    EXPECT_NEAR(after->power / 745.7f, typed_power_hp, 0.05f);
+    EXPECT_NEAR(after->semi_length, typed_semi_length_ft * 0.3048f, 1e-3f);
+    EXPECT_FLOAT_EQ(after->nose_gear_aft, before->nose_gear_aft);
+    std::filesystem::remove(install_dir + parameters_airliner);
+    return;
   }
 
-  constexpr int file_menu = 1, save_as_item = 4;
-  ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
-  ASSERT_TRUE(user.dialog_up(save_box)) << "no save dialog";
-  const auto [sx, sy] = user.at(save_box, save_x, button_y);
-  user.move(sx, sy);
-  user.type("e2eparams");
-  user.settle();
-  user.press_and_release();
-  ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + parameters_single); })) << "nothing saved";
+  SCOPED_TRACE("the light single");
+  for (const editor_box& b : second_share) {
+    tour(b);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  save_as("e2eparams", parameters_single);
+  if (::testing::Test::HasFatalFailure()) return;
 
   const std::optional<carried_design> before = loaded_carriage(light_single),
                                       after = loaded_carriage(parameters_single);
   ASSERT_TRUE(before && after) << "the simulator's loader refused a file";
-  // The loader works in watts and metres, and measures from the centre of
-  // gravity.
-  EXPECT_NEAR(after->power, before->power + 1000.0f * 745.7f, 2.0f);
-  EXPECT_NEAR(after->semi_length, before->semi_length + 3.048f, 1e-3f);
+  // The loader measures from the centre of gravity.
+  EXPECT_FLOAT_EQ(after->power, before->power);
   EXPECT_NEAR(after->nose_gear_aft, before->nose_gear_aft + 0.3048f, 1e-4f);
   EXPECT_FLOAT_EQ(after->flap_detent_2, before->flap_detent_2 + 10.0f);
   EXPECT_GE(after->flap_detent_3, after->flap_detent_2);
@@ -457,14 +609,17 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
 // file is the next test's). Both are used as a person does. In Hullwright
 // the light single is opened from its File menu with the pointer and drawn,
 // a key binding switches its design view to wire-frame, which its own
-// preference file keeps, every parameter screen is shown and edited, and
-// its fuselage is reshaped and saved under a new name. In Wingsmith an install airfoil is opened from the
+// preference file keeps, its fuselage is reshaped and saved under a new
+// name, and the parameter screens of the second set are shown and edited
+// (the first set's are the next test's, on the airliner). In Wingsmith an install airfoil is opened from the
 // File menu, a click on the arrow over the first decimal of its maximum
 // lift raises the lift curve, and Save As writes it under a new name.
 TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
 {
   // Every parameter tab waits for a frame of its own: over a minute.
   watchdog guard("editor runs", std::chrono::seconds(300));
+  // A fresh install folder has no preference folder before a program quits.
+  std::filesystem::create_directories(saved_sim_prefs::folder);
   std::map<std::string, std::optional<std::string>> sim_prefs;
   for (const char* name : saved_sim_prefs::names) {
     if (std::string(name) == "Zarvex Screen Res.prf") continue;
@@ -532,8 +687,8 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       user.move(size.width / 2, size.height / 2);
       user.key(XK_space);  // the wire-frame view
       EXPECT_TRUE(wait_until([&] { return airframe_share() < share / 2; })) << "the key changed nothing";
-      edit_the_parameter_screens(user, size.width, size.height, light_single);
       reshape_the_fuselage(user, size.height, light_single);
+      edit_the_parameter_screens(user, size.width, size.height, light_single, false);
     } else {
       // The plot's columns of 0 degrees and of the airfoil's stall at 11.7
       // degrees; the lift is drawn at half scale over a plot from y 20 to
@@ -601,7 +756,7 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       const std::string own = read_file(own_prefs);
       EXPECT_NE(own.find("\n_draw_type 55\n"), std::string::npos) << "the wire-frame key was not kept";
       // The design saved last is the one the editor will start on.
-      EXPECT_NE(own.find("\n_acf_path_rel " + reshaped_single + "\n"), std::string::npos);
+      EXPECT_NE(own.find("\n_acf_path_rel " + parameters_single + "\n"), std::string::npos);
       EXPECT_NE(read_file(saved_sim_prefs::folder + "Hullwright Keys.prf").find("S CTRL zav/operation/save\n"),
                 std::string::npos);
       std::filesystem::remove(own_prefs);
@@ -632,6 +787,39 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
       }
     }
   }
+}
+
+// Hullwright opens the airliner from its File menu with the pointer, shows
+// every window and tab of the first screen set on it, and the engine power
+// and wing span typed into their fields are what the simulator's loader
+// reads from the design Save As wrote.
+TEST_F(program_run, the_aircraft_editor_types_the_airliners_power_and_span_into_its_first_screens)
+{
+  watchdog guard("airliner screens", std::chrono::seconds(200));
+  const saved_sim_prefs prefs;
+  std::filesystem::create_directories(saved_sim_prefs::folder);
+  // The aircraft edited last is gone: the editor starts on a new design in
+  // the light single's folder, where its Open dialog starts.
+  const std::string own_prefs = saved_sim_prefs::folder + "Hullwright.prf";
+  std::ofstream(own_prefs) << "I\n10 version\n_acf_path_rel Aircraft/General Aviation/Pipit 4/gone.acf\n";
+  const std::set<Window> before = top_level_windows(display_);
+  running_program editor("Hullwright", {});
+  const Window window = wait_for_window(before);
+  ASSERT_NE(window, 0u) << "no window came up";
+  XWindowAttributes size{};
+  XGetWindowAttributes(display_, window, &size);
+  const pointer_driver user(display_, window, size.width, size.height);
+  EXPECT_TRUE(wait_until([&] {
+    for (const rgb& p : pixels(display_, window, 0, 4, 300, 10))
+      if (pointer_driver::is_text(p)) return true;
+    return false;
+  })) << "no menu bar";
+  edit_the_parameter_screens(user, size.width, size.height, "Aircraft/General Aviation/Pipit 4/Pipit 4.acf", true);
+  send_close_request(display_, window);
+  int status = -1;
+  ASSERT_TRUE(wait_until([&] { return editor.poll_exit(status); }));
+  EXPECT_EQ(status, 0);
+  std::filesystem::remove(own_prefs);
 }
 
 // An editor keeps its window in its own group of the shared screen-resolution
@@ -696,4 +884,189 @@ TEST_F(program_run, the_editors_leave_the_simulators_preferences_as_they_were)
       EXPECT_EQ(written, kept);
     }
   }
+}
+
+// In Hullwright's panel editor, used with the real pointer, an airspeed
+// indicator chosen in the instrument list is dragged onto the light
+// single's panel, moved, renamed in the properties table, the rename undone
+// and redone, the editor's window closed and Save As writes the design. The
+// simulator's loader finds the instrument where it was put, and a start of
+// the simulator on the saved design shows it there in its own panel.
+TEST_F(program_run, the_panel_editor_puts_a_dragged_instrument_where_the_simulator_shows_it)
+{
+  watchdog guard("panel editor run", std::chrono::seconds(280));
+  const saved_sim_prefs prefs;  // the simulator's start writes its preferences as it quits
+  const std::string light_single = "Aircraft/General Aviation/Pipit 4/Pipit 4.acf";
+  const std::string saved = "Aircraft/General Aviation/Pipit 4/e2epanel.acf";
+  const std::string chosen = "standard six/airspeed/asi_adap_GA.png";
+  std::filesystem::remove(install_dir + saved);
+  // Both programs lay out a window of 1024 x 768, and the editor starts on
+  // the light single.
+  std::filesystem::create_directories(saved_sim_prefs::folder);
+  std::ofstream(saved_sim_prefs::folder + "Zarvex Screen Res.prf")
+      << "I\n10 version\n_prefs_found 1\n_x_res_wind_HWR 1024\n_y_res_wind_HWR 768\n";
+  const std::string own_prefs = saved_sim_prefs::folder + "Hullwright.prf";
+  std::ofstream(own_prefs) << "I\n10 version\n_acf_path_rel " << light_single << "\n";
+  {
+    const std::set<Window> before = top_level_windows(display_);
+    running_program editor("Hullwright", {});
+    const Window window = wait_for_window(before);
+    ASSERT_NE(window, 0u) << "no window came up";
+    XWindowAttributes size{};
+    XGetWindowAttributes(display_, window, &size);
+    ASSERT_EQ(size.width, 1024);
+    ASSERT_EQ(size.height, 768);
+    const pointer_driver user(display_, window, size.width, size.height);
+    const auto shot = [&](const char* name) { save_shot(display_, window, name); };
+    const auto block = [&](int x, int y, int w, int h) { return pixels(display_, window, x, y, w, h); };
+    const auto same = [](const std::vector<rgb>& a, const std::vector<rgb>& b) {
+      return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                        [](const rgb& p, const rgb& q) { return p.r == q.r && p.g == q.g && p.b == q.b; });
+    };
+    const auto drag = [&](int x0, int y0, int x1, int y1) {
+      user.move(x0, y0);
+      user.settle();
+      user.button(true);
+      user.settle();
+      for (int i = 1; i <= 3; ++i) {
+        user.move(x0 + (x1 - x0) * i / 3, y0 + (y1 - y0) * i / 3);
+        user.settle();
+      }
+      user.button(false);
+      user.settle();
+    };
+    constexpr int standard_menu = 3, panel_item = 2;
+    ASSERT_TRUE(user.choose(standard_menu, panel_item)) << "the Standard menu did not open";
+    // The instrument list's folders, 18 px rows from y 80 in the window's
+    // upper left: "standard six" is the twentieth, "airspeed" its first
+    // folder; the wheel then scrolls the list 10 px a notch.
+    const std::vector<rgb> list_before = block(0, 70, 250, 400);
+    ASSERT_TRUE(wait_until([&] { return !same(block(0, 70, 250, 400), list_before); })) << "no panel editor";
+    user.settle();
+    shot("panel_editor_opened");
+    constexpr int row0 = 80, row_h = 18, standard_six = 19, notch = 10, notches = 10;
+    user.click(9, row0 + row_h * standard_six);
+    user.settle();
+    user.click(19, row0 + row_h * (standard_six + 1));
+    user.settle();
+    user.move(120, 300);
+    user.settle();
+    for (int i = 0; i < notches; ++i) {
+      XTestFakeButtonEvent(display_, Button5, True, CurrentTime);
+      XTestFakeButtonEvent(display_, Button5, False, CurrentTime);
+      XSync(display_, False);
+    }
+    user.settle();
+    shot("panel_editor_airspeed_folder");
+    // The folder's fourth instrument, the adaptive light single's airspeed
+    // indicator; chosen, it shows in the preview below the list, from which
+    // it is dragged onto the empty upper part of the panel.
+    user.click(80, row0 + row_h * (standard_six + 5) - notch * notches);
+    user.settle();
+    const std::vector<rgb> canvas_before = block(420, 170, 60, 60);
+    drag(128, 432, 450, 200);
+    ASSERT_TRUE(wait_until([&] { return !same(block(420, 170, 60, 60), canvas_before); })) << "nothing was dropped";
+    shot("panel_editor_dropped");
+    drag(450, 200, 480, 180);  // 30 px right, 20 up
+    shot("panel_editor_moved");
+    // The properties table's top row is the instrument's name.
+    const auto name_cell = [&] { return block(95, 596, 145, 14); };
+    const std::vector<rgb> named_before = name_cell();
+    user.click(168, 603);
+    user.settle();
+    user.type("ias");
+    user.key(XK_Return);
+    ASSERT_TRUE(wait_until([&] { return !same(name_cell(), named_before); })) << "the name did not change";
+    user.settle();
+    const std::vector<rgb> renamed = name_cell();
+    shot("panel_editor_renamed");
+    constexpr int undo_x = 377, redo_x = 404, tool_y = 33;
+    user.click(undo_x, tool_y);
+    EXPECT_TRUE(wait_until([&] { return same(name_cell(), named_before); })) << "undo did not bring the old name back";
+    user.move(redo_x, tool_y);
+    user.settle();
+    user.press_and_release();
+    EXPECT_TRUE(wait_until([&] { return same(name_cell(), renamed); })) << "redo did not rename it again";
+    shot("panel_editor_redone");
+    // The window's close box: the menu bar's titles show again (from the
+    // File menu's on; the box itself is bright too).
+    const auto bar_up = [&] {
+      for (const rgb& p : block(60, 4, 240, 10))
+        if (pointer_driver::is_text(p)) return true;
+      return false;
+    };
+    for (int attempt = 0; attempt < 3 && !bar_up(); ++attempt) {
+      user.move(15, 9);
+      user.settle();
+      user.press_and_release();
+      wait_until(bar_up, std::chrono::seconds(5));
+    }
+    ASSERT_TRUE(bar_up()) << "the panel window did not close";
+    constexpr int file_menu = 1, save_as_item = 4;
+    ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
+    ASSERT_TRUE(user.dialog_up(save_box)) << "no save dialog";
+    const auto [sx, sy] = user.at(save_box, save_x, button_y);
+    user.move(sx, sy);
+    user.type("e2epanel");
+    user.settle();
+    user.press_and_release();
+    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + saved); })) << "nothing saved";
+    send_close_request(display_, window);
+    int status = -1;
+    ASSERT_TRUE(wait_until([&] { return editor.poll_exit(status); }));
+    EXPECT_EQ(status, 0);
+  }
+  std::filesystem::remove(own_prefs);
+
+  // The 2-D panel's record named in the table, as the simulator reads it.
+  const int type = static_cast<int>(std::find(ins_path.begin(), ins_path.end(), chosen) - ins_path.begin());
+  const auto record = loaded_design(saved, [](const veh_class& v) {
+    std::optional<veh_panl_class> found;
+    for (int s = 0; s < v.panel_inst_3d && s < static_cast<int>(v.panl.size()); ++s)
+      if (std::string(v.panl[static_cast<std::size_t>(s)].name) == "ias") found = v.panl[static_cast<std::size_t>(s)];
+    return found;
+  });
+  ASSERT_TRUE(record && *record) << "no instrument named ias on the saved 2-D panel";
+  const veh_panl_class& ias = **record;
+  EXPECT_EQ(ias.ins_type, type);
+  // Its centre in panel pixels from the lower left: the canvas shows the
+  // panel at full size from x 261 and with its top 49 px below the window's
+  // top; the drop at (450, 200) and the move of (30, -20) put it there.
+  // The canvas snaps a moved instrument onto the panel's grid and edges.
+  EXPECT_NEAR(ias.ins_x, 450 + 30 - 261, 15.0f);
+  EXPECT_NEAR(ias.ins_y, 768 + 49 - (200 - 20), 15.0f);
+
+  // The simulator on the saved design: its forward view shows the 2-D
+  // panel at full size over the lower window, and the instrument's dark
+  // face stands over the noon sky where it was put.
+  const noon_start noon;
+  temp_dir scripts;
+  const std::string script = scripts.write("wait.txt", "WAIT 900\n").string();
+  const std::set<Window> before = top_level_windows(display_);
+  running_program zarvex("Zarvex", {"--num_workers=2", "--qa_script=" + script, "--load_acf=" + saved});
+  const Window window = wait_for_window(before);
+  ASSERT_NE(window, 0u) << "no window came up";
+  const int cx = static_cast<int>(ias.ins_x), cy = 767 - static_cast<int>(ias.ins_y);
+  // The world is up when the panel covers the lower window and the noon
+  // sky shows beside the instrument.
+  ASSERT_TRUE(wait_until([&] {
+    XWarpPointer(display_, None, window, 0, 0, 0, 0, 900, 700);
+    XFlush(display_);
+    const rgb sky = pixel_at(display_, window, cx + 300, cy);
+    return is_panel(pixel_at(display_, window, 300, 650)) && sky.r + sky.g + sky.b > 400 && sky.b >= sky.r;
+  }, std::chrono::seconds(150))) << "the world never came up";
+  const auto dark_share = [&](int x, int y) {
+    const std::vector<rgb> face = pixels(display_, window, x - 30, y - 30, 60, 60);
+    const auto dark = std::count_if(face.begin(), face.end(), [](const rgb& p) { return p.r + p.g + p.b < 150; });
+    return face.empty() ? 0.0 : static_cast<double>(dark) / static_cast<double>(face.size());
+  };
+  double shown = 0.0;
+  EXPECT_TRUE(wait_until([&] { return (shown = dark_share(cx, cy)) > 0.5; })) << "dark share " << shown;
+  EXPECT_LT(dark_share(cx + 300, cy), 0.1) << "the sky beside it is dark too";
+  save_shot(display_, window, "zarvex_panel_with_ias");
+  send_close_request(display_, window);
+  int status = -1;
+  EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
+  EXPECT_EQ(status, 0);
+  std::filesystem::remove(install_dir + saved);
 }

@@ -2,7 +2,9 @@
 // changed, the tab rows take their height, absent parts keep blank tabs and
 // a tab click selects the tab.
 #include "hwr_undo.h"
+#include "panel_editor/zav_panel_main.h"
 #include "param_screen_fixture.h"
+#include "sim/app_update.h"
 
 namespace {
 
@@ -68,6 +70,27 @@ TEST_F(ParamFrame, AbsentMiscWingsKeepClickableBlankTabs)
   EXPECT_EQ(*HWR_cur_tab(609), 1);
   click(53.0f, screen_dy - 38.0f - 32.0f);  // first tab of the second row
   EXPECT_EQ(*HWR_cur_tab(609), 10);
+}
+
+// The panel windows keep the window's title band above the panel editor,
+// with the close boxes that lead back to the menu bar.
+TEST_F(ParamFrame, ThePanelWindowsShowTheirTitleAndCloseBoxesAboveTheEditor)
+{
+  for (int id : {602, 603}) {
+    SCOPED_TRACE(id);
+    open(id, 0, "Panel");
+    for (int i = 0; i < 2; ++i) {
+      BTN_begin_focus_ring();
+      APP_update();
+      glFinish();
+    }
+    // The boxes' white crosses, 16 px in from each side and 10 below the
+    // top, where the backdrop showed before.
+    EXPECT_GT(bright(16 - 6, screen_dy - 10 - 6, 12, 12), 10);
+    EXPECT_GT(bright(screen_dx - 16 - 6, screen_dy - 10 - 6, 12, 12), 10);
+  }
+  shot("frame_panel_title_band");
+  PANEL_shutdown();
 }
 
 }  // namespace

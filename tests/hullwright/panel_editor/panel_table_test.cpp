@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "ogl/ogl_font.h"
+#include "panel_editor/zav_panel_inst_props.h"
 #include "panel_editor/zav_panel_resources.h"
 #include "panel_editor/zav_panel_table.h"
 #include "panel_editor/zav_panel_widgets.h"
 #include "shell/shell_globals.h"
 #include "ui/wins.h"
+#include "veh/veh.h"
 
 namespace {
 
@@ -157,6 +159,48 @@ TEST_F(PanelTable, TypedTextIsStoredOnReturnAndDiscardedOnEscape)
   keys("gone\x1b");
   EXPECT_EQ(content.text[2], "c");
   EXPECT_EQ(content.stores, 1);
+}
+
+// The first column edits the instrument's data reference, as the
+// properties table's Dataref row does, with its suggestions and completion.
+class dref_grid : public grid {
+ public:
+  void get_nth_cell(int col, int row, pnl_cell_content& c) override
+  {
+    grid::get_nth_cell(col, row, c);
+    if (col != 0) return;
+    get_prop_for_type(0, pnl_dataref_row, c);
+    c.text = text[row];
+  }
+  static constexpr int pnl_dataref_row = 14;
+};
+
+TEST_F(PanelTable, TabInADataReferenceCellCompletesTheSimulatorsName)
+{
+  veh.assign(1, veh_class{});
+  veh[0].panl.resize(1);
+  veh[0].panel_inst_3d = 1;
+  dref_grid names;
+  names.text[1] = "sim/flightmodel/position/indicated_airs";
+  pnl_table t{&names, 18, nullptr};
+  for (int c = 0; c < 4; ++c) t.set_column_width(c, 50, 0);
+  t.rebuild_columns(200);
+  std::copy(b, b + 4, t.last_bounds);
+  const float x = b[0] + 25, y = b[1] + 18 + 9;
+  mnw.mouse_x = x;
+  mnw.mouse_y = y;
+  t.click_down(b, x, y, 0);
+  ASSERT_TRUE(t.editing);
+  for (const int key : {9, 13}) {
+    t.key_owner[t.key_count] = t.focus_id();
+    t.key_char[t.key_count] = key;
+    t.key_code[t.key_count] = key;
+    t.key_flags[t.key_count] = 0;
+    ++t.key_count;
+  }
+  t.handle_keys();
+  EXPECT_EQ(names.text[1].rfind("sim/flightmodel/position/indicated_airspeed", 0), 0u) << names.text[1];
+  veh.clear();
 }
 
 TEST_F(PanelTable, TextCutFromACellCanBePastedBack)
