@@ -27,7 +27,8 @@ float brightness(const flt_class& f, const veh_lite_class& l)
 {
   const float t = xtim.total_running_time;
   switch (l.lite_type) {
-    case veh_lite_type::landing: return l.index >= 0 && l.index < 4 ? f.landing_light[l.index] : 0.0f;
+    case veh_lite_type::landing:
+      return l.index >= 0 && l.index < flt_landing_light_switches ? f.landing_lights_brightness_ratio[l.index] : 0.0f;
     case veh_lite_type::taxi: return f.taxi_light;
     case veh_lite_type::spot: return f.spot_light;
     case veh_lite_type::nav_left:

@@ -240,7 +240,6 @@ class flt_class : public flt_fields_driver,
   int beacon_lights_on = 0, beacon_after = 0;
   float taxi_light = 0.0f, spot_light = 0.0f;
   int spot_after = 0;
-  float landing_light[4] = {};
 
   std::array<flt_gear_class, flt_gears> gear{};
   std::array<flt_gear_part, flt_gears> gear_part{};

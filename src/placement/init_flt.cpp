@@ -17,6 +17,7 @@
 #include "sim/snap.h"
 #include "sim/xtim.h"
 #include "sky/ligt.h"
+#include "systems/esys_lamps.h"
 #include "systems/indi.h"
 #include "systems/navi.h"
 #include "tiles/ren_region.h"
@@ -258,6 +259,9 @@ void flt_class::init_flt(int start_kind)
   auto_feather_mode = 1;
   displace_rat = 1.0f - v.acf_disp_rat;
   set_lights_and_switches(*this, v, running);
+  // A pilot starting with the lights on sees them lit from the first frame,
+  // not fading in.
+  esys_lamps_at_start(*this);
   set_flight_plans(start_kind);
   if (user) indi.init_per_flt_p0(running ? 1 : 0);
 

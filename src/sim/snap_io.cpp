@@ -707,7 +707,7 @@ bool snap_io(int p, shot_struct* earlier, shot_struct* later, float frac, int io
   for (float& bus : f.bus_volts) s.B(bus, 50.0f);
   for (float& val : indi.vacuum_after_suction) s.B(val, 2.0f, 0, user);
   for (float& su : indi.suction_ratio) s.B(su, 25.0f, 0, user);
-  for (float& l : f.landing_light) s.B(l, 255.0f);
+  for (int i = 0; i < 4; ++i) s.B(f.landing_lights_brightness_ratio[i], 255.0f);
   aircraft_count_io(s);
   s.RB(f.kind_detail);
   s.RB(f.wpn_sel_console, false, false, wpn_slots);

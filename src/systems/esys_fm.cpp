@@ -8,18 +8,13 @@
 #include "shell/shell_globals.h"
 #include "sim/xtim.h"
 #include "sky/sky_colors.h"
+#include "systems/esys_lamps.h"
 #include "systems/navi.h"
 #include "systems/systems_failures.h"
 #include "veh/veh.h"
 #include "veh/veh_part_enums.h"
 
 namespace {
-
-// Moves a brightness toward its target by at most `step`.
-void travel(float& value, float target, float step)
-{
-  value = value < target ? std::min(value + step, target) : std::max(value - step, target);
-}
 
 // Stops the program on a design count beyond what the records hold.
 bool counts_ok(const veh_class& v)
@@ -57,28 +52,15 @@ void flt_class::manage_esys_per_frame_fm()
   nav_light = (navigation_lights_on != 0 && !broken(1, sys_fail_lites_nav, 0)) ? 1.0f : 0.0f;
   beacon_after = (beacon_lights_on != 0 && !broken(1, sys_fail_lites_beacon, 0)) ? 1 : 0;
   strobe_after = (strobe_lights_on != 0 && !broken(1, sys_fail_lites_strobe, 0)) ? 1 : 0;
-  bool any_switched = false;
-  for (float s : landing_lights_switch) any_switched = any_switched || s != 0.0f;
-  for (float s : generic_lights_switch) any_switched = any_switched || s != 0.0f;
-  const bool lamps_ok = !any_switched || !broken(1, sys_fail_lites_landing, 0);
-  const bool gear_up = gear_handle_down == 0;
-  const bool landing_ok = lamps_ok && !(v.lite_equip.land_lite_off_on_retract_EQ != 0 && gear_up);
-  const bool generic_ok = lamps_ok;
-  const bool taxi_can = !(v.lite_equip.taxi_lite_off_on_retract_EQ != 0 && gear_up);
+  constexpr int with_power = 1;
+  const esys_lamps_working lamps = esys_lamps_work(*this, with_power);
 
   // 3: cockpit lighting draws while it is turned up.
   if (navi.instrument_brightness >= 0.01f) broken(1, sys_fail_lites_instruments, 0);
   if (navi.cockpit_lights >= 0.01f) broken(1, sys_fail_lites_floodlight, 0);
 
   // 4: lamps take 0.3 seconds to come up or go out.
-  const float step = dt / 0.3f;
-  for (int i = 0; i < flt_landing_light_switches; ++i)
-    travel(landing_lights_brightness_ratio[i], landing_ok ? std::max(0.0f, landing_lights_switch[i]) : 0.0f, step);
-  const bool taxi_lit = taxi_can && taxi_light_on != 0 && !broken(1, sys_fail_lites_taxi, 0);
-  travel(taxi_light, taxi_lit ? 1.0f : 0.0f, step);
-  travel(spot_light, (spot_light_on != 0 && !broken(1, sys_fail_elec_overhead, 0)) ? 1.0f : 0.0f, step);
-  for (int i = 0; i < 64; ++i)
-    travel(generic_lights_brightness_ratio[i], generic_ok ? std::max(0.0f, generic_lights_switch[i]) : 0.0f, step);
+  esys_lamps_travel(*this, lamps, with_power, dt / 0.3f);
 
   // 5, 6.
   if (hvac_on != 0) broken(1, sys_fail_hvac, 0);

@@ -11,7 +11,9 @@
 #include <type_traits>
 
 #include "frame_world.h"
+#include "ogl/ogl_camera.h"
 #include "shell/shared_constants.h"
+#include "world/world_pass_landing_light.h"
 
 namespace {
 
@@ -100,6 +102,62 @@ TEST_F(FirstFrame, AJetKeepsEveryEngineAndPropellerValueFinite)
     EXPECT_EQ(first_non_finite_word(static_cast<const flt_fields_props&>(f)), -1);
     world.frame();
   }
+}
+
+// The airliner flies in with its landing lights switched on: they shine at
+// full brightness from the first frame, so the first world frame already
+// draws the terrain in their beam. A switch moved later still takes 0.3 s.
+TEST_F(FirstFrame, LightsSwitchedOnAtTheStartShineFromTheFirstFrame)
+{
+  const xcam_class cam{};
+  ASSERT_TRUE(load_in_air(acf_path_def, 1000.0f, 120.0f));
+  flt_class& f = flt[0];
+  ASSERT_EQ(f.landing_lights_switch[0], 1.0f);
+  for (float b : f.landing_lights_brightness_ratio) EXPECT_FLOAT_EQ(b, 1.0f);
+  world_pass_landing_light(&cam);
+  EXPECT_EQ(ren.landing_light_on, 1);
+
+  // The first frames keep them lit while the buses come up.
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(testing::Message() << "frame " << i);
+    world.frame();
+    EXPECT_GT(f.landing_lights_brightness_ratio[0], 0.5f);
+    world_pass_landing_light(&cam);
+    EXPECT_EQ(ren.landing_light_on, 1);
+  }
+  world.run(0.5f);
+  EXPECT_FLOAT_EQ(f.landing_lights_brightness_ratio[0], 1.0f);
+
+  // Switched off and on again in flight: each way takes its 0.3 seconds.
+  const float step = xtim.frame_period / 0.3f;
+  for (float& s : f.landing_lights_switch) s = 0.0f;
+  world.frame();
+  EXPECT_NEAR(f.landing_lights_brightness_ratio[0], 1.0f - step, 1e-4f);
+  world.run(0.5f);
+  EXPECT_FLOAT_EQ(f.landing_lights_brightness_ratio[0], 0.0f);
+  for (float& s : f.landing_lights_switch) s = 1.0f;
+  world.frame();
+  EXPECT_NEAR(f.landing_lights_brightness_ratio[0], step, 1e-4f);
+  world_pass_landing_light(&cam);
+  EXPECT_EQ(ren.landing_light_on, 1);
+}
+
+// A new flight started cold and dark on the ground has every lamp dark at
+// once, even when the last flight had them lit.
+TEST_F(FirstFrame, AColdAndDarkStartHasItsLampsDarkAtOnce)
+{
+  const xcam_class cam{};
+  ASSERT_TRUE(load_in_air(acf_path_def, 1000.0f, 120.0f));
+  flt_class& f = flt[0];
+  ASSERT_EQ(f.landing_lights_brightness_ratio[0], 1.0f);
+  const int was_running = stg.start_running;
+  stg.start_running = 0;
+  f.init_flt(start_takeoff);
+  stg.start_running = was_running;
+  for (float b : f.landing_lights_brightness_ratio) EXPECT_EQ(b, 0.0f);
+  EXPECT_EQ(f.taxi_light, 0.0f);
+  world_pass_landing_light(&cam);
+  EXPECT_EQ(ren.landing_light_on, 0);
 }
 
 }  // namespace

@@ -169,3 +169,17 @@ TEST_F(SnapRecall, ANetworkAircraftTakesItsHeadingWhereItAppearsAndSteersSmallTu
   EXPECT_NEAR(flt[3].psi, 250.0f, 1e-3f) << "a small turn is steered, not jumped";
   EXPECT_GT(flt[3].Rrad, 0.0f);
 }
+
+// A situation or replay carries the brightness of landing lights 0 to 3:
+// lights that were lit when it was saved shine on its first frame, as the
+// world's landing-light pass reads them.
+TEST_F(SnapRecall, LandingLightsComeBackAtTheirSavedBrightness)
+{
+  place(0, 0.0, 100.0, 0.0);
+  const float lit[4] = {1.0f, 0.0f, 1.0f, 0.0f};
+  for (int i = 0; i < 4; ++i) flt[0].landing_lights_brightness_ratio[i] = lit[i];
+  const shot_struct s = saved(0);
+  for (float& b : flt[0].landing_lights_brightness_ratio) b = 1.0f - b;
+  snap[0].snap_recall(0, s, s, 0.5f, snap_use_record);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(flt[0].landing_lights_brightness_ratio[i], lit[i]) << i;
+}
