@@ -43,7 +43,7 @@ class dialog_click : public ::testing::Test {
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTest";
     // Alerts are logged rather than waited on; the script only keeps the
     // run going while the test plays the user.
-    script_ = scripts_.write("wait.txt", "WAIT 900\n").string();
+    script_ = scripts_.write("wait.txt", "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 900\n").string();
   }
   void TearDown() override
   {
@@ -54,8 +54,9 @@ class dialog_click : public ::testing::Test {
   {
     const std::set<Window> before = top_level_windows(display_);
     // The runner asks for plain filtering: the test reads menu text.
-    zarvex_ = std::make_unique<running_program>(
-        "Zarvex", std::vector<std::string>{"--num_workers=2", "--qa_script=" + script_});
+    std::vector<std::string> args = {"--num_workers=2", "--qa_script=" + script_};
+    for (const std::string& o : plain_scenery_options()) args.push_back(o);
+    zarvex_ = std::make_unique<running_program>("Zarvex", args);
     window_ = wait_for_program_window(display_, before);
     ASSERT_NE(window_, 0u) << "no window came up";
     // The menus answer once the first frames are drawn: on a loaded

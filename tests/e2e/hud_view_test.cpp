@@ -38,9 +38,12 @@ TEST(hud_view, forward_with_hud_shows_the_head_up_symbols_and_paused_the_status_
   temp_dir scripts;
   const std::string script =
       scripts
-          .write("hud.txt", "WAIT 1\nCMND sim/view/forward_with_hud\nCMND sim/operation/pause_toggle\nWAIT 900\n")
+          .write("hud.txt", "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 1\nCMND sim/view/forward_with_hud\n"
+                 "CMND sim/operation/pause_toggle\nWAIT 900\n")
           .string();
-  with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
+  std::vector<std::string> args = {"--num_workers=2", "--qa_script=" + script};
+  for (const std::string& o : plain_scenery_options()) args.push_back(o);
+  with_world(args, [](Display* display, Window window) {
     {
       SCOPED_TRACE("forward with HUD shows the head-up symbols");
       int shown = 0;

@@ -81,6 +81,7 @@ std::vector<std::string> options(const simulator_ports& own, const simulator_por
                                 pref("_x_res_wind_ALL", std::to_string(window_dx)),
                                 pref("_y_res_wind_ALL", std::to_string(window_dy))};
   for (int g = 0; g < 200; ++g) o.push_back(pref("_Binet" + std::to_string(g), g == 17 || g == 20 || g == 22 || g == 23 ? "1" : "0"));
+  for (const std::string& p : plain_scenery_options()) o.push_back(p);
   return o;
 }
 
