@@ -302,7 +302,7 @@ void window_tour::map_window_part(std::size_t& seen)
     const int y = map_cy - static_cast<int>(std::lround((p.lat - here.lat) * m_per_deg * map_ppm));
     EXPECT_GT(pixels_near(x, y, 6, dark), 8) << p.name << " NDB not drawn at " << x << " " << y;
   }
-  // KSEA's parallel runways run north to south through the aircraft's place.
+  // The frame of the aircraft on KSEA's runway, among its navaids.
   save_shot(display_, window_, "map_ksea");
 
   // Pressed on the aircraft, held a moment, moved 10 km east and let go.
