@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "apt/apt_tables.h"
 #include "files/nav_data.h"
@@ -158,6 +159,14 @@ void navaid_tag(int x, int y, int type, int index, int colour, float alpha)
   if (is_vor) draw_vor_radials(x, y, n, alpha);
 }
 
+// A filled triangle wound clockwise, the window's front face: wound the
+// other way the window culls it.
+void fill_front_tri(int colour, float x1, float y1, float x2, float y2, float x3, float y3)
+{
+  if ((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1) > 0.0f) std::swap(x2, x3), std::swap(y2, y3);
+  OGL_filltri(colour, 1.0f, x1, y1, x2, y2, x3, y3);
+}
+
 void draw_aircraft(int x, int y, int slot, float heading, int colour)
 {
   if (slot == 0 && pmap.map_has_rose) rose.plot_rose(static_cast<float>(x), static_cast<float>(y));
@@ -177,8 +186,8 @@ void draw_aircraft(int x, int y, int slot, float heading, int colour)
     at(-acf_half_size * 0.45f, -acf_half_size * 0.5f, lx, ly);
     at(acf_half_size * 0.45f, -acf_half_size * 0.5f, rx, ry);
     at(0, -acf_half_size * 0.25f, tx, ty);
-    OGL_filltri(colour, 1.0f, nx, ny, lx, ly, tx, ty);
-    OGL_filltri(colour, 1.0f, nx, ny, tx, ty, rx, ry);
+    fill_front_tri(colour, nx, ny, lx, ly, tx, ty);
+    fill_front_tri(colour, nx, ny, tx, ty, rx, ry);
   }
   if (slot < 0 || static_cast<std::size_t>(slot) >= flt.size()) return;
   const std::string label = flt[static_cast<std::size_t>(slot)].short_label;

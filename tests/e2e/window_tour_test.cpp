@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -233,6 +235,38 @@ class window_tour : public ::testing::Test {
     return status;
   }
 
+  // The pixels of a map symbol's colour within `r` pixels of a window
+  // pixel: dark for the navaids' sprites, orange for the user's aircraft.
+  static bool dark(const rgb& c) { return c.r + c.g + c.b < 60; }
+  static bool orange(const rgb& c) { return c.r > 180 && c.g > 60 && c.g < 160 && c.b < 80; }
+  int pixels_near(int x, int y, int r, bool (*counts)(const rgb&))
+  {
+    if (x - r < 0 || y - r < 0 || x + r >= window_dx || y + r >= window_dy) return 0;
+    return count_pixels(x - r, y - r, 2 * r + 1, 2 * r + 1, counts);
+  }
+  // The mean column of the aircraft's orange in a band of the map box, or -1.
+  double orange_column(int x, int y, int w, int h)
+  {
+    const std::vector<rgb> block = pixels(display_, window_, x, y, w, h);
+    double sum = 0.0;
+    int n = 0;
+    for (std::size_t i = 0; i < block.size(); ++i)
+      if (orange(block[i])) {
+        sum += static_cast<double>(x + static_cast<int>(i % static_cast<std::size_t>(w)));
+        ++n;
+      }
+    return n > 20 ? sum / n : -1.0;
+  }
+
+  // The map window at its first scale: the map box's middle, window pixels,
+  // and its window pixels per metre (the box's 686 points hold a fifth of
+  // the loaded region's two degrees of latitude).
+  static constexpr int map_cx = 460, map_cy = 768 - 358;
+  static constexpr double map_ppm = 686.0 * 5.0 / (2.0 * 111120.0);
+  static constexpr double m_per_deg = 111120.0;
+
+  void map_window_part(std::size_t& seen);
+
   Display* display_ = nullptr;
   const saved_sim_prefs prefs_;  // the run's aircraft and windows are saved as it quits
   const installed_plugin plugin_;
@@ -241,6 +275,85 @@ class window_tour : public ::testing::Test {
   std::unique_ptr<running_program> zarvex_;
   Window window_ = 0;
 };
+
+void window_tour::map_window_part(std::size_t& seen)
+{
+  const dialog_box whole{window_dx, window_dy};
+  const auto started = std::chrono::steady_clock::now();
+  const flight_note here = next_note(seen);
+  ASSERT_GT(here.lat, 40.0) << "no note of the flight";
+  open_window({location_menu, 1, 0, whole, "map"});
+  // The map opens over the new flight: the aircraft's arrowhead at the
+  // box's middle.
+  EXPECT_TRUE(wait_until([&] { return pixels_near(map_cx, map_cy, 10, orange) > 30; }, std::chrono::seconds(10)))
+      << "no aircraft at the map's middle";
+  // The nearby non-directional beacons are drawn where they lie from it.
+  struct place {
+    const char* name;
+    double lat, lon;
+  };
+  for (const place& p : {place{"BF", 47.512, -122.309}, place{"EB", 47.584, -122.3625}}) {
+    const int x = map_cx + static_cast<int>(std::lround((p.lon - here.lon) * m_per_deg *
+                                                        std::cos(here.lat * 3.14159265 / 180.0) * map_ppm));
+    const int y = map_cy - static_cast<int>(std::lround((p.lat - here.lat) * m_per_deg * map_ppm));
+    EXPECT_GT(pixels_near(x, y, 6, dark), 8) << p.name << " NDB not drawn at " << x << " " << y;
+  }
+  // The frame of the aircraft on KSEA's runway, among its navaids.
+  save_shot(display_, window_, "map_ksea");
+
+  // Pressed on the aircraft, held a moment, moved 10 km east and let go.
+  const int ten_km = static_cast<int>(std::lround(10000.0 * map_ppm));
+  user().move(map_cx, map_cy);
+  user().settle();
+  user().button(true);
+  user().settle();
+  for (int step = 1; step <= 5; ++step) {
+    user().move(map_cx + ten_km * step / 5, map_cy);
+    user().settle();
+  }
+  user().button(false);
+  const int east = map_cx + ten_km;
+  EXPECT_TRUE(wait_until([&] { return pixels_near(east, map_cy, 10, orange) > 30; }, std::chrono::seconds(10)))
+      << "the aircraft symbol is not where it was dropped";
+  save_shot(display_, window_, "map_dragged");
+
+  // Held on "+", the map grows about its middle: the aircraft's symbol moves
+  // outward; held right of the pan disc's middle, the view moves east and
+  // the symbol west.
+  const auto symbol_x = [&] { return orange_column(map_cx + 100, map_cy - 12, 905 - map_cx - 100, 24); };
+  double dropped = -1.0;
+  wait_until([&] { return (dropped = symbol_x()) > 0; }, std::chrono::seconds(5));
+  const auto hold = [&](int x, int y, const std::function<bool()>& until) {
+    user().move(x, y);
+    user().settle();
+    user().button(true);
+    const bool done = wait_until(until, std::chrono::seconds(10));
+    user().button(false);
+    user().settle();
+    return done;
+  };
+  EXPECT_TRUE(hold(981, 768 - 40, [&] { return symbol_x() > dropped + 25; }))
+      << "zoom in left the aircraft at column " << symbol_x() << " of " << dropped;
+  save_shot(display_, window_, "map_zoomed");
+  double zoomed = -1.0;
+  wait_until([&] { return (zoomed = symbol_x()) > 0; }, std::chrono::seconds(5));
+  EXPECT_TRUE(hold(976, 768 - 85, [&] { const double x = symbol_x(); return x > 0 && x < zoomed - 25; }))
+      << "pan east left the aircraft at column " << symbol_x() << " of " << zoomed;
+  save_shot(display_, window_, "map_panned");
+  close_window(whole);
+
+  // The aircraft flies on 10 km east of where it was.
+  flight_note moved;
+  const double m_east = m_per_deg * std::cos(here.lat * 3.14159265 / 180.0);
+  EXPECT_TRUE(wait_until([&] {
+    moved = next_note(seen);
+    return std::abs((moved.lon - here.lon) * m_east - 10000.0) < 1000.0 &&
+           std::abs((moved.lat - here.lat) * m_per_deg) < 1000.0;
+  }, std::chrono::seconds(20)))
+      << "the aircraft is at " << moved.lat << " " << moved.lon << ", from " << here.lat << " " << here.lon;
+  std::printf("map part took %.0f s\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+}
 
 }  // namespace
 
@@ -366,6 +479,11 @@ TEST_F(window_tour, every_window_of_the_menus_a_failed_engine_and_the_airport_wi
   EXPECT_TRUE(wait_until(on_runway, std::chrono::seconds(90)))
       << "the aircraft is at " << there.lat << " " << there.lon << ", " << there.agl << " m up";
   save_shot(display_, window_, "at_ksea");
+
+  // The map window, chosen from the menu, shows the aircraft at KSEA among
+  // its runways and navaids; its buttons zoom and pan the picture, and the
+  // aircraft dragged 10 km east flies on from there.
+  map_window_part(seen);
 
   const menu_window recorder{special_menu, 0, 0, whole, "recorder"};
   open_window(recorder);

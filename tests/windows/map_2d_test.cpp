@@ -2,6 +2,8 @@
 // the pixels.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <cmath>
 
 #include "ogl/ogl_colors.h"
@@ -9,6 +11,7 @@
 #include "utl/stats.h"
 #include "sim/stuf.h"
 #include "obj/obj_registry.h"
+#include "tex/tman.h"
 #include "weapons/anim.h"
 #include "weapons/boat.h"
 #include "world/colr.h"
@@ -94,6 +97,39 @@ TEST_F(map_window_test, ShowsAircraftRunwaysNavaidsAndFixesAtTheirPlaces)
   EXPECT_NEAR(x - pmap.center_x, 100.0f / v.ppm, 1.0f);
   EXPECT_NEAR(z, pmap.center_z, 1.0f);
   EXPECT_NEAR(pmap.pix_per_nm, v.ppm * 1852.0f, 1e-3f);
+}
+
+TEST_F(map_window_test, AircraftWithoutAnIconPictureIsDrawnAsAnArrowhead)
+{
+  // No aircraft folder has an icon picture: the arrowhead stands in, in
+  // the user's colour, here away from the field's symbols. The program's
+  // window culls the back of what it draws, and its front faces wind
+  // clockwise.
+  tman.unload_texture(acf_icon_plan_tex);
+  place_user(47.30f, -122.10f);
+  pmap.center_x = static_cast<float>(flt[0].local_x);
+  pmap.center_z = static_cast<float>(flt[0].local_z);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glEnable(GL_CULL_FACE);
+  float x = 0, z = 0;
+  pmap.plot_2d_map(&x, &z);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  shot("map_arrowhead.png");
+  const plot_2d_struct* us = item(plot_aircraft, 0);
+  ASSERT_NE(us, nullptr);
+  float user[3];
+  OGL_index_rgb(us->colour, user);
+  int in_colour = 0;
+  for (int dy = -12; dy <= 12; ++dy)
+    for (int dx = -12; dx <= 12; ++dx) {
+      const auto p = gl->pixel(us->x + dx, us->y + dy);
+      int d = 0;
+      for (int c = 0; c < 3; ++c) d += std::abs(p[static_cast<std::size_t>(c)] - static_cast<int>(user[c] * 255.0f + 0.5f));
+      in_colour += d < 30;
+    }
+  EXPECT_GT(in_colour, 60) << "no arrowhead at the aircraft's place";
 }
 
 TEST_F(map_window_test, ZoomAndPanMoveTheSymbols)
