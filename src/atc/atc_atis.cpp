@@ -7,6 +7,8 @@
 #include "apt/apt_designators.h"
 #include "apt/apt_tables.h"
 #include "atc/aitc.h"
+#include "atc/atc_controller_cab.h"
+#include "atc/atc_controller_db.h"
 #include "atc/atc_utils.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_records.h"
@@ -188,10 +190,43 @@ void get_active_rway(const wxr_envelope_class& env, int apt, int* runway, int* e
   }
 }
 
+// The runway end the airport's controllers give arrivals in their current
+// flow: its first arrival rule, in instrument weather the first such rule
+// whose end has an ILS; a flow without arrival rules gives its first rule.
+// False when no controllers run the airport or the flow names no runway.
+static bool cab_arrival_rway(int apt, int* runway, int* end)
+{
+  if (gControllerDb == nullptr || apt < 0 || static_cast<std::size_t>(apt) >= vec_apt.size()) return false;
+  const vec_apt_struct& a = vec_apt[static_cast<std::size_t>(apt)];
+  const ATCControllerCab* cab = gControllerDb->FindControllerCab(a.icao);
+  if (cab == nullptr) return false;
+  const vec_apt_more_atc* flow = nullptr;
+  cab->GetCurrentFlow(&flow);
+  if (flow == nullptr) return false;
+  const bool vfr = ATCUtilsIsVFR(a.icao);
+  const vec_runway_use_rule* pick = nullptr;
+  for (int pass = 1; pass <= 3 && pick == nullptr; ++pass)
+    for (const vec_runway_use_rule& r : flow->runway_rules) {
+      if (r.runway == nullptr) continue;
+      if (pass <= 2 && (r.flags & rule_arrivals) == 0) continue;
+      if (pass == 1 && !vfr && !ATCUtilsRunwayHasILS(a.icao, {r.runway, r.end}, nullptr, nullptr)) continue;
+      pick = &r;
+      break;
+    }
+  if (pick == nullptr || a.runways.empty()) return false;
+  const std::ptrdiff_t i = pick->runway - a.runways.data();
+  if (i < 0 || static_cast<std::size_t>(i) >= a.runways.size()) return false;
+  *runway = static_cast<int>(i);
+  *end = pick->end ? -1 : 1;
+  return true;
+}
+
 void app_current_rway_string(wxr_envelope_class* env, std::string* text, int apt)
 {
   int rwy = 0, end = 1;
-  get_active_rway(*env, apt, &rwy, &end);
+  // The report names the runway the controllers use; without them, the
+  // runway the wind favours.
+  if (!cab_arrival_rway(apt, &rwy, &end)) get_active_rway(*env, apt, &rwy, &end);
   std::string first, second;
   get_rway_strings(apt, rwy, first, second, 1);
   // A designator too short to speak leaves the runway out of the report.

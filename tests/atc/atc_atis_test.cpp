@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "atc/atc_atis.h"
+#include "atc/atc_controller_cab.h"
+#include "atc/atc_controller_db.h"
 #include "apt/apt_tables.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_records.h"
 #include "sim/xtim.h"
 #include "support/default_airports.h"
 #include "weather/wxr_envelope.h"
+#include "weather/wxr_region.h"
+#include "atc_default_area.h"
 
 namespace {
 
@@ -94,6 +98,51 @@ TEST(AtcAtis, the_default_airport_reports_its_weather_and_runway)
   xtim.local_time_sec += 3600.0f;
   const std::string later = ATCBuildATIS(sea, env);
   EXPECT_NE(later.substr(at, 5), south.substr(at, 5));
+}
+
+// The weather everywhere: the cab's flow rules and the report read the same.
+wxr_envelope_class fill_weather(float wind_from, float wind_kt)
+{
+  wxr_envelope_class env;
+  env.visibility_sm = 10.0f;
+  env.barometer_sealevel_pa = 101325.0f;
+  env.wind_direction_degt[0] = wind_from;
+  env.wind_speed_kt[0] = wind_kt;
+  for (auto& row : wxr_region_master_reference.wxr_grid)
+    for (auto& cell : row) cell = env;
+  return env;
+}
+
+TEST(AtcAtis, names_the_arrival_runway_of_the_controllers_flow)
+{
+  default_area f;
+  magv.value = 0.0f;
+  const int sea = default_airport("KSEA");
+  ASSERT_GE(sea, 0);
+  struct flow_case {
+    float wind_from, wind_kt;
+    const char* runway;
+  } cases[] = {
+      {360.0f, 5.0f, "runway 3 4 right."},  // the default light wind: north flow
+      {170.0f, 20.0f, "runway 1 6 left."},  // a strong south wind: south flow
+  };
+  for (const flow_case& c : cases) {
+    wxr_envelope_class env = fill_weather(c.wind_from, c.wind_kt);
+    gControllerDb->Initialize();
+    ATCControllerCab* cab = gControllerDb->FindOrCreateControllerCab("KSEA");
+    vec_apt_more_atc* flow = nullptr;
+    cab->GetCurrentFlow(&flow);
+    ASSERT_NE(flow, nullptr) << c.wind_from;
+    const std::string report = ATCBuildATIS(sea, env);
+    EXPECT_NE(report.find(std::string("Arriving and departing ") + c.runway), std::string::npos)
+        << flow->name << ": " << report;
+    cab->RelRef();
+  }
+  // With no controllers at the field, light wind names the first runway's
+  // first end as before.
+  ASSERT_EQ(gControllerDb->FindControllerCab("KSEA"), nullptr);
+  wxr_envelope_class env = fill_weather(360.0f, 5.0f);
+  EXPECT_NE(ATCBuildATIS(sea, env).find("Arriving and departing runway 1 6 left."), std::string::npos);
 }
 
 }  // namespace
