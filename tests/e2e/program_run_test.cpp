@@ -62,6 +62,16 @@ class program_run : public ::testing::Test {
 
   // The program's window once it is on screen, 0 if none came.
   Window wait_for_window(const std::set<Window>& before) { return wait_for_program_window(display_, before); }
+  // With no window open an editor's menu bar stays up wherever the pointer
+  // is: its titles are the brightest pixels of the top strip.
+  bool wait_for_menu_bar(Window window)
+  {
+    return wait_until([&] {
+      for (const rgb& p : pixels(display_, window, 0, 4, 300, 10))
+        if (pointer_driver::is_text(p)) return true;
+      return false;
+    });
+  }
 
   Display* display_ = nullptr;
 };
@@ -650,13 +660,7 @@ TEST_F(program_run, the_editors_open_their_window_and_end_on_the_close_request)
     XWindowAttributes size{};
     XGetWindowAttributes(display_, window, &size);
     const pointer_driver user(display_, window, size.width, size.height);
-    // With no window open the editor's menu bar stays up wherever the
-    // pointer is: its titles are the brightest pixels of the top strip.
-    EXPECT_TRUE(wait_until([&] {
-      for (const rgb& p : pixels(display_, window, 0, 4, 300, 10))
-        if (pointer_driver::is_text(p)) return true;
-      return false;
-    })) << "no menu bar";
+    EXPECT_TRUE(wait_for_menu_bar(window)) << "no menu bar";
 
     if (hullwright) {
       // The airframe's lit white and grey surfaces, against the aircraft
@@ -809,11 +813,7 @@ TEST_F(program_run, the_aircraft_editor_types_the_airliners_power_and_span_into_
   XWindowAttributes size{};
   XGetWindowAttributes(display_, window, &size);
   const pointer_driver user(display_, window, size.width, size.height);
-  EXPECT_TRUE(wait_until([&] {
-    for (const rgb& p : pixels(display_, window, 0, 4, 300, 10))
-      if (pointer_driver::is_text(p)) return true;
-    return false;
-  })) << "no menu bar";
+  EXPECT_TRUE(wait_for_menu_bar(window)) << "no menu bar";
   edit_the_parameter_screens(user, size.width, size.height, "Aircraft/General Aviation/Pipit 4/Pipit 4.acf", true);
   send_close_request(display_, window);
   int status = -1;
