@@ -49,13 +49,6 @@ bool has_tower(const vec_apt_struct& a)
   return std::find(a.freq_codes.begin(), a.freq_codes.end(), tower_freq_code) != a.freq_codes.end();
 }
 
-void vertex(const map_view& v, const float* c, float ox, float oy)
-{
-  float px = 0.0f, py = 0.0f;
-  v.to_pix(c[0], c[2], px, py);
-  glVertex2f(px + ox, py + oy);
-}
-
 bool nav_shown(const map_layers& l, int type)
 {
   switch (type) {
@@ -223,11 +216,18 @@ void map_draw_runways(const map_view& v, const map_layers& l)
     for (std::size_t r = 0; r < apt.runways.size(); ++r) {
       float c[4][3];
       build_rwy_layout(a, static_cast<int>(r), 1, c, apt.elevation_mtr, &geoid);
+      // Wound clockwise, the window's front face: wound the other way the
+      // window culls the quad and the runway is not drawn.
+      const float* corner[4] = {c[3], c[2], c[0], c[1]};
+      float px[4], py[4];
+      for (int k = 0; k < 4; ++k) v.to_pix(corner[k][0], corner[k][2], px[k], py[k]);
+      float area2 = 0.0f;
+      for (int k = 0; k < 4; ++k) area2 += px[k] * py[(k + 1) % 4] - px[(k + 1) % 4] * py[k];
       glBegin(apt.apt_type == apt_type_seaplane ? GL_LINE_LOOP : GL_QUADS);
-      vertex(v, c[3], ox, oy);
-      vertex(v, c[2], ox, oy);
-      vertex(v, c[0], ox, oy);
-      vertex(v, c[1], ox, oy);
+      for (int k = 0; k < 4; ++k) {
+        const int i = area2 > 0.0f ? 3 - k : k;
+        glVertex2f(px[i] + ox, py[i] + oy);
+      }
       glEnd();
       if (!l.designators) continue;
       std::string own, opposite;

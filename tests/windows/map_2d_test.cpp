@@ -40,8 +40,14 @@ bool drawn_at(const gl_test_context& gl, int x, int y)
 TEST_F(map_window_test, ShowsAircraftRunwaysNavaidsAndFixesAtTheirPlaces)
 {
   pmap.map_scale = 12.0f;  // runway designators come above 10
+  // Culled as the program's window culls: front faces wind clockwise.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glEnable(GL_CULL_FACE);
   float x = 0, z = 0;
   pmap.plot_2d_map(&x, &z);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   shot("map_ksea.png");
 
   // The user's aircraft sits on the pan point, in the box's middle.
