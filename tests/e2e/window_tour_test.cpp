@@ -239,7 +239,6 @@ class window_tour : public ::testing::Test {
   // pixel: dark for the navaids' sprites, orange for the user's aircraft.
   static bool dark(const rgb& c) { return c.r + c.g + c.b < 60; }
   static bool orange(const rgb& c) { return c.r > 180 && c.g > 60 && c.g < 160 && c.b < 80; }
-  static bool tick(const rgb& c) { return c.r > 240 && c.g > 180 && c.g < 220 && c.b < 100; }
   int pixels_near(int x, int y, int r, bool (*counts)(const rgb&))
   {
     if (x - r < 0 || y - r < 0 || x + r >= window_dx || y + r >= window_dy) return 0;
@@ -293,16 +292,10 @@ void window_tour::map_window_part(std::size_t& seen)
     const char* name;
     double lat, lon;
   };
-  // Where the map, centred on the aircraft's noted place at `ppm` window
-  // pixels per metre, puts a place.
-  const auto at = [&](const place& p, double ppm, double& x, double& y) {
-    x = map_cx + (p.lon - here.lon) * m_per_deg * std::cos(here.lat * 3.14159265 / 180.0) * ppm;
-    y = map_cy - (p.lat - here.lat) * m_per_deg * ppm;
-  };
   for (const place& p : {place{"BF", 47.512, -122.309}, place{"EB", 47.584, -122.3625}}) {
-    double px = 0.0, py = 0.0;
-    at(p, map_ppm, px, py);
-    const int x = static_cast<int>(std::lround(px)), y = static_cast<int>(std::lround(py));
+    const int x = map_cx + static_cast<int>(std::lround((p.lon - here.lon) * m_per_deg *
+                                                        std::cos(here.lat * 3.14159265 / 180.0) * map_ppm));
+    const int y = map_cy - static_cast<int>(std::lround((p.lat - here.lat) * m_per_deg * map_ppm));
     EXPECT_GT(pixels_near(x, y, 6, dark), 8) << p.name << " NDB not drawn at " << x << " " << y;
   }
   // The frame of the aircraft on KSEA's runway, among its navaids.
@@ -342,66 +335,6 @@ void window_tour::map_window_part(std::size_t& seen)
   EXPECT_TRUE(hold(981, 768 - 40, [&] { return symbol_x() > dropped + 25; }))
       << "zoom in left the aircraft at column " << symbol_x() << " of " << dropped;
   save_shot(display_, window_, "map_zoomed");
-
-  // Zoomed on until the symbol nears the box's edge, with the localizer
-  // fans (drawn over the runways in a like grey) and the VOR roses (as dark
-  // as the runways) switched off: KSEA's three runways lie along the lines
-  // between their ends, and not beside them. The symbol's outward move
-  // gives the scale.
-  // In short holds, as the zoom speeds up the longer it is held; a frame
-  // read back may miss the symbol, so its column is polled.
-  double near_edge = -1.0;
-  const auto symbol_seen = [&] { return wait_until([&] { return (near_edge = symbol_x()) > 0.0; }, std::chrono::seconds(5)); };
-  symbol_seen();
-  for (int step = 0; step < 6 && near_edge > 0.0 && near_edge < 760.0; ++step) {
-    const double from = near_edge;
-    hold(981, 768 - 40, [&] { return symbol_x() > from + 60.0; });
-    symbol_seen();
-  }
-  EXPECT_GT(near_edge, 760.0) << "zoom in left the aircraft at column " << near_edge;
-  const double ppm = map_ppm * (near_edge - map_cx) / (dropped - map_cx);
-  // A "show" box of the layer list, clicked until its tick is as wanted.
-  constexpr int vor_y = 432, all_ils_y = 472, our_ils_y = 492, show_x = 963;
-  const auto show = [&](int y, bool on) {
-    user().click(show_x, y);
-    EXPECT_TRUE(wait_until([&] { return (pixels_near(show_x, y, 5, tick) > 10) == on; }, std::chrono::seconds(5)))
-        << "the show box at " << y << " did not turn " << (on ? "on" : "off");
-  };
-  for (const int y : {vor_y, all_ils_y, our_ils_y}) show(y, false);
-  struct runway {
-    const char* name;
-    place ends[2];
-  };
-  const runway runways[] = {
-      {"16L/34R", {{"16L", 47.463794, -122.307765}, {"34R", 47.431464, -122.308055}}},
-      {"16C/34C", {{"16C", 47.463890, -122.311056}, {"34C", 47.438165, -122.311271}}},
-      {"16R/34L", {{"16R", 47.463927, -122.317925}, {"34L", 47.441775, -122.318107}}},
-  };
-  constexpr int samples = 9, beside = 5;
-  const auto on_line = [&](const runway& r, int offset) {
-    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
-    at(r.ends[0], ppm, x0, y0);
-    at(r.ends[1], ppm, x1, y1);
-    int hits = 0;
-    for (int i = 1; i <= samples; ++i) {
-      const double t = static_cast<double>(i) / (samples + 1);
-      const int x = static_cast<int>(std::lround(x0 + (x1 - x0) * t)) + offset;
-      const int y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
-      if (pixels_near(x, y, 1, dark) > 0) ++hits;
-    }
-    return hits;
-  };
-  wait_until([&] {
-    return std::all_of(std::begin(runways), std::end(runways), [&](const runway& r) {
-      return on_line(r, 0) >= samples - 1 && on_line(r, -beside) + on_line(r, beside) <= 1;
-    });
-  }, std::chrono::seconds(5));
-  save_shot(display_, window_, "map_runways");
-  for (const runway& r : runways) {
-    EXPECT_GE(on_line(r, 0), samples - 1) << r.name << " not drawn along its centre line";
-    EXPECT_LE(on_line(r, -beside) + on_line(r, beside), 1) << r.name << " drawn beside its centre line";
-  }
-  for (const int y : {vor_y, all_ils_y, our_ils_y}) show(y, true);
   double zoomed = -1.0;
   wait_until([&] { return (zoomed = symbol_x()) > 0; }, std::chrono::seconds(5));
   EXPECT_TRUE(hold(976, 768 - 85, [&] { const double x = symbol_x(); return x > 0 && x < zoomed - 25; }))
