@@ -160,6 +160,22 @@ std::optional<veh_part_class> loaded_fuselage(const std::string& acf)
   return loaded_design(acf, [](const veh_class& v) { return v.part[56]; });
 }
 
+// File > Save As in an editor: the name typed with the pointer on the Save
+// button, which is then clicked; done when the file `saved` (install-relative)
+// is there.
+void save_as(const pointer_driver& user, const char* name, const std::string& saved)
+{
+  constexpr int file_menu = 1, save_as_item = 4;
+  ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
+  ASSERT_TRUE(user.dialog_up(save_box)) << "no save dialog";
+  const auto [sx, sy] = user.at(save_box, save_x, button_y);
+  user.move(sx, sy);
+  user.type(name);
+  user.settle();
+  user.press_and_release();
+  ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + saved); })) << "nothing saved";
+}
+
 // In Hullwright's fuselage window a point of the fourth station card is
 // dragged 20 px down with the real pointer, the edit is undone and redone
 // with the keys, and Save As writes the design under a new name; a second
@@ -201,15 +217,8 @@ void reshape_the_fuselage(const pointer_driver& user, int height, const std::str
   user.settle();
   user.press_and_release();
   ASSERT_TRUE(wait_until([&] { return !grid_drawn(); })) << "the fuselage window did not close";
-  constexpr int file_menu = 1, save_item = 3, save_as_item = 4;
-  ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
-  ASSERT_TRUE(user.dialog_up(save_box)) << "no save dialog";
-  const auto [sx, sy] = user.at(save_box, save_x, button_y);
-  user.move(sx, sy);
-  user.type("e2ereshaped");
-  user.settle();
-  user.press_and_release();
-  ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + saved); })) << "nothing saved";
+  ASSERT_NO_FATAL_FAILURE(save_as(user, "e2ereshaped", saved));
+  constexpr int file_menu = 1, save_item = 3;
   const std::string first = read_file(install_dir + saved);
   const auto written = std::filesystem::last_write_time(install_dir + saved);
   ASSERT_TRUE(user.choose(file_menu, save_item)) << "the File menu did not open";
@@ -556,17 +565,6 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
       return body_counts().first > 0.5;
     })) << "the window did not close";
   };
-  const auto save_as = [&](const char* name, const std::string& saved) {
-    constexpr int file_menu = 1, save_as_item = 4;
-    ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
-    ASSERT_TRUE(user.dialog_up(save_box)) << "no save dialog";
-    const auto [sx, sy] = user.at(save_box, save_x, button_y);
-    user.move(sx, sy);
-    user.type(name);
-    user.settle();
-    user.press_and_release();
-    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + saved); })) << "nothing saved";
-  };
 
   if (on_airliner) {
     SCOPED_TRACE("the airliner");
@@ -577,7 +575,7 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
       tour(b);
       if (::testing::Test::HasFatalFailure()) return;
     }
-    save_as("e2eairliner", parameters_airliner);
+    save_as(user, "e2eairliner", parameters_airliner);
     if (::testing::Test::HasFatalFailure()) return;
     const std::optional<carried_design> before = loaded_carriage(airliner), after = loaded_carriage(parameters_airliner);
     ASSERT_TRUE(before && after) << "the simulator's loader refused a file";
@@ -595,7 +593,7 @@ void edit_the_parameter_screens(const pointer_driver& user, int width, int heigh
     tour(b);
     if (::testing::Test::HasFatalFailure()) return;
   }
-  save_as("e2eparams", parameters_single);
+  save_as(user, "e2eparams", parameters_single);
   if (::testing::Test::HasFatalFailure()) return;
 
   const std::optional<carried_design> before = loaded_carriage(light_single),
@@ -1002,15 +1000,7 @@ TEST_F(program_run, the_panel_editor_puts_a_dragged_instrument_where_the_simulat
       wait_until(bar_up, std::chrono::seconds(5));
     }
     ASSERT_TRUE(bar_up()) << "the panel window did not close";
-    constexpr int file_menu = 1, save_as_item = 4;
-    ASSERT_TRUE(user.choose(file_menu, save_as_item)) << "the File menu did not open";
-    ASSERT_TRUE(user.dialog_up(save_box)) << "no save dialog";
-    const auto [sx, sy] = user.at(save_box, save_x, button_y);
-    user.move(sx, sy);
-    user.type("e2epanel");
-    user.settle();
-    user.press_and_release();
-    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(install_dir + saved); })) << "nothing saved";
+    ASSERT_NO_FATAL_FAILURE(save_as(user, "e2epanel", saved));
     send_close_request(display_, window);
     int status = -1;
     ASSERT_TRUE(wait_until([&] { return editor.poll_exit(status); }));
