@@ -40,14 +40,7 @@ bool drawn_at(const gl_test_context& gl, int x, int y)
 TEST_F(map_window_test, ShowsAircraftRunwaysNavaidsAndFixesAtTheirPlaces)
 {
   pmap.map_scale = 12.0f;  // runway designators come above 10
-  // Culled as the program's window culls: front faces wind clockwise.
-  glFrontFace(GL_CW);
-  glCullFace(GL_BACK);
-  glEnable(GL_CULL_FACE);
-  float x = 0, z = 0;
-  pmap.plot_2d_map(&x, &z);
-  glDisable(GL_CULL_FACE);
-  glFrontFace(GL_CCW);
+  plot_culled_as_the_window();
   shot("map_ksea.png");
 
   // The user's aircraft sits on the pan point, in the box's middle.
@@ -99,6 +92,7 @@ TEST_F(map_window_test, ShowsAircraftRunwaysNavaidsAndFixesAtTheirPlaces)
   // The point under the mouse comes back in local metres.
   mnw.mouse_x = 320 + 100;
   mnw.mouse_y = 240;
+  float x = 0, z = 0;
   pmap.plot_2d_map(&x, &z);
   EXPECT_NEAR(x - pmap.center_x, 100.0f / v.ppm, 1.0f);
   EXPECT_NEAR(z, pmap.center_z, 1.0f);
@@ -108,20 +102,12 @@ TEST_F(map_window_test, ShowsAircraftRunwaysNavaidsAndFixesAtTheirPlaces)
 TEST_F(map_window_test, AircraftWithoutAnIconPictureIsDrawnAsAnArrowhead)
 {
   // No aircraft folder has an icon picture: the arrowhead stands in, in
-  // the user's colour, here away from the field's symbols. The program's
-  // window culls the back of what it draws, and its front faces wind
-  // clockwise.
+  // the user's colour, here away from the field's symbols.
   tman.unload_texture(acf_icon_plan_tex);
   place_user(47.30f, -122.10f);
   pmap.center_x = static_cast<float>(flt[0].local_x);
   pmap.center_z = static_cast<float>(flt[0].local_z);
-  glFrontFace(GL_CW);
-  glCullFace(GL_BACK);
-  glEnable(GL_CULL_FACE);
-  float x = 0, z = 0;
-  pmap.plot_2d_map(&x, &z);
-  glDisable(GL_CULL_FACE);
-  glFrontFace(GL_CCW);
+  plot_culled_as_the_window();
   shot("map_arrowhead.png");
   const plot_2d_struct* us = item(plot_aircraft, 0);
   ASSERT_NE(us, nullptr);

@@ -121,6 +121,18 @@ class map_window_test : public gl_2d_test {
       }
     tman.load_texture_mem_idx(acf_icon_plan_tex, 0x100202, px, n, n, "icon");
   }
+  // Draws the map as the program's window culls: the back of what it draws
+  // is left out, and its front faces wind clockwise.
+  static void plot_culled_as_the_window()
+  {
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+    float x = 0, z = 0;
+    pmap.plot_2d_map(&x, &z);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+  }
   void shot(const char* name) const
   {
     if (const char* dir = std::getenv("ZV_MAP_SHOT_DIR"))
