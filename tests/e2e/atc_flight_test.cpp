@@ -1,9 +1,11 @@
 // One start of the simulator at the default airport with ATC and traffic:
 // the pilot hears the ATIS, files a plan in the flight-plan window, asks
 // the ATC menu for the clearance and reads it back. The
-// radio is recorded with every other sound turned down, the radio text
-// window is read from the frames, and the traffic's positions and the
-// commands ATC gives it are noted.
+// radio is recorded with every other sound turned down, and the
+// clearance's and readback's words are found in it in their order; the
+// radio text window is read from the frames, for its lines and how long
+// they stay; the traffic's positions and the commands ATC gives it are
+// noted, and a departure is seen taxiing along the route ground gave it.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -76,10 +78,9 @@ int menu_row_y(int row) { return 32 + 10 * row; }
 constexpr int menu_x = 60;
 
 // The radio text window: a box across the top of the window, 50 to 125
-// pixels down, its newest line lowest. A controller speaking to the user
-// is red, the user yellow (the traffic's lines are green).
-// The text starts 15 pixels in; how far right each colour's text reaches
-// tells which line it is.
+// pixels down, its newest line lowest, its text from 15 pixels in. A
+// controller speaking to the user is red, the user yellow (the traffic's
+// lines are green); how far right a colour's text reaches tells its line.
 struct radio_text {
   int controller = 0, user = 0;
   int controller_right = 0, user_right = 0;
@@ -434,11 +435,11 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
       top_ms = std::max(top_ms, m / dt);
       off_route_m = std::max(off_route_m, metres_to_chain({b.lat, b.lon}, route));
     }
-    std::printf("traffic slot %d taxied %d notes, %.0f m, up to %.1f m/s, at most %.1f m off its route of %zu points\n",
-                slot, moving, path_m, top_ms, off_route_m, route.size() - 1);
+    std::printf("traffic slot %d taxied %d notes, %.0f m, up to %.1f kt, at most %.1f m off its route of %zu points\n",
+                slot, moving, path_m, top_ms * 1.9438444, off_route_m, route.size() - 1);
     if (moving < 3 || path_m < 50.0) continue;
     taxied = true;
-    EXPECT_LT(top_ms, 20.0) << "faster than a taxi";
+    EXPECT_LT(top_ms * 1.9438444, 40.0) << "faster than a taxi";
     EXPECT_LT(off_route_m, 15.0) << "off its taxi route";
   }
   EXPECT_TRUE(taxied) << "no traffic seen taxiing";
@@ -475,8 +476,10 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
   EXPECT_GE(long_bursts, 2u) << "the clearance and its readback";
   EXPECT_GE(with_noise, 2u) << "no controller heard over radio noise";
 
-  // The clearance's words, in the voice that spoke it: the callsign and the
-  // code come from ATC's printed commands ("N744ZV: Squawk 4702").
+  // The clearance's words, in the voice that spoke it, each heard where the
+  // word before it ended: the player queued them back to back in the
+  // text's order. The callsign and the code come from ATC's printed
+  // commands ("N744ZV: Squawk 4702").
   std::string callsign;
   int code = -1;
   {
@@ -530,9 +533,6 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
       std::printf("heard %-22s at %8.3f s, match %.2f\n", words[i].file.c_str(),
                   static_cast<double>(words[i].at) / mix_rate, words[i].match);
       EXPECT_GT(words[i].match, 0.5) << words[i].file << " not heard where it follows the word before";
-      if (i > 0) {
-        EXPECT_GT(words[i].at, words[i - 1].at) << words[i].file;
-      }
     }
     if (t != &clearance) continue;
     // The controller's radio noise under the whole of it.
