@@ -396,6 +396,20 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
     const double dn = (notes.second.lat - notes.first.lat) * 111120.0;
     const double de = (notes.second.lon - notes.first.lon) * 111120.0 * std::cos(notes.first.lat * M_PI / 180.0);
     moved_m = std::max(moved_m, std::hypot(dn, de));
+    // In the air: an airliner's speed over the ground along its path.
+    double path_m = 0.0, dt = 0.0;
+    const traffic_note* before = nullptr;
+    for (const traffic_note& n : traffic) {
+      if (n.slot != slot || n.el - n.own_el < 150.0) continue;
+      if (before != nullptr) path_m += metres_between({before->lat, before->lon}, {n.lat, n.lon}), dt += n.time - before->time;
+      before = &n;
+    }
+    if (dt > 5.0) {
+      const double kt = path_m / dt * 1.9438444;
+      std::printf("traffic slot %d flew %.0f kt over %.0f s\n", slot, kt, dt);
+      EXPECT_GT(kt, 80.0) << "slot " << slot;
+      EXPECT_LT(kt, 350.0) << "slot " << slot;
+    }
     std::printf("traffic slot %d: %.5f %.5f el %.0f to %.5f %.5f el %.0f (user at el %.0f)\n", slot, notes.first.lat,
                 notes.first.lon, notes.first.el, notes.second.lat, notes.second.lon, notes.second.el, notes.first.own_el);
   }
@@ -437,7 +451,9 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
     }
     std::printf("traffic slot %d taxied %d notes, %.0f m, up to %.1f kt, at most %.1f m off its route of %zu points\n",
                 slot, moving, path_m, top_ms * 1.9438444, off_route_m, route.size() - 1);
-    if (moving < 3 || path_m < 50.0) continue;
+    // Simulated time passes at most 0.05 s a frame, and frames come a few a
+    // second here: a slow machine sees a few tens of metres of taxiing.
+    if (moving < 3 || path_m < 30.0) continue;
     taxied = true;
     EXPECT_LT(top_ms * 1.9438444, 40.0) << "faster than a taxi";
     EXPECT_LT(off_route_m, 15.0) << "off its taxi route";
