@@ -4,7 +4,6 @@
 // chain of points.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <sstream>
 #include <string>
