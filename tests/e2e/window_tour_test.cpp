@@ -372,6 +372,7 @@ void window_tour::map_window_part(std::size_t& seen)
 // like colours, are switched off for the check and on again after it.
 void window_tour::map_runways(const flight_note& here, double dropped)
 {
+  const auto started = std::chrono::steady_clock::now();
   const auto symbol_x = [&] { return map_symbol_x(); };
   user().move(100, 150);
   double near_edge = -1.0, enough = 790.0;
@@ -445,6 +446,8 @@ void window_tour::map_runways(const flight_note& here, double dropped)
     EXPECT_TRUE(clear_beside(r)) << r.name << " drawn " << beside << " px beside its centre line";
   }
   for (const int y : {vor_y, all_ils_y, our_ils_y, path_y}) show(y, true);
+  std::printf("runway check took %.1f s\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
 }  // namespace
