@@ -87,12 +87,17 @@ void compose_run(const shape& s, unsigned char* atlas)
     if (!std::isfinite(q.left) || !std::isfinite(q.top)) continue;
     const int dx = s.atlas_x + static_cast<int>(q.left) - left;
     const int dy = s.atlas_y + top - static_cast<int>(q.top);
-    for (int r = q.tex_top; r < q.tex_bottom && r < s.font->tex_rows; ++r) {
-      const unsigned char* src = s.font->pixels + static_cast<std::size_t>(r) * font_tex_width;
+    const int rows_end = std::min(q.tex_bottom, s.font->tex_rows), w = q.tex_right - q.tex_left;
+    for (int r = q.tex_top; r < rows_end; ++r) {
+      const unsigned char* src = s.font->pixels + static_cast<std::size_t>(r) * font_tex_width + q.tex_left;
       unsigned char* dst = atlas + static_cast<std::size_t>(dy + r - q.tex_top) * atlas_width + dx;
-      for (int c = q.tex_left; c < q.tex_right; ++c) {
-        const int a = dst[c - q.tex_left], b = src[c];
-        dst[c - q.tex_left] = static_cast<unsigned char>(a + b - (a * b + 127) / 255);
+      for (int c = 0; c < w; ++c) {
+        // Most texels meet no other glyph's ink, or have none of their own.
+        const unsigned a = dst[c], b = src[c];
+        if (a == 0 || b == 0)
+          dst[c] = static_cast<unsigned char>(a | b);
+        else
+          dst[c] = static_cast<unsigned char>(a + b - (a * b + 127) / 255);
       }
     }
   }
