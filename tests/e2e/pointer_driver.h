@@ -61,6 +61,14 @@ class pointer_driver {
     XTestFakeButtonEvent(d_, Button1, down ? True : False, CurrentTime);
     XSync(d_, False);
   }
+  // One notch of the mouse wheel, away from the user when `up`.
+  void wheel(bool up) const
+  {
+    const unsigned int b = up ? Button4 : Button5;
+    XTestFakeButtonEvent(d_, b, True, CurrentTime);
+    XTestFakeButtonEvent(d_, b, False, CurrentTime);
+    XSync(d_, False);
+  }
   // Gives the program time for a few frames, so each step of a drag lands
   // in a frame of its own.
   void settle() const { std::this_thread::sleep_for(std::chrono::milliseconds(600)); }
