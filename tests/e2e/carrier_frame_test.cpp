@@ -4,13 +4,18 @@
 // the cockpit, the flight deck with its painted catapult track and centre
 // line runs ahead to the bow under the aircraft,
 // the sea lies around the ship up to the horizon, and the aircraft stays
-// standing on the deck while it waits for the launch.
+// standing on the deck while it waits for the launch. From the chase view
+// raised high over the ship, the foam of its wake trails on the sea behind
+// the stern.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <string>
 #include <thread>
@@ -60,6 +65,98 @@ int sea_pixels(Display* d, Window w, int x)
   return n;
 }
 
+// The overlay texts at the top of the window ("Release brakes to launch")
+// stand on a grey box.
+constexpr int overlay_bottom = 60;
+
+// Seen from high above, the deck is a dark blue-grey (the aircraft on it a
+// lighter one) and the sea around it darker still and greener; the sky is
+// far lighter than both.
+bool is_deck_from_above(const rgb& p) { return p.b > p.g + 3 && p.r + p.g + p.b > 60; }
+bool is_sky(const rgb& p) { return p.r + p.g + p.b > 360 && p.b > p.r; }
+
+// Whether the sky fills a band across the window under the overlay texts,
+// as it does until the view looks down by more than half its height.
+bool sky_at_the_top(Display* d, Window w)
+{
+  int sky = 0;
+  const std::vector<rgb> band = pixels(d, w, 0, overlay_bottom, window_dx, 20);
+  for (const rgb& p : band) sky += is_sky(p) ? 1 : 0;
+  return sky > static_cast<int>(band.size()) / 2;
+}
+
+// The ship as the window shows it below the overlay texts: the deck's
+// centre, its long axis pointing to the stern (down the window: the chase
+// view has the bow up), where along that axis the bow and stern ends lie,
+// and its width; all in pixels. Empty when there is too little deck in view.
+struct ship_in_view {
+  int deck = 0;
+  double cx = 0, cy = 0, ax = 0, ay = 1, bow = 0, stern = 0, width = 0;
+  double length() const { return stern - bow; }
+};
+ship_in_view find_ship(const std::vector<rgb>& frame)
+{
+  ship_in_view s;
+  double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+  for (int y = overlay_bottom; y < window_dy; ++y)
+    for (int x = 0; x < window_dx; ++x)
+      if (is_deck_from_above(frame[static_cast<std::size_t>(y * window_dx + x)])) {
+        ++s.deck;
+        sx += x, sy += y, sxx += 1.0 * x * x, syy += 1.0 * y * y, sxy += 1.0 * x * y;
+      }
+  if (s.deck < 100) return s;
+  const double n = s.deck;
+  s.cx = sx / n, s.cy = sy / n;
+  const double vxx = sxx / n - s.cx * s.cx, vyy = syy / n - s.cy * s.cy, vxy = sxy / n - s.cx * s.cy;
+  const double angle = 0.5 * std::atan2(2.0 * vxy, vxx - vyy);  // the principal axis
+  s.ax = std::cos(angle), s.ay = std::sin(angle);
+  if (s.ay < 0.0) s.ax = -s.ax, s.ay = -s.ay;
+  s.bow = 1e9, s.stern = -1e9;
+  for (int y = overlay_bottom; y < window_dy; ++y)
+    for (int x = 0; x < window_dx; ++x)
+      if (is_deck_from_above(frame[static_cast<std::size_t>(y * window_dx + x)])) {
+        const double along = (x - s.cx) * s.ax + (y - s.cy) * s.ay;
+        s.bow = std::min(s.bow, along), s.stern = std::max(s.stern, along);
+      }
+  s.width = n / std::max(s.length(), 1.0);
+  return s;
+}
+
+// The mean r + g + b of a band behind the stern as wide as the foam of the
+// stern wave (which is wider than the ship), and of two bands of open sea
+// beside it over the same stretch, out beyond where the bow waves drift
+// before they fade; all -1 when the window shows no stern with sea behind.
+struct wake_bands {
+  int behind = -1, left = -1, right = -1;
+};
+wake_bands bands_behind_the_stern(const std::vector<rgb>& frame)
+{
+  const ship_in_view s = find_ship(frame);
+  if (s.deck < 100) return {};
+  const auto mean = [&](double t0, double t1) {
+    long sum = 0, n = 0;
+    for (double u = s.stern + 3.0; u < s.stern + 3.0 * s.width; u += 1.0)
+      for (double t = t0; t < t1; t += 1.0) {
+        const int x = static_cast<int>(std::lround(s.cx + u * s.ax - t * s.ay));
+        const int y = static_cast<int>(std::lround(s.cy + u * s.ay + t * s.ax));
+        if (x < 0 || y < 0 || x >= window_dx || y >= window_dy) return -1;
+        const rgb& p = frame[static_cast<std::size_t>(y * window_dx + x)];
+        sum += p.r + p.g + p.b, ++n;
+      }
+    return n > 0 ? static_cast<int>(sum / n) : -1;
+  };
+  const double w = s.width;
+  wake_bands b{mean(-w / 3.0, w / 3.0), mean(-6.0 * w, -5.0 * w), mean(5.0 * w, 6.0 * w)};
+  if (b.behind < 0 || b.left < 0 || b.right < 0) return {};
+  return b;
+}
+
+bool wake_shows(const wake_bands& b)
+{
+  constexpr int foam_margin = 30;  // r + g + b over the open sea beside it
+  return b.behind >= 0 && b.behind > b.left + foam_margin && b.behind > b.right + foam_margin;
+}
+
 }  // namespace
 
 TEST(carrier_frame, a_catapult_start_at_sea_stands_the_aircraft_on_the_deck)
@@ -68,7 +165,7 @@ TEST(carrier_frame, a_catapult_start_at_sea_stands_the_aircraft_on_the_deck)
   if (!display) GTEST_SKIP() << "no X display";
   int event = 0, error = 0, major = 0, minor = 0;
   if (!XTestQueryExtension(display, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTest";
-  watchdog guard("carrier frame", std::chrono::seconds(170));
+  watchdog guard("carrier frame", std::chrono::seconds(280));
   const saved_sim_prefs prefs;
   const noon_start noon;
   temp_dir scripts;
@@ -108,6 +205,38 @@ TEST(carrier_frame, a_catapult_start_at_sea_stands_the_aircraft_on_the_deck)
   std::this_thread::sleep_for(std::chrono::seconds(4));
   EXPECT_TRUE(deck_fills_the_lower_window(display, window)) << "the aircraft left the deck while waiting";
   save_shot(display, window, "carrier_deck_later");
+
+  // The chase view, its orbit raised to the top, where it stops. It is then
+  // drawn out fast until sea shows beside the deck (the orbit lags the keys
+  // and settles up to ten times further out than where the key is let go on
+  // a busy machine), and slowly on until the whole ship takes less than half
+  // the window's height, with sea behind its stern.
+  const auto ship_now = [&] { return find_ship(pixels(display, window, 0, 0, window_dx, window_dy)); };
+  user.key_down(XK_8, true);
+  user.key_up(XK_8, true);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  user.key_down(XK_Up, true);
+  EXPECT_TRUE(wait_until([&] { return !sky_at_the_top(display, window); }))
+      << "the chase view did not look down on the ship";
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  user.key_up(XK_Up, true);
+  user.key_down(XK_comma, true);
+  EXPECT_TRUE(wait_until([&] { return ship_now().deck < window_dx * window_dy * 9 / 10; }))
+      << "the chase view did not draw out over the ship";
+  user.key_up(XK_comma, true);
+  user.key_down(XK_comma);
+  EXPECT_TRUE(wait_until([&] { return ship_now().length() < 0.4 * window_dy; }, std::chrono::seconds(90)))
+      << "the chase view did not draw out over the whole ship";
+  user.key_up(XK_comma);
+  // The ship lays a stretch of wake every 30 m it sails: a trail shows once
+  // two more are down.
+  wake_bands seen;
+  EXPECT_TRUE(wait_until([&] {
+    seen = bands_behind_the_stern(pixels(display, window, 0, 0, window_dx, window_dy));
+    return wake_shows(seen);
+  }, std::chrono::seconds(90))) << "no wake behind the stern: r + g + b " << seen.behind << " behind it, "
+                                << seen.left << " and " << seen.right << " on the sea beside";
+  save_shot(display, window, "carrier_wake");
   send_close_request(display, window);
   int status = -1;
   EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
