@@ -69,10 +69,14 @@ int sea_pixels(Display* d, Window w, int x)
 // stand on a grey box.
 constexpr int overlay_bottom = 60;
 
-// Seen from high above, the deck is a dark blue-grey (the aircraft on it a
-// lighter one) and the sea around it darker still and greener; the sky is
-// far lighter than both.
-bool is_deck_from_above(const rgb& p) { return p.b > p.g + 3 && p.r + p.g + p.b > 60; }
+// Seen from high above, the deck is a dark blue-grey, the sea around it
+// darker still and greener, the foam on it a lighter grey, and the sky far
+// lighter than all of them.
+bool is_deck_from_above(const rgb& p)
+{
+  const int sum = p.r + p.g + p.b;
+  return p.b > p.g + 5 && sum > 60 && sum < 150;
+}
 bool is_sky(const rgb& p) { return p.r + p.g + p.b > 360 && p.b > p.r; }
 
 // Whether the sky fills a band across the window under the overlay texts,
@@ -111,31 +115,46 @@ ship_in_view find_ship(const std::vector<rgb>& frame)
   const double angle = 0.5 * std::atan2(2.0 * vxy, vxx - vyy);  // the principal axis
   s.ax = std::cos(angle), s.ay = std::sin(angle);
   if (s.ay < 0.0) s.ax = -s.ax, s.ay = -s.ay;
-  s.bow = 1e9, s.stern = -1e9;
+  // The ends: where the deck's cross-section, counted along the axis in
+  // one-pixel steps from the centre, runs out (a grain of the foam may
+  // pass for deck here and there).
+  std::vector<int> along(2 * (window_dx + window_dy) + 1, 0);
+  const int mid = window_dx + window_dy;
   for (int y = overlay_bottom; y < window_dy; ++y)
     for (int x = 0; x < window_dx; ++x)
-      if (is_deck_from_above(frame[static_cast<std::size_t>(y * window_dx + x)])) {
-        const double along = (x - s.cx) * s.ax + (y - s.cy) * s.ay;
-        s.bow = std::min(s.bow, along), s.stern = std::max(s.stern, along);
-      }
-  s.width = n / std::max(s.length(), 1.0);
+      if (is_deck_from_above(frame[static_cast<std::size_t>(y * window_dx + x)]))
+        ++along[static_cast<std::size_t>(mid + std::lround((x - s.cx) * s.ax + (y - s.cy) * s.ay))];
+  const auto end = [&](int step) {
+    int k = mid;
+    while (k + 2 * step >= 0 && k + 2 * step < static_cast<int>(along.size()) &&
+           (along[static_cast<std::size_t>(k + step)] >= 3 || along[static_cast<std::size_t>(k + 2 * step)] >= 3))
+      k += step;
+    return k - mid;
+  };
+  s.bow = end(-1), s.stern = end(1);
+  int on_ship = 0;
+  for (int k = mid + static_cast<int>(s.bow); k <= mid + static_cast<int>(s.stern); ++k)
+    on_ship += along[static_cast<std::size_t>(k)];
+  s.width = on_ship / std::max(s.length(), 1.0);
   return s;
 }
 
 // The mean r + g + b of a band behind the stern as wide as the foam of the
-// stern wave (which is wider than the ship), and of two bands of open sea
-// beside it over the same stretch, out beyond where the bow waves drift
-// before they fade; all -1 when the window shows no stern with sea behind.
+// stern wave (which is wider than the ship), in two stretches each as long
+// as the ship is wide, and of two bands of open sea beside the whole of it,
+// out beyond where the bow waves drift before they fade; all -1 when the
+// window shows no stern with sea behind.
 struct wake_bands {
-  int behind = -1, left = -1, right = -1;
+  int near = -1, far = -1, left = -1, right = -1;
 };
 wake_bands bands_behind_the_stern(const std::vector<rgb>& frame)
 {
   const ship_in_view s = find_ship(frame);
   if (s.deck < 100) return {};
-  const auto mean = [&](double t0, double t1) {
+  const double w = s.width;
+  const auto mean = [&](double u0, double u1, double t0, double t1) {
     long sum = 0, n = 0;
-    for (double u = s.stern + 3.0; u < s.stern + 3.0 * s.width; u += 1.0)
+    for (double u = s.stern + u0; u < s.stern + u1; u += 1.0)
       for (double t = t0; t < t1; t += 1.0) {
         const int x = static_cast<int>(std::lround(s.cx + u * s.ax - t * s.ay));
         const int y = static_cast<int>(std::lround(s.cy + u * s.ay + t * s.ax));
@@ -145,16 +164,18 @@ wake_bands bands_behind_the_stern(const std::vector<rgb>& frame)
       }
     return n > 0 ? static_cast<int>(sum / n) : -1;
   };
-  const double w = s.width;
-  wake_bands b{mean(-w / 3.0, w / 3.0), mean(-6.0 * w, -5.0 * w), mean(5.0 * w, 6.0 * w)};
-  if (b.behind < 0 || b.left < 0 || b.right < 0) return {};
+  const wake_bands b{mean(3.0, w, -w / 3.0, w / 3.0), mean(w, 2.0 * w, -w / 3.0, w / 3.0),
+                     mean(3.0, 2.0 * w, -6.0 * w, -5.0 * w), mean(3.0, 2.0 * w, 5.0 * w, 6.0 * w)};
+  if (b.near < 0 || b.far < 0 || b.left < 0 || b.right < 0) return {};
   return b;
 }
 
+// A trail of foam, not a patch: both stretches lighter than the sea beside.
 bool wake_shows(const wake_bands& b)
 {
   constexpr int foam_margin = 30;  // r + g + b over the open sea beside it
-  return b.behind >= 0 && b.behind > b.left + foam_margin && b.behind > b.right + foam_margin;
+  const int sea = std::max(b.left, b.right);
+  return b.near >= 0 && b.near > sea + foam_margin && b.far > sea + foam_margin;
 }
 
 }  // namespace
@@ -207,10 +228,10 @@ TEST(carrier_frame, a_catapult_start_at_sea_stands_the_aircraft_on_the_deck)
   save_shot(display, window, "carrier_deck_later");
 
   // The chase view, its orbit raised to the top, where it stops. It is then
-  // drawn out fast until sea shows beside the deck (the orbit lags the keys
-  // and settles up to ten times further out than where the key is let go on
-  // a busy machine), and slowly on until the whole ship takes less than half
-  // the window's height, with sea behind its stern.
+  // drawn out fast until the deck is a third of the window wide (the orbit
+  // lags the keys and settles up to ten times further out than where the key
+  // is let go on a busy machine), and slowly on until the whole ship takes
+  // less than half the window's height, with sea behind its stern.
   const auto ship_now = [&] { return find_ship(pixels(display, window, 0, 0, window_dx, window_dy)); };
   user.key_down(XK_8, true);
   user.key_up(XK_8, true);
@@ -221,7 +242,7 @@ TEST(carrier_frame, a_catapult_start_at_sea_stands_the_aircraft_on_the_deck)
   std::this_thread::sleep_for(std::chrono::seconds(3));
   user.key_up(XK_Up, true);
   user.key_down(XK_comma, true);
-  EXPECT_TRUE(wait_until([&] { return ship_now().deck < window_dx * window_dy * 9 / 10; }))
+  EXPECT_TRUE(wait_until([&] { return ship_now().width < window_dx / 3; }))
       << "the chase view did not draw out over the ship";
   user.key_up(XK_comma, true);
   user.key_down(XK_comma);
@@ -234,8 +255,8 @@ TEST(carrier_frame, a_catapult_start_at_sea_stands_the_aircraft_on_the_deck)
   EXPECT_TRUE(wait_until([&] {
     seen = bands_behind_the_stern(pixels(display, window, 0, 0, window_dx, window_dy));
     return wake_shows(seen);
-  }, std::chrono::seconds(90))) << "no wake behind the stern: r + g + b " << seen.behind << " behind it, "
-                                << seen.left << " and " << seen.right << " on the sea beside";
+  }, std::chrono::seconds(90))) << "no wake behind the stern: r + g + b " << seen.near << " and " << seen.far
+                                << " behind it, " << seen.left << " and " << seen.right << " on the sea beside";
   save_shot(display, window, "carrier_wake");
   send_close_request(display, window);
   int status = -1;
