@@ -140,8 +140,8 @@ ship_in_view find_ship(const std::vector<rgb>& frame)
 }
 
 // The mean r + g + b of a band behind the stern as wide as the foam of the
-// stern wave (which is wider than the ship), in two stretches each as long
-// as the ship is wide, and of two bands of open sea beside the whole of it,
+// stern wave (which is wider than the ship), in two stretches each half as
+// long again as the ship is wide, and of two bands of open sea beside the whole of it,
 // out beyond where the bow waves drift before they fade; all -1 when the
 // window shows no stern with sea behind.
 struct wake_bands {
@@ -164,8 +164,8 @@ wake_bands bands_behind_the_stern(const std::vector<rgb>& frame)
       }
     return n > 0 ? static_cast<int>(sum / n) : -1;
   };
-  const wake_bands b{mean(3.0, w, -w / 3.0, w / 3.0), mean(w, 2.0 * w, -w / 3.0, w / 3.0),
-                     mean(3.0, 2.0 * w, -6.0 * w, -5.0 * w), mean(3.0, 2.0 * w, 5.0 * w, 6.0 * w)};
+  const wake_bands b{mean(3.0, 1.5 * w, -w / 3.0, w / 3.0), mean(1.5 * w, 3.0 * w, -w / 3.0, w / 3.0),
+                     mean(3.0, 3.0 * w, -6.0 * w, -5.0 * w), mean(3.0, 3.0 * w, 5.0 * w, 6.0 * w)};
   if (b.near < 0 || b.far < 0 || b.left < 0 || b.right < 0) return {};
   return b;
 }
