@@ -231,7 +231,9 @@ TEST(carrier_frame, a_catapult_start_at_sea_stands_the_aircraft_on_the_deck)
   // drawn out fast until the deck is a third of the window wide (the orbit
   // lags the keys and settles up to ten times further out than where the key
   // is let go on a busy machine), and slowly on until the whole ship takes
-  // less than half the window's height, with sea behind its stern.
+  // less than two fifths of the window's height, with sea behind its stern.
+  // The default keys: shift-8 the chase view, shift-Up the orbit up fast,
+  // comma (shift-comma) the orbit out (fast).
   const auto ship_now = [&] { return find_ship(pixels(display, window, 0, 0, window_dx, window_dy)); };
   user.key_down(XK_8, true);
   user.key_up(XK_8, true);
