@@ -86,6 +86,20 @@ class pointer_driver {
     XTestFakeKeyEvent(d_, code, False, CurrentTime);
     XSync(d_, False);
   }
+  // A key pressed or let go alone, shift first when it is pressed with it,
+  // for a key held over many frames.
+  void key_down(KeySym sym, bool with_shift = false) const
+  {
+    if (with_shift) XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, XK_Shift_L), True, CurrentTime);
+    XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, sym), True, CurrentTime);
+    XSync(d_, False);
+  }
+  void key_up(KeySym sym, bool with_shift = false) const
+  {
+    XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, sym), False, CurrentTime);
+    if (with_shift) XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, XK_Shift_L), False, CurrentTime);
+    XSync(d_, False);
+  }
   void type(const std::string& letters) const
   {
     for (char c : letters) {
