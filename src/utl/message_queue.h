@@ -68,7 +68,7 @@ void UTL_message_queue_block_write(UTL_message_queue<T>* q, Item item, int n, in
     UTL_critical_section_guard guard(&q->lock);
     q->list.splice(front ? q->list.begin() : q->list.end(), block);
   }
-  for (int i = 0; i < n; ++i) UTL_semaphore_inc(q->items);
+  UTL_semaphore_inc_n(q->items, n);
 }
 
 template <class T>

@@ -6,7 +6,6 @@
 //
 // Time-outs of every wait in the program: -1 waits as long as it takes,
 // 0 only tries, a positive value waits at most that many milliseconds.
-#include <semaphore.h>
 #include <sys/time.h>
 
 #include <atomic>
@@ -18,14 +17,19 @@ struct UTL_semaphore {
   // number of takers that took a unit on credit and sleep (or are about to)
   // on `wake`.
   std::atomic<int32_t> count;
-  // Counts only the wake-ups handed from givers to sleeping takers.
-  sem_t wake;
+  // Counts only the wake-ups handed from givers to sleeping takers; sleepers
+  // wait on it as a futex, so one system call can wake several of them.
+  std::atomic<uint32_t> wake;
 };
+static_assert(sizeof(std::atomic<uint32_t>) == 4 && std::atomic<uint32_t>::is_always_lock_free,
+              "the wake-up count is a futex word");
 
 void UTL_semaphore_create(UTL_semaphore** out, int initial_count);
 // No thread may be waiting on it.
 void UTL_semaphore_destroy(UTL_semaphore* sem);
 void UTL_semaphore_inc(UTL_semaphore* sem);
+// Gives n units at once; the sleepers they are for wake in one system call.
+void UTL_semaphore_inc_n(UTL_semaphore* sem, int n);
 // Returns 1 when a unit was taken, 0 when none was within the time-out.
 int UTL_semaphore_dec(UTL_semaphore* sem, int timeout_ms);
 
