@@ -1,8 +1,8 @@
 #pragma once
 // Counting semaphore with an optional time-out. The count lives in user
-// space; the operating-system semaphore is touched only when a taker really
-// has to sleep or a sleeper has to be woken, so the common cases cost one
-// atomic operation and no system call.
+// space; the system is called only when a taker really has to sleep or
+// sleepers have to be woken, so the common cases cost one atomic operation
+// and no system call.
 //
 // Time-outs of every wait in the program: -1 waits as long as it takes,
 // 0 only tries, a positive value waits at most that many milliseconds.
