@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -17,7 +18,16 @@
 #include <utility>
 #include <vector>
 
-inline const std::string install_dir = std::string(ZV_INSTALL_DIR) + "/";
+// The install folder the run starts its programs from: the build's, or
+// when the suite runs end-to-end tests side by side the copy of the lane
+// this test was given (tests/e2e/lanes.cmake), so that no two runs share a
+// log or a preference file.
+inline std::string e2e_install_dir()
+{
+  const char* lane = std::getenv("ZV_E2E_INSTALL_DIR");
+  return lane != nullptr && *lane != '\0' ? std::string(lane) + "/" : std::string(ZV_INSTALL_DIR) + "/";
+}
+inline const std::string install_dir = e2e_install_dir();
 
 // Two UDP ports of the loopback address that nothing holds at the moment
 // (both sockets are open at once, so the two differ).
