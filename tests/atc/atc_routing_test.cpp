@@ -214,9 +214,14 @@ struct irregular_net {
       seed = seed * 1664525u + 1013904223u;
       return (static_cast<double>(seed >> 8) / 16777216.0 - 0.5) * 0.0003;
     };
+    // The two draws are made one statement each: as arguments of one call
+    // their order is the compiler's choice, and the network with it.
     for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c)
-        nodes.push_back(net.AddNode(47.44 + r * 0.001 + jitter(), -122.31 + c * 0.001 + jitter(), "", true, true));
+      for (int c = 0; c < n; ++c) {
+        const double lon_jitter = jitter();
+        const double lat_jitter = jitter();
+        nodes.push_back(net.AddNode(47.44 + r * 0.001 + lat_jitter, -122.31 + c * 0.001 + lon_jitter, "", true, true));
+      }
     auto at = [&](int r, int c) { return nodes[static_cast<std::size_t>(r * n + c)]; };
     for (int r = 0; r < n; ++r)
       for (int c = 0; c < n; ++c) {

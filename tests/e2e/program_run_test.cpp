@@ -87,6 +87,14 @@ TEST_F(program_run, zarvex_draws_frames_and_ends_on_the_close_request)
   const std::string mix = sound.str() + "mix.wav";
   sound.write("alsoft.conf", "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\n[wave]\nfile=" + mix + "\n");
   setenv("ALSOFT_CONF", (sound.str() + "alsoft.conf").c_str(), 1);
+  // A simulator elsewhere on the machine (a run beside this one, another
+  // suite's) may hold the default network port: taking it, a run would
+  // stop at a warning over its window instead of drawing frames.
+  const int held = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in port{};
+  port.sin_family = AF_INET;
+  port.sin_port = htons(49000);
+  bind(held, reinterpret_cast<sockaddr*>(&port), sizeof port);
   const std::set<Window> before = top_level_windows(display_);
   running_program zarvex("Zarvex", {"--num_workers=2"});
   const Window window = wait_for_window(before);
@@ -119,6 +127,7 @@ TEST_F(program_run, zarvex_draws_frames_and_ends_on_the_close_request)
   EXPECT_NE(log.find("OpenAL version   : 1.1\n"), std::string::npos);
   EXPECT_NE(log.find("OpenAL hardware  : "), std::string::npos);
   EXPECT_GT(std::filesystem::file_size(mix), 10000u) << "the mix was not recorded";
+  close(held);
 }
 
 // The topmost pixel of Wingsmith's lift curve (pure green) in a window

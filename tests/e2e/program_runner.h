@@ -1,11 +1,15 @@
 #pragma once
 // Starting the real programs of the assembled install folder from a test
 // and reading what they leave there.
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,7 +18,37 @@
 #include <utility>
 #include <vector>
 
-inline const std::string install_dir = std::string(ZV_INSTALL_DIR) + "/";
+// The install folder the run starts its programs from: the build's, or
+// when the suite runs end-to-end tests side by side the copy of the lane
+// this test was given (tests/e2e/lanes.cmake), so that no two runs share a
+// log or a preference file.
+inline std::string e2e_install_dir()
+{
+  const char* lane = std::getenv("ZV_E2E_INSTALL_DIR");
+  return lane != nullptr && *lane != '\0' ? std::string(lane) + "/" : std::string(ZV_INSTALL_DIR) + "/";
+}
+inline const std::string install_dir = e2e_install_dir();
+
+// Two UDP ports of the loopback address that nothing holds at the moment
+// (both sockets are open at once, so the two differ).
+inline std::pair<unsigned short, unsigned short> free_udp_ports()
+{
+  unsigned short ports[2] = {0, 0};
+  int fds[2] = {-1, -1};
+  for (int i = 0; i < 2; ++i) {
+    fds[i] = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (fds[i] >= 0 && bind(fds[i], reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        getsockname(fds[i], reinterpret_cast<sockaddr*>(&a), &n) == 0)
+      ports[i] = ntohs(a.sin_port);
+  }
+  for (int fd : fds)
+    if (fd >= 0) close(fd);
+  return {ports[0], ports[1]};
+}
 
 inline std::string read_file(const std::string& path)
 {
@@ -137,6 +171,17 @@ class running_program {
     // file left behind by another run says.
     static const std::string plain_filtering = "--no_aniso_filtering";
     if (name == "Zarvex") argv.push_back(const_cast<char*>(plain_filtering.c_str()));
+    // Nor does it take the default network ports, which a simulator of a
+    // run beside it (or of another suite on the machine) may hold: the
+    // second one to start would come up with a warning over its window.
+    std::vector<std::string> ports;
+    bool own_ports = false;
+    for (const std::string& a : args) own_ports = own_ports || a.rfind("--pref:_rcv_port=", 0) == 0;
+    if (name == "Zarvex" && !own_ports) {
+      const auto [rcv, snd] = free_udp_ports();
+      ports = {"--pref:_rcv_port=" + std::to_string(rcv), "--pref:_snd_port=" + std::to_string(snd)};
+    }
+    for (std::string& p : ports) argv.push_back(p.data());
     argv.push_back(nullptr);
     std::vector<std::string> env = environment_with_leak_detection();
     std::vector<char*> envp;
