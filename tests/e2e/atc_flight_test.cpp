@@ -396,7 +396,8 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
     const double dn = (notes.second.lat - notes.first.lat) * 111120.0;
     const double de = (notes.second.lon - notes.first.lon) * 111120.0 * std::cos(notes.first.lat * M_PI / 180.0);
     moved_m = std::max(moved_m, std::hypot(dn, de));
-    // In the air: an airliner's speed over the ground along its path.
+    // In the air: a speed over the ground along its path that the install's
+    // types fly, from a light single climbing (about 70 kt) to an airliner.
     double path_m = 0.0, dt = 0.0;
     const traffic_note* before = nullptr;
     for (const traffic_note& n : traffic) {
@@ -407,7 +408,7 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
     if (dt > 5.0) {
       const double kt = path_m / dt * 1.9438444;
       std::printf("traffic slot %d flew %.0f kt over %.0f s\n", slot, kt, dt);
-      EXPECT_GT(kt, 80.0) << "slot " << slot;
+      EXPECT_GT(kt, 55.0) << "slot " << slot;
       EXPECT_LT(kt, 350.0) << "slot " << slot;
     }
     std::printf("traffic slot %d: %.5f %.5f el %.0f to %.5f %.5f el %.0f (user at el %.0f)\n", slot, notes.first.lat,
@@ -456,7 +457,8 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
     if (moving < 3 || path_m < 30.0) continue;
     taxied = true;
     EXPECT_LT(top_ms * 1.9438444, 40.0) << "faster than a taxi";
-    EXPECT_LT(off_route_m, 15.0) << "off its taxi route";
+    // Within a taxiway's width of the centre-line chain: turns cut corners.
+    EXPECT_LT(off_route_m, 25.0) << "off its taxi route";
   }
   EXPECT_TRUE(taxied) << "no traffic seen taxiing";
 
