@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -74,6 +75,24 @@ class TextDraw : public ::testing::Test {
         b.y1 = std::max(b.y1, y);
       }
     return b;
+  }
+
+  // A scene's pixels drawn one string at a time, then drawn as one batch;
+  // `fresh_font` lets the batch meet every glyph afresh.
+  struct drawn_twice {
+    std::vector<unsigned char> one_each, batched;
+  };
+  drawn_twice drawn_alone_then_batched(const std::function<void()>& scene, bool fresh_font = false) const
+  {
+    drawn_twice d;
+    scene();
+    d.one_each = gl->read_pixels(0, 0, view_w, view_h);
+    if (fresh_font) TT_reset_font(tt_both);
+    OGL_text_batch_begin();
+    scene();
+    OGL_text_batch_end();
+    d.batched = gl->read_pixels(0, 0, view_w, view_h);
+    return d;
   }
 
   std::unique_ptr<gl_test_context> gl;
@@ -176,13 +195,8 @@ TEST_F(TextDraw, ABatchDrawsTheSamePixelsAsOneDrawPerString)
     OGL_number(text_col + 1, 100, 20, 1234.5f, 5, 1, charset_mono10, sf_plain, just_left);
     OGL_string(text_col, 110, 22, "WXYZ jkl", 9999.0f, charset_prop, just_center);
   };
-  scene();
-  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
-  TT_reset_font(tt_both);  // the batch meets every glyph afresh
-  OGL_text_batch_begin();
-  scene();
-  OGL_text_batch_end();
-  EXPECT_EQ(gl->read_pixels(0, 0, view_w, view_h), one_each);
+  const auto [one_each, batched] = drawn_alone_then_batched(scene, true);
+  EXPECT_EQ(batched, one_each);
   EXPECT_GT(std::count(one_each.begin(), one_each.end(), 255), 50);
 }
 
@@ -211,12 +225,8 @@ TEST_F(TextDraw, OverlappingTagsInABatchDrawTheSamePixelsAsOneDrawEach)
         OGL_string(col, x + 43, y + 2, "113.25", 9999.0f, charset_prop, just_right);
     }
   };
-  scene();
-  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
-  OGL_text_batch_begin();
-  scene();
-  OGL_text_batch_end();
-  EXPECT_EQ(gl->read_pixels(0, 0, view_w, view_h), one_each);
+  const auto [one_each, batched] = drawn_alone_then_batched(scene);
+  EXPECT_EQ(batched, one_each);
 }
 
 // Under a view that magnifies points and puts them between pixels, a
@@ -234,12 +244,7 @@ TEST_F(TextDraw, ABatchUnderAMagnifyingViewDrawsItsTextSmoothed)
   glMatrixMode(GL_MODELVIEW);
   glTranslatef(0.25f, 0.5f, 0.0f);
   glScalef(1.5f, 1.5f, 1.0f);
-  scene();
-  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
-  OGL_text_batch_begin();
-  scene();
-  OGL_text_batch_end();
-  const auto batched = gl->read_pixels(0, 0, view_w, view_h);
+  const auto [one_each, batched] = drawn_alone_then_batched(scene);
   ASSERT_EQ(batched.size(), one_each.size());
   int off = 0, ink = 0;
   for (std::size_t i = 0; i < batched.size(); i += 4) {
@@ -262,12 +267,7 @@ TEST_F(TextDraw, ABatchWithMoreTextThanItsRunPicturesHoldDrawsItAll)
       OGL_string(text_col, static_cast<float>(-(i * 37) % 600), static_cast<float>((i * 13) % 60), wide + std::to_string(i),
                  9999.0f, charset_prop, just_left);
   };
-  scene();
-  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
-  OGL_text_batch_begin();
-  scene();
-  OGL_text_batch_end();
-  const auto batched = gl->read_pixels(0, 0, view_w, view_h);
+  const auto [one_each, batched] = drawn_alone_then_batched(scene);
   ASSERT_EQ(batched.size(), one_each.size());
   int off = 0;
   for (std::size_t i = 0; i < batched.size(); ++i) off += std::abs(batched[i] - one_each[i]) > 1;
@@ -288,12 +288,8 @@ TEST_F(TextDraw, ABatchTakesShapesAtNoNumberWithoutHarm)
     OGL_string(text_col, nan, 40, "NAN", 9999.0f, charset_prop, just_left);
     OGL_string(text_col, 60, 40, "OK", 9999.0f, charset_prop, just_left);
   };
-  scene();
-  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
-  OGL_text_batch_begin();
-  scene();
-  OGL_text_batch_end();
-  EXPECT_EQ(gl->read_pixels(0, 0, view_w, view_h), one_each);
+  const auto [one_each, batched] = drawn_alone_then_batched(scene);
+  EXPECT_EQ(batched, one_each);
 }
 
 }  // namespace

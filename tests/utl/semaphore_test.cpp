@@ -16,6 +16,26 @@ struct semaphore_holder {
   UTL_semaphore* sem = nullptr;
 };
 
+// Five takers that wait as long as it takes, each counting itself woken;
+// returns once all five sleep on credit.
+struct five_sleepers {
+  explicit five_sleepers(semaphore_holder& s)
+  {
+    for (int i = 0; i < 5; ++i)
+      threads.emplace_back([&] {
+        EXPECT_EQ(UTL_semaphore_dec(s.sem, -1), 1);
+        ++woken;
+      });
+    EXPECT_TRUE(wait_until([&] { return s.sem->count.load() == -5; }));
+  }
+  void join()
+  {
+    for (std::thread& t : threads) t.join();
+  }
+  std::atomic<int> woken{0};
+  std::vector<std::thread> threads;
+};
+
 }  // namespace
 
 TEST(Semaphore, TryOnlyTakesNeverWaitAndNeverGoNegative)
@@ -61,17 +81,10 @@ TEST(Semaphore, EveryUnlimitedWaiterWakesOncePerGive)
 {
   watchdog dog("five waiters");
   semaphore_holder s(0);
-  std::atomic<int> woken{0};
-  std::vector<std::thread> waiters;
-  for (int i = 0; i < 5; ++i)
-    waiters.emplace_back([&] {
-      EXPECT_EQ(UTL_semaphore_dec(s.sem, -1), 1);
-      ++woken;
-    });
-  ASSERT_TRUE(wait_until([&] { return s.sem->count.load() == -5; }));
+  five_sleepers waiters(s);
   for (int i = 0; i < 5; ++i) UTL_semaphore_inc(s.sem);
-  for (std::thread& t : waiters) t.join();
-  EXPECT_EQ(woken.load(), 5);
+  waiters.join();
+  EXPECT_EQ(waiters.woken.load(), 5);
   EXPECT_EQ(s.sem->count.load(), 0);
 }
 
@@ -81,20 +94,13 @@ TEST(Semaphore, ABatchWakesOneSleeperPerUnit)
 {
   watchdog dog("batch of gives");
   semaphore_holder s(0);
-  std::atomic<int> woken{0};
-  std::vector<std::thread> waiters;
-  for (int i = 0; i < 5; ++i)
-    waiters.emplace_back([&] {
-      EXPECT_EQ(UTL_semaphore_dec(s.sem, -1), 1);
-      ++woken;
-    });
-  ASSERT_TRUE(wait_until([&] { return s.sem->count.load() == -5; }));
+  five_sleepers waiters(s);
   UTL_semaphore_inc_n(s.sem, 3);
-  ASSERT_TRUE(wait_until([&] { return woken.load() == 3; }));
+  ASSERT_TRUE(wait_until([&] { return waiters.woken.load() == 3; }));
   EXPECT_EQ(s.sem->count.load(), -2);
   UTL_semaphore_inc_n(s.sem, 4);
-  for (std::thread& t : waiters) t.join();
-  EXPECT_EQ(woken.load(), 5);
+  waiters.join();
+  EXPECT_EQ(waiters.woken.load(), 5);
   EXPECT_EQ(s.sem->count.load(), 2);
   EXPECT_EQ(s.sem->wake.load(), 0u);
   EXPECT_EQ(UTL_semaphore_dec(s.sem, 50), 1);
