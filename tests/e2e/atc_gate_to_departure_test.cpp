@@ -1,11 +1,11 @@
-// One start of the simulator at a gate of the default airport, flown
-// around the airport under ATC and back onto its runway. The pilot asks
-// through the ATC menu and tunes each frequency he is handed to; the test
-// plug-in moves the aircraft along the route ATC gives (taxiing, the
-// take-off, the climb-out, the vectors), so the controllers see it get
-// there as in flight. Each clearance must come in order: a new line of the
-// controller's colour in the radio text window, and the aircraft's command
-// printed by ATC on the program's output.
+// One start of the simulator at a gate of the default airport, flown under
+// ATC from the gate to departure control's first vector of the way round
+// to the ILS. The pilot asks through the ATC menu and tunes each frequency
+// he is handed to; the test plug-in moves the aircraft along the way ATC
+// gives (taxiing, the take-off, the climb-out), so the controllers see it
+// get there as in flight. Each clearance must come in order: a new line of
+// the controller's colour in the radio text window, and the aircraft's
+// command printed by ATC on the program's output.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -137,16 +137,6 @@ class console {
     return ok;
   }
   std::string text() const { return read_file(path_); }
-  // The last heading ATC gave, -1 when none since the cursor.
-  int last_heading() const
-  {
-    const std::string t = read_file(path_);
-    int heading = -1;
-    for (std::size_t at = t.find("Fly Heading: ", cursor_); at != std::string::npos;
-         at = t.find("Fly Heading: ", at + 1))
-      heading = std::atoi(t.c_str() + at + 13);
-    return heading;
-  }
 
  private:
   std::string path_;
@@ -161,11 +151,11 @@ int checkin_row(int rows) { return rows == 3 ? 0 : rows == 4 ? 1 : -1; }
 
 }  // namespace
 
-TEST(atc_gate_to_landing, the_controllers_take_the_pilot_from_the_gate_around_the_airport_onto_its_runway)
+TEST(atc_gate_to_departure, the_controllers_take_the_pilot_from_the_gate_to_departure_controls_first_vector)
 {
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
-  watchdog guard("ATC gate to landing", std::chrono::seconds(295));
+  watchdog guard("ATC gate to departure", std::chrono::seconds(295));
   const temp_dir dir;
   const installed_plugin plugin;
   const saved_sim_prefs prefs;
@@ -265,7 +255,8 @@ TEST(atc_gate_to_landing, the_controllers_take_the_pilot_from_the_gate_around_th
   step("airborne");
 
   // Departure control, which also works the arrivals: the altimeter at the
-  // check-in, and the first vector of the way round to the ILS.
+  // check-in, and the first vector of the way round to the ILS (the plan
+  // ends where it began).
   tune(11950);
   plane.order("fly 324 500 609 90");
   ASSERT_TRUE(pilot.ask(checkin_row, speaker::controller, "atc_gl_departure_checkin"))
