@@ -232,7 +232,7 @@ TEST(atc_gate_to_departure, the_controllers_take_the_pilot_from_the_gate_to_depa
   // Tower: cleared for take-off.
   tune(11930);
   ASSERT_TRUE(
-      pilot.ask(checkin_row, speaker::controller, "atc_gl_takeoff", 3, 40))
+      pilot.ask(checkin_row, speaker::controller, "atc_gl_takeoff", 3, 25))
       << "no take-off clearance";
   read_back("atc_gl_takeoff_readback");
   step("cleared for take-off");

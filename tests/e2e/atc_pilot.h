@@ -199,6 +199,7 @@ class pilot {
         save_shot(d_, w_, shot);
         return true;
       }
+      save_shot(d_, w_, (std::string(shot) + "_try_" + std::to_string(t)).c_str());
     }
     save_shot(d_, w_, (std::string(shot) + "_missing").c_str());
     return false;
