@@ -68,7 +68,20 @@ bool ATCRadio::Transmit(ATCController* controller, ATCTxon& txon, float* play_ti
       v->waveBuiltins == nullptr)
     return false;
 
-  std::string text, samples;
+  std::string text, samples, background;
+  Compose(txon, text, samples, background);
+  SpeakString(text, txon.mKind == atc_txon_ctl_to_acf, txon.mIsUser);
+  float played = 0.0f;
+  if (gAudio != nullptr) gAudio->PlayCommand(samples, background, v->path, &played);
+  if (play_time != nullptr) *play_time = played;
+  return true;
+}
+
+void ATCRadio::Compose(const ATCTxon& txon, std::string& text, std::string& samples, std::string& background)
+{
+  const ATCVoice* v = txon.mVoice;
+  text.clear();
+  samples.clear();
   for (std::size_t i = 0; i < txon.mPhrases.size(); ++i) {
     std::string t = txon.mPhrases[i], w = txon.mPhrases[i];
     if (!ATC_expand_function(t, v->textAliases, *v->textBuiltins))
@@ -99,13 +112,8 @@ bool ATCRadio::Transmit(ATCController* controller, ATCTxon& txon, float* play_ti
   }
   samples = wave_quietly(".micOpen()", *v) + " " + samples + " " + wave_quietly(".micClose()", *v);
 
-  SpeakString(text, txon.mKind == atc_txon_ctl_to_acf, txon.mIsUser);
   const bool own_voice = txon.mIsUser && txon.mKind != atc_txon_ctl_to_acf;
-  const std::string background = own_voice ? std::string() : wave_quietly(txon.mBgCall, *v);
-  float played = 0.0f;
-  if (gAudio != nullptr) gAudio->PlayCommand(samples, background, v->path, &played);
-  if (play_time != nullptr) *play_time = played;
-  return true;
+  background = own_voice ? std::string() : wave_quietly(txon.mBgCall, *v);
 }
 
 void ATCRadio::SpeakString(std::string text, bool controller_speaks, bool user_involved)

@@ -21,6 +21,10 @@ class ATCRadio {
   // play_time then holds the seconds the player reported (0 when it played
   // nothing). False changes nothing.
   bool Transmit(ATCController* controller, ATCTxon& txon, float* play_time);
+  // What the transmission says through its voice, which must be complete:
+  // the line of text shown, the samples played and the background under
+  // them (empty under the user's own words). Failed expansions are logged.
+  static void Compose(const ATCTxon& txon, std::string& text, std::string& samples, std::string& background);
   // Shows one transmission's text in the colour of who speaks to whom.
   void SpeakString(std::string text, bool controller_speaks, bool user_involved);
 };

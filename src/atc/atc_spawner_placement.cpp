@@ -52,6 +52,19 @@ void hand_to_airspace(ATCAircraft& a, flt_class* tune)
   gATCControllerLink->AdvanceAircraftRouteSegment(ctl, &a, false);
 }
 
+// A start location where another aircraft stands: the user starts at an
+// airport's first one, where the first departure's count also points.
+constexpr float start_taken_nm = 0.02f;  // about 37 m
+bool start_taken(const vec_sta_struct& start, const ATCAircraft* placing)
+{
+  std::vector<ATCAircraft*> all;
+  ATCAircraft::GetAll(all);
+  for (const ATCAircraft* other : all)
+    if (other != placing && ATCGeomDistBetweenLonLatPts(other->GetGeoPos2D(), {start.lon, start.lat}) < start_taken_nm)
+      return true;
+  return false;
+}
+
 float current_heading(ATCAircraft& a)
 {
   const ATCFlightSegment* s = a.GetCurrentSegment();
@@ -92,10 +105,13 @@ void ATCSpawner::MakeDepartureAcf(int slot, int apt_i)
   std::vector<Point2> points;
   if (dest != nullptr) ATCUtilsChooseRouting(*a, from, apt_lonlat(*dest), text, points);
 
-  // Successive departures cycle through the start locations.
+  // Successive departures cycle through the start locations, passing over
+  // one another aircraft stands on.
   const auto d = static_cast<std::uint32_t>(static_cast<int>(atc_debug_dep.value));
   const auto n = static_cast<std::uint32_t>(dep.starts.size());
-  a->InitFlightAtGate(apt_i, n != 0 ? static_cast<int>((d - 1u) % n) : 0);
+  std::uint32_t gate = n != 0 ? (d - 1u) % n : 0;
+  for (std::uint32_t tries = 1; tries < n && start_taken(dep.starts[gate], a); ++tries) gate = (gate + 1) % n;
+  a->InitFlightAtGate(apt_i, static_cast<int>(gate));
   if (dest == nullptr) return;
 
   float course = 0.0f, dist = 0.0f;

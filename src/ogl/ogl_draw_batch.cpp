@@ -11,6 +11,7 @@
 #include "ogl/gl_state.h"
 #include "ogl/ogl_colors.h"
 #include "ogl/ogl_font.h"
+#include "tex/tex_flags.h"
 #include "tex/tex_obj.h"
 #include "tex/tman.h"
 
@@ -38,8 +39,13 @@ std::vector<glyph_quad> g_glyphs;
 // The text runs of one draw, each composed from its glyphs into one
 // picture of the run atlas, so a run is one quad instead of one per
 // glyph: the software renderer pays per triangle. Rebuilt every draw.
+// Its corner holds a block at full cover, which lines, fills and outlines
+// sample, so that they and the runs draw in one state in their queued
+// order: the software renderer pays for every change of state, and
+// overlapping tags otherwise need one per layer.
 constexpr int atlas_width = font_tex_width, atlas_max_rows = 2048;
 constexpr int atlas_flags = 0x80203;  // one byte (alpha) per texel, as the fonts
+constexpr int solid_size = 4;         // texels; sampled at its middle, the filter reads only full cover
 TEX_obj* g_atlas = nullptr;
 int g_atlas_slot = 0;
 int g_atlas_rows = 1;
@@ -47,11 +53,11 @@ int g_atlas_rows = 1;
 int run_width(const shape& s) { return static_cast<int>(s.quad.right - s.quad.left); }
 int run_height(const shape& s) { return static_cast<int>(s.quad.top - s.quad.bottom); }
 
-// Shelves of runs, left to right, top to bottom; runs that do not fit keep
-// their glyphs.
+// Shelves of runs, left to right, top to bottom, after the solid block;
+// runs that do not fit keep their glyphs.
 int place_runs(std::vector<shape>& shapes)
 {
-  int x = 0, y = 0, shelf = 0;
+  int x = solid_size, y = 0, shelf = solid_size;
   for (shape& s : shapes) {
     if (s.kind < kind_first_font) continue;
     // A run at no number or beyond any window (bad data) keeps its glyphs.
@@ -81,37 +87,72 @@ void compose_run(const shape& s, unsigned char* atlas)
     if (!std::isfinite(q.left) || !std::isfinite(q.top)) continue;
     const int dx = s.atlas_x + static_cast<int>(q.left) - left;
     const int dy = s.atlas_y + top - static_cast<int>(q.top);
-    for (int r = q.tex_top; r < q.tex_bottom && r < s.font->tex_rows; ++r) {
-      const unsigned char* src = s.font->pixels + static_cast<std::size_t>(r) * font_tex_width;
+    const int rows_end = std::min(q.tex_bottom, s.font->tex_rows), w = q.tex_right - q.tex_left;
+    for (int r = q.tex_top; r < rows_end; ++r) {
+      const unsigned char* src = s.font->pixels + static_cast<std::size_t>(r) * font_tex_width + q.tex_left;
       unsigned char* dst = atlas + static_cast<std::size_t>(dy + r - q.tex_top) * atlas_width + dx;
-      for (int c = q.tex_left; c < q.tex_right; ++c) {
-        const int a = dst[c - q.tex_left], b = src[c];
-        dst[c - q.tex_left] = static_cast<unsigned char>(a + b - (a * b + 127) / 255);
+      for (int c = 0; c < w; ++c) {
+        // Most texels meet no other glyph's ink, or have none of their own.
+        const unsigned a = dst[c], b = src[c];
+        if (a == 0 || b == 0)
+          dst[c] = static_cast<unsigned char>(a | b);
+        else
+          dst[c] = static_cast<unsigned char>(a + b - (a * b + 127) / 255);
       }
     }
   }
 }
 
-// Composes the runs that have a place into the atlas texture; false when
-// none has.
+// Whether one point of the current matrices is one pixel, on whole
+// pixels and unturned.
+bool pixel_exact()
+{
+  GLfloat m[16], p[16];
+  GLint vp[4];
+  glGetFloatv(GL_MODELVIEW_MATRIX, m);
+  glGetFloatv(GL_PROJECTION_MATRIX, p);
+  glGetIntegerv(GL_VIEWPORT, vp);
+  const auto window = [&](float x, float y, float& wx, float& wy) {
+    float eye[4], clip[4];
+    for (int r = 0; r < 4; ++r) eye[r] = m[r] * x + m[4 + r] * y + m[12 + r];
+    for (int r = 0; r < 4; ++r) clip[r] = p[r] * eye[0] + p[4 + r] * eye[1] + p[8 + r] * eye[2] + p[12 + r] * eye[3];
+    if (clip[3] == 0.0f) return false;
+    wx = static_cast<float>(vp[0]) + (clip[0] / clip[3] + 1.0f) * 0.5f * static_cast<float>(vp[2]);
+    wy = static_cast<float>(vp[1]) + (clip[1] / clip[3] + 1.0f) * 0.5f * static_cast<float>(vp[3]);
+    return true;
+  };
+  constexpr float eps = 1e-3f;
+  const auto near = [](float a, float b) { return std::fabs(a - b) < eps; };
+  float x0, y0, x1, y1, x2, y2;
+  if (!window(0, 0, x0, y0) || !window(1, 0, x1, y1) || !window(0, 1, x2, y2)) return false;
+  return near(x1 - x0, 1.0f) && near(y1, y0) && near(x2, x0) && near(y2 - y0, 1.0f) &&
+         near(x0, std::round(x0)) && near(y0, std::round(y0));
+}
+
+// Composes the solid block and the runs that have a place into the atlas
+// texture; false when it cannot be had. The runs lie on whole points; when
+// they are whole pixels too, each pixel centre meets one texel's centre,
+// where the nearest texel is what filtering would read, for less work.
 bool build_atlas(std::vector<shape>& shapes)
 {
   const int used = place_runs(shapes);
-  if (used <= 0) return false;
   // Whole powers of two high, as the texture manager keeps them.
   int rows = 1;
   while (rows < used) rows *= 2;
   auto* px = static_cast<unsigned char*>(std::calloc(static_cast<std::size_t>(rows) * atlas_width, 1));
   if (!px) return false;
+  for (int r = 0; r < solid_size; ++r) std::fill_n(px + static_cast<std::size_t>(r) * atlas_width, solid_size, 255);
   for (const shape& s : shapes)
     if (s.kind >= kind_first_font && s.atlas_x >= 0 && s.font->pixels) compose_run(s, px);
+  const int flags = atlas_flags | (pixel_exact() ? flag_nearest : 0);
   const bool ours = g_atlas && static_cast<std::size_t>(g_atlas_slot) < tman.slots.size() &&
                     tman.slots[static_cast<std::size_t>(g_atlas_slot)] == g_atlas;
   if (ours) {
     g_atlas->change_mem(px, atlas_width, rows);
+    g_atlas->tex_flags = flags;
     g_atlas->load();
   } else {
-    g_atlas = tman.load_texture_mem_obj(atlas_flags, px, atlas_width, rows, "text runs");
+    g_atlas = tman.load_texture_mem_obj(flags, px, atlas_width, rows, "text runs");
     g_atlas_slot = g_atlas ? g_atlas->slot : 0;
   }
   g_atlas_rows = rows;
@@ -160,7 +201,7 @@ int assign_font_kinds(std::vector<shape>& shapes)
 // so a shape can share the layer of an earlier overlapping one of the same
 // or a lower kind. Overlap is judged on a grid of cells, which only ever
 // keeps more of the queued order than needed.
-std::vector<int> layers_of(const std::vector<shape>& shapes, int kinds)
+std::vector<int> layers_of(const std::vector<shape>& shapes, const std::vector<int>& kind, int kinds)
 {
   std::vector<box> boxes;
   boxes.reserve(shapes.size());
@@ -186,7 +227,7 @@ std::vector<int> layers_of(const std::vector<shape>& shapes, int kinds)
   std::vector<int> layers(shapes.size(), 0);
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     const box& b = boxes[i];
-    const int c = shapes[i].kind;
+    const int c = kind[i];
     const int x0 = cell(b.l, all.l, nx), x1 = cell(b.r, all.l, nx);
     const int y0 = cell(b.b, all.b, ny), y1 = cell(b.t, all.b, ny);
     int layer = 0;
@@ -206,40 +247,55 @@ std::vector<int> layers_of(const std::vector<shape>& shapes, int kinds)
   return layers;
 }
 
-// What one glBegin can hold: lines and outlines are both segments.
-struct draw_class {
-  GLenum mode;
-  TT_font_info* font;
-  bool from_atlas;
-  bool operator==(const draw_class&) const = default;
-};
-
-draw_class class_of(const shape& s)
+bool drawn_from_atlas(const shape& s, bool atlas)
 {
-  if (s.kind >= kind_first_font) return {GL_QUADS, s.font, s.atlas_x >= 0};
-  return {s.kind == kind_fill ? static_cast<GLenum>(GL_QUADS) : static_cast<GLenum>(GL_LINES), nullptr, false};
+  return atlas && (s.kind < kind_first_font || s.atlas_x >= 0);
 }
 
-// Sets the state for a run of one class; false when it draws nothing (a
-// font whose glyphs so far are all blank has no texture).
-bool begin_class(const draw_class& d)
+// The kind a shape is layered by: everything the atlas draws is one kind.
+int layer_kind(const shape& s, bool atlas) { return drawn_from_atlas(s, atlas) ? 0 : s.kind; }
+
+// What one glBegin can hold: lines and outlines are both segments. Shapes
+// of one state (the same texture, or none) need no change of state
+// between them, only a new glBegin when the primitive changes.
+struct draw_class {
+  GLenum mode;
+  TT_font_info* font;  // glyphs from the font's own texture
+  bool from_atlas;
+  bool same_state(const draw_class& o) const { return font == o.font && from_atlas == o.from_atlas; }
+};
+
+draw_class class_of(const shape& s, bool atlas)
 {
-  if (d.font != nullptr) {
-    d.font->sync_tex();
-    if (!tman.tex_loaded(d.font->tex_ref)) return false;
+  const GLenum mode = s.kind == kind_line || s.kind == kind_frame ? GL_LINES : GL_QUADS;
+  if (drawn_from_atlas(s, atlas)) return {mode, nullptr, true};
+  return {mode, s.kind >= kind_first_font ? s.font : nullptr, false};
+}
+
+// Sets the state for a run of one state; false when it draws nothing (a
+// font whose glyphs so far are all blank has no texture).
+bool begin_state(const draw_class& d)
+{
+  if (d.from_atlas || d.font != nullptr) {
+    if (d.font != nullptr) {
+      d.font->sync_tex();
+      if (!tman.tex_loaded(d.font->tex_ref)) return false;
+    }
     // Fog off, one texture unit, lighting off, blending, no depth test or writes.
     OGL_setstate(1, 1, 1, 1, 1, 1);
     tman.bind_ref(d.from_atlas ? g_atlas_slot : d.font->tex_ref, 0, 0);
   } else {
     OGL_setstate(1, 0, 1, 1, 1, 1);
   }
-  glBegin(d.mode);
   return true;
 }
 
-void emit(const shape& s)
+void emit(const shape& s, bool from_atlas)
 {
   OGL_set_rgb(s.rgb, s.alpha);
+  // Full cover, so the colour is the shape's own as without a texture.
+  if (from_atlas && s.kind < kind_first_font)
+    glTexCoord2f(0.5f * solid_size / atlas_width, 0.5f * solid_size / static_cast<float>(g_atlas_rows));
   const float* v = s.v;
   switch (s.kind) {
     case kind_line:
@@ -329,32 +385,40 @@ void OGL_batch_draw()
   g_open = false;
 
   const int kinds = assign_font_kinds(shapes);
-  if (kinds > kind_first_font && !build_atlas(shapes))
+  const bool atlas = build_atlas(shapes);
+  if (!atlas)
     for (shape& s : shapes) s.atlas_x = -1;
-  const std::vector<int> layers = layers_of(shapes, kinds);
+  std::vector<int> kind(shapes.size());
+  for (std::size_t i = 0; i < shapes.size(); ++i) kind[i] = layer_kind(shapes[i], atlas);
+  const std::vector<int> layers = layers_of(shapes, kind, kinds);
   // Counted into buckets by layer, then kind; within a bucket the queued
   // order holds.
   std::vector<std::size_t> start;
   for (std::size_t i = 0; i < shapes.size(); ++i) {
-    const std::size_t key = static_cast<std::size_t>(layers[i] * kinds + shapes[i].kind);
+    const std::size_t key = static_cast<std::size_t>(layers[i] * kinds + kind[i]);
     if (key + 2 > start.size()) start.resize(key + 2, 0);
     ++start[key + 1];
   }
   std::partial_sum(start.begin(), start.end(), start.begin());
   std::vector<std::size_t> order(shapes.size());
   for (std::size_t i = 0; i < shapes.size(); ++i)
-    order[start[static_cast<std::size_t>(layers[i] * kinds + shapes[i].kind)]++] = i;
-  bool drawing = false, skipping = false;
+    order[start[static_cast<std::size_t>(layers[i] * kinds + kind[i])]++] = i;
+  bool started = false, drawing = false;
   draw_class current{GL_QUADS, nullptr, false};
   for (std::size_t i : order) {
-    const draw_class d = class_of(shapes[i]);
-    if (!(drawing || skipping) || !(d == current)) {
+    const draw_class d = class_of(shapes[i], atlas);
+    if (!started || !d.same_state(current)) {
       if (drawing) glEnd();
       current = d;
-      drawing = begin_class(d);
-      skipping = !drawing;
+      started = true;
+      drawing = begin_state(d);
+      if (drawing) glBegin(d.mode);
+    } else if (drawing && d.mode != current.mode) {
+      glEnd();
+      current.mode = d.mode;
+      glBegin(d.mode);
     }
-    if (drawing) emit(shapes[i]);
+    if (drawing) emit(shapes[i], d.from_atlas);
   }
   if (drawing) glEnd();
 

@@ -68,7 +68,7 @@ void UTL_message_queue_block_write(UTL_message_queue<T>* q, Item item, int n, in
     UTL_critical_section_guard guard(&q->lock);
     q->list.splice(front ? q->list.begin() : q->list.end(), block);
   }
-  for (int i = 0; i < n; ++i) UTL_semaphore_inc(q->items);
+  UTL_semaphore_inc_n(q->items, n);
 }
 
 template <class T>
@@ -112,6 +112,16 @@ T UTL_message_queue_read(UTL_message_queue<T>* q, int timeout_ms)
   }
 }
 
+// Under the queue's lock, after `removed` items left the list.
+template <class T>
+void UTL_message_queue_take_back_units(UTL_message_queue<T>* q, int removed)
+{
+  // Readers that already took the units of removed items find the list
+  // short instead; they are the ones whose try here fails.
+  for (int i = 0; i < removed; ++i)
+    if (!UTL_semaphore_dec(q->items, 0)) break;
+}
+
 template <class T>
 int UTL_message_queue_edit(UTL_message_queue<T>* q, UTL_message_queue_edit_func<T> edit, void* context)
 {
@@ -119,9 +129,24 @@ int UTL_message_queue_edit(UTL_message_queue<T>* q, UTL_message_queue_edit_func<
   std::vector<T> items(q->list.begin(), q->list.end());
   const int removed = edit(items, context);
   q->list.assign(items.begin(), items.end());
-  // Readers that already took the units of removed items find the list
-  // short instead; they are the ones whose try here fails.
-  for (int i = 0; i < removed; ++i)
-    if (!UTL_semaphore_dec(q->items, 0)) break;
+  UTL_message_queue_take_back_units(q, removed);
+  return removed;
+}
+
+// Removes up to `at_most` items equal to `item`, oldest first, keeping the
+// order of the rest; returns how many it removed. Unlike an edit it moves
+// nodes only, so it allocates nothing and may run every frame.
+template <class T>
+int UTL_message_queue_remove(UTL_message_queue<T>* q, const T& item, int at_most)
+{
+  UTL_critical_section_guard guard(&q->lock);
+  int removed = 0;
+  for (auto it = q->list.begin(); it != q->list.end() && removed < at_most;) {
+    const auto here = it++;
+    if (*here != item) continue;
+    q->spare.splice(q->spare.end(), q->list, here);
+    ++removed;
+  }
+  UTL_message_queue_take_back_units(q, removed);
   return removed;
 }

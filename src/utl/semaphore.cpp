@@ -1,8 +1,13 @@
 #include "utl/semaphore.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 
 namespace {
 
@@ -15,13 +20,42 @@ int try_take(UTL_semaphore* sem)
   return 0;
 }
 
-// A signal may cut a wait short; that is neither a wake-up nor a time-out.
+int try_take_wake(UTL_semaphore* sem)
+{
+  uint32_t seen = sem->wake.load();
+  while (seen > 0)
+    if (sem->wake.compare_exchange_weak(seen, seen - 1)) return 1;
+  return 0;
+}
+
+uint32_t* futex_word(UTL_semaphore* sem) { return reinterpret_cast<uint32_t*>(&sem->wake); }
+
+// Sleeps while no wake-up is there; 0 on a wake, a signal or a wake-up that
+// came first, otherwise the error (ETIMEDOUT when `deadline` passed).
+int futex_sleep(UTL_semaphore* sem, const timespec* deadline)
+{
+  const long r = deadline ? syscall(SYS_futex, futex_word(sem), FUTEX_WAIT_BITSET_PRIVATE | FUTEX_CLOCK_REALTIME, 0,
+                                    deadline, nullptr, FUTEX_BITSET_MATCH_ANY)
+                          : syscall(SYS_futex, futex_word(sem), FUTEX_WAIT_PRIVATE, 0, nullptr, nullptr, 0);
+  if (r == 0 || errno == EAGAIN || errno == EINTR) return 0;
+  return errno;
+}
+
+void post_wakes(UTL_semaphore* sem, int n)
+{
+  sem->wake.fetch_add(static_cast<uint32_t>(n));
+  if (syscall(SYS_futex, futex_word(sem), FUTEX_WAKE_PRIVATE, n, nullptr, nullptr, 0) < 0)
+    std::printf("post failed: %d\n", errno);
+}
+
 void wait_for_wake(UTL_semaphore* sem)
 {
-  while (sem_wait(&sem->wake) != 0) {
-    if (errno == EINTR) continue;
-    std::printf("sem_wait: %d\n", errno);
-    return;
+  while (!try_take_wake(sem)) {
+    const int error = futex_sleep(sem, nullptr);
+    if (error != 0) {
+      std::printf("sem_wait: %d\n", error);
+      return;
+    }
   }
 }
 
@@ -31,9 +65,10 @@ int timed_wait_for_wake(UTL_semaphore* sem, int timeout_ms)
   timeval now{};
   gettimeofday(&now, nullptr);
   const timespec deadline = UTL_semaphore_deadline(now, timeout_ms);
-  while (sem_timedwait(&sem->wake, &deadline) != 0) {
-    if (errno == EINTR) continue;
-    if (errno != ETIMEDOUT) std::printf("sem_timedwait: %d\n", errno);
+  while (!try_take_wake(sem)) {
+    const int error = futex_sleep(sem, &deadline);
+    if (error == 0) continue;
+    if (error != ETIMEDOUT) std::printf("sem_timedwait: %d\n", error);
     return 0;
   }
   return 1;
@@ -57,20 +92,22 @@ void UTL_semaphore_create(UTL_semaphore** out, int initial_count)
 {
   auto* sem = new UTL_semaphore;
   sem->count.store(initial_count);
-  if (sem_init(&sem->wake, 0, 0) != 0) std::printf("init failed: %d\n", errno);
+  sem->wake.store(0);
   *out = sem;
 }
 
-void UTL_semaphore_destroy(UTL_semaphore* sem)
-{
-  if (sem_destroy(&sem->wake) != 0) std::printf("destroy failed: %d\n", errno);
-  delete sem;
-}
+void UTL_semaphore_destroy(UTL_semaphore* sem) { delete sem; }
 
-void UTL_semaphore_inc(UTL_semaphore* sem)
+void UTL_semaphore_inc(UTL_semaphore* sem) { UTL_semaphore_inc_n(sem, 1); }
+
+void UTL_semaphore_inc_n(UTL_semaphore* sem, int n)
 {
-  if (sem->count.fetch_add(1) + 1 <= 0)
-    if (sem_post(&sem->wake) != 0) std::printf("post failed: %d\n", errno);
+  if (n <= 0) return;
+  // Takers that went below zero sleep on credit; as many of them as units
+  // given are woken, all with one call.
+  const int32_t before = sem->count.fetch_add(n);
+  const int sleepers = std::min(n, std::max(0, -before));
+  if (sleepers > 0) post_wakes(sem, sleepers);
 }
 
 int UTL_semaphore_dec(UTL_semaphore* sem, int timeout_ms)

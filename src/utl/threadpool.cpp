@@ -85,6 +85,13 @@ void UTL_threadpool::remove_tasks(const std::set<UTL_pool_task*>* tasks)
   pending.fetch_sub(removed);
 }
 
+int UTL_threadpool::remove_copies(UTL_pool_task* task, int at_most)
+{
+  const int removed = UTL_message_queue_remove(queue.get(), task, at_most);
+  pending.fetch_sub(removed);
+  return removed;
+}
+
 int UTL_threadpool::help_a_bit()
 {
   UTL_pool_task* task = UTL_message_queue_read(queue.get(), 0);

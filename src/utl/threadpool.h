@@ -31,6 +31,9 @@ class UTL_threadpool {
   // are not affected. Withdrawn tasks stay their owner's.
   void remove_tasks(const std::set<UTL_pool_task*>* tasks);
   static int edit_nuke(std::vector<UTL_pool_task*>& items, void* task_set);
+  // Withdraws up to `at_most` queued copies of one task, without allocating;
+  // returns how many it withdrew. Copies a worker has taken are not affected.
+  int remove_copies(UTL_pool_task* task, int at_most);
 
   // Main thread only: runs the oldest task as worker 0. 1 when one ran.
   int help_a_bit();

@@ -11,29 +11,33 @@ constexpr int exception_check_ms = 5000;
 
 }  // namespace
 
-UTL_threadpool_swarm::UTL_threadpool_swarm(const std::string& name)
-    : name(name), queue(std::make_unique<UTL_message_queue<UTL_pool_task*>>())
-{
-  UTL_semaphore_create(&done, 0);
-}
+UTL_threadpool_swarm::UTL_threadpool_swarm(const std::string& name) : name(name) { UTL_semaphore_create(&done, 0); }
 
 UTL_threadpool_swarm::~UTL_threadpool_swarm() { UTL_semaphore_destroy(done); }
 
-void UTL_threadpool_swarm::add_task(UTL_pool_task* task) { UTL_message_queue_write(queue.get(), task); }
+void UTL_threadpool_swarm::add_task(UTL_pool_task* task) { batch.push_back(task); }
 
-void UTL_threadpool_swarm::launch_workers(UTL_threadpool* pool)
+void UTL_threadpool_swarm::launch_workers(UTL_threadpool* to)
 {
-  launched = pool->get_num_threads();
-  pool->queue_task_multi(this, launched, 1);
+  pool = to;
+  launched = to->get_num_threads();
+  entered.store(0, std::memory_order_relaxed);
+  // The pool's queue lock publishes the batch to the workers.
+  to->queue_task_multi(this, launched, 1);
 }
 
 void UTL_threadpool_swarm::run_batch(int worker)
 {
-  while (UTL_pool_task* task = UTL_message_queue_read(queue.get(), 0)) UTL_pool_task_run(task, worker);
+  for (;;) {
+    const std::size_t claimed = next.fetch_add(1, std::memory_order_relaxed);
+    if (claimed >= batch.size()) return;
+    UTL_pool_task_run(batch[claimed], worker);
+  }
 }
 
 int UTL_threadpool_swarm::do_it(int worker)
 {
+  entered.fetch_add(1, std::memory_order_relaxed);
   run_batch(worker);
   UTL_semaphore_inc(done);
   return 0;
@@ -42,7 +46,13 @@ int UTL_threadpool_swarm::do_it(int worker)
 void UTL_threadpool_swarm::help_and_wait()
 {
   run_batch(-1);
-  for (int copy = 0; copy < launched; ++copy) {
+  // Every task is claimed. A copy still queued would find nothing to do, so
+  // it is withdrawn rather than waited for; at most the copies that have not
+  // reached a worker can still be queued.
+  int taken = launched;
+  const int not_entered = launched - entered.load(std::memory_order_relaxed);
+  if (not_entered > 0) taken -= pool->remove_copies(this, not_entered);
+  for (int copy = 0; copy < taken; ++copy) {
     for (;;) {
       const int took = UTL_semaphore_dec(done, exception_check_ms);
       THREAD_check_exception(0);
@@ -50,4 +60,7 @@ void UTL_threadpool_swarm::help_and_wait()
     }
   }
   launched = 0;
+  pool = nullptr;
+  batch.clear();
+  next.store(0, std::memory_order_relaxed);
 }

@@ -6,6 +6,10 @@
 #include <cstdio>
 
 #include "atc_traffic_fixture.h"
+#include "utl/stats.h"
+
+// The spawner's running total of departures, which picks the next gate.
+extern UTL_stat atc_debug_dep;
 
 namespace {
 
@@ -55,6 +59,29 @@ TEST_F(Spawner, TerminalMixMakesADepartureAtAGateThenAnArrivalInTheAir)
   EXPECT_LE(std::fabs(a.x), 27780.0 + 1.0);
   EXPECT_LE(std::fabs(a.y), 27780.0 + 1.0);
   EXPECT_NEAR(flt[2].ele_mtr, 6000.0 * 0.3048 + 0.0, 700.0);
+}
+
+TEST_F(Spawner, ADepartureIsNotPutOnTheStartLocationTheUserStandsOn)
+{
+  // The user on the start location the departure count points at next.
+  const auto& starts = vec_apt[static_cast<std::size_t>(sea)].starts;
+  ASSERT_GE(starts.size(), 2u);
+  const auto d = static_cast<std::uint32_t>(static_cast<int>(atc_debug_dep.value));
+  const vec_sta_struct& next = starts[(d - 1u) % starts.size()];
+  float x = 0.0f, y = 0.0f, z = 0.0f;
+  geoid.lle_to_xyz(next.lon, next.lat, 0.0, x, y, z);
+  user_at(x, -z, true);
+  ASSERT_LT(ATCGeomDistBetweenLonLatPts(gP0Aircraft->GetGeoPos2D(), {next.lon, next.lat}), 0.001f);
+  computer_flies(1, 1);
+  ASSERT_TRUE(spawner.UserAcfInitialized(sea));
+  ATCAiAircraft* dep = spawner.aiAircraft.at(1);
+  ASSERT_EQ(dep->departure_apt, "KSEA");
+  // At another start location of the airport.
+  const Point2 p = dep->GetGeoPos2D();
+  EXPECT_GT(ATCGeomDistBetweenLonLatPts(p, gP0Aircraft->GetGeoPos2D()), 0.05f);
+  bool at_a_start = false;
+  for (const vec_sta_struct& s : starts) at_a_start = at_a_start || ATCGeomDistBetweenLonLatPts(p, {s.lon, s.lat}) < 0.01f;
+  EXPECT_TRUE(at_a_start);
 }
 
 TEST_F(Spawner, TheUsersAircraftIsCalledByItsTailNumber)

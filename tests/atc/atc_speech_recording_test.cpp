@@ -7,8 +7,6 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,31 +31,6 @@ namespace {
 
 const std::string voices_dir = std::string(ZV_INSTALL_DIR) + "/Resources/default scenery/default apt dat/atc/voices/";
 
-std::vector<float> wave_samples(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  soun_buffer s;
-  std::string why;
-  if (!soun_read_wave(b, s, why) || s.bits != 16 || s.channels != 1) return {};
-  std::vector<float> out;
-  for (std::size_t i = 0; i + 1 < s.pcm.size(); i += 2)
-    out.push_back(static_cast<std::int16_t>(s.pcm[i] | s.pcm[i + 1] << 8) / 32768.0f);
-  return out;
-}
-
-// Normalised correlation of the recording at offset with the sample.
-double match(const std::vector<float>& mix, long offset, const std::vector<float>& s)
-{
-  double xy = 0, xx = 0, yy = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const long at = offset + static_cast<long>(i);
-    const double x = at >= 0 && at < static_cast<long>(mix.size()) ? mix[static_cast<std::size_t>(at)] : 0.0;
-    xy += x * s[i], xx += x * x, yy += static_cast<double>(s[i]) * s[i];
-  }
-  return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0.0;
-}
-
 TEST(atc_voices, every_wave_alias_of_every_voice_plays)
 {
   const char* voices[] = {"controller_1", "controller_2", "pilot_1", "pilot_2"};
@@ -74,7 +47,7 @@ TEST(atc_voices, every_wave_alias_of_every_voice_plays)
         // One voice is read whole; the others share its list of files.
         const std::string file = voices_dir + name + "/" + w;
         if (name == voices[0]) {
-          EXPECT_GT(wave_samples(file).size(), 500u) << name << " " << call << ": " << w;
+          EXPECT_GT(mix_wave_file(file).size(), 500u) << name << " " << call << ": " << w;
         } else {
           EXPECT_TRUE(std::filesystem::exists(file)) << file;
         }
@@ -82,9 +55,9 @@ TEST(atc_voices, every_wave_alias_of_every_voice_plays)
     }
   }
   // The three intonations of a digit differ, and so do two voices.
-  const auto a = wave_samples(voices_dir + "controller_1/5beg.wav");
-  const auto b = wave_samples(voices_dir + "controller_1/5end.wav");
-  const auto c = wave_samples(voices_dir + "pilot_1/5beg.wav");
+  const auto a = mix_wave_file(voices_dir + "controller_1/5beg.wav");
+  const auto b = mix_wave_file(voices_dir + "controller_1/5end.wav");
+  const auto c = mix_wave_file(voices_dir + "pilot_1/5beg.wav");
   EXPECT_NE(a, b);
   EXPECT_NE(a, c);
 }
@@ -103,7 +76,7 @@ double power_at(const std::vector<float>& s, double hz)
 
 TEST(atc_voices, speech_is_heard_through_the_narrow_radio_band)
 {
-  const auto s = wave_samples(voices_dir + "controller_1/cleared_to_land.wav");
+  const auto s = mix_wave_file(voices_dir + "controller_1/cleared_to_land.wav");
   ASSERT_GT(s.size(), 2000u);
   double in_band = 0, low = 0, high = 0;
   for (double hz = 500; hz <= 2500; hz += 100) in_band += power_at(s, hz);
@@ -180,7 +153,7 @@ TEST_F(atc_speech_recording, a_clearance_is_heard_in_order_over_radio_noise)
   std::vector<std::vector<float>> samples;
   double total = 0.0;
   for (const char* f : order) {
-    samples.push_back(wave_samples(voices_dir + "controller_1/" + f));
+    samples.push_back(mix_wave_file(voices_dir + "controller_1/" + f));
     total += static_cast<double>(samples.back().size()) / mix_rate;
   }
   EXPECT_NEAR(heard, total, 0.01);
@@ -200,22 +173,22 @@ TEST_F(atc_speech_recording, a_clearance_is_heard_in_order_over_radio_noise)
   long best_at = 0;
   double best = -1.0;
   for (long at = onset - 300; at < onset + 300; ++at) {
-    const double m = match(mix, at + static_cast<long>(samples[0].size()), samples[1]);
+    const double m = mix_match(mix, at + static_cast<long>(samples[0].size()), samples[1]);
     if (m > best) best = m, best_at = at;
   }
   long at = best_at;
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    EXPECT_GT(match(mix, at, samples[i]), 0.6) << order[i];
+    EXPECT_GT(mix_match(mix, at, samples[i]), 0.6) << order[i];
     at += static_cast<long>(samples[i].size());
   }
   // The tower's noise lies under the speech, and ends with it.
-  const std::vector<float> bg = wave_samples(voices_dir + "controller_1/bg_ground.wav");
+  const std::vector<float> bg = mix_wave_file(voices_dir + "controller_1/bg_ground.wav");
   ASSERT_FALSE(bg.empty());
   const double q = std::ceil(static_cast<double>(at - best_at) / static_cast<double>(bg.size()));
   const long bg_start = static_cast<long>(static_cast<double>(bg.size()) * q) - (at - best_at);
   std::vector<float> under;
   for (long i = 0; i < at - best_at; ++i) under.push_back(bg[static_cast<std::size_t>((bg_start + i) % static_cast<long>(bg.size()))]);
-  EXPECT_GT(match(mix, best_at, under), 0.1);
+  EXPECT_GT(mix_match(mix, best_at, under), 0.1);
   ASSERT_GT(static_cast<long>(mix.size()), at + mix_rate / 3) << "the recording ends too early";
   std::vector<float> after(mix.begin() + at + mix_rate / 20, mix.begin() + at + mix_rate / 3);
   EXPECT_LT(mix_rms(after), 0.005f);

@@ -1,9 +1,11 @@
 // One start of the simulator at the default airport with ATC and traffic:
 // the pilot hears the ATIS, files a plan in the flight-plan window, asks
 // the ATC menu for the clearance and reads it back. The
-// radio is recorded with every other sound turned down, the radio text
-// window is read from the frames, and the traffic's positions and the
-// commands ATC gives it are noted.
+// radio is recorded with every other sound turned down, and the
+// clearance's and readback's words are found in it in their order; the
+// radio text window is read from the frames, for its lines and how long
+// they stay; the traffic's positions and the commands ATC gives it are
+// noted, and a departure is seen taxiing along the route ground gave it.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -21,11 +23,17 @@
 #include <string>
 #include <vector>
 
+#include "atc/atc_controller.h"
+#include "atc/atc_test_aircraft.h"
 #include "e2e/installed_plugin.h"
 #include "e2e/log_watch.h"
 #include "e2e/pointer_driver.h"
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
+#include "e2e/radio_words.h"
+#include "e2e/taxi_paths.h"
+#include "ogl/ogl_font.h"
+#include "ogl/ogl_text_measure.h"
 #include "sound/mix_recording.h"
 #include "support/temp_dir.h"
 #include "support/watchdog.h"
@@ -70,17 +78,23 @@ int menu_row_y(int row) { return 32 + 10 * row; }
 constexpr int menu_x = 60;
 
 // The radio text window: a box across the top of the window, 50 to 125
-// pixels down, its newest line lowest. A controller speaking to the user
-// is red, the user yellow (the traffic's lines are green).
+// pixels down, its newest line lowest, its text from 15 pixels in. A
+// controller speaking to the user is red, the user yellow (the traffic's
+// lines are green); how far right a colour's text reaches tells its line.
 struct radio_text {
   int controller = 0, user = 0;
+  int controller_right = 0, user_right = 0;
 };
 radio_text read_radio_text(Display* d, Window w)
 {
+  constexpr int left = 15, width = window_dx - 40;
   radio_text t;
-  for (const rgb& p : pixels(d, w, 15, 55, window_dx - 40, 68)) {
-    if (p.r > 200 && p.g < 110 && p.b < 110) ++t.controller;
-    if (p.r > 200 && p.g > 200 && p.b < 120) ++t.user;
+  const std::vector<rgb> box = pixels(d, w, left, 55, width, 68);
+  for (std::size_t i = 0; i < box.size(); ++i) {
+    const rgb& p = box[i];
+    const int x = left + static_cast<int>(i % width);
+    if (p.r > 200 && p.g < 110 && p.b < 110) ++t.controller, t.controller_right = std::max(t.controller_right, x);
+    if (p.r > 200 && p.g > 200 && p.b < 120) ++t.user, t.user_right = std::max(t.user_right, x);
   }
   return t;
 }
@@ -207,10 +221,20 @@ class atc_run {
           return from_controller ? now.controller > before.controller + 30 : now.user > before.user + 30;
         },
         std::chrono::seconds(seconds));
-    if (ok) save_shot(d_, w_, shot);
+    if (ok) {
+      heard_at_ = log_.now();
+      const radio_text now = read_radio_text(d_, w_);
+      heard_right_ = from_controller ? now.controller_right : now.user_right;
+      save_shot(d_, w_, shot);
+    }
     return ok;
   }
   radio_text text() const { return read_radio_text(d_, w_); }
+  // When the last line waited for was first seen, in seconds of the log's
+  // clock.
+  double heard_at() const { return heard_at_; }
+  // How far right, in pixels, text of the speaker's colour then reached.
+  int heard_right() const { return heard_right_; }
 
  private:
   Display* d_;
@@ -219,6 +243,8 @@ class atc_run {
   const log_watch& log_;
   std::string said_;
   int shots_ = 0;
+  double heard_at_ = -1.0;
+  int heard_right_ = 0;
 };
 
 // The flight-plan window's fields, in window pixels.
@@ -248,10 +274,11 @@ void file_plan(const pointer_driver& p, Display* d, Window w)
   p.settle();
 }
 
-// The traffic plug-in's lines: slot, latitude, longitude, elevation.
+// The traffic plug-in's lines: slot, latitude, longitude, elevation, the
+// user's elevation and the simulated time.
 struct traffic_note {
   int frame, slot;
-  double lat, lon, el, own_el;
+  double lat, lon, el, own_el, time;
 };
 std::vector<traffic_note> traffic_notes(const std::string& notes)
 {
@@ -259,8 +286,8 @@ std::vector<traffic_note> traffic_notes(const std::string& notes)
   std::istringstream in(notes);
   for (std::string line; std::getline(in, line);) {
     traffic_note n{};
-    if (std::sscanf(line.c_str(), "traffic frame %d slot %d at %lf %lf el %lf own el %lf", &n.frame, &n.slot, &n.lat,
-                    &n.lon, &n.el, &n.own_el) == 6)
+    if (std::sscanf(line.c_str(), "traffic frame %d slot %d at %lf %lf el %lf own el %lf time %lf", &n.frame, &n.slot,
+                    &n.lat, &n.lon, &n.el, &n.own_el, &n.time) == 7)
       out.push_back(n);
   }
   return out;
@@ -317,10 +344,25 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
   file_plan(pointer, display, window);
   step("filed");
   EXPECT_TRUE(run.request([](int rows) { return rows == 3 ? 1 : -1; }, "atc_clearance")) << "no clearance";
+  const double clearance_shown = run.heard_at();
+  const int clearance_right = run.heard_right();
   EXPECT_TRUE(run.read_back("atc_clearance_readback")) << "no readback";
+  const double readback_shown = run.heard_at();
+  const int readback_right = run.heard_right();
   step("cleared");
+  // The radio text stays up after its newest line, the readback, for that
+  // line's display time, then goes.
+  double text_gone = -1.0;
+  EXPECT_TRUE(wait_until(
+      [&] {
+        if (top_box_has_text(display, window)) return false;
+        text_gone = log.now();
+        return true;
+      },
+      std::chrono::seconds(40)))
+      << "the radio text stays up";
+  step("radio text gone");
 
-  std::printf("said:\n%s\n", run.said().c_str());
   for (const char* l : {"Loading airplane number 1", "Loading airplane number 3", "TIMER: ready"})
     std::printf("%s at %.1f s; next line at %.1f\n", l, log.seen_at(l), log.line_after(l).second);
 
@@ -329,6 +371,11 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
   EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
   EXPECT_EQ(status, 0);
   XCloseDisplay(display);
+  // What the program printed, the commands ATC gave among it, is whole only
+  // once it has ended.
+  step("closed");
+  const std::string said_text = run.said();
+  std::printf("said:\n%s\n", said_text.c_str());
   // The traffic: drawn slots on the ground at the airport and in the air,
   // and moving.
   const std::vector<traffic_note> traffic = traffic_notes(read_file(plugin_notes));
@@ -349,10 +396,69 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
     const double dn = (notes.second.lat - notes.first.lat) * 111120.0;
     const double de = (notes.second.lon - notes.first.lon) * 111120.0 * std::cos(notes.first.lat * M_PI / 180.0);
     moved_m = std::max(moved_m, std::hypot(dn, de));
+    // In the air: an airliner's speed over the ground along its path.
+    double path_m = 0.0, dt = 0.0;
+    const traffic_note* before = nullptr;
+    for (const traffic_note& n : traffic) {
+      if (n.slot != slot || n.el - n.own_el < 150.0) continue;
+      if (before != nullptr) path_m += metres_between({before->lat, before->lon}, {n.lat, n.lon}), dt += n.time - before->time;
+      before = &n;
+    }
+    if (dt > 5.0) {
+      const double kt = path_m / dt * 1.9438444;
+      std::printf("traffic slot %d flew %.0f kt over %.0f s\n", slot, kt, dt);
+      EXPECT_GT(kt, 80.0) << "slot " << slot;
+      EXPECT_LT(kt, 350.0) << "slot " << slot;
+    }
     std::printf("traffic slot %d: %.5f %.5f el %.0f to %.5f %.5f el %.0f (user at el %.0f)\n", slot, notes.first.lat,
                 notes.first.lon, notes.first.el, notes.second.lat, notes.second.lon, notes.second.el, notes.first.own_el);
   }
   EXPECT_GT(moved_m, 50.0) << "no traffic moved";
+
+  // Traffic taxiing: on the ground above walking pace, along the points
+  // ground gave it (printed as ATC's commands), which lie on the airport's
+  // taxi network.
+  const auto network = taxi_network(
+      read_file(install_dir + "Resources/default scenery/default apt dat/Earth nav data/apt.dat"), "KSEA");
+  ASSERT_FALSE(network.empty()) << "no taxi network for KSEA";
+  bool taxied = false;
+  for (int slot = 1; slot <= traffic_slots; ++slot) {
+    std::vector<lat_lon> route;
+    std::istringstream lines(said_text);
+    for (std::string line; std::getline(lines, line);) {
+      lat_lon p;
+      if (std::sscanf(line.c_str(), ("p" + std::to_string(slot) + ": Taxi to (%lf,%lf)").c_str(), &p.lat, &p.lon) == 2)
+        route.push_back(p);
+    }
+    if (route.empty()) continue;
+    for (const lat_lon& p : route) EXPECT_LT(metres_to_network(p, network), 5.0) << "taxi point off the network";
+    std::vector<traffic_note> ground;
+    for (const traffic_note& n : traffic)
+      if (n.slot == slot && std::fabs(n.el - n.own_el) < 30.0) ground.push_back(n);
+    if (ground.empty()) continue;
+    // Where it stood when the route was given: the first note.
+    route.insert(route.begin(), lat_lon{ground.front().lat, ground.front().lon});
+    int moving = 0;
+    double path_m = 0.0, top_ms = 0.0, off_route_m = 0.0;
+    for (std::size_t i = 1; i < ground.size(); ++i) {
+      const traffic_note &a = ground[i - 1], &b = ground[i];
+      const double m = metres_between({a.lat, a.lon}, {b.lat, b.lon}), dt = b.time - a.time;
+      if (dt <= 0.0 || m / dt < 1.5) continue;  // a walk
+      ++moving;
+      path_m += m;
+      top_ms = std::max(top_ms, m / dt);
+      off_route_m = std::max(off_route_m, metres_to_chain({b.lat, b.lon}, route));
+    }
+    std::printf("traffic slot %d taxied %d notes, %.0f m, up to %.1f kt, at most %.1f m off its route of %zu points\n",
+                slot, moving, path_m, top_ms * 1.9438444, off_route_m, route.size() - 1);
+    // Simulated time passes at most 0.05 s a frame, and frames come a few a
+    // second here: a slow machine sees a few tens of metres of taxiing.
+    if (moving < 3 || path_m < 30.0) continue;
+    taxied = true;
+    EXPECT_LT(top_ms * 1.9438444, 40.0) << "faster than a taxi";
+    EXPECT_LT(off_route_m, 15.0) << "off its taxi route";
+  }
+  EXPECT_TRUE(taxied) << "no traffic seen taxiing";
 
   // Heard: transmissions as bursts of sound (every other sound is turned
   // down). A controller's has the radio's noise under it, so its level
@@ -385,4 +491,93 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
   std::printf("heard %zu transmissions of a second or more, %zu stretches over noise\n", long_bursts, with_noise);
   EXPECT_GE(long_bursts, 2u) << "the clearance and its readback";
   EXPECT_GE(with_noise, 2u) << "no controller heard over radio noise";
+
+  // The clearance's words, in the voice that spoke it, each heard where the
+  // word before it ended: the player queued them back to back in the
+  // text's order. The callsign and the code come from ATC's printed
+  // commands ("N744ZV: Squawk 4702").
+  std::string callsign;
+  int code = -1;
+  {
+    std::istringstream lines(said_text);
+    for (std::string line; std::getline(lines, line);) {
+      char name[64] = {};
+      int c = 0;
+      if (std::sscanf(line.c_str(), "%63[^:]: Squawk %d", name, &c) == 2 && !(name[0] == 'p' && std::isdigit(name[1])))
+        callsign = name, code = c;
+    }
+  }
+  ASSERT_GE(code, 0) << "no code given to the user";
+  const std::string voices = install_dir + "Resources/default scenery/default apt dat/atc/voices/";
+  std::vector<long> onsets;
+  for (const auto& burst : bursts) onsets.push_back(static_cast<long>(burst.first * block));
+  // Either controller voice may be delivery's, either pilot voice the
+  // user's: the one heard at the start of a burst.
+  test_aircraft user;
+  user.callsign = callsign;
+  spoken_txon clearance, readback;
+  heard_word clearance_start{"", -1, -1.0}, readback_start{"", -1, -1.0};
+  const auto clearance_from = [&](ATCController& delivery) {
+    ATCTxon clr(&delivery, &user);
+    clr.ClearedIFR("KPAE", "SEA PAE", 5000);
+    clr.Squawk(static_cast<std::uint16_t>(code));
+    return clr;
+  };
+  for (const char* voice : {"controller_1", "controller_2"}) {
+    ATCController delivery{0};
+    ASSERT_TRUE(load_voice(voices + voice + "/voice.txt", delivery.Voice()));
+    const spoken_txon t = compose(clearance_from(delivery));
+    const heard_word h = find_start(mix, t, onsets);
+    if (h.match > clearance_start.match) clearance_start = h, clearance = t;
+  }
+  for (const char* pilot : {"pilot_1", "pilot_2"}) {
+    ATCController delivery{0};
+    ASSERT_TRUE(load_voice(voices + pilot + "/voice.txt", user.voice));
+    const spoken_txon r = compose(clearance_from(delivery).MakeAcfResponse(&user));
+    const heard_word h = find_start(mix, r, onsets);
+    if (h.match > readback_start.match) readback_start = h, readback = r;
+  }
+  step("transmissions found");
+  std::printf("clearance \"%s\" in %s\n", clearance.text.c_str(), clearance.voice_dir.c_str());
+  std::printf("readback \"%s\" in %s\n", readback.text.c_str(), readback.voice_dir.c_str());
+  ASSERT_GT(clearance_start.match, 0.5) << "the clearance's first word is not heard";
+  ASSERT_GT(readback_start.match, 0.5) << "the readback's first word is not heard";
+  for (const auto& [t, start] : {std::pair{&clearance, clearance_start}, std::pair{&readback, readback_start}}) {
+    const std::vector<heard_word> words = follow_words(mix, *t, start.at, mix_rate / 20, mix_rate / 50);
+    ASSERT_EQ(words.size(), t->files.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      std::printf("heard %-22s at %8.3f s, match %.2f\n", words[i].file.c_str(),
+                  static_cast<double>(words[i].at) / mix_rate, words[i].match);
+      EXPECT_GT(words[i].match, 0.5) << words[i].file << " not heard where it follows the word before";
+    }
+    if (t != &clearance) continue;
+    // The controller's radio noise under the whole of it.
+    const long end = words.back().at + static_cast<long>(mix_wave_file(t->voice_dir + words.back().file).size());
+    const std::vector<float> under = background_under(mix_wave_file(t->voice_dir + t->background), end - words[0].at);
+    ASSERT_FALSE(under.empty()) << t->background;
+    const double noise = mix_match(mix, words[0].at, under);
+    std::printf("radio noise %s under the clearance: match %.2f\n", t->background.c_str(), noise);
+    EXPECT_GT(noise, 0.1) << "no radio noise under the clearance";
+  }
+
+  step("words followed");
+  // The two lines came up in the text window as they were heard.
+  const double heard_gap = static_cast<double>(readback_start.at - clearance_start.at) / mix_rate;
+  const double shown_gap = readback_shown - clearance_shown;
+  std::printf("readback heard %.2f s after the clearance, shown %.2f s after it\n", heard_gap, shown_gap);
+  EXPECT_NEAR(heard_gap, shown_gap, 1.5);
+  // The lines shown are these words: each reaches as far as its text is
+  // wide in the window's font, from 15 pixels in.
+  tt_names[tt_sans] = install_dir + "Resources/fonts/DejaVuSans.ttf";
+  for (const auto& [t, right] : {std::pair{&clearance, clearance_right}, std::pair{&readback, readback_right}}) {
+    const double wide = OGL_measure_string(t->text);
+    std::printf("\"%s\" shown %d pixels wide, %.0f in the font\n", t->text.c_str(), right - 15, wide);
+    EXPECT_NEAR(right - 15, wide, 4.0) << t->text;
+  }
+  // Shown for 6 s and 1/8 s per character after the newest line.
+  const double shown_for = 6.0 + 0.125 * static_cast<double>(readback.text.size());
+  std::printf("readback \"%s\": gone %.2f s after it came, its display time %.2f s\n", readback.text.c_str(),
+              text_gone - readback_shown, shown_for);
+  EXPECT_GT(text_gone - readback_shown, shown_for - 1.0);
+  EXPECT_LT(text_gone - readback_shown, shown_for + 2.0);
 }

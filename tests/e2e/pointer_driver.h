@@ -61,6 +61,14 @@ class pointer_driver {
     XTestFakeButtonEvent(d_, Button1, down ? True : False, CurrentTime);
     XSync(d_, False);
   }
+  // One notch of the mouse wheel, away from the user when `up`.
+  void wheel(bool up) const
+  {
+    const unsigned int b = up ? Button4 : Button5;
+    XTestFakeButtonEvent(d_, b, True, CurrentTime);
+    XTestFakeButtonEvent(d_, b, False, CurrentTime);
+    XSync(d_, False);
+  }
   // Gives the program time for a few frames, so each step of a drag lands
   // in a frame of its own.
   void settle() const { std::this_thread::sleep_for(std::chrono::milliseconds(600)); }
@@ -76,6 +84,20 @@ class pointer_driver {
     const KeyCode code = XKeysymToKeycode(d_, sym);
     XTestFakeKeyEvent(d_, code, True, CurrentTime);
     XTestFakeKeyEvent(d_, code, False, CurrentTime);
+    XSync(d_, False);
+  }
+  // A key pressed or let go alone, shift first when it is pressed with it,
+  // for a key held over many frames.
+  void key_down(KeySym sym, bool with_shift = false) const
+  {
+    if (with_shift) XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, XK_Shift_L), True, CurrentTime);
+    XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, sym), True, CurrentTime);
+    XSync(d_, False);
+  }
+  void key_up(KeySym sym, bool with_shift = false) const
+  {
+    XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, sym), False, CurrentTime);
+    if (with_shift) XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, XK_Shift_L), False, CurrentTime);
     XSync(d_, False);
   }
   void type(const std::string& letters) const

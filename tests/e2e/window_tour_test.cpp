@@ -239,6 +239,8 @@ class window_tour : public ::testing::Test {
   // pixel: dark for the navaids' sprites, orange for the user's aircraft.
   static bool dark(const rgb& c) { return c.r + c.g + c.b < 60; }
   static bool orange(const rgb& c) { return c.r > 180 && c.g > 60 && c.g < 160 && c.b < 80; }
+  // The tick of a checked box.
+  static bool tick(const rgb& c) { return c.r > 240 && c.g > 180 && c.g < 220 && c.b < 100; }
   int pixels_near(int x, int y, int r, bool (*counts)(const rgb&))
   {
     if (x - r < 0 || y - r < 0 || x + r >= window_dx || y + r >= window_dy) return 0;
@@ -265,7 +267,12 @@ class window_tour : public ::testing::Test {
   static constexpr double map_ppm = 686.0 * 5.0 / (2.0 * 111120.0);
   static constexpr double m_per_deg = 111120.0;
 
+  // The column of the aircraft's symbol after its drag east: in the map
+  // box's right part, on the row of the box's middle.
+  double map_symbol_x() { return orange_column(map_cx + 100, map_cy - 12, 905 - map_cx - 100, 24); }
+
   void map_window_part(std::size_t& seen);
+  void map_runways(const flight_note& here, double dropped);
 
   Display* display_ = nullptr;
   const saved_sim_prefs prefs_;  // the run's aircraft and windows are saved as it quits
@@ -320,7 +327,7 @@ void window_tour::map_window_part(std::size_t& seen)
   // Held on "+", the map grows about its middle: the aircraft's symbol moves
   // outward; held right of the pan disc's middle, the view moves east and
   // the symbol west.
-  const auto symbol_x = [&] { return orange_column(map_cx + 100, map_cy - 12, 905 - map_cx - 100, 24); };
+  const auto symbol_x = [&] { return map_symbol_x(); };
   double dropped = -1.0;
   wait_until([&] { return (dropped = symbol_x()) > 0; }, std::chrono::seconds(5));
   const auto hold = [&](int x, int y, const std::function<bool()>& until) {
@@ -335,6 +342,7 @@ void window_tour::map_window_part(std::size_t& seen)
   EXPECT_TRUE(hold(981, 768 - 40, [&] { return symbol_x() > dropped + 25; }))
       << "zoom in left the aircraft at column " << symbol_x() << " of " << dropped;
   save_shot(display_, window_, "map_zoomed");
+  map_runways(here, dropped);
   double zoomed = -1.0;
   wait_until([&] { return (zoomed = symbol_x()) > 0; }, std::chrono::seconds(5));
   EXPECT_TRUE(hold(976, 768 - 85, [&] { const double x = symbol_x(); return x > 0 && x < zoomed - 25; }))
@@ -352,6 +360,93 @@ void window_tour::map_window_part(std::size_t& seen)
   }, std::chrono::seconds(20)))
       << "the aircraft is at " << moved.lat << " " << moved.lon << ", from " << here.lat << " " << here.lon;
   std::printf("map part took %.0f s\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+}
+
+// KSEA's three runways lie along the lines between their ends and not
+// beside them, at a scale read back from the aircraft's symbol, which lies
+// 10 km east of the map's middle (at column `dropped` at the first scale).
+// The map is zoomed a wheel notch at a time, one zoom step each however
+// long a frame takes, until the symbol nears the box's edge; the localizer
+// fans, the VOR roses and the aircraft's path, drawn over the runways in
+// like colours, are switched off for the check and on again after it.
+void window_tour::map_runways(const flight_note& here, double dropped)
+{
+  const auto started = std::chrono::steady_clock::now();
+  const auto symbol_x = [&] { return map_symbol_x(); };
+  user().move(100, 150);
+  double near_edge = -1.0, enough = 790.0;
+  for (int notch = 0; notch < 12; ++notch) {
+    wait_until([&] { return (near_edge = symbol_x()) > 0.0; }, std::chrono::seconds(2));
+    if (near_edge > enough) break;
+    // Past the edge, a notch back out; then a little less is enough.
+    const double from = near_edge;
+    if (from < 0.0) enough = 700.0;
+    user().wheel(from > 0.0);
+    wait_until([&] { return std::abs(symbol_x() - from) > 2.0; }, std::chrono::seconds(5));
+  }
+  ASSERT_GT(near_edge, enough) << "the wheel left the aircraft at column " << near_edge;
+  const double ppm = map_ppm * (near_edge - map_cx) / (dropped - map_cx);
+
+  // A "show" box of the layer list, clicked until its tick is as wanted.
+  constexpr int vor_y = 432, all_ils_y = 472, our_ils_y = 492, path_y = 572, show_x = 963;
+  const auto show = [&](int y, bool on) {
+    const auto ticked = [&] { return (pixels_near(show_x, y, 5, tick) > 10) == on; };
+    for (int attempt = 0; attempt < 3 && !ticked(); ++attempt) {
+      user().click(show_x, y);
+      wait_until(ticked, std::chrono::seconds(3));
+    }
+    EXPECT_TRUE(ticked()) << "the show box at " << y << " did not turn " << (on ? "on" : "off");
+  };
+  for (const int y : {vor_y, all_ils_y, our_ils_y, path_y}) show(y, false);
+
+  struct end {
+    double lat, lon;
+  };
+  struct runway {
+    const char* name;
+    end ends[2];
+  };
+  const runway runways[] = {
+      {"16L/34R", {{47.463794, -122.307765}, {47.431464, -122.308055}}},
+      {"16C/34C", {{47.463890, -122.311056}, {47.438165, -122.311271}}},
+      {"16R/34L", {{47.463927, -122.317925}, {47.441775, -122.318107}}},
+  };
+  // Beside a runway means halfway to the nearest other one (16L and 16C
+  // lie 250 m apart).
+  const int beside = std::max(3, static_cast<int>(std::lround(120.0 * ppm)));
+  const auto at = [&](const end& e, double& x, double& y) {
+    x = map_cx + (e.lon - here.lon) * m_per_deg * std::cos(here.lat * 3.14159265 / 180.0) * ppm;
+    y = map_cy - (e.lat - here.lat) * m_per_deg * ppm;
+  };
+  constexpr int samples = 9;
+  const auto on_line = [&](const runway& r, int offset) {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    at(r.ends[0], x0, y0);
+    at(r.ends[1], x1, y1);
+    int hits = 0;
+    for (int i = 1; i <= samples; ++i) {
+      const double t = static_cast<double>(i) / (samples + 1);
+      const int x = static_cast<int>(std::lround(x0 + (x1 - x0) * t)) + offset;
+      const int y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
+      hits += pixels_near(x, y, 1, dark) > 0;
+    }
+    return hits;
+  };
+  const auto drawn = [&](const runway& r) { return on_line(r, 0) >= samples - 1; };
+  const auto clear_beside = [&](const runway& r) { return on_line(r, -beside) + on_line(r, beside) <= 1; };
+  wait_until([&] {
+    return std::all_of(std::begin(runways), std::end(runways), [&](const runway& r) {
+      return drawn(r) && clear_beside(r);
+    });
+  }, std::chrono::seconds(5));
+  save_shot(display_, window_, "map_runways");
+  for (const runway& r : runways) {
+    EXPECT_TRUE(drawn(r)) << r.name << " not drawn along its centre line at " << ppm << " px/m";
+    EXPECT_TRUE(clear_beside(r)) << r.name << " drawn " << beside << " px beside its centre line";
+  }
+  for (const int y : {vor_y, all_ils_y, our_ils_y, path_y}) show(y, true);
+  std::printf("runway check took %.1f s\n",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 

@@ -1,6 +1,6 @@
 // Three default airliners in flight, flown by the frame driver: the result
 // is the same whether their simulations run on the main thread alone or
-// spread over pools of one and three workers.
+// spread over pools of one and three workers, even workers that never come.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "fm/flit_per_frame.h"
 #include "placement/reset_flt.h"
 #include "shell/shared_constants.h"
+#include "support/held_workers.h"
 #include "support/repo_install.h"
 #include "utl/threadpool.h"
 
@@ -73,17 +74,28 @@ class AirlinersOnWorkers : public driver_fixture {
   std::string app_path_was = app_path;
 };
 
+// Held workers never come when the frame wakes them (a loaded machine at
+// its worst): the main thread flies every aircraft itself, frame after
+// frame, without waiting for them.
 TEST_F(AirlinersOnWorkers, SameFlightOnAnyNumberOfWorkers)
 {
+  watchdog dog("airliners on workers");
+  struct run {
+    int workers;  // -1: no pool
+    bool held;
+  };
   std::vector<std::vector<double>> results;
-  for (int workers : {-1, 0, 1, 3}) {
-    SCOPED_TRACE(workers);
+  for (const run r : {run{-1, false}, run{0, false}, run{1, false}, run{3, false}, run{3, true}}) {
+    SCOPED_TRACE(testing::Message() << r.workers << (r.held ? " held" : ""));
     reset_world();
     std::unique_ptr<UTL_threadpool> pool;
-    if (workers >= 0) pool = std::make_unique<UTL_threadpool>(workers);
+    if (r.workers >= 0) pool = std::make_unique<UTL_threadpool>(r.workers);
+    std::unique_ptr<held_workers> held;
+    if (r.held) held = std::make_unique<held_workers>(*pool);
     g_threadpool = pool.get();
     results.push_back(fly());
     g_threadpool = nullptr;
+    if (held) held->g.open();
     EXPECT_LT(flt[1].local_z, -500.0);  // they really flew
   }
   for (std::size_t i = 1; i < results.size(); ++i) EXPECT_EQ(results[i], results[0]);

@@ -219,6 +219,37 @@ TEST_F(TextDraw, OverlappingTagsInABatchDrawTheSamePixelsAsOneDrawEach)
   EXPECT_EQ(gl->read_pixels(0, 0, view_w, view_h), one_each);
 }
 
+// Under a view that magnifies points and puts them between pixels, a
+// batch draws its text smoothed as one draw per string does; only where
+// glyphs meet does the filter read other neighbours than in the font's
+// own texture. Texels taken whole would differ along every edge.
+TEST_F(TextDraw, ABatchUnderAMagnifyingViewDrawsItsTextSmoothed)
+{
+  const auto scene = [] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    OGL_string(text_col, 40, 20, "STATION 12", 9999.0f, charset_prop, just_left);
+    OGL_string(text_col, 6, 30, "N012 113.25", 9999.0f, charset_prop, just_left);
+    OGL_string(text_col, 6, 8, "Field 0", 9999.0f, charset_prop, just_left);
+  };
+  glMatrixMode(GL_MODELVIEW);
+  glTranslatef(0.25f, 0.5f, 0.0f);
+  glScalef(1.5f, 1.5f, 1.0f);
+  scene();
+  const auto one_each = gl->read_pixels(0, 0, view_w, view_h);
+  OGL_text_batch_begin();
+  scene();
+  OGL_text_batch_end();
+  const auto batched = gl->read_pixels(0, 0, view_w, view_h);
+  ASSERT_EQ(batched.size(), one_each.size());
+  int off = 0, ink = 0;
+  for (std::size_t i = 0; i < batched.size(); i += 4) {
+    off += std::abs(batched[i] - one_each[i]) > 32;
+    ink += one_each[i] > 0;
+  }
+  EXPECT_GT(ink, 300);
+  EXPECT_LT(off, ink / 4);
+}
+
 // More text than one batch's run pictures hold: the runs past the last
 // one that fits keep drawing glyph by glyph, and the picture stays that of
 // one draw per string (to within a step where glyphs overlap).

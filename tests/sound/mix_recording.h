@@ -2,6 +2,7 @@
 // Records what the sound layer plays: OpenAL's wave-file writer backend,
 // set up for this test process only, writes the mix to a file that the
 // test then reads back as 16-bit mono samples.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/soun.h"
 #include "support/temp_dir.h"
 
 inline constexpr int mix_rate = 22050;
@@ -65,6 +67,32 @@ inline float mix_rms(const std::vector<float>& s)
   double e = 0.0;
   for (float v : s) e += static_cast<double>(v) * v;
   return s.empty() ? 0.0f : static_cast<float>(std::sqrt(e / static_cast<double>(s.size())));
+}
+
+// A 16-bit mono wave file as samples; empty when it is not one.
+inline std::vector<float> mix_wave_file(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  soun_buffer s;
+  std::string why;
+  if (!soun_read_wave(b, s, why) || s.bits != 16 || s.channels != 1) return {};
+  std::vector<float> out;
+  for (std::size_t i = 0; i + 1 < s.pcm.size(); i += 2)
+    out.push_back(static_cast<std::int16_t>(s.pcm[i] | s.pcm[i + 1] << 8) / 32768.0f);
+  return out;
+}
+
+// Normalised correlation of the recording at offset with a sample.
+inline double mix_match(const std::vector<float>& mix, long offset, const std::vector<float>& s)
+{
+  double xy = 0, xx = 0, yy = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const long at = offset + static_cast<long>(i);
+    const double x = at >= 0 && at < static_cast<long>(mix.size()) ? mix[static_cast<std::size_t>(at)] : 0.0;
+    xy += x * s[i], xx += x * x, yy += static_cast<double>(s[i]) * s[i];
+  }
+  return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0.0;
 }
 
 // The strongest frequency from 20 Hz to 2 kHz, in Hz, of a windowed stretch.

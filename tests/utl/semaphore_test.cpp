@@ -75,6 +75,33 @@ TEST(Semaphore, EveryUnlimitedWaiterWakesOncePerGive)
   EXPECT_EQ(s.sem->count.load(), 0);
 }
 
+// A batch of units wakes as many sleepers as it has units, no more, and
+// leaves no wake-up behind for a later sleeper to find without a unit.
+TEST(Semaphore, ABatchWakesOneSleeperPerUnit)
+{
+  watchdog dog("batch of gives");
+  semaphore_holder s(0);
+  std::atomic<int> woken{0};
+  std::vector<std::thread> waiters;
+  for (int i = 0; i < 5; ++i)
+    waiters.emplace_back([&] {
+      EXPECT_EQ(UTL_semaphore_dec(s.sem, -1), 1);
+      ++woken;
+    });
+  ASSERT_TRUE(wait_until([&] { return s.sem->count.load() == -5; }));
+  UTL_semaphore_inc_n(s.sem, 3);
+  ASSERT_TRUE(wait_until([&] { return woken.load() == 3; }));
+  EXPECT_EQ(s.sem->count.load(), -2);
+  UTL_semaphore_inc_n(s.sem, 4);
+  for (std::thread& t : waiters) t.join();
+  EXPECT_EQ(woken.load(), 5);
+  EXPECT_EQ(s.sem->count.load(), 2);
+  EXPECT_EQ(s.sem->wake.load(), 0u);
+  EXPECT_EQ(UTL_semaphore_dec(s.sem, 50), 1);
+  EXPECT_EQ(UTL_semaphore_dec(s.sem, 50), 1);
+  EXPECT_EQ(UTL_semaphore_dec(s.sem, 50), 0);
+}
+
 // Takers with very short time-outs race givers, so many time-outs land just
 // as a unit is given: no unit may be lost or taken twice.
 TEST(Semaphore, TimeOutsRacingGiversConserveUnits)
@@ -95,9 +122,14 @@ TEST(Semaphore, TimeOutsRacingGiversConserveUnits)
         if (UTL_semaphore_dec(s.sem, timeout)) ++taken;
     });
   std::vector<std::thread> giver_threads;
+  // Half the givers give one unit at a time, half in batches.
+  constexpr int batch = 5;
   for (int g = 0; g < givers; ++g)
-    giver_threads.emplace_back([&] {
-      for (int u = 0; u < units_per_giver; ++u) UTL_semaphore_inc(s.sem);
+    giver_threads.emplace_back([&, g] {
+      if (g % 2 == 0)
+        for (int u = 0; u < units_per_giver; ++u) UTL_semaphore_inc(s.sem);
+      else
+        for (int u = 0; u < units_per_giver; u += batch) UTL_semaphore_inc_n(s.sem, batch);
     });
   for (std::thread& t : giver_threads) t.join();
   giving_done = true;

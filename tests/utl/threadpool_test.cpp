@@ -150,6 +150,31 @@ TEST(Threadpool, WithdrawnTasksNeverRun)
   EXPECT_EQ(log.get(), "3");
 }
 
+// The swarm withdraws the copies of itself no worker has taken, every frame:
+// only queued copies go, at most as many as asked, and the other tasks keep
+// their order.
+TEST(Threadpool, WithdrawingCopiesOfOneTask)
+{
+  UTL_threadpool pool(0);
+  run_log log;
+  fn_task copy([&](int) { log.add('c'); return 0; });
+  fn_task x([&](int) { log.add('x'); return 0; });
+  fn_task y([&](int) { log.add('y'); return 0; });
+  pool.queue_task(&x, 0);
+  pool.queue_task_multi(&copy, 3, 1);
+  pool.queue_task(&copy, 0);
+  pool.queue_task(&y, 0);
+  EXPECT_EQ(pool.remove_copies(&copy, 3), 3);
+  EXPECT_EQ(pool.pending.load(), 3);
+  EXPECT_EQ(pool.queue->items->count.load(), 3);
+  EXPECT_EQ(pool.remove_copies(&copy, 5), 1);
+  EXPECT_EQ(pool.remove_copies(&copy, 5), 0);
+  while (pool.help_a_bit()) {
+  }
+  EXPECT_EQ(pool.empty(), 1);
+  EXPECT_EQ(log.get(), "xy");
+}
+
 TEST(Threadpool, WithdrawingFromAPoolWithoutWorkers)
 {
   UTL_threadpool pool(0);

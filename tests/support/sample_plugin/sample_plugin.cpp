@@ -268,12 +268,14 @@ void run_orders()
 }
 
 // Where the other aircraft are, every 20th frame: latitude, longitude and
-// elevation (m) of each slot that holds one, and the user's elevation.
+// elevation (m) of each slot that holds one, the user's elevation and the
+// simulated time (s), from which speeds follow.
 void note_traffic()
 {
   constexpr int slots = 8;
   if (frames % 20 != 0) return;
   static const zvpm_dataref own_el = ZVPMFindDataRef("sim/flightmodel/position/elevation");
+  static const zvpm_dataref sim_time = ZVPMFindDataRef("sim/time/total_running_time_sec");
   for (int s = 1; s < slots; ++s) {
     const std::string base = "sim/multiplayer/position/plane" + std::to_string(s);
     const double lat = ZVPMGetDatad(ZVPMFindDataRef((base + "_lat").c_str()));
@@ -281,8 +283,8 @@ void note_traffic()
     const double el = ZVPMGetDatad(ZVPMFindDataRef((base + "_el").c_str()));
     if (lat == 0.0 && lon == 0.0) continue;
     char text[128];
-    std::snprintf(text, sizeof text, "traffic frame %d slot %d at %.5f %.5f el %.0f own el %.0f", frames, s, lat, lon,
-                  el, ZVPMGetDatad(own_el));
+    std::snprintf(text, sizeof text, "traffic frame %d slot %d at %.6f %.6f el %.0f own el %.0f time %.2f", frames, s,
+                  lat, lon, el, ZVPMGetDatad(own_el), ZVPMGetDataf(sim_time));
     note(text);
   }
 }
