@@ -73,14 +73,29 @@ class plugin_link {
   // A note written every 10 frames.
   int where_notes() const { return count_of("where "); }
   // Waits until the plug-in has run the orders given so far and `notes`
-  // more positions have been noted after it: the controllers' tasks have
-  // had that many times 10 frames to look.
+  // more positions have been noted after it, `notes` seconds of simulated
+  // time apart at least: the controllers' tasks run by simulated time, so
+  // at a fast frame rate a count of frames alone moves the aircraft on
+  // before they have looked, and they find it off its taxi route.
   bool settle(int notes = 2) const
   {
     const int given = static_cast<int>(count_lines(read_file(plugin_orders)));
     if (!wait_until([&] { return count_of("order ran: ") >= given; }, std::chrono::seconds(20))) return false;
     const int from = where_notes();
-    return wait_until([&] { return where_notes() >= from + notes; }, std::chrono::seconds(30));
+    const double since = sim_time();
+    return wait_until([&] { return where_notes() >= from + notes && sim_time() >= since + notes; },
+                      std::chrono::seconds(30));
+  }
+  // The simulated time of the last position noted, or -1.
+  double sim_time() const
+  {
+    std::istringstream in(read_file(plugin_notes));
+    double t = -1.0;
+    for (std::string line; std::getline(in, line);) {
+      double s = 0.0;
+      if (std::sscanf(line.c_str(), "where %*f %*f agl %*f ias %*f time %lf", &s) == 1) t = s;
+    }
+    return t;
   }
   // The last COM 1 frequency and standby noted, or -1.
   std::pair<int, int> com1() const
@@ -137,6 +152,8 @@ class console {
     return ok;
   }
   std::string text() const { return read_file(path_); }
+  // Whether `text` is printed after the last line found, without moving on.
+  bool seen(const std::string& text) const { return read_file(path_).find(text, cursor_) != std::string::npos; }
 
  private:
   std::string path_;
@@ -229,15 +246,13 @@ TEST(atc_gate_to_departure, the_controllers_take_the_pilot_from_the_gate_to_depa
   EXPECT_TRUE(out.expect("Contact controller on 119.30"));
   step("at the hold-short line");
 
-  // Tower: cleared for take-off.
+  // Tower: cleared for take-off once the pilot checks in; the aircraft
+  // taxis onto the runway with the clearance. A taxi order before then is
+  // tower re-planning a taxi it found off its route.
   tune(11930);
-  if (!pilot.ask(checkin_row, speaker::controller, "atc_gl_takeoff", 3, 25)) {
-    // Open fault: now and then tower takes the check-in and moves the
-    // aircraft on to the runway (its "Taxi" command is printed) while
-    // neither the pilot's call nor the take-off clearance is heard.
-    if (out.expect("Taxi\n", 1)) GTEST_SKIP() << "tower cleared the aircraft without a word on the radio";
-    FAIL() << "no take-off clearance";
-  }
+  EXPECT_FALSE(out.seen("Taxi\n")) << "tower re-planned the taxi before the check-in";
+  ASSERT_TRUE(pilot.ask(checkin_row, speaker::controller, "atc_gl_takeoff", 3, 25)) << "no take-off clearance";
+  EXPECT_TRUE(out.expect("Taxi\n")) << "the clearance did not move the aircraft onto the runway";
   read_back("atc_gl_takeoff_readback");
   step("cleared for take-off");
 

@@ -143,13 +143,15 @@ void note_flight()
                 ZVPMGetDataf(bug));
   note(text);
 
-  // Where the aircraft is and what the pilot's airspeed indicator shows.
+  // Where the aircraft is, what the pilot's airspeed indicator shows, and
+  // the simulated time (s).
   static const zvpm_dataref lat = ZVPMFindDataRef("sim/flightmodel/position/latitude");
   static const zvpm_dataref lon = ZVPMFindDataRef("sim/flightmodel/position/longitude");
   static const zvpm_dataref agl = ZVPMFindDataRef("sim/flightmodel/position/y_agl");
   static const zvpm_dataref ias = ZVPMFindDataRef("sim/cockpit2/gauges/indicators/airspeed_kts_pilot");
-  std::snprintf(text, sizeof text, "where %.5f %.5f agl %.1f ias %.1f", ZVPMGetDatad(lat), ZVPMGetDatad(lon),
-                ZVPMGetDataf(agl), ZVPMGetDataf(ias));
+  static const zvpm_dataref sim_time = ZVPMFindDataRef("sim/time/total_running_time_sec");
+  std::snprintf(text, sizeof text, "where %.5f %.5f agl %.1f ias %.1f time %.2f", ZVPMGetDatad(lat), ZVPMGetDatad(lon),
+                ZVPMGetDataf(agl), ZVPMGetDataf(ias), ZVPMGetDataf(sim_time));
   note(text);
 }
 
