@@ -10,6 +10,7 @@
 #include "atc/atc_controller_db.h"
 #include "atc/atc_controller_utils.h"
 #include "atc/atc_departure_conflicts.h"
+#include "atc/atc_held_txon_task.h"
 #include "atc/atc_monitor_tasks.h"
 #include "atc/atc_radio_channel.h"
 #include "atc/atc_request_tasks.h"
@@ -122,13 +123,22 @@ void ATCController::CreateTxon(ATCAircraft* aircraft, ATCTxon& txon, bool nag)
   if (txon.IsEmpty()) return;
   txon.from = this;
   txon.to = aircraft;
+  if (SendTxon(aircraft, txon, nag)) return;
+  // Only the user hears the radio: words to other traffic that were not
+  // heard need no second try.
+  if (aircraft != nullptr && txon.mIsUser) AddTask(new ATCTaskSayHeldTxon(this, aircraft, ATCRouteNow(), txon, nag));
+}
+
+bool ATCController::SendTxon(ATCAircraft* aircraft, ATCTxon& txon, bool nag)
+{
   float duration = 0.0f;
-  if (!gATCRadioChannel->Transmit(this, txon, &duration)) return;
-  if (aircraft == nullptr) return;
+  if (!gATCRadioChannel->Transmit(this, txon, &duration)) return false;
+  if (aircraft == nullptr) return true;
   aircraft->SetReadbackTxon(txon);
-  if (!nag) return;
+  if (!nag) return true;
   AddTask(new ATCTaskCheckForReadbackNag(this, aircraft, ATCRouteNow() + duration + atc_txon_nag_timer.value));
   insert_or_replace(last_txons_, aircraft, txon);
+  return true;
 }
 
 void ATCController::IssueAltimeterSetting(ATCAircraft* aircraft)

@@ -55,7 +55,11 @@ class ATCController {
   void DropAircraft(ATCAircraft* aircraft, bool cab_too = false);
   void PunchOut();
   void VerballyHandoff(ATCAircraft* aircraft, ATCController* next);
+  // A transmission to the user's aircraft that the radio refuses is held
+  // and said once the radio takes it; to any other it is dropped.
   void CreateTxon(ATCAircraft* aircraft, ATCTxon& txon, bool nag = true);
+  // One try on the air: true when the radio took it, the readback then owed.
+  bool SendTxon(ATCAircraft* aircraft, ATCTxon& txon, bool nag);
   void ForgetLastTxon(ATCAircraft* aircraft) { last_txons_.erase(aircraft); }
   void IssueAltimeterSetting(ATCAircraft* aircraft);
   // The first airspace polygon as yellow debug lines, 100 m up.

@@ -159,4 +159,7 @@ void ATCPrintAcfCmd(const char* format, ...)
   va_start(args, format);
   std::vprintf(format, args);
   va_end(args);
+  // Flushed at once, as the spoken text is: a reader of the output sees
+  // each command as it is given.
+  std::fflush(stdout);
 }

@@ -24,15 +24,18 @@
 
 namespace {
 
-// Records what goes on the air; a frequency may be made busy.
+// Records what goes on the air; a frequency may be made busy, and like the
+// user's radio it may refuse a controller the user is not tuned to.
 struct recording_radio : ATCRadioChannel {
   std::vector<std::string> said;
   std::set<std::uint16_t> busy;
+  bool users_freq_only = false;
   ATCRadioChannel* saved = gATCRadioChannel;
   recording_radio() { gATCRadioChannel = this; }
   ~recording_radio() override { gATCRadioChannel = saved; }
   bool Transmit(ATCController* from, const ATCTxon& txon, float* duration) override
   {
+    if (users_freq_only && from->GetPrimaryFreq() != gP0Aircraft->GetTxFreq()) return false;
     said.push_back(from->GetFacilityId() + ": " + txon.Text());
     *duration = 3.0f;
     return true;
@@ -216,6 +219,37 @@ TEST(AtcController, a_departure_asks_through_the_menu_and_is_handed_on)
   f.frames(1);
   EXPECT_EQ(f.radio.said.back(), "DEL: .contact(GND|2|12190)") << "no route to the runway, so no taxi instruction";
   EXPECT_TRUE(gnd->IsOurAircraft(&f.acf));
+}
+
+// Tower clears the user while he is still on ground's frequency after the
+// hand-off: the radio refuses the words, but tower has acted on them, so
+// they are said once he is on tower's. Words to other traffic that the user
+// could not hear are not said again.
+TEST(AtcController, words_the_radio_refuses_the_user_are_said_once_he_is_on_the_frequency)
+{
+  controller_fixture f;
+  f.radio.users_freq_only = true;
+  ATCController* twr = f.add(atc_ControllerRole_Twr, "KAAA", {11930}, "TWR");
+  test_aircraft other;
+  other.pos = f.acf.pos;
+  f.acf.tx_freq = 12190;
+  ATCTxon to_user(twr, &f.acf);
+  to_user.ClearedTakeoff("34R");
+  twr->CreateTxon(&f.acf, to_user);
+  ATCTxon to_other(twr, &other);
+  to_other.ClearedTakeoff("16L");
+  twr->CreateTxon(&other, to_other);
+  f.frames(3);
+  EXPECT_TRUE(f.radio.said.empty());
+  EXPECT_FALSE(f.acf.HasPendingReadback());
+
+  f.acf.tx_freq = 11930;
+  f.frames(3);
+  ASSERT_EQ(f.radio.said.size(), 1u);
+  EXPECT_EQ(f.radio.said[0], "TWR: .clrTO(34R)");
+  EXPECT_TRUE(f.acf.HasPendingReadback()) << "the clearance is owed a readback once it was heard";
+  EXPECT_EQ(f.acf.readback_freq, 11930);
+  EXPECT_FALSE(other.HasPendingReadback());
 }
 
 // The traffic's calls through the registry's link: a phrase text becomes

@@ -397,3 +397,79 @@ TEST(AtcDefaultControllers, taxiing_inside_the_runways_zone_up_to_it_counts_as_d
 }
 
 }  // namespace
+
+namespace {
+
+// Once round the default airport, as the end-to-end run flies it: a plan
+// from the default airport back to it, so departure control turns the
+// climb-out into the vectors to the ILS of the runway it left from.
+TEST(AtcDefaultControllers, a_flight_from_the_gate_round_the_airport_and_back_onto_its_runway)
+{
+  flight f;
+  for (auto& row : wxr_region_master_reference.wxr_grid)
+    for (auto& cell : row) {
+      cell = wxr_envelope_class();
+      cell.visibility_sm = 1.5f;
+    }
+  f.user.pos = {-122.30121, 47.44310, 130.0};
+  f.user.tx_freq = 12800;
+  ATCFileFlightPlan(&f.user, 1, "KSEA", "KSEA", 3000.0f, "SEA");
+  ATCPreloadControllers();
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_clearance));
+  f.run(5.0f);
+  EXPECT_NE(f.said("SEA DEL: .clrIFR(KSEA|SEA|3000)"), "");
+  f.user.status = atc_status_cleared_ifr;
+
+  // The taxi points the end-to-end run moves the aircraft through.
+  f.user.tx_freq = 12190;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
+  f.run(5.0f);
+  EXPECT_NE(f.said("SEA GND: .taxiRwy(34R|A C) .hsRwy(34R)"), "");
+  ASSERT_EQ(f.user.taxi_points.size(), 3u);
+  const Point2 taxi[] = {{-122.304497, 47.44310}, {-122.30450, 47.44000}, {-122.30700, 47.44000}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(f.user.taxi_points[i].x, taxi[i].x, 2e-6) << i;
+    EXPECT_NEAR(f.user.taxi_points[i].y, taxi[i].y, 2e-6) << i;
+  }
+  for (int leg = 0; leg < 12 && f.said(".contact(SEA TWR") == "" && f.user.GetCurrentSegment() != nullptr; ++leg) {
+    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+    f.run(2.0f);
+  }
+  ASSERT_NE(f.said("SEA GND: .contact(SEA TWR|3|11930)"), "");
+
+  f.user.tx_freq = 11930;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
+  f.run(5.0f);
+  EXPECT_NE(f.said(".clrTO(34R)"), "");
+  for (int leg = 0; leg < 6 && f.user.takeoff_rwy.first == nullptr; ++leg) {
+    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+    f.run(2.0f);
+  }
+  EXPECT_STREQ(ATCRunwayEndName(f.user.takeoff_rwy), "34R");
+  f.user.on_ground = false;
+  f.user.kias = 160.0f;
+  f.user.agl = 400.0f;
+  f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 320.0);
+  f.run(5.0f);
+  ASSERT_NE(f.said("SEA TWR: .contact(SEA APP|4|11950)"), "");
+
+  // Departure control: the altimeter at the check-in, then vectors round
+  // to the ILS of 34R and the hand-off back to tower.
+  f.user.tx_freq = 11950;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
+  f.run(5.0f);
+  EXPECT_NE(f.said("SEA APP: .altimeterICAO(KSEA|"), "");
+  for (int i = 0; i < 4000 && f.said("SEA APP: .contact(SEA TWR") == ""; ++i) f.fly(0.5f, 80.0f);
+  EXPECT_NE(f.said("SEA APP: .clearILSApp(34R)"), "");
+  ASSERT_NE(f.said("SEA APP: .contact(SEA TWR|3|11930)"), "") << "no hand-off back to tower";
+  EXPECT_STREQ(ATCRunwayEndName(f.user.ils_rwy), "34R");
+
+  f.user.tx_freq = 11930;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
+  f.run(3.0f);
+  for (int i = 0; i < 400 && f.user.land_rwy.first == nullptr; ++i) f.fly(0.5f, 70.0f);
+  EXPECT_NE(f.said("SEA TWR: .clrLdg(34R)"), "");
+  EXPECT_STREQ(ATCRunwayEndName(f.user.land_rwy), "34R");
+}
+
+}  // namespace

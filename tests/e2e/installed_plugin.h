@@ -9,17 +9,21 @@
 
 inline const std::string plugin_copy = install_dir + "Resources/plugins/sample_plugin.so";
 inline const std::string plugin_notes = install_dir + "Output/sample_plugin.txt";
+// Orders for the plug-in, one a line (see the plug-in's source).
+inline const std::string plugin_orders = install_dir + "Output/sample_plugin_in.txt";
 
 class installed_plugin {
  public:
   installed_plugin()
   {
     std::filesystem::remove(plugin_notes);
+    std::filesystem::remove(plugin_orders);
     std::filesystem::copy_file(ZV_SAMPLE_PLUGIN, plugin_copy, std::filesystem::copy_options::overwrite_existing);
   }
   ~installed_plugin()
   {
     std::filesystem::remove(plugin_copy);
+    std::filesystem::remove(plugin_orders);
     std::filesystem::remove(install_dir + "Output/sample_plugin.obj");
   }
   installed_plugin(const installed_plugin&) = delete;

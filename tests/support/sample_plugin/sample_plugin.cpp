@@ -8,7 +8,11 @@
 #include <cstring>
 #include <string>
 
+#include "fm/fm_quat.h"
 #include "zvpm_plugin.h"
+
+// The manager's array access, which its header leaves out.
+extern "C" void ZVPMSetDatavf(zvpm_dataref handle, float* values, int offset, int count);
 
 namespace {
 
@@ -30,7 +34,15 @@ void note(const std::string& line)
   std::fflush(out);
 }
 
-void on_event(int event, float, long, void*) { note("event " + std::to_string(event)); }
+void run_orders();
+
+// Event 0 opens the flight model's step, on the main thread: orders run
+// then, so the step starts from what they set.
+void on_event(int event, float, long, void*)
+{
+  note("event " + std::to_string(event));
+  if (event == 0) run_orders();
+}
 
 int draw_marker(int, int, void*)
 {
@@ -131,14 +143,130 @@ void note_flight()
                 ZVPMGetDataf(bug));
   note(text);
 
-  // Where the aircraft is and what the pilot's airspeed indicator shows.
+  // Where the aircraft is, what the pilot's airspeed indicator shows, and
+  // the simulated time (s).
   static const zvpm_dataref lat = ZVPMFindDataRef("sim/flightmodel/position/latitude");
   static const zvpm_dataref lon = ZVPMFindDataRef("sim/flightmodel/position/longitude");
   static const zvpm_dataref agl = ZVPMFindDataRef("sim/flightmodel/position/y_agl");
   static const zvpm_dataref ias = ZVPMFindDataRef("sim/cockpit2/gauges/indicators/airspeed_kts_pilot");
-  std::snprintf(text, sizeof text, "where %.5f %.5f agl %.1f ias %.1f", ZVPMGetDatad(lat), ZVPMGetDatad(lon),
-                ZVPMGetDataf(agl), ZVPMGetDataf(ias));
+  static const zvpm_dataref sim_time = ZVPMFindDataRef("sim/time/total_running_time_sec");
+  std::snprintf(text, sizeof text, "where %.5f %.5f agl %.1f ias %.1f time %.2f", ZVPMGetDatad(lat), ZVPMGetDatad(lon),
+                ZVPMGetDataf(agl), ZVPMGetDataf(ias), ZVPMGetDataf(sim_time));
   note(text);
+}
+
+// What the COM radios are tuned to, every 10th frame.
+void note_radios()
+{
+  if (frames % 10 != 0) return;
+  static const zvpm_dataref com1 = ZVPMFindDataRef("sim/cockpit/radios/com1_freq_hz");
+  static const zvpm_dataref com1_stdby = ZVPMFindDataRef("sim/cockpit/radios/com1_stdby_freq_hz");
+  note("radios com1 " + std::to_string(ZVPMGetDatai(com1)) + " stdby " + std::to_string(ZVPMGetDatai(com1_stdby)));
+}
+
+// Orders a test writes while the run lasts, one a line, to
+// "Output/sample_plugin_in.txt"; each runs once, as the first flight-model
+// step that sees the whole line begins:
+//   int|float|double <data reference> <value>
+//   ground <lat> <lon> <heading>: the aircraft moved there at its present
+//     height above the ground and attitude, standing, turned to the heading
+//   air <lat> <lon> <elevation m> <magnetic heading> <speed m/s>: placed
+//     there, level, moving along the heading
+//   fly <magnetic heading> <distance m> <elevation m> <speed m/s>: as
+//     "air", that far along the heading from where the aircraft is
+std::string orders_path;
+long orders_read = 0;
+
+void place(double lat, double lon, double ele, bool keep_height, float heading, float speed)
+{
+  static const zvpm_dataref q = ZVPMFindDataRef("sim/flightmodel/position/q");
+  static const zvpm_dataref x = ZVPMFindDataRef("sim/flightmodel/position/local_x");
+  static const zvpm_dataref y = ZVPMFindDataRef("sim/flightmodel/position/local_y");
+  static const zvpm_dataref z = ZVPMFindDataRef("sim/flightmodel/position/local_z");
+  static const zvpm_dataref vx = ZVPMFindDataRef("sim/flightmodel/position/local_vx");
+  static const zvpm_dataref vy = ZVPMFindDataRef("sim/flightmodel/position/local_vy");
+  static const zvpm_dataref vz = ZVPMFindDataRef("sim/flightmodel/position/local_vz");
+  static const zvpm_dataref psi = ZVPMFindDataRef("sim/flightmodel/position/psi");
+  static const zvpm_dataref theta = ZVPMFindDataRef("sim/flightmodel/position/theta");
+  static const zvpm_dataref phi = ZVPMFindDataRef("sim/flightmodel/position/phi");
+  double at[3] = {};
+  host->world_to_local(lat, lon, ele, &at[0], &at[1], &at[2]);
+  if (keep_height) {
+    const auto ground_y = [](double px, double pz) {
+      float in[3] = {static_cast<float>(px), 10000.0f, static_cast<float>(pz)}, out_at[3] = {}, normal[3] = {},
+            velocity[3] = {};
+      int wet = 0;
+      host->probe_y(probe, in, out_at, normal, velocity, &wet);
+      return static_cast<double>(out_at[1]);
+    };
+    at[1] = ZVPMGetDatad(y) - ground_y(ZVPMGetDatad(x), ZVPMGetDatad(z)) + ground_y(at[0], at[2]);
+  }
+  const float pitch = keep_height ? ZVPMGetDataf(theta) : 0.0f, roll = keep_height ? ZVPMGetDataf(phi) : 0.0f;
+  ZVPMSetDatad(x, at[0]);
+  ZVPMSetDatad(y, at[1]);
+  ZVPMSetDatad(z, at[2]);
+  const float rad = heading * 3.14159265f / 180.0f;
+  ZVPMSetDataf(vx, speed * std::sin(rad));
+  ZVPMSetDataf(vy, 0.0f);
+  ZVPMSetDataf(vz, -speed * std::cos(rad));
+  ZVPMSetDataf(psi, heading);
+  float attitude[4] = {};
+  fm_quat_from_euler(heading, pitch, roll, attitude);
+  ZVPMSetDatavf(q, attitude, 0, 4);
+}
+
+// True heading less magnetic.
+float magnetic_variation()
+{
+  static const zvpm_dataref psi = ZVPMFindDataRef("sim/flightmodel/position/psi");
+  static const zvpm_dataref magpsi = ZVPMFindDataRef("sim/flightmodel/position/magpsi");
+  return ZVPMGetDataf(psi) - ZVPMGetDataf(magpsi);
+}
+
+void run_order(const std::string& line)
+{
+  char verb[16] = {}, name[128] = {};
+  double v[5] = {};
+  if (std::sscanf(line.c_str(), "%15s", verb) != 1) return;
+  const std::string w = verb;
+  if ((w == "int" || w == "float" || w == "double") && std::sscanf(line.c_str(), "%*s %127s %lf", name, &v[0]) == 2) {
+    const zvpm_dataref ref = ZVPMFindDataRef(name);
+    if (w == "int") ZVPMSetDatai(ref, static_cast<int>(v[0]));
+    if (w == "float") ZVPMSetDataf(ref, static_cast<float>(v[0]));
+    if (w == "double") ZVPMSetDatad(ref, v[0]);
+  } else if (w == "ground" && std::sscanf(line.c_str(), "%*s %lf %lf %lf", &v[0], &v[1], &v[2]) == 3) {
+    place(v[0], v[1], 0.0, true, static_cast<float>(v[2]), 0.0f);
+  } else if (w == "air" && std::sscanf(line.c_str(), "%*s %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3], &v[4]) == 5) {
+    place(v[0], v[1], v[2], false, static_cast<float>(v[3]) + magnetic_variation(), static_cast<float>(v[4]));
+  } else if (w == "fly" && std::sscanf(line.c_str(), "%*s %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3]) == 4) {
+    static const zvpm_dataref x = ZVPMFindDataRef("sim/flightmodel/position/local_x");
+    static const zvpm_dataref y = ZVPMFindDataRef("sim/flightmodel/position/local_y");
+    static const zvpm_dataref z = ZVPMFindDataRef("sim/flightmodel/position/local_z");
+    const double heading = v[0] + magnetic_variation(), rad = heading * 3.14159265358979 / 180.0;
+    double lat = 0, lon = 0, ele = 0;
+    host->local_to_world(ZVPMGetDatad(x) + v[1] * std::sin(rad), ZVPMGetDatad(y), ZVPMGetDatad(z) - v[1] * std::cos(rad),
+                         &lat, &lon, &ele);
+    place(lat, lon, v[2], false, static_cast<float>(heading), static_cast<float>(v[3]));
+  } else {
+    return;
+  }
+  note("order ran: " + line);
+}
+
+void run_orders()
+{
+  FILE* f = std::fopen(orders_path.c_str(), "r");
+  if (!f) return;
+  std::fseek(f, orders_read, SEEK_SET);
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, f)) {
+    std::string line = buffer;
+    if (line.empty() || line.back() != '\n') break;  // not yet written whole
+    orders_read += static_cast<long>(line.size());
+    line.pop_back();
+    run_order(line);
+  }
+  std::fclose(f);
 }
 
 // Where the other aircraft are, every 20th frame: latitude, longitude and
@@ -169,6 +297,7 @@ int on_frame(int, int, void*)
 {
   note_camera();
   note_flight();
+  note_radios();
   note_traffic();
   if (++frames != 30) return 1;
   const zvpm_dataref flap = ZVPMFindDataRef("sim/flightmodel/controls/flaprqst");
@@ -226,6 +355,7 @@ int ZVPluginStart(char* name, char* signature, char* description)
   char folder[512] = {};
   host->get_system_path(folder);
   out = std::fopen((std::string(folder) + "Output/sample_plugin.txt").c_str(), "w");
+  orders_path = std::string(folder) + "Output/sample_plugin_in.txt";
   note("started");
   return 1;
 }

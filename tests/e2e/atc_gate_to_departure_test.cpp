@@ -1,0 +1,291 @@
+// One start of the simulator at a gate of the default airport, flown under
+// ATC from the gate to departure control's first vector of the way round
+// to the ILS. The pilot asks through the ATC menu and tunes each frequency
+// he is handed to; the test plug-in moves the aircraft along the way ATC
+// gives (taxiing, the take-off, the climb-out), so the controllers see it
+// get there as in flight. Each clearance must come in order: a new line of
+// the controller's colour in the radio text window, and the aircraft's
+// command printed by ATC on the program's output.
+#include <gtest/gtest.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/atc_pilot.h"
+#include "e2e/installed_plugin.h"
+#include "e2e/log_watch.h"
+#include "e2e/program_runner.h"
+#include "e2e/program_window.h"
+#include "support/temp_dir.h"
+#include "support/watchdog.h"
+
+namespace {
+
+using atc_pilot::speaker;
+
+// COM 1 on clearance delivery; the low visibility makes the arrival an
+// instrument approach; no readback nag while the test is busy elsewhere.
+constexpr const char* kScript =
+    "DREF sim/private/controls/clouds/kill_3d 1\n"
+    "DREF sim/private/controls/atc/debug/acfCmds 1\n"
+    "DREF sim/private/controls/atc/txon/nag_timer_sec 600\n"
+    "DREF sim/weather/visibility_reported_m 2400\n"
+    "DREF sim/cockpit/radios/com1_freq_hz 12800\n"
+    "TIMER_STOP ready\n"
+    "WAIT 900\n";
+
+std::vector<std::string> options()
+{
+  std::vector<std::string> o = {"--num_workers=2", "--pref:_num_acf=1", "--pref:_start_onramp=1"};
+  for (const std::string& p : plain_scenery_options()) o.push_back(p);
+  return o;
+}
+
+// The default airport's taxi network as its airport file draws it: the
+// way from the gates over taxiway A and C to the hold-short line of 34R,
+// onto the runway and down it to the threshold of 34R; and the far end.
+// At each point the aircraft faces the next leg, so its nose is past the
+// point when the controllers look; at the threshold it still faces down
+// the runway, and turns round for the take-off once it is cleared onto it.
+struct where {
+  double lat, lon, heading;
+};
+constexpr where taxi_to_hold[] = {{47.44310, -122.304497, 180}, {47.44000, -122.30450, 270}, {47.44000, -122.30700, 270}};
+constexpr where line_up[] = {{47.44000, -122.30800, 180}, {47.431464, -122.308055, 180}};
+constexpr where runway_16l{47.463794, -122.307765, 344};
+
+// The plug-in's notes and orders.
+class plugin_link {
+ public:
+  void order(const std::string& line) const
+  {
+    std::ofstream(plugin_orders, std::ios::app) << line << "\n";
+  }
+  // A note written every 10 frames.
+  int where_notes() const { return count_of("where "); }
+  // Waits until the plug-in has run the orders given so far and `notes`
+  // more positions have been noted after it, `notes` seconds of simulated
+  // time apart at least: the controllers' tasks run by simulated time, so
+  // at a fast frame rate a count of frames alone moves the aircraft on
+  // before they have looked, and they find it off its taxi route.
+  bool settle(int notes = 2) const
+  {
+    const int given = static_cast<int>(count_lines(read_file(plugin_orders)));
+    if (!wait_until([&] { return count_of("order ran: ") >= given; }, std::chrono::seconds(20))) return false;
+    const int from = where_notes();
+    const double since = sim_time();
+    return wait_until([&] { return where_notes() >= from + notes && sim_time() >= since + notes; },
+                      std::chrono::seconds(30));
+  }
+  // The simulated time of the last position noted, or -1.
+  double sim_time() const
+  {
+    std::istringstream in(read_file(plugin_notes));
+    double t = -1.0;
+    for (std::string line; std::getline(in, line);) {
+      double s = 0.0;
+      if (std::sscanf(line.c_str(), "where %*f %*f agl %*f ias %*f time %lf", &s) == 1) t = s;
+    }
+    return t;
+  }
+  // The last COM 1 frequency and standby noted, or -1.
+  std::pair<int, int> com1() const
+  {
+    std::istringstream in(read_file(plugin_notes));
+    std::pair<int, int> last{-1, -1};
+    for (std::string line; std::getline(in, line);) {
+      int a = 0, b = 0;
+      if (std::sscanf(line.c_str(), "radios com1 %d stdby %d", &a, &b) == 2) last = {a, b};
+    }
+    return last;
+  }
+  // The last position noted.
+  bool position(double& lat, double& lon) const
+  {
+    std::istringstream in(read_file(plugin_notes));
+    bool found = false;
+    for (std::string line; std::getline(in, line);)
+      found = std::sscanf(line.c_str(), "where %lf %lf", &lat, &lon) == 2 || found;
+    return found;
+  }
+
+ private:
+  static std::size_t count_lines(const std::string& text)
+  {
+    std::size_t n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+  }
+  int count_of(const std::string& head) const
+  {
+    std::istringstream in(read_file(plugin_notes));
+    int n = 0;
+    for (std::string line; std::getline(in, line);) n += line.rfind(head, 0) == 0;
+    return n;
+  }
+};
+
+// What ATC printed of its commands to the aircraft, read in order.
+class console {
+ public:
+  explicit console(std::string path) : path_(std::move(path)) {}
+  // Waits for `text` after the last line found.
+  bool expect(const std::string& text, int seconds = 20)
+  {
+    std::size_t at = std::string::npos;
+    const bool ok = wait_until(
+        [&] {
+          at = read_file(path_).find(text, cursor_);
+          return at != std::string::npos;
+        },
+        std::chrono::seconds(seconds));
+    if (ok) cursor_ = at + text.size();
+    return ok;
+  }
+  std::string text() const { return read_file(path_); }
+  // Whether `text` is printed after the last line found, without moving on.
+  bool seen(const std::string& text) const { return read_file(path_).find(text, cursor_) != std::string::npos; }
+
+ private:
+  std::string path_;
+  std::size_t cursor_ = 0;
+};
+
+// Rows of the menu's entries by how many it lists now: "Request Taxi"
+// sits just above "sub menu"; "Checkin with controller" just above "File
+// Flight Plan", under "Readback Transmission" when that is offered too.
+int taxi_row(int rows) { return rows >= 3 ? rows - 2 : -1; }
+int checkin_row(int rows) { return rows == 3 ? 0 : rows == 4 ? 1 : -1; }
+
+}  // namespace
+
+TEST(atc_gate_to_departure, the_controllers_take_the_pilot_from_the_gate_to_departure_controls_first_vector)
+{
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) GTEST_SKIP() << "no X display";
+  watchdog guard("ATC gate to departure", std::chrono::seconds(295));
+  const temp_dir dir;
+  const installed_plugin plugin;
+  const saved_sim_prefs prefs;
+  const noon_start noon;
+  std::filesystem::remove(install_dir + "Log.txt");
+  const std::string script = dir.write("atc.txt", kScript).string();
+  const std::string said = dir.path().string() + "/said.txt";
+  const log_watch log(install_dir + "Log.txt");
+  const std::set<Window> before = top_level_windows(display);
+  std::vector<std::string> args = options();
+  args.push_back("--qa_script=" + script);
+  running_program zarvex("Zarvex", args, said);
+  const Window window = wait_for_program_window(display, before);
+  ASSERT_NE(window, 0u) << "no window came up";
+  atc_pilot::pilot pilot(display, window);
+  const plugin_link plane;
+  console out(said);
+  // What ATC printed, shown with a failure.
+  struct print_on_failure {
+    const console& c;
+    ~print_on_failure()
+    {
+      if (testing::Test::HasFailure()) std::printf("said:\n%s\n", c.text().c_str());
+    }
+  } print_said{out};
+  ASSERT_TRUE(wait_until([&] { return log.seen_at("TIMER: ready") >= 0.0; }, std::chrono::seconds(150)));
+  const auto step = [&](const char* what) { std::fprintf(stderr, "%s at %.1f s\n", what, log.now()); };
+  step("ready");
+
+  // Tunes COM 1 as the pilot does: the standby set, then flipped with
+  // Control and minus; the frequency read back from the radio.
+  const auto tune = [&](int freq) {
+    plane.order("int sim/cockpit/radios/com1_stdby_freq_hz " + std::to_string(freq));
+    EXPECT_TRUE(wait_until([&] { return plane.com1().second == freq; }, std::chrono::seconds(20)));
+    atc_pilot::control_key(pilot.pointer(), XK_minus);
+    EXPECT_TRUE(wait_until([&] { return plane.com1().first == freq; }, std::chrono::seconds(20)))
+        << "COM 1 did not flip to " << freq;
+  };
+  const auto read_back = [&](const char* shot) { EXPECT_TRUE(pilot.read_back(shot)) << shot; };
+
+  // The plan: once round the default airport, at 3,000 ft.
+  ASSERT_EQ(pilot.open_menu(), 2) << "the menu before a plan: the plan and the sub-menu";
+  ASSERT_TRUE(pilot.choose(0));
+  pilot.pointer().settle();
+  atc_pilot::file_plan(pilot.pointer(), "ksea", "ksea", 3, "SEA");
+  step("filed");
+
+  // Delivery's clearance.
+  ASSERT_TRUE(pilot.ask([](int rows) { return rows == 3 ? 1 : -1; }, speaker::controller, "atc_gl_clearance"))
+      << "no clearance";
+  EXPECT_TRUE(out.expect(": Cleared IFR"));
+  read_back("atc_gl_clearance_readback");
+  step("cleared");
+
+  // Ground: the taxi route to the runway.
+  tune(12190);
+  ASSERT_TRUE(pilot.ask(taxi_row, speaker::controller, "atc_gl_taxi"))
+      << "no taxi clearance";
+  EXPECT_TRUE(out.expect("Taxi\n"));
+  read_back("atc_gl_taxi_readback");
+  step("taxi cleared");
+
+  // Taxiing to the hold-short line: ground hands over to tower.
+  atc_pilot::radio_line last = pilot.newest();
+  for (const where& w : taxi_to_hold) {
+    plane.order("ground " + std::to_string(w.lat) + " " + std::to_string(w.lon) + " " + std::to_string(w.heading));
+    plane.settle();
+  }
+  EXPECT_TRUE(pilot.heard(last, speaker::controller, 30)) << "no hand-off to tower";
+  save_shot(display, window, "atc_gl_contact_tower");
+  EXPECT_TRUE(out.expect("Contact controller on 119.30"));
+  step("at the hold-short line");
+
+  // Tower: cleared for take-off once the pilot checks in; the aircraft
+  // taxis onto the runway with the clearance. A taxi order before then is
+  // tower re-planning a taxi it found off its route.
+  tune(11930);
+  EXPECT_FALSE(out.seen("Taxi\n")) << "tower re-planned the taxi before the check-in";
+  ASSERT_TRUE(pilot.ask(checkin_row, speaker::controller, "atc_gl_takeoff", 3, 25)) << "no take-off clearance";
+  EXPECT_TRUE(out.expect("Taxi\n")) << "the clearance did not move the aircraft onto the runway";
+  read_back("atc_gl_takeoff_readback");
+  step("cleared for take-off");
+
+  // Lined up and rolling, then climbing out: tower hands over to departure.
+  for (const where& w : line_up) {
+    plane.order("ground " + std::to_string(w.lat) + " " + std::to_string(w.lon) + " " + std::to_string(w.heading));
+    plane.settle(3);
+  }
+  EXPECT_TRUE(out.expect("Takeoff: 34R"));
+  plane.order("ground " + std::to_string(line_up[1].lat) + " " + std::to_string(line_up[1].lon) + " 344");
+  plane.settle(1);
+  save_shot(display, window, "atc_gl_lined_up");
+  last = pilot.newest();
+  plane.order("air " + std::to_string(runway_16l.lat) + " " + std::to_string(runway_16l.lon) + " 320 324 90");
+  EXPECT_TRUE(pilot.heard(last, speaker::controller, 30)) << "no hand-off to departure";
+  save_shot(display, window, "atc_gl_contact_departure");
+  EXPECT_TRUE(out.expect("Contact controller on 119.50"));
+  read_back("atc_gl_contact_departure_readback");
+  step("airborne");
+
+  // Departure control, which also works the arrivals: the altimeter at the
+  // check-in, and the first vector of the way round to the ILS (the plan
+  // ends where it began).
+  tune(11950);
+  plane.order("fly 324 500 609 90");
+  ASSERT_TRUE(pilot.ask(checkin_row, speaker::controller, "atc_gl_departure_checkin"))
+      << "departure control did not answer the check-in";
+  EXPECT_TRUE(out.expect("Fly Heading: "));
+  step("checked in with departure");
+
+  send_close_request(display, window);
+  int status = -1;
+  EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
+  EXPECT_EQ(status, 0);
+  XCloseDisplay(display);
+}
