@@ -18,7 +18,10 @@ class installed_plugin {
   {
     std::filesystem::remove(plugin_notes);
     std::filesystem::remove(plugin_orders);
-    std::filesystem::copy_file(ZV_SAMPLE_PLUGIN, plugin_copy, std::filesystem::copy_options::overwrite_existing);
+    // A copy a killed run left behind may be a hard link shared with the
+    // other lanes' install folders: unlink it rather than write through it.
+    std::filesystem::remove(plugin_copy);
+    std::filesystem::copy_file(ZV_SAMPLE_PLUGIN, plugin_copy);
   }
   ~installed_plugin()
   {
