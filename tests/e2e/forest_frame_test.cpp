@@ -7,6 +7,7 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -61,10 +62,15 @@ TEST(forest_frame, trees_stand_on_the_forest_land_until_forests_are_switched_off
     })) << "only " << shown << " crown pixels";
     save_shot(display, window, "forest");
     int hidden = shown;
-    EXPECT_TRUE(wait_until([&] {
-      hidden = crown_pixels(display, window);
-      return hidden < shown / 4;
-    })) << hidden << " crown pixels with forests off, " << shown << " with them on";
+    // The reload without forests comes at a fixed time of the script and
+    // rebuilds the region, which takes a minute or more on a loaded machine.
+    EXPECT_TRUE(wait_until(
+        [&] {
+          hidden = crown_pixels(display, window);
+          return hidden < shown / 4;
+        },
+        std::chrono::seconds(150)))
+        << hidden << " crown pixels with forests off, " << shown << " with them on";
     save_shot(display, window, "no_forest");
   });
 }
