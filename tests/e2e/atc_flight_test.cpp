@@ -25,6 +25,7 @@
 
 #include "atc/atc_controller.h"
 #include "atc/atc_test_aircraft.h"
+#include "e2e/atc_pilot.h"
 #include "e2e/installed_plugin.h"
 #include "e2e/log_watch.h"
 #include "e2e/pointer_driver.h"
@@ -39,6 +40,8 @@
 #include "support/watchdog.h"
 
 namespace {
+
+using atc_pilot::type_text;
 
 constexpr int window_dx = 1024, window_dy = 768;
 // The computer flies slots 1 and 2: a departure at a gate and an arrival.
@@ -132,27 +135,6 @@ bool top_box_has_text(Display* d, Window w)
   int n = 0;
   for (const rgb& p : pixels(d, w, 5, 25, 1000, 100)) n += (p.r > 180 && p.g > 150 && p.b < 140) || (p.g > 180 && p.r < 90) ? 1 : 0;
   return n > 20;
-}
-
-// Letters and blanks typed into the focused text field, a frame or more
-// apart.
-void type_text(const pointer_driver& p, const std::string& text)
-{
-  for (char c : text) {
-    if (c == ' ') {
-      p.key(XK_space);
-    } else if (std::isupper(static_cast<unsigned char>(c))) {
-      Display* d = p.display();
-      const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
-      XTestFakeKeyEvent(d, shift, True, CurrentTime);
-      p.type(std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c)))));
-      XTestFakeKeyEvent(d, shift, False, CurrentTime);
-      XSync(d, False);
-    } else {
-      p.type(std::string(1, c));
-    }
-    p.settle();
-  }
 }
 
 class atc_run {
