@@ -41,6 +41,8 @@
 
 namespace {
 
+using atc_pilot::menu_rows;
+using atc_pilot::menu_shown;
 using atc_pilot::type_text;
 
 constexpr int window_dx = 1024, window_dy = 768;
@@ -101,33 +103,6 @@ radio_text read_radio_text(Display* d, Window w)
   }
   return t;
 }
-
-// How many entries the open menu lists: rows of its text, 10 pixels apart
-// from 25 pixels down.
-int menu_rows(Display* d, Window w)
-{
-  int rows = 0;
-  for (int r = 0; r < 10; ++r) {
-    int n = 0;
-    for (const rgb& p : pixels(d, w, 5, 25 + 10 * r, 150, 9)) n += p.r > 180 && p.g > 150 && p.b < 140 ? 1 : 0;
-    if (n < 10) break;
-    ++rows;
-  }
-  return rows;
-}
-
-// The menu's grey plate covers the window from 3 pixels in and from 22 to
-// 329 pixels down, far below the one-line boxes of spoken and radio text:
-// while it is up, the sky just inside its left edge is darker than just
-// outside.
-int column_brightness(Display* d, Window w, int x)
-{
-  long sum = 0;
-  const std::vector<rgb> column = pixels(d, w, x, 150, 2, 170);
-  for (const rgb& p : column) sum += p.r + p.g + p.b;
-  return column.empty() ? 0 : static_cast<int>(sum / static_cast<long>(column.size()));
-}
-bool menu_shown(Display* d, Window w) { return column_brightness(d, w, 6) * 5 < column_brightness(d, w, 0) * 4; }
 
 // Text of the spoken-text or radio box across the top of the window.
 bool top_box_has_text(Display* d, Window w)
