@@ -148,6 +148,16 @@ class flight_aircraft : public test_aircraft {
   int heading_cmd = -1;
 };
 
+// Instrument weather at the field: a mile and a half in mist.
+void instrument_weather()
+{
+  for (auto& row : wxr_region_master_reference.wxr_grid)
+    for (auto& cell : row) {
+      cell = wxr_envelope_class();
+      cell.visibility_sm = 1.5f;
+    }
+}
+
 struct flight : default_area {
   flight_aircraft user;
   flight()
@@ -284,12 +294,7 @@ namespace {
 TEST(AtcDefaultControllers, an_arrival_is_vectored_to_the_ils_cleared_to_land_and_taxied_in)
 {
   flight f;
-  // Instrument weather at the field: a mile and a half in mist.
-  for (auto& row : wxr_region_master_reference.wxr_grid)
-    for (auto& cell : row) {
-      cell = wxr_envelope_class();
-      cell.visibility_sm = 1.5f;
-    }
+  instrument_weather();
   // Twelve miles south of the default airport and three east, inbound.
   f.user.departure_apt = "KOLM";
   f.user.destination_apt = "KSEA";
@@ -406,11 +411,7 @@ namespace {
 TEST(AtcDefaultControllers, a_flight_from_the_gate_round_the_airport_and_back_onto_its_runway)
 {
   flight f;
-  for (auto& row : wxr_region_master_reference.wxr_grid)
-    for (auto& cell : row) {
-      cell = wxr_envelope_class();
-      cell.visibility_sm = 1.5f;
-    }
+  instrument_weather();
   f.user.pos = {-122.30121, 47.44310, 130.0};
   f.user.tx_freq = 12800;
   ATCFileFlightPlan(&f.user, 1, "KSEA", "KSEA", 3000.0f, "SEA");
