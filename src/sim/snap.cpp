@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "files/package_paths.h"
 #include "net/inet.h"
@@ -69,6 +70,22 @@ void snap_class::append(const shot_struct& shot)
   std::copy(std::begin(shot.lead), std::end(shot.lead), floats);
   floats[snap_time_lane] = shot.flts[0];
   items.push_back(floats, bytes.data() + snap_float_bytes);
+}
+
+void snap_class::append(const shot_struct* shots, int n)
+{
+  if (n <= 0) return;
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(n) * shot_bytes);
+  std::vector<float> floats(static_cast<std::size_t>(n) * snap_float_lanes);
+  for (int i = 0; i < n; ++i) {
+    const shot_struct& shot = shots[i];
+    shot_to_bytes(shot, bytes.data() + static_cast<std::size_t>(i) * shot_bytes);
+    float* f = floats.data() + static_cast<std::size_t>(i) * snap_float_lanes;
+    std::copy(std::begin(shot.lead), std::end(shot.lead), f);
+    f[snap_time_lane] = shot.flts[0];
+  }
+  items.push_back_strided(static_cast<unsigned>(n), floats.data(), snap_float_lanes, bytes.data() + snap_float_bytes,
+                          shot_bytes);
 }
 
 void snap_class::drop_oldest(int count) { items.pop_front_n(static_cast<unsigned>(std::max(count, 1))); }

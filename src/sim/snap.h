@@ -57,6 +57,9 @@ class snap_class {
   int size() const { return static_cast<int>(items.size()); }
   // Appends a sample at the newest end.
   void append(const shot_struct& shot);
+  // Appends n samples, oldest first: the same samples as n appends, filed
+  // lane by lane.
+  void append(const shot_struct* shots, int n);
   // Drops the oldest count samples (at least one).
   void drop_oldest(int count);
   // Sample k rebuilt as a record; k must be valid.

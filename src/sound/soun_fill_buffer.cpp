@@ -1,7 +1,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,9 +40,16 @@ bool read_file(const std::string& path, std::vector<unsigned char>& out)
 {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(on_disk(path), ec)) return false;
-  std::ifstream in(on_disk(path), std::ios::binary);
+  std::ifstream in(on_disk(path), std::ios::binary | std::ios::ate);
   if (!in.is_open()) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Read in one piece at the size the file has: byte by byte through a
+  // stream iterator, the aircraft's sounds took much of its load.
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  out.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(out.data()), size);
+  out.resize(static_cast<std::size_t>(in.gcount()));  // what there was, should it have shrunk
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -166,24 +167,59 @@ void TEX_chroma_key(const TEX_image_desc& desc, unsigned char* data, const unsig
   }
 }
 
+namespace {
+
+// For every x of a row, the colours of its opaque pixels x-2 .. x+2 summed
+// and their count: four ints a pixel.
+void row_sums(const unsigned char* row, int w, int* out)
+{
+  int r = 0, g = 0, b = 0, n = 0;  // over [lo, hi)
+  int lo = 0, hi = 0;
+  for (int x = 0; x < w; ++x, out += 4) {
+    for (const int end = x + 3 < w ? x + 3 : w; hi < end; ++hi) {
+      const unsigned char* p = row + static_cast<size_t>(hi) * 4;
+      if (p[3] != 0) r += p[0], g += p[1], b += p[2], ++n;
+    }
+    for (const int start = x - 2; lo < start; ++lo) {
+      const unsigned char* p = row + static_cast<size_t>(lo) * 4;
+      if (p[3] != 0) r -= p[0], g -= p[1], b -= p[2], --n;
+    }
+    out[0] = r, out[1] = g, out[2] = b, out[3] = n;
+  }
+}
+
+}  // namespace
+
 void TEX_clean_edge(const TEX_image_desc& desc, unsigned char* data)
 {
   const int w = desc.width, h = desc.height;
+  if (w <= 0 || h <= 0) return;
+  // The 5 by 5 windows are summed by rows, then the rows' sums by columns,
+  // five rows kept in a ring: each pixel costs a few additions rather than
+  // a look at 25. Only transparent pixels change, and they add nothing to
+  // any sum, so the sums of the rows read ahead stay those of the original.
+  constexpr int ring = 5;
+  const size_t row_ints = static_cast<size_t>(w) * 4;
+  std::vector<int> ring_sums(ring * row_ints), column_sums(row_ints);
+  int* const column = column_sums.data();
+  int added = 0, removed = 0;  // the rows [removed, added) are in column
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 4;
-      if (p[3] != 0) continue;
-      int sum[3] = {0, 0, 0}, n = 0;
-      for (int yy = std::max(y - 2, 0); yy <= std::min(y + 2, h - 1); ++yy) {
-        for (int xx = std::max(x - 2, 0); xx <= std::min(x + 2, w - 1); ++xx) {
-          const unsigned char* q = data + (static_cast<size_t>(yy) * w + xx) * 4;
-          if (q[3] == 0) continue;
-          for (int c = 0; c < 3; ++c) sum[c] += q[c];
-          ++n;
-        }
-      }
-      if (n)
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<unsigned char>(sum[c] / n);
+    for (; removed < y - 2; ++removed) {
+      const int* r = ring_sums.data() + static_cast<size_t>(removed % ring) * row_ints;
+      for (size_t i = 0; i < row_ints; ++i) column[i] -= r[i];
+    }
+    for (const int end = y + 3 < h ? y + 3 : h; added < end; ++added) {
+      int* r = ring_sums.data() + static_cast<size_t>(added % ring) * row_ints;
+      row_sums(data + static_cast<size_t>(added) * row_ints, w, r);
+      for (size_t i = 0; i < row_ints; ++i) column[i] += r[i];
+    }
+    unsigned char* p = data + static_cast<size_t>(y) * row_ints;
+    const int* s = column;
+    for (int x = 0; x < w; ++x, p += 4, s += 4) {
+      if (p[3] != 0 || s[3] == 0) continue;
+      p[0] = static_cast<unsigned char>(s[0] / s[3]);
+      p[1] = static_cast<unsigned char>(s[1] / s[3]);
+      p[2] = static_cast<unsigned char>(s[2] / s[3]);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fm/flt.h"
 #include "net/inet.h"
@@ -426,9 +427,25 @@ void flt_class::load_fdr_file(const std::string& path)
   fdr_info = fdr_header{};
   float elev_ofs = 0.0f;
   float last_time = -1.0f;
+  // The samples of a run of data lines are filed together, which is much
+  // quicker than one by one; they are in the record before any other line
+  // is handled and whenever the load ends.
+  struct pending_samples {
+    snap_class& record;
+    std::vector<shot_struct> shots;
+    void file()
+    {
+      record.append(shots.data(), static_cast<int>(shots.size()));
+      shots.clear();
+    }
+    ~pending_samples() { file(); }
+  } pending{record, {}};
+  constexpr std::size_t samples_per_filing = 256;
+  pending.shots.reserve(samples_per_filing);
 
   while (!in.at_end()) {
     const std::string key = field(in);
+    if (key != "DATA") pending.file();
     if (key == "ACFT") {
       std::string p = field(in);
       std::replace(p.begin(), p.end(), '\\', '/');
@@ -508,10 +525,10 @@ void flt_class::load_fdr_file(const std::string& path)
       if (veh_link != nullptr)
         for (int e = 0; e < engine_columns; ++e) engn[static_cast<std::size_t>(e)].tacrad = engn[static_cast<std::size_t>(e)].N1 * 0.01f * veh_link->acf_RSC_redline_ENGN;
       onground_any = onground_all = 0;
-      shot_struct shot;
+      shot_struct& shot = pending.shots.emplace_back();
       record.snap_save(0, shot, 0);
-      record.append(shot);
-      fdr_info.records = record.size();
+      fdr_info.records = record.size() + static_cast<int>(pending.shots.size());
+      if (pending.shots.size() == samples_per_filing) pending.file();
       last_time = xtim.total_running_time;
     }
     next_line(in);

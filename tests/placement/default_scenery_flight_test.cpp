@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "default_airports.h"
 #include "files/library.h"
@@ -16,9 +17,12 @@
 #include "fm/flt.h"
 #include "input/joys.h"
 #include "net/inet.h"
+#include "ogl/gl_ext.h"
+#include "ogl/gl_state.h"
 #include "placement/reset_flt.h"
 #include "plugins/zvpm_bridge.h"
 #include "plugins/zvpm_host_calls.h"
+#include "scenery/ren_inflatable.h"
 #include "scenery/ren_inflatable_jobs.h"
 #include "shell/shared_constants.h"
 #include "shell/shell_globals.h"
@@ -41,20 +45,81 @@ const std::string airport_tile = "Resources/default scenery/default dsf/Earth na
 constexpr float ksea_elevation_m = 433.0f * 0.3048f;
 constexpr float path_lat = 47.45f;
 
-class default_scenery_flight : public gl_probed_test {
+// The tiles are read once for the suite (reading them is most of its time);
+// each test starts with no cell built and a fresh aircraft, and sees the
+// log and alerts of the read before its own. The last test moves the
+// region away and back.
+class default_scenery_flight : public ::testing::Test {
  protected:
-  void SetUp() override
+  static void SetUpTestSuite()
   {
-    gl_probed_test::SetUp();
-    if (!gl) return;
+    app_path_was_ = app_path;
+    geoid_was_ = geoid;
+    xtim_was_ = xtim;
+    stg_was_ = stg;
+    mnw_was_ = mnw;
+    recording_was_ = what.recording_flag;
     app_path = std::string(ZV_INSTALL_DIR) + "/";
-    if (!std::filesystem::exists(app_path + airport_tile))
-      GTEST_SKIP() << "the install folder has no generated scenery";
+    if (!std::filesystem::exists(app_path + airport_tile)) {
+      app_path = app_path_was_;
+      return;
+    }
+    gl = std::make_unique<gl_test_context>();
+    if (!gl->ok()) {
+      gl.reset();
+      app_path = app_path_was_;
+      return;
+    }
+    ext_was_ = glExt;
+    glExt.init_extensions();
+    OGL_state_reset_for_tests();
+    captured_log read_log;
+    alert_catcher read_alerts;
     tman.TEX_init();
     DSF_ScanSceneryFolder();
 
     load_install_airports();
+    start_flight_state();
 
+    geoid.planet = 0;
+    geoid.gm = 3.986012e14f;
+    geoid.radius = geoid_reference_radius;
+    geoid.nm_per_deg = 60.0f;
+    geoid.mtr_per_deg = 60.0f * 1852.0f;
+    geoid.deg_per_mtr = 1.0f / geoid.mtr_per_deg;
+    geoid.width = geoid.height = 3;
+    geoid.files_wanted = true;
+    geoid.listeners.clear();
+    flt[0].ele_mtr = 0.0f;
+    geoid.exec_shift(-124, 46, scenery_shift_explicit);
+    read_ele_ = flt[0].ele_mtr;
+    read_log_text_ = read_log.text();
+    read_alerts_ = read_alerts.alerts();
+  }
+  static void TearDownTestSuite()
+  {
+    if (!gl) return;
+    master_region.destroy_all_degrees();
+    tman.purge_unused_texes();
+    DSF_ClearLibrary();
+    scenery_packages.clear();
+    package_is_custom.clear();
+    package_problems.clear();
+    geoid = geoid_was_;
+    xtim = xtim_was_;
+    stg = stg_was_;
+    mnw = mnw_was_;
+    what.recording_flag = recording_was_;
+    vec_apt.clear();
+    app_path = app_path_was_;
+    OGL_state_reset_for_tests();
+    glExt = ext_was_;
+    gl.reset();
+  }
+
+  // The aircraft slots, the clock and the start settings of a new flight.
+  static void start_flight_state()
+  {
     veh.resize(flt.size());
     for (std::size_t s = 0; s < veh.size(); ++s) veh[s].veh_clear(static_cast<int>(s));
     for (int p = 0; p < flt_slots; ++p) flt[static_cast<std::size_t>(p)].flt_clear(p);
@@ -77,37 +142,24 @@ class default_scenery_flight : public gl_probed_test {
     stg.ai_flies_aircraft = 0;
     what.recording_flag = 0;
     mnw.replay_state = 0;
+  }
 
-    geoid.planet = 0;
-    geoid.gm = 3.986012e14f;
-    geoid.radius = geoid_reference_radius;
-    geoid.nm_per_deg = 60.0f;
-    geoid.mtr_per_deg = 60.0f * 1852.0f;
-    geoid.deg_per_mtr = 1.0f / geoid.mtr_per_deg;
-    geoid.width = geoid.height = 3;
-    geoid.files_wanted = true;
-    geoid.listeners.clear();
-    flt[0].ele_mtr = 0.0f;
-    geoid.exec_shift(-124, 46, scenery_shift_explicit);
+  void SetUp() override
+  {
+    if (!gl) GTEST_SKIP() << "no X display with GLX, or the install folder has no generated scenery";
+    gl->make_current();
+    OGL_state_reset_for_tests();
+    start_flight_state();
+    flt[0].ele_mtr = read_ele_;
   }
   void TearDown() override
   {
-    if (gl) {
-      master_region.destroy_all_degrees();
-      tman.purge_unused_texes();
-      DSF_ClearLibrary();
-      scenery_packages.clear();
-      package_is_custom.clear();
-      package_problems.clear();
-      geoid = geoid_was_;
-      xtim = xtim_was_;
-      stg = stg_was_;
-      mnw = mnw_was_;
-      what.recording_flag = recording_was_;
-      vec_apt.clear();
-      app_path = app_path_was_;
-    }
-    gl_probed_test::TearDown();
+    if (!gl) return;
+    // Every cell the test built is taken down, so the next builds its own.
+    for (REN_degree* t : master_region.degrees)
+      for (const auto& g : t->groups)
+        for (int k = 0; k < g->size * g->size; ++k)
+          if (REN_inflatable* j = g->job(k % g->size, k / g->size)) j->deflate();
   }
 
   static int apt_index(const char* id)
@@ -131,16 +183,34 @@ class default_scenery_flight : public gl_probed_test {
     return false;
   }
 
-  captured_log log;
-  alert_catcher alerts;
+  // What the suite's read of the tiles logged, then what the test did.
+  struct suite_log : captured_log {
+    std::string text() const { return read_log_text_ + captured_log::text(); }
+  };
+  struct suite_alerts : alert_catcher {
+    std::vector<alert_message> alerts() const
+    {
+      std::vector<alert_message> all = read_alerts_;
+      all.insert(all.end(), alert_catcher::alerts().begin(), alert_catcher::alerts().end());
+      return all;
+    }
+  };
+
+  suite_log log;
+  suite_alerts alerts;
+  static inline std::unique_ptr<gl_test_context> gl;
 
  private:
-  UTL_geoid geoid_was_ = geoid;
-  xtim_class xtim_was_ = xtim;
-  stg_record stg_was_ = stg;
-  mnw_record mnw_was_ = mnw;
-  int recording_was_ = what.recording_flag;
-  std::string app_path_was_ = app_path;
+  static inline std::string read_log_text_;
+  static inline std::vector<alert_message> read_alerts_;
+  static inline float read_ele_ = 0.0f;
+  static inline UTL_geoid geoid_was_;
+  static inline xtim_class xtim_was_;
+  static inline stg_record stg_was_;
+  static inline mnw_record mnw_was_;
+  static inline int recording_was_ = 0;
+  static inline std::string app_path_was_;
+  static inline OGL_extensions ext_was_;
 };
 
 TEST_F(default_scenery_flight, an_aircraft_started_on_the_runway_rests_on_the_mesh_at_the_airport_elevation)

@@ -22,6 +22,8 @@
 #include "files/scenery_packages.h"
 #include "obj/obj_datarefs.h"
 #include "obj/obj_light_table.h"
+#include "ogl/gl_ext.h"
+#include "ogl/gl_state.h"
 #include "ogl/ogl_xdl.h"
 #include "render/reno.h"
 #include "scenery/ag_place.h"
@@ -99,15 +101,33 @@ int airport_patches(int first_layer, int last_layer)
   return n;
 }
 
-class default_scenery_build : public gl_probed_test {
+// The nine tiles are read once for the suite (reading them is most of the
+// suite's time); each test starts from the tiles as read, with no cell
+// built, and sees the log and alerts of the read before its own.
+class default_scenery_build : public ::testing::Test {
  protected:
-  void SetUp() override
+  static void SetUpTestSuite()
   {
-    gl_probed_test::SetUp();
-    if (!gl) return;
+    app_path_was_ = app_path;
+    geoid_was_ = geoid;
+    reno_was_ = reno;
+    xtim_was_ = xtim;
     app_path = std::string(ZV_INSTALL_DIR) + "/";
-    if (!std::filesystem::exists(app_path + airport_tile))
-      GTEST_SKIP() << "the install folder has no generated scenery";
+    if (!std::filesystem::exists(app_path + airport_tile)) {
+      app_path = app_path_was_;
+      return;
+    }
+    gl = std::make_unique<gl_test_context>();
+    if (!gl->ok()) {
+      gl.reset();
+      app_path = app_path_was_;
+      return;
+    }
+    ext_was_ = glExt;
+    glExt.init_extensions();
+    OGL_state_reset_for_tests();
+    captured_log read_log;
+    alert_catcher read_alerts;
     tman.TEX_init();
     DSF_ScanSceneryFolder();
     // The light table first, as at start-up: the airport light objects
@@ -135,34 +155,62 @@ class default_scenery_build : public gl_probed_test {
     reno.draw_for_05 = 3;
     reno.draw_vecs_03 = 1;  // the main roads
     geoid.exec_shift(-124, 46, scenery_shift_explicit);
+    reno_read_ = reno;
+    read_log_text_ = read_log.text();
+    read_alerts_ = read_alerts.alerts();
     // The build jobs run as the simulator runs them without threaded GL:
     // a pool without workers that the main thread helps once a frame.
     UTL_runloop_init();
     pool = std::make_unique<UTL_threadpool>(0);
     g_threadpool = pool.get();
   }
+  static void TearDownTestSuite()
+  {
+    if (!gl) return;
+    UTL_runloop_drain();
+    master_region.mark_all_for_death();
+    master_region.yank_inflatables();
+    g_threadpool = nullptr;
+    pool.reset();
+    UTL_runloop_shutdown();
+    master_region.destroy_all_degrees();
+    tman.purge_unused_texes();
+    DSF_ClearLibrary();
+    scenery_packages.clear();
+    package_is_custom.clear();
+    package_problems.clear();
+    reno = reno_was_;
+    geoid = geoid_was_;
+    xtim = xtim_was_;
+    vec_apt.clear();
+    app_path = app_path_was_;
+    OGL_state_reset_for_tests();
+    glExt = ext_was_;
+    gl.reset();
+  }
+
+  void SetUp() override
+  {
+    if (!gl) GTEST_SKIP() << "no X display with GLX, or the install folder has no generated scenery";
+    gl->make_current();
+    OGL_state_reset_for_tests();
+    reno = reno_read_;
+  }
   void TearDown() override
   {
-    if (gl && pool) {
-      UTL_runloop_drain();
-      master_region.mark_all_for_death();
-      master_region.yank_inflatables();
-      g_threadpool = nullptr;
-      pool.reset();
-      UTL_runloop_shutdown();
-      master_region.destroy_all_degrees();
-      tman.purge_unused_texes();
-      DSF_ClearLibrary();
-      scenery_packages.clear();
-      package_is_custom.clear();
-      package_problems.clear();
-      reno = reno_was_;
-      geoid = geoid_was_;
-      xtim = xtim_was_;
-      vec_apt.clear();
-      app_path = app_path_was_;
+    if (!gl) return;
+    // Back to the tiles as read: the jobs left finish and every built cell
+    // is taken down, so the next test builds its own.
+    for (int i = 0; i < 2000 && !pool->empty(); ++i) {
+      pool->help_a_bit();
+      UTL_runloop_run(10);
     }
-    gl_probed_test::TearDown();
+    UTL_runloop_drain();
+    for (REN_degree* t : master_region.degrees)
+      for (const auto& g : t->groups)
+        for (int k = 0; k < g->size * g->size; ++k)
+          if (REN_inflatable* j = g->job(k % g->size, k / g->size)) j->deflate();
+    reno = reno_read_;
   }
 
   // One frame of the tiles' work with the viewer at (lon, lat).
@@ -176,15 +224,33 @@ class default_scenery_build : public gl_probed_test {
     UTL_runloop_run(10);
   }
 
-  captured_log log;
-  alert_catcher alerts;
-  std::unique_ptr<UTL_threadpool> pool;
+  // What the suite's read of the tiles logged, then what the test did.
+  struct suite_log : captured_log {
+    std::string text() const { return read_log_text_ + captured_log::text(); }
+  };
+  struct suite_alerts : alert_catcher {
+    std::vector<alert_message> alerts() const
+    {
+      std::vector<alert_message> all = read_alerts_;
+      all.insert(all.end(), alert_catcher::alerts().begin(), alert_catcher::alerts().end());
+      return all;
+    }
+  };
+
+  suite_log log;
+  suite_alerts alerts;
+  static inline std::unique_ptr<gl_test_context> gl;
+  static inline std::unique_ptr<UTL_threadpool> pool;
 
  private:
-  UTL_geoid geoid_was_ = geoid;
-  reno_class reno_was_ = reno;
-  xtim_class xtim_was_ = xtim;
-  std::string app_path_was_ = app_path;
+  static inline std::string read_log_text_;
+  static inline std::vector<alert_message> read_alerts_;
+  static inline reno_class reno_read_;
+  static inline UTL_geoid geoid_was_;
+  static inline reno_class reno_was_;
+  static inline xtim_class xtim_was_;
+  static inline std::string app_path_was_;
+  static inline OGL_extensions ext_was_;
 };
 
 TEST_F(default_scenery_build, objects_appear_near_the_airport_and_go_when_the_viewer_leaves)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "shell/replay_sampling.h"
 #include "sim/snap_io.h"
 #include "snap_fixture.h"
@@ -125,4 +127,39 @@ TEST_F(SnapRecorder, ZeroPathEmptiesEverything)
   snap[0].zero_path();
   EXPECT_EQ(snap[0].size(), 0);
   EXPECT_TRUE(snap[0].marks.empty());
+}
+
+// Samples filed together come back as the same samples filed one by one:
+// bytes that hold, change each sample, or change now and then, in runs
+// that cross from one filing to the next.
+TEST_F(SnapRecorder, SamplesFiledTogetherMatchSamplesFiledOneByOne)
+{
+  std::vector<shot_struct> shots(70);
+  for (int i = 0; i < static_cast<int>(shots.size()); ++i) {
+    shot_struct& s = shots[static_cast<std::size_t>(i)];
+    for (int l = 0; l < shot_lead_count; ++l) s.lead[l] = static_cast<float>(i * 10 + l);
+    s.flts[0] = 0.5f * static_cast<float>(i);
+    s.flts[1] = static_cast<float>(i / 7);
+    s.ints[0] = i % 3 == 0 ? 1 : 0;
+    s.byts[5] = static_cast<std::uint8_t>(i * 37);
+    s.dobs[0] = 47.0 + 0.001 * i;
+  }
+  snap_class& one_by_one = snap[0];
+  snap_class& together = snap[1];
+  for (const shot_struct& s : shots) one_by_one.append(s);
+  together.append(shots.data(), 1);
+  together.append(shots.data() + 1, 40);
+  together.append(shots.data() + 41, 0);
+  together.append(shots.data() + 41, 29);
+  ASSERT_EQ(together.size(), one_by_one.size());
+  for (int k = 0; k < together.size(); ++k) {
+    shot_struct a, b;
+    one_by_one.snap_get(k, a);
+    together.snap_get(k, b);
+    shot_buffer x, y;
+    shot_to_bytes(a, x.data());
+    shot_to_bytes(b, y.data());
+    ASSERT_EQ(x, y) << "sample " << k;
+    EXPECT_EQ(together.snap_totl_time(k), 0.5f * static_cast<float>(k));
+  }
 }

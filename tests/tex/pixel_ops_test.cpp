@@ -275,4 +275,47 @@ TEST(pixel_ops, chroma_key_zap_and_clean_edge)
   EXPECT_EQ(clear, before);
 }
 
+
+// Every transparent pixel takes the mean of the opaque ones in the 5 by 5
+// square around it, clipped at the picture's edges; opaque pixels and
+// alpha keep their values. Pictures thinner than the square, and one with
+// a scatter of holes where many squares overlap.
+TEST(pixel_ops, clean_edge_takes_the_mean_of_the_opaque_pixels_within_two)
+{
+  const struct {
+    int w, h;
+  } sizes[] = {{1, 1}, {1, 7}, {7, 1}, {3, 4}, {37, 23}};
+  for (const auto& sz : sizes) {
+    std::vector<unsigned char> img(static_cast<std::size_t>(sz.w) * sz.h * 4);
+    std::uint32_t seed = 12345u + static_cast<std::uint32_t>(sz.w * 100 + sz.h);
+    for (std::size_t i = 0; i < img.size(); ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      img[i] = static_cast<unsigned char>(seed >> 24);
+      if (i % 4 == 3) img[i] = (seed >> 20) % 3 == 0 ? 255 : 0;
+    }
+    const std::vector<unsigned char> before = img;
+    TEX_clean_edge(make(GL_RGBA, sz.w, sz.h), img.data());
+    for (int y = 0; y < sz.h; ++y)
+      for (int x = 0; x < sz.w; ++x) {
+        const unsigned char* was = &before[(static_cast<std::size_t>(y) * sz.w + x) * 4];
+        const unsigned char* now = &img[(static_cast<std::size_t>(y) * sz.w + x) * 4];
+        int sum[3] = {0, 0, 0}, n = 0;
+        for (int yy = y - 2; yy <= y + 2; ++yy)
+          for (int xx = x - 2; xx <= x + 2; ++xx) {
+            if (xx < 0 || yy < 0 || xx >= sz.w || yy >= sz.h) continue;
+            const unsigned char* q = &before[(static_cast<std::size_t>(yy) * sz.w + xx) * 4];
+            if (q[3] == 0) continue;
+            for (int c = 0; c < 3; ++c) sum[c] += q[c];
+            ++n;
+          }
+        for (int c = 0; c < 3; ++c) {
+          const int want = was[3] != 0 || n == 0 ? was[c] : sum[c] / n;
+          ASSERT_EQ(now[c], want) << sz.w << "x" << sz.h << " at " << x << "," << y << " channel " << c;
+        }
+        ASSERT_EQ(now[3], was[3]);
+      }
+  }
+}
+
 }  // namespace
+
