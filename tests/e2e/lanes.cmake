@@ -5,13 +5,11 @@
 # filled so that each takes about a third of the runs' time (seconds
 # measured one after another in the clang sanitizer build at a load of
 # 15-45, after each name); in the install folder now: the ATC run (167),
-# the two simulators (116), the ATC flight to departure (99), the night sky
-# (91), the editors' run (78), the dusk sky (61) and the simulator's run
-# (58).
+# the two simulators (116), the ATC flight to departure (99), the sky at
+# three times of day (89), and the editors' run (78).
 set(zv_e2e_lane_1
   "test_drivers.a_script_runs_its_lines_and_quits"  # 153
   "forest_frame.trees_stand_on_the_forest_land_until_forests_are_switched_off"  # 117
-  "sky_frame.noon_run_shows_a_blue_sky_clear_of_switched_off_clouds_and_ends_on_the_close_request"  # 93
   "hud_view.forward_with_hud_shows_the_head_up_symbols_and_paused_the_status_row_says_so"  # 80
   "program_run.the_panel_editor_puts_a_dragged_instrument_where_the_simulator_shows_it"  # 76
   "plugin_host.a_plugin_in_the_plugin_folder_uses_the_host_services"  # 62
