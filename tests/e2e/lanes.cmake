@@ -8,7 +8,7 @@
 # the two simulators (116), the ATC flight to departure (99), the sky at
 # three times of day (89), and the editors' run (78).
 set(zv_e2e_lane_1
-  "test_drivers.a_script_runs_its_lines_and_quits"  # 153
+  "test_drivers.a_script_runs_its_lines_and_quits"  # 68
   "forest_frame.trees_stand_on_the_forest_land_until_forests_are_switched_off"  # 117
   "program_run.the_panel_editor_puts_a_dragged_instrument_where_the_simulator_shows_it"  # 76
   "plugin_host.a_plugin_in_the_plugin_folder_uses_the_host_services"  # 62
