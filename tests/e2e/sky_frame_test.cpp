@@ -86,8 +86,9 @@ lit_ground lights_below_the_horizon(Display* display, Window window)
 // the lit runway from the chase view behind the airliner; then the forward
 // view at noon. The 3-D clouds are switched off from the start, so the
 // noon sky also shows that it keeps none of the white puffs the default
-// weather's layers fill it with once their buckets are built (world_frame's
-// default start checks those, so the white is the clouds' own). The run
+// weather's layers fill it with once their buckets are built (the views
+// run, aircraft_drawing_test.cpp, checks those, so the white is the
+// clouds' own). The run
 // then checks that the frames run, that the program ends on the close
 // request, that it logged its start-up, its sound device and a clean exit,
 // and that its sound reached the wave file it was given. The test
