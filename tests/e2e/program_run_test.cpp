@@ -990,9 +990,14 @@ TEST_F(program_run, the_panel_editor_puts_a_dragged_instrument_where_the_simulat
   // face stands over the noon sky where it was put.
   const noon_start noon;
   temp_dir scripts;
-  const std::string script = scripts.write("wait.txt", "WAIT 900\n").string();
+  // Only the panel and the sky beside it are looked at: no clouds in that
+  // sky, and none of the costlier scenery.
+  const std::string script =
+      scripts.write("wait.txt", "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 900\n").string();
   const std::set<Window> before = top_level_windows(display_);
-  running_program zarvex("Zarvex", {"--num_workers=2", "--qa_script=" + script, "--load_acf=" + saved});
+  std::vector<std::string> args = {"--num_workers=2", "--qa_script=" + script, "--load_acf=" + saved};
+  for (const std::string& o : plain_scenery_options()) args.push_back(o);
+  running_program zarvex("Zarvex", args);
   const Window window = wait_for_window(before);
   ASSERT_NE(window, 0u) << "no window came up";
   const int cx = static_cast<int>(ias.ins_x), cy = 767 - static_cast<int>(ias.ins_y);
