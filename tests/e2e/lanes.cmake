@@ -10,7 +10,7 @@
 set(zv_e2e_lane_1
   "test_drivers.a_script_runs_its_lines_and_quits"  # 68
   "forest_frame.trees_stand_on_the_forest_land_until_forests_are_switched_off"  # 117
-  "program_run.the_panel_editor_puts_a_dragged_instrument_where_the_simulator_shows_it"  # 76
+  "program_run.the_panel_editor_puts_a_dragged_instrument_where_the_simulator_shows_it"  # 53
   "plugin_host.a_plugin_in_the_plugin_folder_uses_the_host_services"  # 58
   "dialog_click.save_and_open_clicks_and_a_close_request_under_the_dialog"  # 56
   "program_run.the_aircraft_editor_types_the_airliners_power_and_span_into_its_first_screens"  # 50
