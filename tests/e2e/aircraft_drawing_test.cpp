@@ -1,7 +1,11 @@
-// One start of the simulator steps through the views a pilot uses: the
-// forward views show the HUD, nothing or the panel; the outside views show
-// the aircraft from where each view stands; the 3-D cockpit turns with the
-// pointer. Last, the aircraft goes when aircraft drawing is switched off.
+// One start of the simulator, the default start in the noon sun, steps
+// through the views a pilot uses: the forward views show the HUD, nothing
+// or the panel; the outside views show the aircraft from where each view
+// stands; the 3-D cockpit turns with the pointer. Back in the forward view
+// with the panel, the default weather's layers fill part of the sky with
+// white puffs. Last, the aircraft goes when aircraft drawing is switched
+// off, and with the clouds switched off as well the paused simulator's
+// status row says so.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -15,12 +19,14 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/cloud_pixels.h"
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
 #include "support/temp_dir.h"
 #include "support/watchdog.h"
 
 void with_world(const std::vector<std::string>& args, const std::function<void(Display*, Window)>& check);
+bool status_row_has_text(Display* display, Window window);
 
 namespace {
 
@@ -110,7 +116,9 @@ constexpr const char* kViewTour =
     "CMND sim/view/forward_with_hud\nTIMER_STOP view_forward_with_hud\nWAIT 6\n"
     "CMND sim/view/forward_with_panel\nTIMER_STOP view_forward_with_panel\nWAIT 4\n"
     "CMND sim/view/chase\nTIMER_STOP view_chase_again\nWAIT 6\n"
-    "DREF sim/private/controls/perf/kill_planes 1\nWAIT 900\n";
+    "DREF sim/private/controls/perf/kill_planes 1\nWAIT 6\n"
+    "DREF sim/private/controls/clouds/kill_3d 1\nTIMER_STOP clouds_off\nWAIT 4\n"
+    "CMND sim/operation/pause_toggle\nTIMER_STOP paused\nWAIT 900\n";
 
 // Waits for the script to switch to the view and for its camera to settle,
 // then saves the frame.
@@ -127,11 +135,13 @@ std::vector<rgb> look_at_view(Display* d, Window w, const char* name)
 
 }  // namespace
 
-TEST(aircraft_drawing, every_view_shows_what_it_says)
+TEST(aircraft_drawing, every_view_shows_what_it_says_under_the_default_weathers_clouds_and_paused_the_status_row_says_so)
 {
   temp_dir scripts;
   const std::string script = scripts.write("views.txt", kViewTour).string();
   with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
+    // Running, the status row is open sky.
+    EXPECT_FALSE(status_row_has_text(display, window));
     look_at_view(display, window, "view_forward_with_nothing");
     EXPECT_LT(hud_pixels(display, window), 50) << "the forward view with nothing shows the HUD";
     EXPECT_FALSE(panel_shown(display, window)) << "the forward view with nothing shows the panel";
@@ -178,6 +188,9 @@ TEST(aircraft_drawing, every_view_shows_what_it_says)
     save_shot(display, window, "view_forward_with_hud");
     look_at_view(display, window, "view_forward_with_panel");
     EXPECT_TRUE(panel_shown(display, window)) << "the forward view with the panel does not show the panel";
+    // A minute into the flight the default weather's buckets are built.
+    const float clouds = cloud_share(display, window);
+    EXPECT_GT(clouds, 0.05f) << "cloud share " << clouds;
     const std::vector<rgb> with_aircraft = look_at_view(display, window, "view_chase_again");
     const int shown = airframe_pixels(display, window);
     EXPECT_GT(shown, 3000) << "the chase view shows too little of the aircraft";
@@ -189,5 +202,13 @@ TEST(aircraft_drawing, every_view_shows_what_it_says)
       return gone > shown / 2;
     })) << "only " << gone << " pixels changed with aircraft drawing off, of " << shown << " airframe pixels";
     save_shot(display, window, "view_aircraft_hidden");
+
+    // The status row stands in the sky, clear once the clouds are switched
+    // off; paused, the row says so.
+    look_at_view(display, window, "clouds_off");
+    EXPECT_FALSE(status_row_has_text(display, window)) << "text in the status row before the pause";
+    look_at_view(display, window, "paused");
+    EXPECT_TRUE(wait_until([&] { return status_row_has_text(display, window); })) << "no paused text";
+    save_shot(display, window, "paused");
   });
 }

@@ -124,33 +124,17 @@ std::vector<std::filesystem::path> situations_named(const std::string& stem)
 
 }  // namespace
 
-// Save clicked in the save dialog saves the typed name where the dialog
-// shows; a dialog left open gives way to the window's close request, and
-// the program ends cleanly.
-TEST_F(dialog_click, a_save_click_and_a_close_request_under_the_dialog)
+// One start plays the user through both dialogs: Save clicked in the save
+// dialog saves the typed name where the dialog shows; Open clicked in the
+// open dialog, which starts on the user's aircraft, loads the aircraft
+// again; the planet window of the Location menu shows its globe and closes
+// from its corner; and a save dialog left open gives way to the window's
+// close request, and the program ends cleanly.
+TEST_F(dialog_click, save_and_open_clicks_and_a_close_request_under_the_dialog)
 {
-  watchdog guard("dialog clicks", std::chrono::seconds(170));
+  watchdog guard("dialog clicks", std::chrono::seconds(230));
   const std::string saved = "dlgclicksave";
   for (const auto& p : situations_named(saved)) std::filesystem::remove(p);
-  start();
-  ASSERT_NE(window_, 0u);
-
-  choose(file_menu, 0);  // Save Situation
-  ASSERT_TRUE(dialog_up(save_box)) << "no save dialog";
-  name_and_click(saved, save_x);
-  EXPECT_TRUE(wait_until([&] { return situations_named(saved).size() == 1; })) << "the Save click saved nothing";
-
-  choose(file_menu, 0);
-  ASSERT_TRUE(dialog_up(save_box)) << "no second save dialog";
-  EXPECT_EQ(close(), 0) << "the close request did not end the program under the dialog";
-  for (const auto& p : situations_named(saved)) std::filesystem::remove(p);
-}
-
-// Open clicked in the open dialog, which starts on the user's aircraft:
-// the aircraft is loaded again.
-TEST_F(dialog_click, an_open_click_loads_the_chosen_aircraft)
-{
-  watchdog guard("dialog clicks", std::chrono::seconds(170));
   start();
   ASSERT_NE(window_, 0u);
   const std::string load = "Loading airplane number 0 with ";
@@ -160,43 +144,80 @@ TEST_F(dialog_click, an_open_click_loads_the_chosen_aircraft)
     for (std::size_t at = log.find(load); at != std::string::npos; at = log.find(load, at + 1)) ++n;
     return n;
   };
-
-  // The dialog opens in the user's aircraft folder with the middle entry
-  // selected, which may be one of the aircraft's sub-folders: the arrow keys
-  // bring the selection onto the aircraft file before Open is clicked.
   ASSERT_TRUE(wait_until([&] { return loads() == 1; })) << "start-up loaded no aircraft";
-  const std::string log = read_file(install_dir + "Log.txt");
-  const std::size_t from = log.find(load);
-  const std::size_t name_at = from + load.size();
-  const std::string acf = log.substr(name_at, log.find(".\n", name_at) - name_at);
-  const int steps = steps_to_file(std::filesystem::path(install_dir + acf));
 
-  choose(aircraft_menu, 0);  // Open Aircraft
-  ASSERT_TRUE(dialog_up(open_box)) << "no open dialog";
-  ASSERT_TRUE(user().move_selection(steps)) << "the list did not take the keys or the selection did not move";
-  const auto [x, y] = user().at(open_box, open_x, button_y);
-  user().click(x, y);
-  // Start-up loaded the user's aircraft once, the Open click once more.
-  EXPECT_TRUE(wait_until([&] { return loads() == 2; })) << "the Open click loaded nothing";
+  {
+    SCOPED_TRACE("a save click saves the typed name");
+    choose(file_menu, 0);  // Save Situation
+    ASSERT_TRUE(dialog_up(save_box)) << "no save dialog";
+    name_and_click(saved, save_x);
+    EXPECT_TRUE(wait_until([&] { return situations_named(saved).size() == 1; })) << "the Save click saved nothing";
+  }
 
-  // The planet window from the Location menu (1020 x 750, centred): a flat
-  // background right of the globe's rectangle, and in its middle the globe
-  // turned to the ocean at 90 W on the equator, where the scene was before.
-  const auto planet_at = [](int x, int y) { return std::pair{(window_dx - 1020) / 2 + x, (window_dy + 750) / 2 - y}; };
-  const std::pair<int, int> strip = planet_at(915, 400), strip2 = planet_at(915, 600), globe_at = planet_at(452, 365);
-  const int strip_x = strip.first, strip_y = strip.second, strip_x2 = strip2.first, strip_y2 = strip2.second;
-  const int globe_x = globe_at.first, globe_y = globe_at.second;
-  const auto same = [](const rgb& a, const rgb& b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12;
-  };
-  const rgb scene = pixel_at(display_, window_, globe_x, globe_y);
-  choose(location_menu, 2);  // Planet
-  EXPECT_TRUE(wait_until([&] {
+  {
+    SCOPED_TRACE("an open click loads the chosen aircraft");
+    // The dialog opens in the user's aircraft folder with the middle entry
+    // selected, which may be one of the aircraft's sub-folders: the arrow
+    // keys bring the selection onto the aircraft file before Open is clicked.
+    const std::string log = read_file(install_dir + "Log.txt");
+    const std::size_t from = log.find(load);
+    const std::size_t name_at = from + load.size();
+    const std::string acf = log.substr(name_at, log.find(".\n", name_at) - name_at);
+    const int steps = steps_to_file(std::filesystem::path(install_dir + acf));
+
+    choose(aircraft_menu, 0);  // Open Aircraft
+    ASSERT_TRUE(dialog_up(open_box)) << "no open dialog";
+    ASSERT_TRUE(user().move_selection(steps)) << "the list did not take the keys or the selection did not move";
+    const auto [x, y] = user().at(open_box, open_x, button_y);
+    user().click(x, y);
+    // Start-up loaded the user's aircraft once, the Open click once more.
+    EXPECT_TRUE(wait_until([&] { return loads() == 2; })) << "the Open click loaded nothing";
+  }
+
+  {
+    SCOPED_TRACE("the planet window shows its globe");
+    // The planet window from the Location menu (1020 x 750, centred): a flat
+    // background right of the globe's rectangle, and in its middle the globe
+    // turned to the ocean at 90 W on the equator, where the scene was before.
+    const auto planet_at = [](int x, int y) {
+      return std::pair{(window_dx - 1020) / 2 + x, (window_dy + 750) / 2 - y};
+    };
+    const std::pair<int, int> strip = planet_at(915, 400), strip2 = planet_at(915, 600), globe_at = planet_at(452, 365);
+    const int strip_x = strip.first, strip_y = strip.second, strip_x2 = strip2.first, strip_y2 = strip2.second;
+    const int globe_x = globe_at.first, globe_y = globe_at.second;
+    const auto same = [](const rgb& a, const rgb& b) {
+      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12;
+    };
+    const rgb scene = pixel_at(display_, window_, globe_x, globe_y);
+    choose(location_menu, 2);  // Planet
+    EXPECT_TRUE(wait_until([&] {
+      const rgb globe = pixel_at(display_, window_, globe_x, globe_y);
+      return !same(globe, scene) && globe.b > globe.r + 40 &&
+             same(pixel_at(display_, window_, strip_x, strip_y), pixel_at(display_, window_, strip_x2, strip_y2));
+    })) << "no planet window with its globe";
+    save_shot(display_, window_, "planet_window");
+    // It covers the menu bar: it closes from the box in its top-left
+    // corner, with the pointer away from the top first, so that the bar
+    // gives way to the window's own title bar. A click that lands in a
+    // frame still busy with the window's start is taken again.
     const rgb globe = pixel_at(display_, window_, globe_x, globe_y);
-    return !same(globe, scene) && globe.b > globe.r + 40 &&
-           same(pixel_at(display_, window_, strip_x, strip_y), pixel_at(display_, window_, strip_x2, strip_y2));
-  })) << "no planet window with its globe";
+    const auto [close_x, close_y] = planet_at(8, 750 - 8);
+    bool closed = false;
+    for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+      user().move(window_dx / 2, window_dy / 2);
+      user().settle();
+      user().click(close_x, close_y);
+      closed = wait_until([&] { return !same(pixel_at(display_, window_, globe_x, globe_y), globe); },
+                          std::chrono::seconds(20));
+    }
+    ASSERT_TRUE(closed) << "the planet window did not close from its corner";
+    save_shot(display_, window_, "planet_window_closed");
+  }
 
-  EXPECT_EQ(close(), 0);
+  SCOPED_TRACE("a close request under a save dialog ends the program cleanly");
+  choose(file_menu, 0);
+  ASSERT_TRUE(dialog_up(save_box)) << "no second save dialog";
+  EXPECT_EQ(close(), 0) << "the close request did not end the program under the dialog";
   EXPECT_NE(read_file(install_dir + "Log.txt").find("Clean exit from threads."), std::string::npos);
+  for (const auto& p : situations_named(saved)) std::filesystem::remove(p);
 }

@@ -113,7 +113,11 @@ TEST(plugin_host, a_plugin_in_the_plugin_folder_uses_the_host_services)
   const noon_start noon;
   const installed_plugin plugin;
   const std::set<Window> before = top_level_windows(display);
-  running_program zarvex("Zarvex", {"--num_workers=2"});
+  // Nothing here looks at the scenery: without its costlier parts the
+  // frames the plug-in is called from come faster.
+  std::vector<std::string> args = {"--num_workers=2"};
+  for (const std::string& o : plain_scenery_options()) args.push_back(o);
+  running_program zarvex("Zarvex", args);
   const Window window = wait_for_program_window(display, before);
   ASSERT_NE(window, 0u) << "no window came up";
 

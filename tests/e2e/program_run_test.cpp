@@ -1,6 +1,8 @@
 // Runs the real programs in the assembled install folder on the test's X
 // display: each starts, opens its window and draws frames until the window
-// manager's close request arrives, then shuts down cleanly.
+// manager's close request arrives, then shuts down cleanly. (The
+// simulator's own start, frames, sound and close request are checked in
+// the sky run's start, sky_frame_test.cpp.)
 // gtest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
@@ -77,58 +79,6 @@ class program_run : public ::testing::Test {
 };
 
 }  // namespace
-
-TEST_F(program_run, zarvex_draws_frames_and_ends_on_the_close_request)
-{
-  watchdog guard("Zarvex run", std::chrono::seconds(170));
-  const noon_start noon;  // the check below wants a daylit sky
-  // The run's sound goes to a wave file through OpenAL's file writer.
-  const temp_dir sound;
-  const std::string mix = sound.str() + "mix.wav";
-  sound.write("alsoft.conf", "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\n[wave]\nfile=" + mix + "\n");
-  setenv("ALSOFT_CONF", (sound.str() + "alsoft.conf").c_str(), 1);
-  // A simulator elsewhere on the machine (a run beside this one, another
-  // suite's) may hold the default network port: taking it, a run would
-  // stop at a warning over its window instead of drawing frames.
-  const int held = socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in port{};
-  port.sin_family = AF_INET;
-  port.sin_port = htons(49000);
-  bind(held, reinterpret_cast<sockaddr*>(&port), sizeof port);
-  const std::set<Window> before = top_level_windows(display_);
-  running_program zarvex("Zarvex", {"--num_workers=2"});
-  const Window window = wait_for_window(before);
-  ASSERT_NE(window, 0u) << "no window came up";
-
-  // The frames run: with the pointer at the top of the window the menu bar
-  // is drawn there, darker than the sky the world frame leaves below it.
-  rgb bar{}, below{};
-  EXPECT_TRUE(wait_until([&] {
-    XWarpPointer(display_, None, window, 0, 0, 0, 0, 100, 4);
-    XFlush(display_);
-    bar = pixel_at(display_, window, 300, 2);
-    below = pixel_at(display_, window, 300, 120);
-    return below.r + below.g + below.b > bar.r + bar.g + bar.b + 60;
-  })) << "bar " << bar.r << "," << bar.g << "," << bar.b << " below " << below.r << "," << below.g << ","
-      << below.b;
-
-  send_close_request(display_, window);
-  int status = -1;
-  ASSERT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
-  EXPECT_EQ(status, 0);
-
-  const std::string log = read_file(install_dir + "Log.txt");
-  EXPECT_EQ(log.rfind("log.txt for Zarvex 10.00 Beta 5 Zarvex 100005 compiled on ", 0), 0u) << log.substr(0, 200);
-  EXPECT_NE(log.find("\nVelmora folder:'" + install_dir + "', case sensitive=1\n\n"), std::string::npos);
-  EXPECT_NE(log.find("'--num_workers'='2'"), std::string::npos);
-  EXPECT_NE(log.find("threaded_avail   : "), std::string::npos);
-  EXPECT_NE(log.find("I found the following scenery packages"), std::string::npos);
-  EXPECT_NE(log.find("Clean exit from threads."), std::string::npos);
-  EXPECT_NE(log.find("OpenAL version   : 1.1\n"), std::string::npos);
-  EXPECT_NE(log.find("OpenAL hardware  : "), std::string::npos);
-  EXPECT_GT(std::filesystem::file_size(mix), 10000u) << "the mix was not recorded";
-  close(held);
-}
 
 // The topmost pixel of Wingsmith's lift curve (pure green) in a window
 // column, counted from the window's bottom as the plot counts; -1 if none.
@@ -1040,9 +990,14 @@ TEST_F(program_run, the_panel_editor_puts_a_dragged_instrument_where_the_simulat
   // face stands over the noon sky where it was put.
   const noon_start noon;
   temp_dir scripts;
-  const std::string script = scripts.write("wait.txt", "WAIT 900\n").string();
+  // Only the panel and the sky beside it are looked at: no clouds in that
+  // sky, and none of the costlier scenery.
+  const std::string script =
+      scripts.write("wait.txt", "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 900\n").string();
   const std::set<Window> before = top_level_windows(display_);
-  running_program zarvex("Zarvex", {"--num_workers=2", "--qa_script=" + script, "--load_acf=" + saved});
+  std::vector<std::string> args = {"--num_workers=2", "--qa_script=" + script, "--load_acf=" + saved};
+  for (const std::string& o : plain_scenery_options()) args.push_back(o);
+  running_program zarvex("Zarvex", args);
   const Window window = wait_for_window(before);
   ASSERT_NE(window, 0u) << "no window came up";
   const int cx = static_cast<int>(ias.ins_x), cy = 767 - static_cast<int>(ias.ins_y);

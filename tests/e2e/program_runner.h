@@ -69,6 +69,16 @@ inline std::vector<std::string> plain_scenery_options()
           "--pref:renopt_deer_birds=0",  "--pref:renopt_boats=0"};
 }
 
+// Start options for the smallest window the simulator opens, 640 × 600, for
+// a run whose checks read no pixels laid out for the default 1024 × 768:
+// the software renderer's frames cost in proportion to their pixels.
+inline constexpr int small_window_dx = 640, small_window_dy = 600;
+inline std::vector<std::string> small_window_options()
+{
+  return {"--pref:_x_res_wind_ALL=" + std::to_string(small_window_dx),
+          "--pref:_y_res_wind_ALL=" + std::to_string(small_window_dy)};
+}
+
 // The simulator's preference files and start override in the install
 // folder, put back as they were when the test ends: the program writes its
 // preferences as it quits, and a run that opened another aircraft or

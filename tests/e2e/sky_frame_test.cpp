@@ -1,13 +1,17 @@
 // The sky of the real program at three times of day over the default
-// airport, looking north: a bright bluish sky at noon, a darkening sky
-// reddened toward the horizon at dusk, and a dark sky with stars at night
-// over the default airport's runway lights, seen from the chase view.
-// The noon run also checks that switched-off clouds leave the sky clear,
-// and the program's frames, close request and log.
+// airport, in one start: a darkening sky reddened toward the horizon at
+// dusk, a dark sky with stars at night over the default airport's runway
+// lights seen from the chase view, and a bright bluish sky at noon, clear
+// of the switched-off clouds. The same run checks the program's frames,
+// close request, sound and log.
 // gtest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -74,126 +78,130 @@ lit_ground lights_below_the_horizon(Display* display, Window window)
   return out;
 }
 
-// Starts the simulator at `zulu_sec` with `args` added, waits for
-// `looks_right`, runs `while_running` on the window and ends the program
-// with the window's close request; `after_exit` then reads what the run
-// left.
-void with_sky_at(int zulu_sec, const std::function<bool(Display*, Window, const rgb&, const rgb&)>& looks_right,
-                 const std::vector<std::string>& args = {},
-                 const std::function<void(Display*, Window)>& while_running = {},
-                 const std::function<void()>& after_exit = {})
+}  // namespace
+
+// One start at dusk runs the three times of day one after another, the
+// script setting the clock as a pilot can through its data reference: the
+// dusk sky from the forward view; then the night sky with its stars over
+// the lit runway from the chase view behind the airliner; then the forward
+// view at noon. The 3-D clouds are switched off from the start, so the
+// noon sky also shows that it keeps none of the white puffs the default
+// weather's layers fill it with once their buckets are built (the views
+// run, aircraft_drawing_test.cpp, checks those, so the white is the
+// clouds' own). The run
+// then checks that the frames run, that the program ends on the close
+// request, that it logged its start-up, its sound device and a clean exit,
+// and that its sound reached the wave file it was given. The test
+// follows the script's clock by what the window shows; each stretch is
+// long enough for its checks on a loaded machine.
+TEST(sky_frame, dusk_night_and_noon_skies_and_the_close_request)
 {
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
   watchdog guard("Zarvex sky frame", std::chrono::seconds(280));
   const saved_sim_prefs prefs;
-  start_at(zulu_sec);
+  start_at(dusk_zulu);
+  temp_dir scripts;
+  const std::string script = scripts
+                                 .write("times_of_day.txt",
+                                        "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 15\n"
+                                        "CMND sim/view/chase\nDREF sim/time/zulu_time_sec " +
+                                            std::to_string(night_zulu) +
+                                            "\nWAIT 35\n"
+                                            "CMND sim/view/forward_with_panel\nDREF sim/time/zulu_time_sec " +
+                                            std::to_string(noon_zulu) + "\nWAIT 900\n")
+                                 .string();
+  // The run's sound goes to a wave file through OpenAL's file writer.
+  const temp_dir sound;
+  const std::string mix = sound.str() + "mix.wav";
+  sound.write("alsoft.conf", "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\n[wave]\nfile=" + mix + "\n");
+  setenv("ALSOFT_CONF", (sound.str() + "alsoft.conf").c_str(), 1);
+  // A simulator elsewhere on the machine (a run beside this one, another
+  // suite's) may hold the default network port: taking it, a run would
+  // stop at a warning over its window instead of drawing frames.
+  const int held = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in port{};
+  port.sin_family = AF_INET;
+  port.sin_port = htons(49000);
+  bind(held, reinterpret_cast<sockaddr*>(&port), sizeof port);
   const std::set<Window> before = top_level_windows(display);
-  std::vector<std::string> all_args = {"--num_workers=2"};
-  all_args.insert(all_args.end(), args.begin(), args.end());
-  running_program zarvex("Zarvex", all_args);
+  running_program zarvex("Zarvex", {"--num_workers=2", "--qa_script=" + script});
   const Window window = wait_for_program_window(display, before);
   ASSERT_NE(window, 0u) << "no window came up";
+  // The sky high and at the horizon, with the pointer low in the window,
+  // which keeps the menu bar away, until `looks_right` holds.
   rgb high{}, low{};
-  const bool seen = wait_until([&] {
-    XWarpPointer(display, None, window, 0, 0, 0, 0, 500, 700);
-    XFlush(display);
-    high = pixel_at(display, window, 300, 60);
-    low = pixel_at(display, window, 300, 370);
-    return looks_right(display, window, high, low);
-  });
-  EXPECT_TRUE(seen) << "high " << high.r << "," << high.g << "," << high.b << " low " << low.r << "," << low.g << ","
-                    << low.b;
-  if (seen && while_running) while_running(display, window);
+  const auto sky_until = [&](const std::function<bool()>& looks_right) {
+    const bool seen = wait_until([&] {
+      XWarpPointer(display, None, window, 0, 0, 0, 0, 500, 700);
+      XFlush(display);
+      high = pixel_at(display, window, 300, 60);
+      low = pixel_at(display, window, 300, 370);
+      return looks_right();
+    });
+    EXPECT_TRUE(seen) << "high " << high.r << "," << high.g << "," << high.b << " low " << low.r << "," << low.g
+                      << "," << low.b;
+    return seen;
+  };
+  {
+    SCOPED_TRACE("the dusk sky is dim and reddened at the horizon");
+    ASSERT_TRUE(sky_until([&] {
+      return brightness(low) > 40 && brightness(low) < 400 && low.r > low.b && brightness(high) < 400;
+    }));
+    save_shot(display, window, "dusk_sky");
+  }
+  const auto world_up = std::chrono::steady_clock::now();
+  {
+    SCOPED_TRACE("the night sky is dark with stars over the lit runway");
+    ASSERT_TRUE(sky_until([&] { return brightness(high) < 60 && has_stars(display, window); }));
+    lit_ground lit;
+    EXPECT_TRUE(wait_until(
+        [&] {
+          lit = lights_below_the_horizon(display, window);
+          return lit.pixels > 400 && lit.columns > 16;
+        },
+        std::chrono::seconds(30)))
+        << "only " << lit.pixels << " lit pixels in " << lit.columns << " columns below the horizon";
+    save_shot(display, window, "night_runway_lights");
+  }
+  {
+    SCOPED_TRACE("the noon sky is blue and clear of the switched-off clouds");
+    ASSERT_TRUE(sky_until([&] { return brightness(high) > 400 && high.b >= high.r && high.b > high.g - 10; }));
+    // Long enough for the default weather's buckets to have been built.
+    std::this_thread::sleep_until(world_up + std::chrono::seconds(45));
+    EXPECT_LT(cloud_share(display, window), 0.01f);
+    save_shot(display, window, "noon_sky");
+  }
+  {
+    SCOPED_TRACE("zarvex draws frames and ends on the close request");
+    // The frames run: with the pointer at the top of the window the menu
+    // bar is drawn there, darker than the sky below it.
+    rgb bar{}, below{};
+    EXPECT_TRUE(wait_until([&] {
+      XWarpPointer(display, None, window, 0, 0, 0, 0, 100, 4);
+      XFlush(display);
+      bar = pixel_at(display, window, 300, 2);
+      below = pixel_at(display, window, 300, 120);
+      return below.r + below.g + below.b > bar.r + bar.g + bar.b + 60;
+    })) << "bar " << bar.r << "," << bar.g << "," << bar.b << " below " << below.r << "," << below.g << "," << below.b;
+  }
   send_close_request(display, window);
   int status = -1;
   EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
   EXPECT_EQ(status, 0);
   XCloseDisplay(display);
-  if (after_exit && zarvex.exited()) after_exit();
-}
-
-}  // namespace
-
-// The noon run, with the 3-D clouds switched off through their tunable,
-// also shows that the sky then keeps none of the white puffs the default
-// weather's layers fill it with (world_frame's default start checks those,
-// so the white is the clouds' own), that the program draws its frames,
-// ends on the close request and logs its start-up: each would need a start
-// of its own otherwise.
-TEST(sky_frame, noon_run_shows_a_blue_sky_clear_of_switched_off_clouds_and_ends_on_the_close_request)
-{
-  temp_dir scripts;
-  const std::string script =
-      scripts.write("no_clouds.txt", "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 900\n").string();
-  with_sky_at(
-      noon_zulu,
-      [](Display*, Window, const rgb& high, const rgb&) {
-        return brightness(high) > 400 && high.b >= high.r && high.b > high.g - 10;
-      },
-      {"--qa_script=" + script},
-      [](Display* display, Window window) {
-        {
-          SCOPED_TRACE("switched-off clouds leave the sky clear");
-          // Long enough for the default weather's buckets to have been built.
-          std::this_thread::sleep_for(std::chrono::seconds(45));
-          EXPECT_LT(cloud_share(display, window), 0.01f);
-        }
-        SCOPED_TRACE("zarvex draws frames and ends on the close request");
-        // The frames run: with the pointer at the top of the window the
-        // menu bar is drawn there, darker than the sky below it.
-        rgb bar{}, below{};
-        EXPECT_TRUE(wait_until([&] {
-          XWarpPointer(display, None, window, 0, 0, 0, 0, 100, 4);
-          XFlush(display);
-          bar = pixel_at(display, window, 300, 2);
-          below = pixel_at(display, window, 300, 120);
-          return below.r + below.g + below.b > bar.r + bar.g + bar.b + 60;
-        })) << "bar " << bar.r << "," << bar.g << "," << bar.b << " below " << below.r << "," << below.g << ","
-            << below.b;
-      },
-      [] {
-        SCOPED_TRACE("zarvex logs its start-up and a clean exit");
-        const std::string log = read_file(install_dir + "Log.txt");
-        EXPECT_EQ(log.rfind("log.txt for Zarvex 10.00 Beta 5 Zarvex 100005 compiled on ", 0), 0u)
-            << log.substr(0, 200);
-        EXPECT_NE(log.find("\nVelmora folder:'" + install_dir + "', case sensitive=1\n\n"), std::string::npos);
-        EXPECT_NE(log.find("'--num_workers'='2'"), std::string::npos);
-        EXPECT_NE(log.find("threaded_avail   : "), std::string::npos);
-        EXPECT_NE(log.find("I found the following scenery packages"), std::string::npos);
-        EXPECT_NE(log.find("Clean exit from threads."), std::string::npos);
-      });
-}
-
-TEST(sky_frame, dusk_sky_is_dim_and_reddened_at_the_horizon)
-{
-  with_sky_at(dusk_zulu, [](Display*, Window, const rgb& high, const rgb& low) {
-    return brightness(low) > 40 && brightness(low) < 400 && low.r > low.b && brightness(high) < 400;
-  });
-}
-
-// From the chase view behind the airliner on the runway the night sky has
-// its stars, and once the airport's scenery is built its lights line the
-// ground ahead, right across the frame.
-TEST(sky_frame, night_sky_is_dark_with_stars_over_the_lit_runway)
-{
-  temp_dir scripts;
-  const std::string script = scripts.write("chase.txt", "WAIT 1\nCMND sim/view/chase\nWAIT 900\n").string();
-  with_sky_at(
-      night_zulu,
-      [](Display* display, Window window, const rgb& high, const rgb&) {
-        return brightness(high) < 60 && has_stars(display, window);
-      },
-      {"--qa_script=" + script},
-      [](Display* display, Window window) {
-        lit_ground lit;
-        EXPECT_TRUE(wait_until(
-            [&] {
-              lit = lights_below_the_horizon(display, window);
-              return lit.pixels > 400 && lit.columns > 16;
-            },
-            std::chrono::seconds(100)))
-            << "only " << lit.pixels << " lit pixels in " << lit.columns << " columns below the horizon";
-        save_shot(display, window, "night_runway_lights");
-      });
+  ASSERT_TRUE(zarvex.exited());
+  SCOPED_TRACE("zarvex logs its start-up and a clean exit");
+  const std::string log = read_file(install_dir + "Log.txt");
+  EXPECT_EQ(log.rfind("log.txt for Zarvex 10.00 Beta 5 Zarvex 100005 compiled on ", 0), 0u) << log.substr(0, 200);
+  EXPECT_NE(log.find("\nVelmora folder:'" + install_dir + "', case sensitive=1\n\n"), std::string::npos);
+  EXPECT_NE(log.find("'--num_workers'='2'"), std::string::npos);
+  EXPECT_NE(log.find("threaded_avail   : "), std::string::npos);
+  EXPECT_NE(log.find("I found the following scenery packages"), std::string::npos);
+  EXPECT_NE(log.find("Clean exit from threads."), std::string::npos);
+  EXPECT_NE(log.find("OpenAL version   : 1.1\n"), std::string::npos);
+  EXPECT_NE(log.find("OpenAL hardware  : "), std::string::npos);
+  EXPECT_GT(std::filesystem::file_size(mix), 10000u) << "the mix was not recorded";
+  close(held);
+  unsetenv("ALSOFT_CONF");
 }

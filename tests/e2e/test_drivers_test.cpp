@@ -88,6 +88,8 @@ TEST_F(test_drivers, a_script_runs_its_lines_and_quits)
   // The flight runs a number of frames rather than seconds after the
   // writes, so a loaded machine's slow frames still fly far enough.
   std::string lines =
+      "# no clouds: nothing here looks at them\n"
+      "DREF sim/private/controls/clouds/kill_3d 1\n"
       "# waits, then times two frames\n"
       "WAIT 0.5\n"
       "TIMER_START\n"
@@ -103,7 +105,12 @@ TEST_F(test_drivers, a_script_runs_its_lines_and_quits)
   for (int i = 0; i < 100; ++i) lines += "NEXT_FRAME\n";
   lines += "CMND sim/operation/pause_toggle\nWAIT 3\nCMND sim/operation/quit\n";
   const std::string script = dir.write("script.txt", lines).string();
-  EXPECT_EQ(run_zarvex({"--num_workers=2", "--qa_script=" + script}, std::chrono::seconds(150)), 0);
+  // Nothing here reads the window: the smallest one, without the costlier
+  // scenery, draws the frames the flight counts fastest.
+  std::vector<std::string> args = {"--num_workers=2", "--qa_script=" + script};
+  for (const std::vector<std::string>& more : {small_window_options(), plain_scenery_options()})
+    args.insert(args.end(), more.begin(), more.end());
+  EXPECT_EQ(run_zarvex(args, std::chrono::seconds(150)), 0);
 
   const std::string log = read_file(install_dir + "Log.txt");
   EXPECT_NE(log.find("\nTIMER: two_frames 2\n"), std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);

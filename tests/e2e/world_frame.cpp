@@ -1,6 +1,9 @@
-// The simulator's default start under Xvfb shows a world, not the start-up
-// picture: sky in the upper half of the window, and below it the default
-// aircraft's 2-D panel, which the forward view shows in front of the ground.
+// The simulator's default start under Xvfb, in the noon sun, for the runs
+// that look at its world: each first waits until the window shows a world,
+// not the start-up picture: sky in the upper half of the window, and below
+// it the default aircraft's 2-D panel, which the forward view shows in front
+// of the ground. (aircraft_drawing_test.cpp's run checks the default
+// weather's clouds in that sky.)
 // gtest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
@@ -13,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "e2e/cloud_pixels.h"
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
 #include "support/watchdog.h"
@@ -71,22 +73,4 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
   EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
   EXPECT_EQ(status, 0);
   XCloseDisplay(display);
-}
-
-TEST(world_frame, default_start_shows_sky_above_the_panel_and_the_default_weathers_clouds)
-{
-  // Running, the status row is open sky; then the default weather's layers
-  // fill part of the sky with white puffs once their buckets are built (one
-  // start checks both: each start of the simulator is a minute of CI).
-  with_world({"--num_workers=2"}, [](Display* display, Window window) {
-    EXPECT_FALSE(status_row_has_text(display, window));
-    float share = 0.0f;
-    const bool cloudy = wait_until(
-        [&] {
-          share = cloud_share(display, window);
-          return share > 0.05f;
-        },
-        std::chrono::seconds(120));
-    EXPECT_TRUE(cloudy) << "cloud share " << share;
-  });
 }
