@@ -5,7 +5,7 @@
 # filled so that each takes about a third of the runs' time (seconds
 # measured one after another in the clang sanitizer build at a load of
 # 15-45, after each name); in the install folder now: the ATC run (167),
-# the two simulators (116), the ATC flight to departure (99), the night sky
+# the two simulators (116), the ATC flight round the airport (99), the night sky
 # (91), the editors' run (78), the dusk sky (61) and the simulator's run
 # (58).
 set(zv_e2e_lane_1
