@@ -209,11 +209,12 @@ TEST(atc_gate_round_the_airport, the_controllers_vector_the_pilot_from_the_gate_
   };
   step("ready");
   // The pilot's view without the panel, once the plug-in has looked round
-  // and back at its 30th frame: the frame costs half as much in the
-  // software renderer, so the controllers' clocks, which run on simulated
-  // time, run twice as fast.
+  // and back at its 30th frame, and the ground's patches left undrawn: a
+  // frame then takes about half as long in the software renderer, so the
+  // controllers' clocks, which run on simulated time, run twice as fast.
   ASSERT_TRUE(wait_until([] { return read_file(plugin_notes).find("view type 1000") != std::string::npos; }));
   plane.order("command sim/view/forward_with_nothing");
+  plane.order("float sim/private/controls/terrain/kill_patches 1");
 
   // Tunes COM 1 as the pilot does: the standby set, then flipped with
   // Control and minus; the frequency read back from the radio.
@@ -280,9 +281,6 @@ TEST(atc_gate_round_the_airport, the_controllers_vector_the_pilot_from_the_gate_
   save_shot(display, window, "atc_gl_lined_up");
   last = pilot.newest();
   plane.order("air " + std::to_string(runway_16l.lat) + " " + std::to_string(runway_16l.lon) + " 320 324 90");
-  // In the air the ground's patches are left undrawn too: with the panel
-  // off as well a frame takes about half as long as with both drawn.
-  plane.order("float sim/private/controls/terrain/kill_patches 1");
   EXPECT_TRUE(pilot.heard(last, speaker::controller, 30)) << "no hand-off to departure";
   save_shot(display, window, "atc_gl_contact_departure");
   EXPECT_TRUE(out.expect("Contact controller on 119.50"));
