@@ -23,6 +23,7 @@
 #include "sim/xtim.h"
 #include "weather/wxr_region.h"
 #include "support/default_airports.h"
+#include "support/default_arrival_stops.h"
 #include "support/repo_install.h"
 
 namespace {
@@ -471,6 +472,102 @@ TEST(AtcDefaultControllers, a_flight_from_the_gate_round_the_airport_and_back_on
   for (int i = 0; i < 400 && f.user.land_rwy.first == nullptr; ++i) f.fly(0.5f, 70.0f);
   EXPECT_NE(f.said("SEA TWR: .clrLdg(34R)"), "");
   EXPECT_STREQ(ATCRunwayEndName(f.user.land_rwy), "34R");
+}
+
+}  // namespace
+
+namespace {
+
+// The end-to-end flight's arrival: after the climb-out it is placed at
+// each stop and the controllers must answer at their next look, within the
+// time they give a turn they ordered to be flown.
+TEST(AtcDefaultControllers, each_stop_of_the_end_to_end_arrival_brings_the_next_clearance_at_the_next_look)
+{
+  flight f;
+  instrument_weather();
+  f.user.pos = {-122.30121, 47.44310, 130.0};
+  f.user.tx_freq = 12800;
+  ATCFileFlightPlan(&f.user, 1, "KSEA", "KSEA", 3000.0f, "SEA");
+  ATCPreloadControllers();
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_clearance));
+  f.run(5.0f);
+  f.user.status = atc_status_cleared_ifr;
+  f.user.tx_freq = 12190;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
+  f.run(5.0f);
+  for (int leg = 0; leg < 12 && f.said(".contact(SEA TWR") == "" && f.user.GetCurrentSegment() != nullptr; ++leg) {
+    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+    f.run(2.0f);
+  }
+  f.user.tx_freq = 11930;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
+  f.run(5.0f);
+  for (int leg = 0; leg < 6 && f.user.takeoff_rwy.first == nullptr; ++leg) {
+    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
+    f.run(2.0f);
+  }
+  const double variation = ATCMagneticHeading(f.user, 0.0f) - 360.0;
+  const auto head = [&](double mag, double speed) {
+    const double h = (mag - variation) * M_PI / 180.0;
+    f.user.vel = {std::sin(h) * speed, std::cos(h) * speed};
+    f.user.kias = static_cast<float>(speed * 1.9438);
+  };
+  // Climbing out past the far end as the end-to-end run does, a little
+  // west of the centreline: departure turns it west to the jump-off point.
+  f.user.on_ground = false;
+  f.user.agl = 400.0f;
+  f.place({-122.30811, 47.46448}, 320.0);
+  head(324.0, 90.0);
+  f.run(1.0f);
+  ASSERT_NE(f.said("SEA TWR: .contact(SEA APP|4|11950)"), "");
+  EXPECT_NE(f.said("SEA APP: .flyHdg(254."), "");
+  const float handed_off = xtim.total_running_time;
+  f.user.tx_freq = 11950;
+  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
+  f.run(29.0f - (xtim.total_running_time - handed_off));
+  // Flies on as placed, the controllers looking every half second.
+  const auto fly_on = [&](const char* said, float within_s) {
+    float t = 0.0f;
+    for (; t < within_s && f.said(said) == ""; t += 0.5f) {
+      const Point2 p = ATCGeomLonLatToXZPt(f.user.GetGeoPos2D());
+      f.place(ATCGeomXZToLonLat({p.x + f.user.vel.dx * 0.5, p.y + f.user.vel.dy * 0.5}), f.user.pos.z);
+      f.run(0.5f);
+    }
+    return f.said(said) != "";
+  };
+  using default_arrival::stop;
+  struct step {
+    const stop& at;
+    const char* said;
+    float within_s;
+  } steps[] = {{default_arrival::jump_off_leg, "SEA APP: .flyHdg(164.", 12.0f},
+               {default_arrival::base, "SEA APP: .flyHdg(74.", 18.0f},
+               {default_arrival::intercept, "SEA APP: .flyHdg(14.", 11.0f},
+               {default_arrival::final_approach, "SEA APP: .clearILSApp(34R)", 1.5f},
+               {default_arrival::localizer, "SEA APP: .contact(SEA TWR|3|11930)", 1.5f},
+               {default_arrival::threshold, "SEA TWR: .clrLdg(34R)", 1.5f},
+               {default_arrival::rollout, "SEA TWR: .taxiGate(", 1.5f}};
+  for (const step& s : steps) {
+    const bool landed = &s.at == &default_arrival::rollout;
+    f.user.on_ground = landed;
+    f.user.agl = landed ? 0.0f : static_cast<float>(s.at.elevation_m);
+    f.place({s.at.lon, s.at.lat}, landed ? 130.0 : 320.0);
+    head(s.at.heading_mag, s.at.speed_mps);
+    ASSERT_TRUE(fly_on(s.said, s.within_s)) << s.said << "\n" << f.log.text();
+    if (f.user.tx_freq == 11950 && f.said("SEA APP: .contact(SEA TWR") != "") {
+      f.user.tx_freq = 11930;
+      ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
+    }
+  }
+  EXPECT_STREQ(ATCRunwayEndName(f.user.land_rwy), "34R");
+  f.user.vel = {0.0, 0.0};
+  f.user.kias = 0.0f;
+  for (const default_arrival::where& w : default_arrival::runway_exit) {
+    if (f.said("SEA TWR: .contact(SEA GND|2|12190)") != "") break;
+    f.place({w.lon, w.lat}, 130.0);
+    f.run(2.0f);
+  }
+  EXPECT_NE(f.said("SEA TWR: .contact(SEA GND|2|12190)"), "") << f.log.text();
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 # filled so that each takes about a third of the runs' time (seconds
 # measured one after another in the clang sanitizer build at a load of
 # 15-45, after each name); in the install folder now: the ATC run (167),
-# the two simulators (116), the ATC flight to departure (99), the sky at
-# three times of day (89), and the editors' run (78).
+# the two simulators (116), the ATC flight round the airport (205), the
+# skies with the simulator's close request (89, kept with the two
+# simulators: it holds their port) and the editors' run (78).
 set(zv_e2e_lane_1
   "test_drivers.a_script_runs_its_lines_and_quits"  # 68
   "forest_frame.trees_stand_on_the_forest_land_until_forests_are_switched_off"  # 117

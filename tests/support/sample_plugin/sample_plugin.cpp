@@ -174,6 +174,7 @@ void note_radios()
 //     there, level, moving along the heading
 //   fly <magnetic heading> <distance m> <elevation m> <speed m/s>: as
 //     "air", that far along the heading from where the aircraft is
+//   command <command path>: the command pressed and released
 std::string orders_path;
 long orders_read = 0;
 
@@ -247,6 +248,10 @@ void run_order(const std::string& line)
     host->local_to_world(ZVPMGetDatad(x) + v[1] * std::sin(rad), ZVPMGetDatad(y), ZVPMGetDatad(z) - v[1] * std::cos(rad),
                          &lat, &lon, &ele);
     place(lat, lon, v[2], false, static_cast<float>(heading), static_cast<float>(v[3]));
+  } else if (w == "command" && std::sscanf(line.c_str(), "%*s %127s", name) == 1) {
+    const std::intptr_t cmd = host->find_create_command(name, "", 0);
+    host->do_command_begin(cmd);
+    host->do_command_end(cmd);
   } else {
     return;
   }

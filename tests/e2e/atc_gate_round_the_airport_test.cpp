@@ -1,11 +1,12 @@
 // One start of the simulator at a gate of the default airport, flown under
-// ATC from the gate to departure control's first vector of the way round
-// to the ILS. The pilot asks through the ATC menu and tunes each frequency
-// he is handed to; the test plug-in moves the aircraft along the way ATC
-// gives (taxiing, the take-off, the climb-out), so the controllers see it
-// get there as in flight. Each clearance must come in order: a new line of
-// the controller's colour in the radio text window, and the aircraft's
-// command printed by ATC on the program's output.
+// ATC from the gate round the airport: departure, then approach's vectors
+// back to the final approach course of the runway it left from. The pilot
+// asks through the ATC menu and tunes each frequency he is handed to; the
+// test plug-in moves the aircraft along the way ATC gives (taxiing, the
+// take-off, the climb-out and each vector), so the controllers see it get
+// there as in flight. Each clearance must come in
+// order: a new line of the controller's colour in the radio text window,
+// and the aircraft's command printed by ATC on the program's output.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -15,9 +16,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/atc_pilot.h"
@@ -25,6 +28,7 @@
 #include "e2e/log_watch.h"
 #include "e2e/program_runner.h"
 #include "e2e/program_window.h"
+#include "support/default_arrival_stops.h"
 #include "support/temp_dir.h"
 #include "support/watchdog.h"
 
@@ -97,6 +101,7 @@ class plugin_link {
     }
     return t;
   }
+
   // The last COM 1 frequency and standby noted, or -1.
   std::pair<int, int> com1() const
   {
@@ -168,11 +173,11 @@ int checkin_row(int rows) { return rows == 3 ? 0 : rows == 4 ? 1 : -1; }
 
 }  // namespace
 
-TEST(atc_gate_to_departure, the_controllers_take_the_pilot_from_the_gate_to_departure_controls_first_vector)
+TEST(atc_gate_round_the_airport, the_controllers_vector_the_pilot_from_the_gate_round_to_the_final_approach_course)
 {
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
-  watchdog guard("ATC gate to departure", std::chrono::seconds(295));
+  watchdog guard("ATC gate round the airport", std::chrono::seconds(295));
   const temp_dir dir;
   const installed_plugin plugin;
   const saved_sim_prefs prefs;
@@ -199,8 +204,17 @@ TEST(atc_gate_to_departure, the_controllers_take_the_pilot_from_the_gate_to_depa
     }
   } print_said{out};
   ASSERT_TRUE(wait_until([&] { return log.seen_at("TIMER: ready") >= 0.0; }, std::chrono::seconds(150)));
-  const auto step = [&](const char* what) { std::fprintf(stderr, "%s at %.1f s\n", what, log.now()); };
+  const auto step = [&](const char* what) {
+    std::fprintf(stderr, "%s at %.1f s, simulated %.1f s\n", what, log.now(), plane.sim_time());
+  };
   step("ready");
+  // The pilot's view without the panel, once the plug-in has looked round
+  // and back at its 30th frame, and the ground's patches left undrawn: a
+  // frame then takes about half as long in the software renderer, so the
+  // controllers' clocks, which run on simulated time, run twice as fast.
+  ASSERT_TRUE(wait_until([] { return read_file(plugin_notes).find("view type 1000") != std::string::npos; }));
+  plane.order("command sim/view/forward_with_nothing");
+  plane.order("float sim/private/controls/terrain/kill_patches 1");
 
   // Tunes COM 1 as the pilot does: the standby set, then flipped with
   // Control and minus; the frequency read back from the radio.
@@ -270,6 +284,7 @@ TEST(atc_gate_to_departure, the_controllers_take_the_pilot_from_the_gate_to_depa
   EXPECT_TRUE(pilot.heard(last, speaker::controller, 30)) << "no hand-off to departure";
   save_shot(display, window, "atc_gl_contact_departure");
   EXPECT_TRUE(out.expect("Contact controller on 119.50"));
+  const double handed_off = plane.sim_time();
   read_back("atc_gl_contact_departure_readback");
   step("airborne");
 
@@ -277,11 +292,71 @@ TEST(atc_gate_to_departure, the_controllers_take_the_pilot_from_the_gate_to_depa
   // check-in, and the first vector of the way round to the ILS (the plan
   // ends where it began).
   tune(11950);
-  plane.order("fly 324 500 609 90");
+  plane.order("fly 254 500 609 90");
   ASSERT_TRUE(pilot.ask(checkin_row, speaker::controller, "atc_gl_departure_checkin"))
       << "departure control did not answer the check-in";
-  EXPECT_TRUE(out.expect("Fly Heading: "));
+  EXPECT_TRUE(out.expect("Fly Heading: 270\n")) << "the first vector, west to the jump-off point";
   step("checked in with departure");
+
+  // Approach's vectors round to the ILS of 34R. At each stop the aircraft
+  // is placed where the controller's next look finds it in the next leg's
+  // zone (the stops' notes say where and why), and that look comes once
+  // the time the controller gives the last turn it ordered has passed (up
+  // to 40 s of simulated time): the first at about 38 s after the hand-off.
+  // Left to itself the aircraft, put down level, sinks: the pilot holds
+  // the heading, the speed and the elevation from moment to moment.
+  struct flown {
+    double heading_mag = 254.0, ele = 609.0, speed = 90.0;
+  } flying;
+  const auto hold_until = [&](const std::function<bool()>& done, int seconds) {
+    char order[96];
+    std::snprintf(order, sizeof order, "fly %.1f 0 %.2f %.1f", flying.heading_mag, flying.ele, flying.speed);
+    return wait_until(
+        [&] {
+          if (done()) return true;
+          plane.order(order);
+          for (int i = 0; i < 15; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (done()) return true;
+          }
+          return false;
+        },
+        std::chrono::seconds(seconds));
+  };
+  const auto place = [&](const default_arrival::stop& s, double ele) {
+    char order[160];
+    std::snprintf(order, sizeof order, "air %.6f %.6f %.2f %.1f %.1f", s.lat, s.lon, ele, s.heading_mag, s.speed_mps);
+    plane.order(order);
+    flying = {s.heading_mag, ele, s.speed_mps};
+  };
+  const auto answered = [&](const default_arrival::stop& s, atc_pilot::radio_line before, const char* shot) {
+    EXPECT_TRUE(hold_until([&] { return out.seen(s.command); }, 100)) << "no \"" << s.command << "\"";
+    EXPECT_TRUE(out.expect(s.command));
+    EXPECT_TRUE(pilot.heard(before, speaker::controller, 20)) << shot;
+    save_shot(display, window, shot);
+  };
+  EXPECT_TRUE(hold_until([&] { return plane.sim_time() >= handed_off + 29.0; }, 100));
+  last = pilot.newest();
+  place(default_arrival::jump_off_leg, default_arrival::jump_off_leg.elevation_m);
+  answered(default_arrival::jump_off_leg, last, "atc_gl_downwind");
+  step("on the downwind");
+  // The base turn and the intercept heading. Placed before the last
+  // words are read back: a look may come within half a second.
+  for (const auto& v : {std::pair<const default_arrival::stop&, const char*>{default_arrival::base, "atc_gl_base"},
+                        {default_arrival::intercept, "atc_gl_intercept"}}) {
+    last = pilot.newest();
+    place(v.first, v.first.elevation_m);
+    read_back((std::string(v.second) + "_readback_before").c_str());
+    last = pilot.newest();
+    answered(v.first, last, v.second);
+    step(v.second);
+  }
+  read_back("atc_gl_intercept_readback");
+  // In the running simulator the field reports visual weather (the
+  // script's visibility is not taken by the weather), so approach vectors
+  // for a visual approach from here on; the ILS clearance, tower's landing
+  // clearance and the taxi-in are flown headless
+  // (AtcDefaultControllers.each_stop_of_the_end_to_end_arrival_*).
 
   send_close_request(display, window);
   int status = -1;
