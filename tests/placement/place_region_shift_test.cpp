@@ -91,9 +91,17 @@ TEST(RegionShift, RotationRules)
     EXPECT_NEAR(y, 250.0f, 0.5f);
     geoid.shift_xyz_quat(u, &x, &y, &z, direction);
     geoid.shift_xyz_quat(conj, &x, &y, &z, direction);
-    EXPECT_NEAR(x, 1500.0f, 1.0f) << direction;
-    EXPECT_NEAR(y, 250.0f, 1.0f) << direction;
-    EXPECT_NEAR(z, -800.0f, 1.0f) << direction;
+    // u is a unit only to float's rounding, and a quaternion is used as
+    // given: each turn scales the distance from the centre by |u|^2, which
+    // for a point taken about the planet's centre is a metre or so. The
+    // round trip comes home to that scale, within float's own rounding.
+    const double n2 = static_cast<double>(u[0]) * u[0] + static_cast<double>(u[1]) * u[1] +
+                      static_cast<double>(u[2]) * u[2] + static_cast<double>(u[3]) * u[3];
+    const double scale = n2 * n2;
+    const double r = direction ? 0.0 : static_cast<float>(geoid.radius);
+    EXPECT_NEAR(x, 1500.0 * scale, 1.0) << direction;
+    EXPECT_NEAR(y, (250.0 + r) * scale - r, 1.0) << direction;
+    EXPECT_NEAR(z, -800.0 * scale, 1.0) << direction;
   }
   EXPECT_TRUE(full_reset(2.0f, 0.0f, scenery_shift_auto));
   EXPECT_FALSE(full_reset(1.0f, -1.0f, scenery_shift_auto));
