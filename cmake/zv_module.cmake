@@ -16,5 +16,11 @@ function(zv_module name)
   target_include_directories(zv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(zv_${name} PUBLIC ${ARGN})
   zv_precompiled_headers(zv_${name} modules ${ZV_PCH_STD})
+  # The tests spend most of their time in the shared code: optimised, it
+  # runs them in about half the CPU under the sanitizers, while the tests'
+  # own code, compiled once and run little, stays quick to compile.
+  if(ZV_OPTIMISE_SHARED)
+    target_compile_options(zv_${name} PRIVATE -O1)
+  endif()
   set_property(GLOBAL APPEND PROPERTY ZV_MODULE_OBJECTS zv_${name})
 endfunction()
