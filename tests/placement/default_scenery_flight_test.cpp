@@ -31,6 +31,7 @@
 #include "sim/xtim.h"
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
+#include "support/install_scenery.h"
 #include "tex/tman.h"
 #include "tiles/ren_degree.h"
 #include "tiles/ren_region.h"
@@ -59,17 +60,8 @@ class default_scenery_flight : public ::testing::Test {
     stg_was_ = stg;
     mnw_was_ = mnw;
     recording_was_ = what.recording_flag;
-    app_path = std::string(ZV_INSTALL_DIR) + "/";
-    if (!std::filesystem::exists(app_path + airport_tile)) {
-      app_path = app_path_was_;
-      return;
-    }
-    gl = std::make_unique<gl_test_context>();
-    if (!gl->ok()) {
-      gl.reset();
-      app_path = app_path_was_;
-      return;
-    }
+    gl = open_install_with_gl(airport_tile, app_path_was_);
+    if (!gl) return;
     ext_was_ = glExt;
     glExt.init_extensions();
     OGL_state_reset_for_tests();
@@ -81,15 +73,7 @@ class default_scenery_flight : public ::testing::Test {
     load_install_airports();
     start_flight_state();
 
-    geoid.planet = 0;
-    geoid.gm = 3.986012e14f;
-    geoid.radius = geoid_reference_radius;
-    geoid.nm_per_deg = 60.0f;
-    geoid.mtr_per_deg = 60.0f * 1852.0f;
-    geoid.deg_per_mtr = 1.0f / geoid.mtr_per_deg;
-    geoid.width = geoid.height = 3;
-    geoid.files_wanted = true;
-    geoid.listeners.clear();
+    set_earth_region_3x3();
     flt[0].ele_mtr = 0.0f;
     geoid.exec_shift(-124, 46, scenery_shift_explicit);
     read_ele_ = flt[0].ele_mtr;
@@ -99,12 +83,7 @@ class default_scenery_flight : public ::testing::Test {
   static void TearDownTestSuite()
   {
     if (!gl) return;
-    master_region.destroy_all_degrees();
-    tman.purge_unused_texes();
-    DSF_ClearLibrary();
-    scenery_packages.clear();
-    package_is_custom.clear();
-    package_problems.clear();
+    forget_install_scenery();
     geoid = geoid_was_;
     xtim = xtim_was_;
     stg = stg_was_;

@@ -42,6 +42,7 @@
 #include "sim/xtim.h"
 #include "support/alert_catcher.h"
 #include "support/captured_log.h"
+#include "support/install_scenery.h"
 #include "support/facade_tri_sink.h"
 #include "support/png_texture.h"
 #include "support/test_images.h"
@@ -112,17 +113,8 @@ class default_scenery_build : public ::testing::Test {
     geoid_was_ = geoid;
     reno_was_ = reno;
     xtim_was_ = xtim;
-    app_path = std::string(ZV_INSTALL_DIR) + "/";
-    if (!std::filesystem::exists(app_path + airport_tile)) {
-      app_path = app_path_was_;
-      return;
-    }
-    gl = std::make_unique<gl_test_context>();
-    if (!gl->ok()) {
-      gl.reset();
-      app_path = app_path_was_;
-      return;
-    }
+    gl = open_install_with_gl(airport_tile, app_path_was_);
+    if (!gl) return;
     ext_was_ = glExt;
     glExt.init_extensions();
     OGL_state_reset_for_tests();
@@ -142,15 +134,7 @@ class default_scenery_build : public ::testing::Test {
     xtim.frame_period = 1.0f / 60.0f;
     xtim.frame_count = 8000000;
     g_threadpool = nullptr;  // every tile is read on this thread
-    geoid.planet = 0;
-    geoid.gm = 3.986012e14f;
-    geoid.radius = geoid_reference_radius;
-    geoid.nm_per_deg = 60.0f;
-    geoid.mtr_per_deg = 60.0f * 1852.0f;
-    geoid.deg_per_mtr = 1.0f / geoid.mtr_per_deg;
-    geoid.width = geoid.height = 3;
-    geoid.files_wanted = true;
-    geoid.listeners.clear();
+    set_earth_region_3x3();
     reno.draw_objs_06 = 6;  // every object the scenery places
     reno.draw_for_05 = 3;
     reno.draw_vecs_03 = 1;  // the main roads
@@ -173,12 +157,7 @@ class default_scenery_build : public ::testing::Test {
     g_threadpool = nullptr;
     pool.reset();
     UTL_runloop_shutdown();
-    master_region.destroy_all_degrees();
-    tman.purge_unused_texes();
-    DSF_ClearLibrary();
-    scenery_packages.clear();
-    package_is_custom.clear();
-    package_problems.clear();
+    forget_install_scenery();
     reno = reno_was_;
     geoid = geoid_was_;
     xtim = xtim_was_;
