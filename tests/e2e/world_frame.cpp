@@ -55,15 +55,19 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
   const Window window = wait_for_program_window(display, before);
   ASSERT_NE(window, 0u) << "no window came up";
 
-  // The pointer low in the window keeps the menu bar away.
+  // The pointer low in the window keeps the menu bar away. On two cores
+  // shared with other tests the first world frame with its panel took more
+  // than a minute.
   rgb sky{}, panel{};
-  const bool world = wait_until([&] {
-    XWarpPointer(display, None, window, 0, 0, 0, 0, 500, 700);
-    XFlush(display);
-    sky = pixel_at(display, window, 300, 120);
-    panel = pixel_at(display, window, 300, 650);
-    return is_sky(sky) && is_panel(panel);
-  });
+  const bool world = wait_until(
+      [&] {
+        XWarpPointer(display, None, window, 0, 0, 0, 0, 500, 700);
+        XFlush(display);
+        sky = pixel_at(display, window, 300, 120);
+        panel = pixel_at(display, window, 300, 650);
+        return is_sky(sky) && is_panel(panel);
+      },
+      std::chrono::seconds(150));
   EXPECT_TRUE(world) << "sky " << sky.r << "," << sky.g << "," << sky.b << " panel " << panel.r << "," << panel.g
                      << "," << panel.b;
   if (world) check(display, window);
