@@ -159,9 +159,9 @@ void instrument_weather()
     }
 }
 
-struct flight : default_area {
+struct default_flight : default_area {
   flight_aircraft user;
-  flight()
+  default_flight()
   {
     gControllerDb->Initialize();
     gUsersAircraft = gP0Aircraft = &user;
@@ -210,7 +210,7 @@ struct flight : default_area {
 
 TEST(AtcDefaultControllers, a_flight_from_the_gate_to_departure_control)
 {
-  flight f;
+  default_flight f;
   f.user.pos = {-122.3005, 47.4445, 130.0};
   f.user.tx_freq = 12800;
   ATCFileFlightPlan(&f.user, 1, "KSEA", "KPAE", 5000.0f, "SEA PAE");
@@ -294,7 +294,7 @@ namespace {
 
 TEST(AtcDefaultControllers, an_arrival_is_vectored_to_the_ils_cleared_to_land_and_taxied_in)
 {
-  flight f;
+  default_flight f;
   instrument_weather();
   // Twelve miles south of the default airport and three east, inbound.
   f.user.departure_apt = "KOLM";
@@ -411,7 +411,7 @@ namespace {
 // climb-out into the vectors to the ILS of the runway it left from.
 TEST(AtcDefaultControllers, a_flight_from_the_gate_round_the_airport_and_back_onto_its_runway)
 {
-  flight f;
+  default_flight f;
   instrument_weather();
   f.user.pos = {-122.30121, 47.44310, 130.0};
   f.user.tx_freq = 12800;
@@ -483,7 +483,7 @@ namespace {
 // time they give a turn they ordered to be flown.
 TEST(AtcDefaultControllers, each_stop_of_the_end_to_end_arrival_brings_the_next_clearance_at_the_next_look)
 {
-  flight f;
+  default_flight f;
   instrument_weather();
   f.user.pos = {-122.30121, 47.44310, 130.0};
   f.user.tx_freq = 12800;

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int W = 256, H = 256;
-constexpr double lon0 = -122.3, lat0 = 47.45;
+constexpr double network_debug_lon0 = -122.3, network_debug_lat0 = 47.45;
 constexpr float lift = 2.0f;
 constexpr float view_half_mtr = 60.0f;
 
@@ -37,12 +37,12 @@ struct corner {
   ATCNetwork_halfedge *taxiway = nullptr, *runway_edge = nullptr, *connector = nullptr;
   corner()
   {
-    ATCNetwork_node* tw = net.AddNode(lat0 + 0.0002, lon0 - 0.0005, "", true, true);
-    ATCNetwork_node* te = net.AddNode(lat0 + 0.0002, lon0 + 0.0005, "", true, true);
-    ATCNetwork_node* rw = net.AddNode(lat0 - 0.0002, lon0 - 0.0005, "", false, false);
-    ATCNetwork_node* re = net.AddNode(lat0 - 0.0002, lon0 + 0.0005, "", false, false);
+    ATCNetwork_node* tw = net.AddNode(network_debug_lat0 + 0.0002, network_debug_lon0 - 0.0005, "", true, true);
+    ATCNetwork_node* te = net.AddNode(network_debug_lat0 + 0.0002, network_debug_lon0 + 0.0005, "", true, true);
+    ATCNetwork_node* rw = net.AddNode(network_debug_lat0 - 0.0002, network_debug_lon0 - 0.0005, "", false, false);
+    ATCNetwork_node* re = net.AddNode(network_debug_lat0 - 0.0002, network_debug_lon0 + 0.0005, "", false, false);
     taxiway = net.AddEdge(tw, te, 20.4f, "A");
-    net.AddCurvePointToEdgeEnd(taxiway, {lon0, lat0 + 0.0003});
+    net.AddCurvePointToEdgeEnd(taxiway, {network_debug_lon0, network_debug_lat0 + 0.0003});
     net.MakeTwoWay(taxiway);
     runway_edge = net.AddEdge(rw, re, 45.0f, "");
     runway_edge->flags |= atc_edge_runway;
@@ -58,7 +58,7 @@ class atc_network_debug : public gl_2d_test {
  protected:
   void SetUp() override
   {
-    set_earth_frame(static_cast<float>(lon0), static_cast<float>(lat0));
+    set_earth_frame(static_cast<float>(network_debug_lon0), static_cast<float>(network_debug_lat0));
     open(W, H);
     if (!gl) return;
     app_path = std::string(ZV_INSTALL_DIR) + "/";
@@ -95,7 +95,7 @@ class atc_network_debug : public gl_2d_test {
 
 TEST(AtcNetworkDebugMarks, kinds_sides_and_labels)
 {
-  set_earth_frame(static_cast<float>(lon0), static_cast<float>(lat0));
+  set_earth_frame(static_cast<float>(network_debug_lon0), static_cast<float>(network_debug_lat0));
   corner c;
   REN_debug marks;
   c.net.debug_plot(marks, geoid, lift);
@@ -120,7 +120,7 @@ TEST(AtcNetworkDebugMarks, kinds_sides_and_labels)
     const float* m = &marks.final_lines[i];
     lines.push_back({m[0], m[1], m[2], m[6], m[7], m[8], m[3], m[4], m[5]});
   }
-  const Point3 bend = ATCGeomLonLatEleToXYZPt(Point3{lon0, lat0 + 0.0003, 0.0});
+  const Point3 bend = ATCGeomLonLatEleToXYZPt(Point3{network_debug_lon0, network_debug_lat0 + 0.0003, 0.0});
   int east_half = 0, west_half = 0, runway = 0, zone = 0;
   for (const line& l : lines) {
     // Segment 1 of a 3-vertex polyline: a third of the way along its ramp.
@@ -170,14 +170,14 @@ TEST_F(atc_network_debug, the_network_shows_over_its_corner)
   auto bend_blue = [](const unsigned char* p) { return p[2] > 200 && p[0] < 60 && p[1] < 60; };
   auto node_white = [](const unsigned char* p) { return p[0] > 240 && p[1] > 240 && p[2] > 240; };
   // Along the taxiway's two legs, the runway and the connector.
-  EXPECT_TRUE(near({lon0 - 0.00025, lat0 + 0.00025}, taxiway_colour));
-  EXPECT_TRUE(near({lon0 + 0.00025, lat0 + 0.00025}, taxiway_colour));
-  EXPECT_TRUE(near({lon0, lat0 - 0.0002}, runway_colour));
-  EXPECT_TRUE(near({lon0 - 0.0005, lat0}, zone_colour));
-  EXPECT_TRUE(near({lon0, lat0 + 0.0003}, bend_blue));
-  EXPECT_TRUE(near({lon0 + 0.0005, lat0 - 0.0002}, node_white));
+  EXPECT_TRUE(near({network_debug_lon0 - 0.00025, network_debug_lat0 + 0.00025}, taxiway_colour));
+  EXPECT_TRUE(near({network_debug_lon0 + 0.00025, network_debug_lat0 + 0.00025}, taxiway_colour));
+  EXPECT_TRUE(near({network_debug_lon0, network_debug_lat0 - 0.0002}, runway_colour));
+  EXPECT_TRUE(near({network_debug_lon0 - 0.0005, network_debug_lat0}, zone_colour));
+  EXPECT_TRUE(near({network_debug_lon0, network_debug_lat0 + 0.0003}, bend_blue));
+  EXPECT_TRUE(near({network_debug_lon0 + 0.0005, network_debug_lat0 - 0.0002}, node_white));
   // Nothing away from the network.
-  EXPECT_FALSE(near({lon0, lat0 + 0.0001}, [](const unsigned char* p) { return p[0] + p[1] + p[2] > 60; }));
+  EXPECT_FALSE(near({network_debug_lon0, network_debug_lat0 + 0.0001}, [](const unsigned char* p) { return p[0] + p[1] + p[2] > 60; }));
 }
 
 TEST(AtcNetworkDebugMarks, a_new_cab_draws_its_network_when_asked)

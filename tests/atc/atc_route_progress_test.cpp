@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double lon0 = -122.0, lat0 = 47.0;
+constexpr double route_progress_lon0 = -122.0, route_progress_lat0 = 47.0;
 constexpr double deg_per_nm_lat = 1.0 / 60.0;
 
 struct recording_radio : ATCRadioChannel {
@@ -56,7 +56,7 @@ struct progress : ::testing::Test {
   ATCController ctl{0};
   void SetUp() override
   {
-    set_earth_frame(static_cast<float>(lon0), static_cast<float>(lat0));
+    set_earth_frame(static_cast<float>(route_progress_lon0), static_cast<float>(route_progress_lat0));
     geoid.mtr_per_deg = 60.0f * 1852.0f;
     xtim.total_running_time = 100.0f;
   }
@@ -72,7 +72,7 @@ TEST_F(progress, the_turn_onto_the_next_leg_is_called_inside_the_turn_lead)
 {
   // North to W1, then east; 150 kt north along the first leg: a 90 degree
   // turn needs 0.796 nm plus 0.208 nm for 5 s.
-  route({{lon0, lat0 - 0.1}, {lon0, lat0}, {lon0 + 0.1, lat0}});
+  route({{route_progress_lon0, route_progress_lat0 - 0.1}, {route_progress_lon0, route_progress_lat0}, {route_progress_lon0 + 0.1, route_progress_lat0}});
   acf.on_ground = false;
   acf.kias = 150.0f;
   acf.vel = {0.0, 77.0};
@@ -81,7 +81,7 @@ TEST_F(progress, the_turn_onto_the_next_leg_is_called_inside_the_turn_lead)
     unsigned char want;
   } cases[] = {{1.10, 1}, {0.95, 0}};
   for (const lead_case& c : cases) {
-    acf.pos = {lon0, lat0 - c.nm_before * deg_per_nm_lat, 1000.0};
+    acf.pos = {route_progress_lon0, route_progress_lat0 - c.nm_before * deg_per_nm_lat, 1000.0};
     float turn = -1.0f;
     EXPECT_EQ(ctl.CalculateVectorLead(&acf, &turn), c.want) << c.nm_before;
     if (c.want == 0) {
@@ -110,7 +110,7 @@ TEST_F(progress, the_ils_tee_ends_with_approach_hand_off_and_landing_at_one_alti
   vec_apt_struct apt;
   apt.elevation_mtr = 433.0f * 0.3048f;
   vec_rwy_struct r;
-  r.init_from_ctr(lat0, lon0, 0.0, 3000.0);
+  r.init_from_ctr(route_progress_lat0, route_progress_lon0, 0.0, 3000.0);
   const ATCRunwayEnd end{&r, false};  // landing north from end 1
   const Point2 threshold{r.end1_lon, r.end1_lat};
   acf.ldg_pt_nm = 5.0f;
@@ -122,8 +122,8 @@ TEST_F(progress, the_ils_tee_ends_with_approach_hand_off_and_landing_at_one_alti
     Vector2 vel;
     std::vector<ATCVectorZoneType> zones;
   } cases[] = {
-      {"from the east, abeam: joins the downwind", {lon0 + 0.3, lat0}, {-80.0, 0.0}, {1, 2, 3}},
-      {"on the centreline, inbound", {lon0, threshold.y - 12.0 * deg_per_nm_lat}, {0.0, 80.0}, {3}},
+      {"from the east, abeam: joins the downwind", {route_progress_lon0 + 0.3, route_progress_lat0}, {-80.0, 0.0}, {1, 2, 3}},
+      {"on the centreline, inbound", {route_progress_lon0, threshold.y - 12.0 * deg_per_nm_lat}, {0.0, 80.0}, {3}},
   };
   for (const tee_case& c : cases) {
     acf.pos = {c.start.x, c.start.y, 1500.0};
@@ -159,8 +159,8 @@ TEST_F(progress, the_ils_tee_ends_with_approach_hand_off_and_landing_at_one_alti
 
 TEST_F(progress, the_end_of_the_last_taxi_leg_completes_the_mission)
 {
-  acf.pos = {lon0, lat0, 0.0};
-  route({{lon0, lat0}, {lon0, lat0 + 0.001}});
+  acf.pos = {route_progress_lon0, route_progress_lat0, 0.0};
+  route({{route_progress_lon0, route_progress_lat0}, {route_progress_lon0, route_progress_lat0 + 0.001}});
   acf.route.GetStart()->GetNextSeg()->type = ATCSeg_Taxi;
   acf.txdr_code = 4701;
   ctl.AcceptOwnership(&acf);
@@ -172,9 +172,9 @@ TEST_F(progress, the_end_of_the_last_taxi_leg_completes_the_mission)
 
 TEST_F(progress, the_taxi_clearance_names_each_taxiway_once_per_run)
 {
-  acf.pos = {lon0, lat0, 0.0};
-  route({{lon0, lat0}, {lon0, lat0 + 0.001}, {lon0, lat0 + 0.002}, {lon0, lat0 + 0.003}, {lon0, lat0 + 0.004},
-         {lon0, lat0 + 0.02}});
+  acf.pos = {route_progress_lon0, route_progress_lat0, 0.0};
+  route({{route_progress_lon0, route_progress_lat0}, {route_progress_lon0, route_progress_lat0 + 0.001}, {route_progress_lon0, route_progress_lat0 + 0.002}, {route_progress_lon0, route_progress_lat0 + 0.003}, {route_progress_lon0, route_progress_lat0 + 0.004},
+         {route_progress_lon0, route_progress_lat0 + 0.02}});
   const char* names[] = {"A", "A", "B", "A"};
   ATCFlightSegment* s = acf.route.GetStart()->GetNextSeg();
   for (const char* n : names) {
@@ -207,8 +207,8 @@ struct arrival_fixture : atc_fixture {
   {
     xtim.total_running_time = 100.0f;
     geoid.mtr_per_deg = 60.0f * 1852.0f;
-    set_earth_frame(static_cast<float>(lon0), static_cast<float>(lat0));
-    vec_apt_struct a = make_airport("KAAA", lon0, lat0, apt_type_land, {});
+    set_earth_frame(static_cast<float>(route_progress_lon0), static_cast<float>(route_progress_lat0));
+    vec_apt_struct a = make_airport("KAAA", route_progress_lon0, route_progress_lat0, apt_type_land, {});
     a.elevation_mtr = elevation_ft * 0.3048f;
     std::snprintf(a.runways[0].end1_id, rwy_id_size, "36");
     std::snprintf(a.runways[0].end2_id, rwy_id_size, "18");
@@ -224,11 +224,11 @@ struct arrival_fixture : atc_fixture {
   // (none: an empty route).
   void inbound(double nm, double route_nm)
   {
-    acf.pos = {lon0, lat0 + nm * deg_per_nm_lat, 3000.0};
+    acf.pos = {route_progress_lon0, route_progress_lat0 + nm * deg_per_nm_lat, 3000.0};
     ATCRouteEdit edit(acf);
     acf.route.Clear();
     if (route_nm <= 0.0) return;
-    acf.route.InsertBack({{lon0, acf.pos.y}, {lon0, acf.pos.y - route_nm * deg_per_nm_lat}});
+    acf.route.InsertBack({{route_progress_lon0, acf.pos.y}, {route_progress_lon0, acf.pos.y - route_nm * deg_per_nm_lat}});
     acf.route.GetStart()->GetNextSeg()->type = ATCSeg_IFR;
   }
   const ATCWaypoint* jump_off() const
@@ -284,10 +284,10 @@ TEST(RouteProgress, an_arrival_hand_off_without_a_tower_leaves_radar_service)
     } acf;
     acf.cancel = c.cancel_ifr;
     acf.destination_apt = "KAAA";
-    acf.pos = {lon0, lat0 - 0.1, 500.0};
+    acf.pos = {route_progress_lon0, route_progress_lat0 - 0.1, 500.0};
     {
       ATCRouteEdit edit(acf);
-      acf.route.InsertBack({{lon0, lat0 - 0.1}, {lon0, lat0 - 0.09}, {lon0, lat0 - 0.08}});
+      acf.route.InsertBack({{route_progress_lon0, route_progress_lat0 - 0.1}, {route_progress_lon0, route_progress_lat0 - 0.09}, {route_progress_lon0, route_progress_lat0 - 0.08}});
       ATCFlightSegment* s = acf.route.GetStart()->GetNextSeg();
       s->type = ATCSeg_IFR;
       s->ifr_kind = atc_ifr_approach;
@@ -314,7 +314,7 @@ TEST(RouteProgress, the_visual_tee_asks_for_the_field_on_its_last_leg)
   arrival_fixture f(0.0f);
   atc_debug_w1.value = atc_debug_w2.value = atc_debug_w3.value = 0.0f;
   f.acf.ldg_pt_nm = 2.0f;  // the final fix stays 3 nm out, the intercept 4
-  f.acf.pos = {lon0, lat0 - 0.3, 1000.0};
+  f.acf.pos = {route_progress_lon0, route_progress_lat0 - 0.3, 1000.0};
   f.acf.vel = {0.0, 80.0};
   const vec_rwy_struct& r = vec_apt[0].runways[0];
   const Point2 threshold{r.end1_lon, r.end1_lat};

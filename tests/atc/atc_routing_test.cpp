@@ -20,7 +20,7 @@ namespace {
 
 constexpr int grid = 6;
 constexpr double step_deg = 0.001;
-constexpr double lon0 = -122.31, lat0 = 47.44;
+constexpr double routing_lon0 = -122.31, routing_lat0 = 47.44;
 
 class Routing : public ::testing::Test {
  protected:
@@ -28,7 +28,7 @@ class Routing : public ::testing::Test {
   {
     set_earth_frame(-122.3f, 47.45f);
     for (int r = 0; r < grid; ++r)
-      for (int c = 0; c < grid; ++c) nodes.push_back(net.AddNode(lat0 + r * step_deg, lon0 + c * step_deg, "", true, true));
+      for (int c = 0; c < grid; ++c) nodes.push_back(net.AddNode(routing_lat0 + r * step_deg, routing_lon0 + c * step_deg, "", true, true));
     for (int r = 0; r < grid; ++r)
       for (int c = 0; c < grid; ++c) {
         if (c + 1 < grid) net.MakeTwoWay(net.AddEdge(at(r, c), at(r, c + 1), 20, "A"));
@@ -37,7 +37,7 @@ class Routing : public ::testing::Test {
   }
   ATCNetwork_node* at(int r, int c) { return nodes[static_cast<std::size_t>(r * grid + c)]; }
   // A point beside the middle of the edge east of node (r, c), 15 metres south.
-  static Point2 beside(int r, int c) { return {lon0 + (c + 0.5) * step_deg, lat0 + r * step_deg - 0.000135}; }
+  static Point2 beside(int r, int c) { return {routing_lon0 + (c + 0.5) * step_deg, routing_lat0 + r * step_deg - 0.000135}; }
 
   ATCNetwork net;
   std::vector<ATCNetwork_node*> nodes;
@@ -95,7 +95,7 @@ TEST_F(Routing, node_to_node_and_unreachable)
   EXPECT_TRUE(route.empty());
   EXPECT_EQ(total, 0.0f);
 
-  ATCNetwork_node* island = net.AddNode(lat0 - 0.01, lon0, "", true, true);
+  ATCNetwork_node* island = net.AddNode(routing_lat0 - 0.01, routing_lon0, "", true, true);
   EXPECT_FALSE(routing.FindRoutingFromNodes({0, 0}, at(0, 0), island, &cost, route, total));
   EXPECT_TRUE(route.empty());
   EXPECT_EQ(total, -1.0f);
@@ -185,7 +185,7 @@ TEST_F(Routing, a_routing_after_the_network_changed_sees_the_change)
   const auto detour = route_between(0, 0, 0, 2);
   ASSERT_EQ(detour.size(), 4u);
   EXPECT_EQ(detour.front()->end, at(1, 0));
-  ATCNetwork_node* mid = net.AddNode(lat0 - 0.5 * step_deg, lon0 + step_deg, "", true, true);
+  ATCNetwork_node* mid = net.AddNode(routing_lat0 - 0.5 * step_deg, routing_lon0 + step_deg, "", true, true);
   net.MakeTwoWay(net.AddEdge(at(0, 0), mid, 20, "C"));
   net.MakeTwoWay(net.AddEdge(mid, at(0, 2), 20, "C"));
   const auto shortcut = route_between(0, 0, 0, 2);

@@ -8,17 +8,17 @@
 
 namespace {
 
-constexpr double lon0 = -122.3, lat0 = 47.45;
+constexpr double rwy_sep_lon0 = -122.3, rwy_sep_lat0 = 47.45;
 constexpr double m_per_deg_lat = 111194.9;
 
 vec_rwy_struct runway(double east_m, double north_m, double heading)
 {
   vec_rwy_struct r;
-  const double m_per_deg_lon = m_per_deg_lat * std::cos(lat0 * M_PI / 180.0);
+  const double m_per_deg_lon = m_per_deg_lat * std::cos(rwy_sep_lat0 * M_PI / 180.0);
   const double h = heading * M_PI / 180.0;
   auto at = [&](double along, double& la, double& lo) {
-    la = lat0 + (north_m + along * std::cos(h)) / m_per_deg_lat;
-    lo = lon0 + (east_m + along * std::sin(h)) / m_per_deg_lon;
+    la = rwy_sep_lat0 + (north_m + along * std::cos(h)) / m_per_deg_lat;
+    lo = rwy_sep_lon0 + (east_m + along * std::sin(h)) / m_per_deg_lon;
   };
   at(-1000.0, r.end1_lat, r.end1_lon);
   at(1000.0, r.end2_lat, r.end2_lon);
@@ -44,7 +44,7 @@ struct on_runway : test_aircraft {
 
 TEST(AtcRwySep, classes_of_two_runways)
 {
-  set_earth_frame(static_cast<float>(lon0), static_cast<float>(lat0));
+  set_earth_frame(static_cast<float>(rwy_sep_lon0), static_cast<float>(rwy_sep_lat0));
   vec_rwy_struct a = runway(0, 0, 90), near = runway(0, 1000, 90), far = runway(0, 3000, 90);
   vec_rwy_struct skew = runway(0, 1000, 100), crossing = runway(0, 0, 0), behind = runway(-3000, 3000, 0);
   struct sep_case {

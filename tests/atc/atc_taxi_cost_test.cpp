@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double lon0 = -122.3, lat0 = 47.45, step = 0.002;
+constexpr double taxi_cost_lon0 = -122.3, taxi_cost_lat0 = 47.45, step = 0.002;
 
 // Three nodes in a row along a parallel: a -> b -> c eastwards.
 struct row {
@@ -20,10 +20,10 @@ struct row {
   vec_rwy_struct rwy;
   row(bool runway)
   {
-    set_earth_frame(static_cast<float>(lon0), static_cast<float>(lat0));
-    a = net.AddNode(lat0, lon0, "", true, true);
-    b = net.AddNode(lat0, lon0 + step, "", true, true);
-    c = net.AddNode(lat0, lon0 + 2 * step, "", true, true);
+    set_earth_frame(static_cast<float>(taxi_cost_lon0), static_cast<float>(taxi_cost_lat0));
+    a = net.AddNode(taxi_cost_lat0, taxi_cost_lon0, "", true, true);
+    b = net.AddNode(taxi_cost_lat0, taxi_cost_lon0 + step, "", true, true);
+    c = net.AddNode(taxi_cost_lat0, taxi_cost_lon0 + 2 * step, "", true, true);
     ab = net.AddEdge(a, b, 20, "A");
     bc = net.AddEdge(b, c, 20, "A");
     net.MakeTwoWay(ab);
@@ -75,7 +75,7 @@ TEST(TaxiCost, a_landing_rolls_on_cheaply_and_turns_off_with_the_runway_multipli
   EXPECT_NEAR(cost.Calculate({}, r.ab, r.bc), straight, 0.01f);
   EXPECT_NEAR(cost.Calculate({}, r.bc, r.bc->twin), 99999.0f * straight, 10.0f);
   // A taxiway straight on from the roll: 0.8 of its metres.
-  ATCNetwork_node* d = r.net.AddNode(lat0, lon0 + 3 * step, "", true, true);
+  ATCNetwork_node* d = r.net.AddNode(taxi_cost_lat0, taxi_cost_lon0 + 3 * step, "", true, true);
   ATCNetwork_halfedge* cd = r.net.AddEdge(r.c, d, 20, "B");
   EXPECT_NEAR(cost.Calculate({}, r.bc, cd), 0.8f * ATCNetworkEdgeLengthMtr(cd), 0.01f);
 }

@@ -104,22 +104,22 @@ TEST_F(hold_engines, PropellerCommandsWalkThePropellers)
   EXPECT_EQ(engine(2).point_pitch_deg, 0.0f);
 }
 
-std::vector<std::array<int, 4>> hook_calls;
+std::vector<std::array<int, 4>> hold_engines_hook_calls;
 
-int recording_hook(std::intptr_t cmd, int down, int up, int before)
+int hold_engines_recording_hook(std::intptr_t cmd, int down, int up, int before)
 {
-  hook_calls.push_back({static_cast<int>(cmd), down, up, before});
+  hold_engines_hook_calls.push_back({static_cast<int>(cmd), down, up, before});
   return 1;
 }
 
 TEST_F(hold_engines, HookHearsThePerPropellerCommand)
 {
   engines(2);
-  hook_calls.clear();
-  zvpmCommandHook = recording_hook;
+  hold_engines_hook_calls.clear();
+  zvpmCommandHook = hold_engines_recording_hook;
   hold("sim/engines/prop_up_2", 0.1f);
   zvpmCommandHook = nullptr;
-  EXPECT_EQ(hook_calls, (std::vector<std::array<int, 4>>{{236, 0, 0, 1}, {236, 0, 0, 0}}));
+  EXPECT_EQ(hold_engines_hook_calls, (std::vector<std::array<int, 4>>{{236, 0, 0, 1}, {236, 0, 0, 0}}));
 }
 
 TEST_F(hold_engines, StartersCowlFlapsAndPrime)

@@ -18,7 +18,7 @@ namespace {
 
 const std::string header = "I\n640 Version - test airways\n";
 
-Bbox2 box(double west, double south, double east, double north) { return {{west, south}, {east, north}}; }
+Bbox2 airway_file_box(double west, double south, double east, double north) { return {{west, south}, {east, north}}; }
 
 template <class Tree>
 auto query_all(const Tree& tree, const Bbox2& b)
@@ -49,9 +49,9 @@ class AirwayFile : public install_folder_test {
     return IO_awy(0);
   }
 
-  static std::vector<awy_node_struct*> all_nodes() { return query_all(idx_awy_nodes, box(-180, -90, 180, 90)); }
-  static std::vector<awy_edge_struct*> low_edges() { return query_all(idx_loa, box(-180, -90, 180, 90)); }
-  static std::vector<awy_edge_struct*> high_edges() { return query_all(idx_hia, box(-180, -90, 180, 90)); }
+  static std::vector<awy_node_struct*> all_nodes() { return query_all(idx_awy_nodes, airway_file_box(-180, -90, 180, 90)); }
+  static std::vector<awy_edge_struct*> low_edges() { return query_all(idx_loa, airway_file_box(-180, -90, 180, 90)); }
+  static std::vector<awy_edge_struct*> high_edges() { return query_all(idx_hia, airway_file_box(-180, -90, 180, 90)); }
 
   static std::vector<awy_node_struct*> nodes_named(const std::string& name)
   {
@@ -167,21 +167,21 @@ TEST_F(AirwayFile, TreeQueriesFindTheEdgesAndNodesOfAnArea)
                  "N2 10.0 12.0 N5 10.0 14.0 2 0 100 HIGH\n"),
             1);
   std::vector<std::string> found;
-  for (auto* e : query_all(idx_loa, box(11.0, 9.0, 11.5, 10.5))) found.push_back(edge_label(e));
+  for (auto* e : query_all(idx_loa, airway_file_box(11.0, 9.0, 11.5, 10.5))) found.push_back(edge_label(e));
   EXPECT_EQ(found, (std::vector<std::string>{"N1-N2"}));
 
   found.clear();
-  for (auto* e : query_all(idx_loa, box(14.0, 19.0, 15.0, 21.0))) found.push_back(edge_label(e));
+  for (auto* e : query_all(idx_loa, airway_file_box(14.0, 19.0, 15.0, 21.0))) found.push_back(edge_label(e));
   EXPECT_EQ(found, (std::vector<std::string>{"S1-S2"}));
 
   found.clear();
-  for (auto* e : query_all(idx_hia, box(13.0, 9.0, 13.5, 11.0))) found.push_back(edge_label(e));
+  for (auto* e : query_all(idx_hia, airway_file_box(13.0, 9.0, 13.5, 11.0))) found.push_back(edge_label(e));
   EXPECT_EQ(found, (std::vector<std::string>{"N2-N5"}));
 
   std::vector<std::string> nodes;
-  for (auto* n : query_all(idx_awy_nodes, box(11.0, 9.0, 12.0, 11.0))) nodes.push_back(std::string(n->name));
+  for (auto* n : query_all(idx_awy_nodes, airway_file_box(11.0, 9.0, 12.0, 11.0))) nodes.push_back(std::string(n->name));
   EXPECT_EQ(nodes, (std::vector<std::string>{"N2"}));
-  EXPECT_TRUE(query_all(idx_awy_nodes, box(50.0, 50.0, 60.0, 60.0)).empty());
+  EXPECT_TRUE(query_all(idx_awy_nodes, airway_file_box(50.0, 50.0, 60.0, 60.0)).empty());
 }
 
 TEST_F(AirwayFile, EndMarkerStopsTheReadButASegmentNamed99DoesNot)

@@ -8,7 +8,7 @@ namespace {
 
 using FullSim = driver_fixture;
 
-flt_class& slot(int p) { return flt[static_cast<std::size_t>(p)]; }
+flt_class& driver_fullsim_slot(int p) { return flt[static_cast<std::size_t>(p)]; }
 
 void set_moving(flt_class& f)
 {
@@ -29,36 +29,36 @@ TEST_F(FullSim, SubStepsAreFramesOfTheirShare)
 {
   flt_class start;
   {
-    slot(0).update_type = 4;
+    driver_fullsim_slot(0).update_type = 4;
     what.recording_flag = 1;
-    set_moving(slot(1));
-    start = slot(1);
+    set_moving(driver_fullsim_slot(1));
+    start = driver_fullsim_slot(1);
   }
   stg.fms_per_frame = 3;
   xtim.frame_period = 0.06f;
   next_frame();
   flit_per_frame();
-  const flt_class once = slot(1);
+  const flt_class once = driver_fullsim_slot(1);
 
-  slot(1) = start;
+  driver_fullsim_slot(1) = start;
   stg.fms_per_frame = 1;
   for (int i = 0; i < 3; ++i) {
     xtim.frame_period = 0.02f;
-    slot(1).update_with_fullsim();
+    driver_fullsim_slot(1).update_with_fullsim();
   }
-  EXPECT_EQ(once.local_x, slot(1).local_x);
-  EXPECT_EQ(once.local_y, slot(1).local_y);
-  EXPECT_EQ(once.local_z, slot(1).local_z);
-  EXPECT_EQ(once.local_vy, slot(1).local_vy);
-  EXPECT_EQ(once.q[1], slot(1).q[1]);
-  EXPECT_LT(slot(1).local_z, start.local_z);  // it moved
+  EXPECT_EQ(once.local_x, driver_fullsim_slot(1).local_x);
+  EXPECT_EQ(once.local_y, driver_fullsim_slot(1).local_y);
+  EXPECT_EQ(once.local_z, driver_fullsim_slot(1).local_z);
+  EXPECT_EQ(once.local_vy, driver_fullsim_slot(1).local_vy);
+  EXPECT_EQ(once.q[1], driver_fullsim_slot(1).q[1]);
+  EXPECT_LT(driver_fullsim_slot(1).local_z, start.local_z);  // it moved
   EXPECT_EQ(xtim.frame_period, 0.02f);
 }
 
 TEST_F(FullSim, PilotRunsOnlyWithoutThePluginOverride)
 {
   // A kind the AI pilot does not know shows whether it was asked to fly.
-  flt_class& f = slot(1);
+  flt_class& f = driver_fullsim_slot(1);
   set_moving(f);
   f.update_type = 7;
   f.override_plane_ai_autopilot = 1;
@@ -84,10 +84,10 @@ TEST_F(FullSim, RefusesNetworkAircraftAndAPausedFlightModel)
   for (const row& r : {row{4, 1.0f, "update_with_fullsim with acf not update-type default!"},
                        row{3, 0.0f, "We should not run FM when paused!"}}) {
     SCOPED_TRACE(r.line);
-    slot(1).update_type = r.kind;
+    driver_fullsim_slot(1).update_type = r.kind;
     xtim.sim_speed = r.sim_speed;
     alert_catcher catcher;
-    EXPECT_THROW(slot(1).update_with_fullsim(), alert_catcher::fatal);
+    EXPECT_THROW(driver_fullsim_slot(1).update_with_fullsim(), alert_catcher::fatal);
     ASSERT_FALSE(catcher.alerts().empty());
     EXPECT_EQ(catcher.alerts()[0].lines[0], r.line);
     EXPECT_EQ(catcher.alerts()[0].file, "fm/fm_update");
@@ -96,7 +96,7 @@ TEST_F(FullSim, RefusesNetworkAircraftAndAPausedFlightModel)
 
 TEST_F(FullSim, ElectricalSystemLightsFollowSwitchesAndFailures)
 {
-  flt_class& f = slot(0);
+  flt_class& f = driver_fullsim_slot(0);
   f.strobe_lights_on = 1;
   f.beacon_lights_on = 1;
   f.fail.state[126] = fail_state_failed;  // "lites: beacon"

@@ -14,7 +14,7 @@ namespace {
 
 using PositionPass = driver_fixture;
 
-flt_class& slot(int p) { return flt[static_cast<std::size_t>(p)]; }
+flt_class& driver_position_slot(int p) { return flt[static_cast<std::size_t>(p)]; }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ TEST_F(PositionPass, GeodeticFromTheLocalFrame)
 
 TEST_F(PositionPass, SmoothedValues)
 {
-  flt_class& f = slot(1);
+  flt_class& f = driver_position_slot(1);
   f.update_type = 3;
   f.alpha = 10.0f;
   f.groundspeed = 7.5f;  // half-way up the ramp
@@ -77,10 +77,10 @@ TEST_F(PositionPass, SmoothedValues)
 
 TEST_F(PositionPass, NonFiniteUserPositionIsFatal)
 {
-  slot(0).local_x = 5.0;
-  slot(0).local_z = std::numeric_limits<double>::quiet_NaN();
+  driver_position_slot(0).local_x = 5.0;
+  driver_position_slot(0).local_z = std::numeric_limits<double>::quiet_NaN();
   alert_catcher catcher;
-  EXPECT_THROW(slot(0).update_pos_thread_p_all(), alert_catcher::fatal);
+  EXPECT_THROW(driver_position_slot(0).update_pos_thread_p_all(), alert_catcher::fatal);
   ASSERT_EQ(catcher.alerts().size(), 1u);
   const alert_message& m = catcher.alerts()[0];
   EXPECT_EQ(m.lines[0], "END-OF-CALC error #1! dob_z");
@@ -96,7 +96,7 @@ TEST_F(PositionPass, NonFiniteUserPositionIsFatal)
 // placed anew.
 TEST_F(PositionPass, NonFiniteOtherAircraftIsFrozenNotFatal)
 {
-  flt_class& f = slot(2);
+  flt_class& f = driver_position_slot(2);
   f.update_type = 3;
   f.local_x = 100.0;
   f.local_y = 200.0;
@@ -115,8 +115,8 @@ TEST_F(PositionPass, NonFiniteOtherAircraftIsFrozenNotFatal)
 
 TEST_F(PositionPass, CarriedAircraftRidesAtTheAttachmentPoint)
 {
-  slot(1).update_type = 25;  // the user's aircraft carries slot 1
-  flt_class& c = slot(0);
+  driver_position_slot(1).update_type = 25;  // the user's aircraft carries slot 1
+  flt_class& c = driver_position_slot(0);
   c.local_x = 1000.0;
   c.local_y = 3000.0;
   c.psi = 90.0f;
@@ -126,8 +126,8 @@ TEST_F(PositionPass, CarriedAircraftRidesAtTheAttachmentPoint)
   c.Qrad = 0.2f;
   veh[0].acf_jett_xyz[2] = 5.0f;  // 5 m aft on the carrier
   veh[0].acf_jett_the = 10.0f;
-  slot(1).update_pos_thread_p_all();
-  const flt_class& a = slot(1);
+  driver_position_slot(1).update_pos_thread_p_all();
+  const flt_class& a = driver_position_slot(1);
   EXPECT_NEAR(a.local_x, 995.0, 1e-4);  // behind it along its heading: west
   EXPECT_NEAR(a.local_z, 0.0, 1e-4);
   EXPECT_NEAR(a.local_y, 3000.0, 1e-4);
@@ -139,20 +139,20 @@ TEST_F(PositionPass, CarriedAircraftRidesAtTheAttachmentPoint)
 
   // Air drop: slot 1 carries the user; the user's quaternion shows the
   // carrier's roll while its Euler angles stay its own.
-  slot(1).update_type = 24;
-  slot(1).phi = 30.0f;
-  slot(1).theta = 0.0f;
-  slot(1).psi = 0.0f;
-  slot(1).local_x = 0.0;
-  slot(0).phi = 0.0f;
-  slot(0).update_pos_thread_p_all();
-  EXPECT_EQ(slot(0).phi, 0.0f);
-  EXPECT_NEAR(slot(0).q[1], std::sin(15.0 * M_PI / 180.0), 1e-5);
+  driver_position_slot(1).update_type = 24;
+  driver_position_slot(1).phi = 30.0f;
+  driver_position_slot(1).theta = 0.0f;
+  driver_position_slot(1).psi = 0.0f;
+  driver_position_slot(1).local_x = 0.0;
+  driver_position_slot(0).phi = 0.0f;
+  driver_position_slot(0).update_pos_thread_p_all();
+  EXPECT_EQ(driver_position_slot(0).phi, 0.0f);
+  EXPECT_NEAR(driver_position_slot(0).q[1], std::sin(15.0 * M_PI / 180.0), 1e-5);
 }
 
 TEST_F(PositionPass, EngineGaugesFreezeWithTheirFailures)
 {
-  flt_class& f = slot(0);
+  flt_class& f = driver_position_slot(0);
   veh[0].acf_num_engn = 4;
   for (auto& e : f.engn) {
     e.N1 = 90.0f;
@@ -210,7 +210,7 @@ TEST_F(PositionPass, LostOrWreckedAircraftAreReplaced)
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
-    flt_class& f = slot(3);
+    flt_class& f = driver_position_slot(3);
     f.reset_request = 0;
     f.update_type = r.kind;
     f.team = 1;

@@ -11,13 +11,13 @@ namespace {
 
 using SnapshotDriven = driver_fixture;
 
-flt_class& slot(int p) { return flt[static_cast<std::size_t>(p)]; }
+flt_class& driver_snap_slot(int p) { return flt[static_cast<std::size_t>(p)]; }
 
 // Records slot p at time t with local x.
 void record(int p, float t, double x)
 {
-  slot(p).local_x = x;
-  slot(p).local_y = 500.0;
+  driver_snap_slot(p).local_x = x;
+  driver_snap_slot(p).local_y = 500.0;
   xtim.total_running_time = t;
   shot_struct s;
   snap[static_cast<std::size_t>(p)].snap_save(p, s, snap_use_record);
@@ -30,7 +30,7 @@ class ReplayDriven : public SnapshotDriven {
   {
     SnapshotDriven::SetUp();
     for (snap_class& s : snap) s.zero_path();
-    slot(1).update_type = 3;
+    driver_snap_slot(1).update_type = 3;
     record(1, 10.0f, 0.0);
     record(1, 20.0f, 100.0);
     record(1, 30.0f, 300.0);
@@ -53,10 +53,10 @@ TEST_F(ReplayDriven, InterpolatesBetweenTheSamplesAroundTheClock)
   };
   for (const row& r : {row{15.0f, 50.0}, row{25.0f, 200.0}, row{10.0f, 0.0}, row{20.0f, 100.0}}) {
     SCOPED_TRACE(r.t);
-    slot(1).local_x = -1.0;
+    driver_snap_slot(1).local_x = -1.0;
     xtim.total_running_time = r.t;
-    slot(1).update_with_replay();
-    EXPECT_NEAR(slot(1).local_x, r.x, 0.05);
+    driver_snap_slot(1).update_with_replay();
+    EXPECT_NEAR(driver_snap_slot(1).local_x, r.x, 0.05);
   }
 }
 
@@ -64,10 +64,10 @@ TEST_F(ReplayDriven, NothingIsRecalledOutsideTheRecording)
 {
   for (float t : {5.0f, 30.0f, 40.0f}) {
     SCOPED_TRACE(t);
-    slot(1).local_x = -1.0;
+    driver_snap_slot(1).local_x = -1.0;
     xtim.total_running_time = t;
-    slot(1).update_with_replay();
-    EXPECT_EQ(slot(1).local_x, -1.0);
+    driver_snap_slot(1).update_with_replay();
+    EXPECT_EQ(driver_snap_slot(1).local_x, -1.0);
   }
 }
 
@@ -83,7 +83,7 @@ TEST_F(ReplayDriven, UserClockStaysInsideTheRecording)
     SCOPED_TRACE(r.mode);
     mnw.replay_state = r.mode;
     xtim.total_running_time = r.t;
-    slot(0).update_with_replay();
+    driver_snap_slot(0).update_with_replay();
     EXPECT_EQ(xtim.total_running_time, r.after);
   }
 }
@@ -96,7 +96,7 @@ TEST_F(SnapshotDriven, NetworkAircraftDeadReckonsWithTheGroundSpeedMultiplier)
   };
   for (const row& r : {row{1.0f, 1.0, 0.5}, row{4.0f, 4.0, 2.0}, row{0.5f, 0.5, 0.5}}) {
     SCOPED_TRACE(r.g);
-    flt_class& f = slot(2);
+    flt_class& f = driver_snap_slot(2);
     f.local_x = 0.0;
     f.local_y = 1000.0;
     f.local_vx = 10.0f;
@@ -111,7 +111,7 @@ TEST_F(SnapshotDriven, NetworkAircraftDeadReckonsWithTheGroundSpeedMultiplier)
 
 TEST_F(SnapshotDriven, DerivedStateAtTheReferencePoint)
 {
-  flt_class& f = slot(0);
+  flt_class& f = driver_snap_slot(0);
   f.update_type = 4;
   f.local_y = 1000.0;
   f.local_vx = 30.0f;

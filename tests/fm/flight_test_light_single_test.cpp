@@ -25,7 +25,7 @@
 
 namespace {
 
-const std::string name = "light single";
+const std::string light_single = "light single";
 constexpr double near_sea_level_m = 150.0;  // clear of ground effect
 constexpr double ft_1000_m = 304.8;
 struct light_single_rig : flight_test_rig {
@@ -42,13 +42,13 @@ TEST(LightSingleFlightTest, ClimbsBestNearSeventyFiveKnots)
   alert_catcher alerts;
   EXPECT_NEAR(r.weight_kg(), 1111.0, 5.0);
   const flight_test_point best = r.best_climb(near_sea_level_m, 1.0f, 60.0f, 90.0f, 7.5f);
-  flight_test_report(name, "best rate of climb", best.climb_fpm, 700.0, "fpm");
-  flight_test_report(name, "best rate-of-climb speed", best.kias, 75.0, "KIAS");
+  flight_test_report(light_single, "best rate of climb", best.climb_fpm, 700.0, "fpm");
+  flight_test_report(light_single, "best rate-of-climb speed", best.kias, 75.0, "KIAS");
   flight_test_expect_within(best.climb_fpm, 700.0, 700.0);
   flight_test_expect_within(best.kias, 74.0, 76.0);
   // The handbook's own condition: 74 KIAS held at full power.
   const flight_test_point at_74 = r.hold_speed_at(near_sea_level_m, 74.0f, 1.0f);
-  flight_test_report(name, "rate of climb at 74 KIAS", at_74.climb_fpm, 700.0, "fpm");
+  flight_test_report(light_single, "rate of climb at 74 KIAS", at_74.climb_fpm, 700.0, "fpm");
   EXPECT_GE(at_74.climb_fpm, 700.0f * 0.9f);
   EXPECT_TRUE(alerts.alerts().empty());
 }
@@ -58,7 +58,7 @@ TEST(LightSingleFlightTest, TopLevelSpeedAtThousandFeet)
   light_single_rig r;
   ASSERT_TRUE(r.loaded);
   const flight_test_point top = r.level_speed(ft_1000_m, 1.0f, 100.0f, 135.0f);
-  flight_test_report(name, "top level speed at 1,000 ft", top.ktas, 126.0, "KTAS");
+  flight_test_report(light_single, "top level speed at 1,000 ft", top.ktas, 126.0, "KTAS");
   flight_test_expect_within(top.ktas, 126.0, 126.0);
   // Level: what is left of the excess power is small.
   EXPECT_LT(std::fabs(top.climb_fpm), 50.0f);
@@ -77,7 +77,7 @@ TEST(LightSingleFlightTest, StallsAtHandbookSpeedsCleanAndWithFullFlap)
     ASSERT_TRUE(r.loaded);
     r.set_flaps(c.flaps);
     const flight_test_stall s = r.stall(600.0, 70.0f);
-    flight_test_report(name, c.figure, s.kias, 0.5 * (c.lo + c.hi), "KCAS");
+    flight_test_report(light_single, c.figure, s.kias, 0.5 * (c.lo + c.hi), "KCAS");
     EXPECT_TRUE(s.lift_lost) << c.figure;  // a wing stall, not the elevator's stop
     flight_test_expect_within(s.kias, c.lo, c.hi);
   }
@@ -123,7 +123,7 @@ TEST(LightSingleFlightTest, StallsSlowerWithTheMaximumLiftRaisedInTheAirfoil)
     speeds[edited] = s.kias;
   }
   const double implied = speeds[0] / std::sqrt(raise);
-  flight_test_report(name, "stall, flaps up, maximum lift raised by a sixth", speeds[1], implied, "KCAS");
+  flight_test_report(light_single, "stall, flaps up, maximum lift raised by a sixth", speeds[1], implied, "KCAS");
   EXPECT_NEAR(speeds[1], implied, 0.03 * implied);
 }
 
@@ -133,7 +133,7 @@ TEST(LightSingleFlightTest, GlidesAboutNineToOne)
   ASSERT_TRUE(r.loaded);
   // Throttle closed at the handbook's best-glide speed.
   const flight_test_point glide = r.hold_speed_at(600.0, 65.0f, 0.0f);
-  flight_test_report(name, "best glide ratio", glide.glide_ratio(), 9.0, ": 1");
+  flight_test_report(light_single, "best glide ratio", glide.glide_ratio(), 9.0, ": 1");
   // The cabin is clean enough to hold the climb in the propeller's
   // slipstream, and at closed throttle the engine still gives about as much
   // torque as its friction takes at windmilling speed, so the propeller
@@ -153,8 +153,8 @@ TEST(LightSingleFlightTest, TakesOffWithTenDegreesOfFlap)
   // Full power on the brakes, released; the nose comes up from 45 KIAS.
   const flight_test_takeoff t = r.takeoff(45.0f, 8.0f);
   ASSERT_TRUE(t.lifted_off);
-  flight_test_report(name, "ground roll, flaps 10", t.ground_roll_ft, 960.0, "ft");
-  flight_test_report(name, "lift-off speed", t.liftoff_kias, 51.5, "KIAS");
+  flight_test_report(light_single, "ground roll, flaps 10", t.ground_roll_ft, 960.0, "ft");
+  flight_test_report(light_single, "lift-off speed", t.liftoff_kias, 51.5, "KIAS");
   flight_test_expect_within(t.ground_roll_ft, 960.0, 960.0);
   flight_test_expect_within(t.liftoff_kias, 51.0, 52.0);
   EXPECT_GT(t.to_50ft_ft, t.ground_roll_ft);

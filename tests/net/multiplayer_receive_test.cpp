@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr std::uint32_t loopback = 0x7F000001u;
+constexpr std::uint32_t multiplayer_receive_loopback = 0x7F000001u;
 
-unsigned short port_of(const PCSBSocketUDP& s)
+unsigned short multiplayer_receive_port_of(const PCSBSocketUDP& s)
 {
   sockaddr_in a{};
   socklen_t n = sizeof a;
@@ -31,11 +31,11 @@ unsigned short port_of(const PCSBSocketUDP& s)
   return ntohs(a.sin_port);
 }
 
-unsigned short free_port()
+unsigned short multiplayer_receive_free_port()
 {
   PCSBSocketUDP s;
-  s.udp_init(0, PCSBSocketUDP::udp_mode_nonblocking, loopback);
-  return port_of(s);
+  s.udp_init(0, PCSBSocketUDP::udp_mode_nonblocking, multiplayer_receive_loopback);
+  return multiplayer_receive_port_of(s);
 }
 
 class Multiplayer : public snap_fixture {
@@ -47,11 +47,11 @@ class Multiplayer : public snap_fixture {
     inet.in_use.fill(0);
     inet.iset = {};
     std::strcpy(inet.rcv_bind_ip, "127.0.0.1");
-    inet.rcv_port = free_port();
-    inet.snd_port = free_port();
+    inet.rcv_port = multiplayer_receive_free_port();
+    inet.snd_port = multiplayer_receive_free_port();
     inet.inet_init();
     ASSERT_EQ(inet.inet_on, 1);
-    ASSERT_EQ(peer.udp_init(0, PCSBSocketUDP::udp_mode_nonblocking, loopback), 1);
+    ASSERT_EQ(peer.udp_init(0, PCSBSocketUDP::udp_mode_nonblocking, multiplayer_receive_loopback), 1);
     xtim.network_time_sec = 10.0f;
   }
   void TearDown() override
@@ -63,7 +63,7 @@ class Multiplayer : public snap_fixture {
   void enable_peer(int entry)
   {
     std::strcpy(inet.snd_ip_str[entry], "127.0.0.1");
-    std::snprintf(inet.snd_pt_str[entry], inet_port_text_size, "%u", static_cast<unsigned>(port_of(peer)));
+    std::snprintf(inet.snd_pt_str[entry], inet_port_text_size, "%u", static_cast<unsigned>(multiplayer_receive_port_of(peer)));
     inet.in_use[static_cast<std::size_t>(entry)] = 1;
   }
 
@@ -77,7 +77,7 @@ class Multiplayer : public snap_fixture {
     std::vector<unsigned char> d(message.label, message.label + 4);
     d.push_back(static_cast<unsigned char>(index));
     d.insert(d.end(), message.bytes.begin(), message.bytes.begin() + static_cast<long>(message.length));
-    ASSERT_EQ(peer.udp_WriteData(d.data(), static_cast<long>(d.size()), loopback,
+    ASSERT_EQ(peer.udp_WriteData(d.data(), static_cast<long>(d.size()), multiplayer_receive_loopback,
                                  static_cast<unsigned short>(inet.rcv_port)),
               static_cast<long>(d.size()));
   }

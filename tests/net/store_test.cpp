@@ -77,7 +77,7 @@ class store_server {
   std::thread thread_;
 };
 
-std::string slurp(const fs::path& p)
+std::string store_slurp(const fs::path& p)
 {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;
@@ -148,7 +148,7 @@ TEST_F(store, AProductFileKeepsEveryByteAndRefusesWrongSizesAndVersions)
   get_prod_file_name(12, 345, 2, &name);
   EXPECT_EQ(name, "vend_000012_prod_000345_vers_000002.pro");
   ASSERT_EQ(p.io_product("a.pro", 1), 1);
-  const std::string bytes = slurp("a.pro");
+  const std::string bytes = store_slurp("a.pro");
   ASSERT_EQ(bytes.size(), static_cast<size_t>(product_file_bytes));
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x01\0\0\0\x0C\0\0\0", 8));
   EXPECT_EQ(bytes.substr(16, 17), std::string("Northwind Models\0", 17));
@@ -226,7 +226,7 @@ TEST_F(store, TheCatalogLoadsFromTheServerAndABoughtProductLandsOnlyWithItsDiges
   EXPECT_TRUE(stor.is_owned(7));
   frames_until([] { return stor.pending.empty(); });
   ASSERT_TRUE(stor.pending.empty());
-  EXPECT_EQ(slurp(stor_owned_path + file_name(good)), good_body);
+  EXPECT_EQ(store_slurp(stor_owned_path + file_name(good)), good_body);
   EXPECT_FALSE(fs::exists(stor_owned_path + file_name(bad)));  // its digest does not match
   (void)unlisted;
 }

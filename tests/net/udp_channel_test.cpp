@@ -33,9 +33,9 @@
 
 namespace {
 
-constexpr std::uint32_t loopback = 0x7F000001u;
+constexpr std::uint32_t udp_channel_loopback = 0x7F000001u;
 
-unsigned short port_of(const PCSBSocketUDP& s)
+unsigned short udp_channel_port_of(const PCSBSocketUDP& s)
 {
   sockaddr_in a{};
   socklen_t n = sizeof a;
@@ -44,11 +44,11 @@ unsigned short port_of(const PCSBSocketUDP& s)
 }
 
 // A free port: bound by the kernel's choice, then released.
-unsigned short free_port()
+unsigned short udp_channel_free_port()
 {
   PCSBSocketUDP s;
-  s.udp_init(0, PCSBSocketUDP::udp_mode_nonblocking, loopback);
-  return port_of(s);
+  s.udp_init(0, PCSBSocketUDP::udp_mode_nonblocking, udp_channel_loopback);
+  return udp_channel_port_of(s);
 }
 
 std::vector<unsigned char> frame(const char* label, int index, const std::vector<unsigned char>& payload = {})
@@ -77,12 +77,12 @@ class UdpChannel : public ::testing::Test {
     inet.iset = {};
     inet.ignored = inet_ignored_log{};
     std::strcpy(inet.rcv_bind_ip, "127.0.0.1");
-    inet.rcv_port = free_port();
-    inet.snd_port = free_port();
+    inet.rcv_port = udp_channel_free_port();
+    inet.snd_port = udp_channel_free_port();
     inet.max_datagrams_per_frame = 2000;
     dout.data_to_internet.fill(0);
     xtim.network_time_sec = 10.0f;
-    ASSERT_EQ(outside.udp_init(0, PCSBSocketUDP::udp_mode_nonblocking, loopback), 1);
+    ASSERT_EQ(outside.udp_init(0, PCSBSocketUDP::udp_mode_nonblocking, udp_channel_loopback), 1);
   }
   void TearDown() override
   {
@@ -95,7 +95,7 @@ class UdpChannel : public ::testing::Test {
   void enable(int c)
   {
     std::strcpy(inet.snd_ip_str[c], "127.0.0.1");
-    std::snprintf(inet.snd_pt_str[c], inet_port_text_size, "%u", static_cast<unsigned>(port_of(outside)));
+    std::snprintf(inet.snd_pt_str[c], inet_port_text_size, "%u", static_cast<unsigned>(udp_channel_port_of(outside)));
     inet.in_use[static_cast<std::size_t>(c)] = 1;
   }
 
@@ -114,7 +114,7 @@ class UdpChannel : public ::testing::Test {
 
   void send_in(const std::vector<unsigned char>& d)
   {
-    ASSERT_EQ(outside.udp_WriteData(d.data(), static_cast<long>(d.size()), loopback,
+    ASSERT_EQ(outside.udp_WriteData(d.data(), static_cast<long>(d.size()), udp_channel_loopback,
                                     static_cast<unsigned short>(inet.rcv_port)),
               static_cast<long>(d.size()));
   }
@@ -173,7 +173,7 @@ TEST_F(UdpChannel, SendsNothingDisabledUnopenedOrToItself)
 TEST_F(UdpChannel, APortInUseIsAWarningAndTheRunGoesOnWithoutTheNetwork)
 {
   PCSBSocketUDP holder;
-  ASSERT_EQ(holder.udp_init(static_cast<unsigned short>(inet.rcv_port), PCSBSocketUDP::udp_mode_nonblocking, loopback),
+  ASSERT_EQ(holder.udp_init(static_cast<unsigned short>(inet.rcv_port), PCSBSocketUDP::udp_mode_nonblocking, udp_channel_loopback),
             1);
   inet.inet_init();
   EXPECT_EQ(inet.inet_on, 0);
@@ -270,7 +270,7 @@ TEST_F(UdpChannel, NothingIsReadEarlyWhileKilledOrShort)
   EXPECT_EQ(dout.data_to_internet[7], 0);
   xtim.network_time_sec = 10.0f;
   const unsigned char four[] = {'D', 'S', 'E', 'L'};
-  ASSERT_EQ(outside.udp_WriteData(four, 4, loopback, static_cast<unsigned short>(inet.rcv_port)), 4);
+  ASSERT_EQ(outside.udp_WriteData(four, 4, udp_channel_loopback, static_cast<unsigned short>(inet.rcv_port)), 4);
   inet.inet_listen();
   EXPECT_EQ(dout.data_to_internet[7], 1);  // the early datagram waited in the socket
   EXPECT_NE(log_text().find("This length is -1"), std::string::npos);

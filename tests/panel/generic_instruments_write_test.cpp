@@ -29,7 +29,7 @@ veh_panl_class record(int type, const char* name, int parent = 0)
   return r;
 }
 
-void set(char (&field)[panl_name_len], const char* text)
+void generic_instruments_write_set(char (&field)[panl_name_len], const char* text)
 {
   std::memset(field, 0, sizeof field);
   std::strncpy(field, text, sizeof field - 1);
@@ -41,13 +41,13 @@ veh_panl_class full(int type)
 {
   veh_panl_class r = record(type, "every field");
   r.ins_x = 101.5f, r.ins_y = -20.25f;
-  set(r.pngfile, "needle.png");
-  set(r.cmdstring, "sim/flight_controls/flaps_down");
-  set(r.dataref_use, "sim/cockpit2/gauges/x[2]");
+  generic_instruments_write_set(r.pngfile, "needle.png");
+  generic_instruments_write_set(r.cmdstring, "sim/flight_controls/flaps_down");
+  generic_instruments_write_set(r.dataref_use, "sim/cockpit2/gauges/x[2]");
   r.check_lo = 1.5f, r.check_eq = -2.0f, r.check_hi = 3.25f;
-  set(r.dataref_lo, "sim/lo");
-  set(r.dataref_eq, "sim/eq");
-  set(r.dataref_hi, "sim/hi");
+  generic_instruments_write_set(r.dataref_lo, "sim/lo");
+  generic_instruments_write_set(r.dataref_eq, "sim/eq");
+  generic_instruments_write_set(r.dataref_hi, "sim/hi");
   r.ins_size = 0.5f;
   r.ins_specs = 2;
   r.edit_flags = 63;
@@ -156,7 +156,7 @@ TEST_F(PanelTextWrite, GroupsAreRebuiltFromTheParentLinks)
 {
   veh_panl_class outer = record(inst_ins_group, "outer");
   outer.edit_flags = 2 | 16;  // a group keeps no key-frame wrap
-  set(outer.dataref_eq, "sim/a");
+  generic_instruments_write_set(outer.dataref_eq, "sim/a");
   outer.check_eq = 1.0f;
   outer.dref_eq_idx = 4;
   const std::vector<veh_panl_class> panel = {
@@ -213,7 +213,7 @@ TEST_F(PanelTextWrite, EachTypeWritesItsOwnLines)
   map.map_layer = 261;
   veh_panl_class bad_name = record(inst_gen_annun, "a");
   bad_name.lighting_mode = 42;
-  set(bad_name.pngfile, "line\nPANEL_2D_END");
+  generic_instruments_write_set(bad_name.pngfile, "line\nPANEL_2D_END");
   const std::string text = write({trigger, needle, map, bad_name});
   EXPECT_NE(text.find("gen_trigger t\n  POS 0.000000 0.000000\n  COMMAND \n  LIGHT_MODE"), std::string::npos);
   EXPECT_NE(text.find("gen_needle n\n  POS 0.000000 0.000000\n  DATAREF \n  LIGHT_MODE MECHANICAL\n  "
@@ -310,7 +310,7 @@ TEST_F(PanelTextWrite, InstrumentsFileCarriesAListBetweenAircraft)
   // export puts it back.
   std::vector<veh_panl_class> want = read(write(panel));
   ASSERT_EQ(want.size(), 3u);
-  set(want[1].dataref_use, "sim/cockpit2/gauges/x");
+  generic_instruments_write_set(want[1].dataref_use, "sim/cockpit2/gauges/x");
   want[1].dref_use_idx = 2;
   EXPECT_EQ(got, want);
   ASSERT_TRUE(generic_export("Output/again.txt", got));

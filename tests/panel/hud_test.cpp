@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int airspeed = 36;
+constexpr int hud_airspeed = 36;
 
 TEST(HudDeploy, TheSymbologyWaitsThirtyEightSixtiethsForTheCombiner)
 {
@@ -171,7 +171,7 @@ TEST_F(HudView, TheHorizonCrossesTheBoresightAndDropsWithThePitch)
 TEST_F(HudView, AForeignTypeInTheHudRecordsIsReportedAndTheHorizonStillDraws)
 {
   if (!gl) GTEST_SKIP();
-  build(airspeed);
+  build(hud_airspeed);
   alert_catcher alerts;
   phud.HUD_reg_plot(0);
   ASSERT_EQ(alerts.alerts().size(), 1u);
@@ -299,7 +299,7 @@ TEST_F(HudView, TheInstalledHudShowsItsLadderAndTapes)
   phud.HUD_reg_plot(0);
   const auto level = gl->read_pixels(0, 0, 640, 480);
   EXPECT_GT(green(level, 220, 420), 150) << "ladder and boresight";
-  EXPECT_GT(green(level, 0, 200), 40) << "the airspeed tape's ticks";
+  EXPECT_GT(green(level, 0, 200), 40) << "the hud_airspeed tape's ticks";
   EXPECT_GT(green(level, 440, 640), 40) << "the altitude tape's ticks";
   // The horizon rung lies on the centre row when level.
   int row = -1;
@@ -330,7 +330,7 @@ TEST_F(HudView, TheInstalledHudShowsItsLadderAndTapes)
     }
     return lit_cells;
   };
-  for (const int n : drum_pixels(level, inst_HUD_airspeed, 30.0f, 4)) EXPECT_GT(n, 8) << "airspeed drum";
+  for (const int n : drum_pixels(level, inst_HUD_airspeed, 30.0f, 4)) EXPECT_GT(n, 8) << "hud_airspeed drum";
   for (const int n : drum_pixels(level, inst_HUD_altitude, -40.0f, 5)) EXPECT_GT(n, 8) << "altitude drum";
   indi.airspeed_kts_pilot = 250.0f;
   glClear(GL_COLOR_BUFFER_BIT);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int airspeed = 36;
+constexpr int inst_class_airspeed = 36;
 constexpr int gen_needle = 802;
 constexpr int fail_lites_instruments = 129;
 
@@ -55,12 +55,12 @@ TEST_F(InstContext, PowerFollowsTheInstrumentsBuses)
     float volts0;
     int pwr_ins, pwr_lit;
   } cases[] = {
-      {"no bus: a standard instrument is dead", airspeed, 0, 28, 0, 0},
+      {"no bus: a standard instrument is dead", inst_class_airspeed, 0, 28, 0, 0},
       {"no bus: a generic one is lit", gen_needle, 0, 28, 0, 1},
-      {"bus 1 up", airspeed, 1, 28, 1, 1},
-      {"bus 3 of a two-bus aircraft", airspeed, 4, 28, 0, 0},
-      {"bus at the low limit is dead", airspeed, 1, 20, 0, 0},
-      {"bus 2 carries a mask of 1 and 2", airspeed, 3, 0, 1, 1},
+      {"bus 1 up", inst_class_airspeed, 1, 28, 1, 1},
+      {"bus 3 of a two-bus aircraft", inst_class_airspeed, 4, 28, 0, 0},
+      {"bus at the low limit is dead", inst_class_airspeed, 1, 20, 0, 0},
+      {"bus 2 carries a mask of 1 and 2", inst_class_airspeed, 3, 0, 1, 1},
   };
   for (const bus_case& c : cases) {
     flt[0].bus_volts[0] = c.volts0;
@@ -74,7 +74,7 @@ TEST_F(InstContext, PowerFollowsTheInstrumentsBuses)
 TEST_F(InstContext, AnOpenWindowPowersEveryInstrument)
 {
   wins.cur_win = 3;
-  current(airspeed, 0);
+  current(inst_class_airspeed, 0);
   EXPECT_EQ(inst.pwr_ins, 1);
   EXPECT_EQ(inst.pwr_avio, 1);
 }
@@ -102,7 +102,7 @@ TEST_F(InstContext, InstrumentBrightnessFollowsItsRheostatAndTheSky)
     navi.instrument_brightness_ratio[k] = c.control;
     skyc.light_attenuation = c.exposure;
     flt[0].fail.state[fail_lites_instruments] = c.failed ? fail_state_failed : 0;
-    current(airspeed, 1, c.lighting_mode, c.rheostat);
+    current(inst_class_airspeed, 1, c.lighting_mode, c.rheostat);
     EXPECT_NEAR(colr.slots[inst_lit_col_slot][0], c.want, 1e-6) << c.name;
   }
 }
@@ -116,7 +116,7 @@ TEST_F(InstContext, PassesSetTheCockpitLight)
                {panel_pass_lit_sub, 0.0f}};
   for (const pass_case& c : cases) {
     inst.pass = c.pass;
-    current(airspeed, 1);
+    current(inst_class_airspeed, 1);
     for (int ch = 0; ch < 3; ++ch) EXPECT_FLOAT_EQ(colr.cockpit_light_level[ch], c.want) << c.pass;
   }
   // The panel pass: the ambient light less the shadow, or the flood light.
@@ -125,7 +125,7 @@ TEST_F(InstContext, PassesSetTheCockpitLight)
   navi.panel_brightness_ratio[0] = 0.8f;
   inst.pass = panel_pass_panel;
   acf().panl.clear();
-  add(airspeed, 10, 10);
+  add(inst_class_airspeed, 10, 10);
   finish();
   inst.init_inst_for_plane(&acf());
   inst.ins_temp[0].shadow = 0.5f;
@@ -161,7 +161,7 @@ TEST_F(InstContext, AGenericInstrumentGetsAProjectionOnlyWithDisplacedCorners)
 
 TEST_F(InstContext, ResetGoesBackToNeutral)
 {
-  current(airspeed, 1);
+  current(inst_class_airspeed, 1);
   inst.set_ins(-1);
   EXPECT_EQ(inst.ins_type, -1);
   EXPECT_FLOAT_EQ(inst.ins_size, 1.0f);

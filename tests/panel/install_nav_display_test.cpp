@@ -60,8 +60,8 @@ class InstallNavDisplay : public airliner_nav_test {
   }
 };
 
-bool cyan(int r, int g, int b) { return r < 120 && g > 160 && b > 200; }
-bool green(int r, int g, int b) { return r < 140 && g > 180 && b < 160; }
+bool install_nav_display_cyan(int r, int g, int b) { return r < 120 && g > 160 && b > 200; }
+bool install_nav_display_green(int r, int g, int b) { return r < 140 && g > 180 && b < 160; }
 bool red(int r, int g, int b) { return r > 180 && g < 130 && b < 100; }
 
 TEST_F(InstallNavDisplay, TheMapAroundKseaShowsTheInstallsAirportsNavaidsAndFixes)
@@ -69,15 +69,15 @@ TEST_F(InstallNavDisplay, TheMapAroundKseaShowsTheInstallsAirportsNavaidsAndFixe
   if (!gl) GTEST_SKIP() << "no display";
   alert_catcher alerts;
   const std::vector<unsigned char> px = draw("airliner nav display KSEA");
-  EXPECT_GT(count(px, inst_EFIS_map_t_HM, cyan), 150) << "airports and fixes";
-  EXPECT_GT(count(px, inst_EFIS_map_t_HM, green), 40) << "the SEA VORTAC";
+  EXPECT_GT(count(px, inst_EFIS_map_t_HM, install_nav_display_cyan), 150) << "airports and fixes";
+  EXPECT_GT(count(px, inst_EFIS_map_t_HM, install_nav_display_green), 40) << "the SEA VORTAC";
   EXPECT_GT(count(px, inst_EFIS_map_t_HM, red), 20) << "the NDBs north of the field";
   EXPECT_TRUE(alerts.alerts().empty());
 
   navi.efis_map_range = 6;
   navi.map_range_nm = 640.0f;
   const std::vector<unsigned char> wide = draw("airliner nav display 640 nm");
-  EXPECT_LT(count(wide, inst_EFIS_map_t_HM, cyan), count(px, inst_EFIS_map_t_HM, cyan))
+  EXPECT_LT(count(wide, inst_EFIS_map_t_HM, install_nav_display_cyan), count(px, inst_EFIS_map_t_HM, install_nav_display_cyan))
       << "on a wide range the symbols bunch up and the navaid labels drop out";
 }
 
@@ -122,7 +122,7 @@ TEST_F(InstallNavDisplay, TheEcamShowsThePageItsKeysChoose)
   EXPECT_GT(count(fuel, inst_ECAM_mode, white), count(eng, inst_ECAM_mode, white) + 200) << "the fuel figures";
   navi.ecam_mode = ecam_page_fail;
   const std::vector<unsigned char> status = draw("airliner ecam status");
-  EXPECT_GT(count(status, inst_ECAM_mode, green), 300) << "working systems in green";
+  EXPECT_GT(count(status, inst_ECAM_mode, install_nav_display_green), 300) << "working systems in install_nav_display_green";
 }
 
 }  // namespace

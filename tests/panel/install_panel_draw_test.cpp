@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string install = std::string(ZV_INSTALL_DIR) + "/";
+const std::string install_panel_draw_install = std::string(ZV_INSTALL_DIR) + "/";
 
 class InstallPanelDraw : public panel_test {
  protected:
@@ -30,7 +30,7 @@ class InstallPanelDraw : public panel_test {
     window_faces();
     glExt.init_extensions();
     OGL_state_reset_for_tests();
-    app_path = install;
+    app_path = install_panel_draw_install;
   }
 };
 

@@ -33,7 +33,7 @@ using panel_art::instrument_image;
 using panel_art::panel_item;
 using panel_art::panel_layout;
 
-const std::string install = std::string(ZV_INSTALL_DIR) + "/";
+const std::string install_panels_install = std::string(ZV_INSTALL_DIR) + "/";
 
 // A picture read by the program's image reader, rows bottom first.
 class picture {
@@ -63,7 +63,7 @@ class picture {
 std::string folder_of(const panel_layout& p)
 {
   const std::string a = p.aircraft;
-  return install + a.substr(0, a.rfind('/') + 1);
+  return install_panels_install + a.substr(0, a.rfind('/') + 1);
 }
 
 // The three candidates of one record's image: the shared folder, the
@@ -75,7 +75,7 @@ struct candidates {
 candidates image_paths(const panel_layout& p, const instrument_image& e, bool in_3d_panel)
 {
   const std::string f = folder_of(p);
-  return {install + bmp_path + "cockpit/" + e.path, f + "cockpit/" + e.path,
+  return {install_panels_install + bmp_path + "cockpit/" + e.path, f + "cockpit/" + e.path,
           f + (in_3d_panel ? "cockpit_3d/" : "cockpit/") + e.path};
 }
 
@@ -105,7 +105,7 @@ class InstallPanels : public ::testing::Test {
   void SetUp() override
   {
     saved_app_path_ = app_path;
-    app_path = install;
+    app_path = install_panels_install;
   }
   void TearDown() override { app_path = saved_app_path_; }
 
@@ -261,7 +261,7 @@ TEST_F(InstallPanels, EachAircraftHasItsPanelPicturesAndLightOverlays)
     SCOPED_TRACE(p.aircraft);
     const auto v = load_aircraft(p);
     const std::string f = folder_of(p);
-    const std::string acf = install + p.aircraft;
+    const std::string acf = install_panels_install + p.aircraft;
     EXPECT_FALSE(exists(acf.substr(0, acf.size() - 4) + "_panel.png"));
     ASSERT_TRUE(type_panels.count(v->acf_cockpit_type));
     EXPECT_FALSE(exists(f + "cockpit/-panels-/" + type_panels.at(v->acf_cockpit_type) + ".png"));

@@ -13,7 +13,7 @@
 namespace {
 
 // Types used below, by name in the type table.
-constexpr int airspeed = 36;       // an ordinary dial
+constexpr int panel_build_airspeed = 36;       // an ordinary dial
 constexpr int altimeter = 44;      // another one
 constexpr int hud_radioalt = 601;  // drawn live, lit as a HUD element
 
@@ -39,7 +39,7 @@ TEST_F(PanelBuild, ShortPanelsGrowTo768RowsAndTallOnesShiftTheirInstruments)
     veh.assign(1, veh_class{});
     acf().acf_path_rel = "Aircraft/T/plane.acf";
     png("Aircraft/T/cockpit/-panels-/panel.png", 64, c.height, {10, 20, 30, 255});
-    add(airspeed, 30, 100);
+    add(panel_build_airspeed, 30, 100);
     finish();
     acf().init_panel();
     EXPECT_EQ(mnw.cockpit_dx[0], 64) << c.height;
@@ -62,8 +62,8 @@ TEST_F(PanelBuild, BackgroundsSetTheRectangleAndArePaintedUnlessOwnPanelOrDrawnL
     int type;
     bool painted;
   } cases[] = {
-      {"shared panel", "Aircraft/T/cockpit/-panels-/panel.png", airspeed, true},
-      {"the aircraft's own panel", "Aircraft/T/plane_panel.png", airspeed, false},
+      {"shared panel", "Aircraft/T/cockpit/-panels-/panel.png", panel_build_airspeed, true},
+      {"the aircraft's own panel", "Aircraft/T/plane_panel.png", panel_build_airspeed, false},
       {"drawn live", "Aircraft/T/cockpit/-panels-/panel.png", hud_radioalt, false},
   };
   for (const paint_case& c : cases) {
@@ -89,10 +89,10 @@ TEST_F(PanelBuild, BackgroundsSetTheRectangleAndArePaintedUnlessOwnPanelOrDrawnL
 
 TEST_F(PanelBuild, IdenticalLayerImagesShareOneAtlasSlot)
 {
-  png(own_image(airspeed, "-1.png"), 40, 40, {200, 10, 10, 255});
+  png(own_image(panel_build_airspeed, "-1.png"), 40, 40, {200, 10, 10, 255});
   png(own_image(altimeter, "-1.png"), 40, 40, {200, 10, 10, 255});
   png(own_image(altimeter, "-2.png"), 20, 10, {10, 200, 10, 255});
-  add(airspeed, 50, 50);
+  add(panel_build_airspeed, 50, 50);
   add(altimeter, 150, 50);
   finish();
   acf().init_panel();
@@ -157,7 +157,7 @@ TEST_F(PanelBuild, LightOverlaysGiveEachInstrumentItsShadowAndSpotWeights)
   grey(base + "-1.png", 100, 768, 51);   // shadow
   grey(base + "-2.png", 100, 768, 102);  // spot 1
   grey(base + "-4.png", 100, 768, 255);  // spot 3; no "-3": spot 2 stays dark
-  add(airspeed, 40, 40);
+  add(panel_build_airspeed, 40, 40);
   add(altimeter, -5, 5000);  // outside: the nearest edge pixel
   finish();
   acf().init_panel();
@@ -182,7 +182,7 @@ TEST_F(PanelBuild, OverlayOfAnotherSizeIsReportedAndStretchedToThePanel)
 {
   png("Aircraft/T/cockpit/-panels-/panel.png", 100, 768, {50, 50, 50, 255});
   grey("Aircraft/T/cockpit/-panels-/panel-2.png", 10, 10, 204);
-  add(airspeed, 99, 767);
+  add(panel_build_airspeed, 99, 767);
   finish();
   alert_catcher alerts;
   acf().init_panel();
@@ -197,7 +197,7 @@ TEST_F(PanelBuild, MaskAloneMakesNoLightWeightsAndAMisfitMaskIsAMinorProblem)
   captured_log log;
   png("Aircraft/T/cockpit/-panels-/panel.png", 100, 768, {50, 50, 50, 255});
   png("Aircraft/T/cockpit/-panels-/panel-1.png", 80, 768, {9, 9, 9, 0});
-  add(airspeed, 40, 40);
+  add(panel_build_airspeed, 40, 40);
   finish();
   acf().is_valid = 1;
   acf().init_panel();

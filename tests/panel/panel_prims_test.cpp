@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int airspeed = 36;
+constexpr int panel_prims_airspeed = 36;
 constexpr int throttle_handle = 170;
 constexpr float origin = 100.0f;
 
@@ -57,7 +57,7 @@ class PanelPrims : public panel_test {
   // strip on layer 1, a 16 x 2 digit image on layer 3 (cells 10 x 10) and a
   // 53-column font on layer 2 (cells 4 x 8), made current on the day
   // texture pass with the drawing offset on its position.
-  void build(int type = airspeed, int lighting_mode = 0)
+  void build(int type = panel_prims_airspeed, int lighting_mode = 0)
   {
     png(own_image(type, "-1.png"), 21, 11, {255, 0, 0, 255});
     test_image strip(40, 10, 4);
@@ -308,14 +308,14 @@ TEST_F(PanelPrims, TextNumbersShowLeadingZerosAndHangTheMinusLeft)
 TEST_F(PanelPrims, BackLitInstrumentsDrawDayThenLitArtworkInThePanelPass)
 {
   // Layer 0 is red by day and green lit; powered lights add the green.
-  png(own_image(airspeed, "_LIT-1.png"), 21, 11, {0, 255, 0, 255});
+  png(own_image(panel_prims_airspeed, "_LIT-1.png"), 21, 11, {0, 255, 0, 255});
   acf().acf_num_buses = 1;
   acf().acf_red_lo_bat_volt = 20.0f;
   for (const bool powered : {true, false}) {
     SCOPED_TRACE(powered);
     acf().panl.clear();
     flt[0].bus_volts[0] = powered ? 28.0f : 0.0f;
-    build(airspeed, 1);
+    build(panel_prims_airspeed, 1);
     acf().panl[0].bus_src = 1;
     navi.instrument_brightness_ratio[0] = 1.0f;
     skyc.light_attenuation = 1.0f;

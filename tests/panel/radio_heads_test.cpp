@@ -25,7 +25,7 @@
 
 namespace {
 
-const std::string install = std::string(ZV_INSTALL_DIR) + "/";
+const std::string radio_heads_install = std::string(ZV_INSTALL_DIR) + "/";
 
 // Records at the centre of a 256-pixel window, drawn one frame per press.
 class RadioHeads : public flight_panel_test {
@@ -338,7 +338,7 @@ class TrainerRadios : public panel_test {
     open(1024, 768);
     glExt.init_extensions();
     OGL_state_reset_for_tests();
-    app_path = install;
+    app_path = radio_heads_install;
     flt.assign(1, flt_class{});
     flt[0].flt_clear(0);
     navi = navi_class{};

@@ -43,7 +43,7 @@
 namespace {
 
 const std::string airport_tile = "Resources/default scenery/default dsf/Earth nav data/+40-130/+47-123.dsf";
-constexpr float ksea_elevation_m = 433.0f * 0.3048f;
+constexpr float default_scenery_flight_ksea_elevation_m = 433.0f * 0.3048f;
 constexpr float path_lat = 47.45f;
 
 // The tiles are read once for the suite (reading them is most of its time);
@@ -210,7 +210,7 @@ TEST_F(default_scenery_flight, an_aircraft_started_on_the_runway_rests_on_the_me
   const flt_class& f = flt[0];
   // The ground under the reference point, which stands its equilibrium
   // height above the gear's contact.
-  EXPECT_NEAR(f.ele_mtr - veh[0].acf_h_eqlbm - f.y_agl, ksea_elevation_m, 0.5f);
+  EXPECT_NEAR(f.ele_mtr - veh[0].acf_h_eqlbm - f.y_agl, default_scenery_flight_ksea_elevation_m, 0.5f);
   EXPECT_NEAR(f.y_agl, 0.0f, 0.2f);
   EXPECT_LT(f.groundspeed, 0.5f);
   EXPECT_TRUE(alerts.alerts().empty());

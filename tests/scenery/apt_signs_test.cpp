@@ -13,7 +13,7 @@
 
 namespace {
 
-struct quad_sink : REN_extrude_patch {
+struct apt_signs_quad_sink : REN_extrude_patch {
   struct patch {
     int type;
     std::vector<float> xyz, normals, st;
@@ -61,7 +61,7 @@ TEST(apt_signs, the_narrower_face_pads_its_frames_then_its_caps)
   EXPECT_FALSE(warned);
 
   // 15 pixels of padding: 7 on the open frame, 8 on the close frame.
-  quad_sink sink;
+  apt_signs_quad_sink sink;
   splat_tiles(tiles("{@Y}AB"), 0, 15 * px, 0, 0, 0, 0, 0, 0, face, 0, 0, 1, 0, &sink, nullptr, warned);
   ASSERT_EQ(sink.patches.size(), 1u);
   const std::vector<float>& st = sink.patches[0].st;
@@ -74,12 +74,12 @@ TEST(apt_signs, the_narrower_face_pads_its_frames_then_its_caps)
 TEST(apt_signs, a_sign_has_two_faces_caps_and_poles)
 {
   const captured_log log;
-  quad_sink sink;
+  apt_signs_quad_sink sink;
   REN_extrude_sign(10, 2, 20, 0, 0, 3, "{@L}A{@@}{@Y}B", "TEST", &sink);
   EXPECT_EQ(sink.states, (std::vector<int>{7, -1}));
   // Front, back, caps with the top strip, two poles.
   ASSERT_EQ(sink.patches.size(), 5u);
-  const quad_sink::patch& front = sink.patches[0];
+  const apt_signs_quad_sink::patch& front = sink.patches[0];
   ASSERT_EQ(front.xyz.size(), 12u);
   EXPECT_GT(front.xyz[6], front.xyz[0]) << "heading 0 runs along +x";
   EXPECT_GT(front.normals[2], 0.9f) << "the front looks along +z";
@@ -91,11 +91,11 @@ TEST(apt_signs, a_sign_has_two_faces_caps_and_poles)
   EXPECT_EQ(log.text(), "");
 
   // A gap beside a location glyph is logged with the sign; it still builds.
-  quad_sink other;
+  apt_signs_quad_sink other;
   REN_extrude_sign(0, 0, 0, 0, 0, 0, "{@L}A_B", "KSEA", &other);
   EXPECT_FALSE(other.patches.empty());
   EXPECT_NE(log.text().find(" (in sign '{@L}A_B' from airport KSEA)\n"), std::string::npos) << log.text();
-  quad_sink none;
+  apt_signs_quad_sink none;
   REN_extrude_sign(0, 0, 0, 0, 0, 0, "", "KSEA", &none);
   EXPECT_TRUE(none.patches.empty());
 }

@@ -29,7 +29,7 @@ namespace {
 
 const std::string forest_folder = std::string(ZV_INSTALL_DIR) + "/Resources/default scenery/airport objects/forests/";
 
-struct quad_sink : REN_extrude_patch {
+struct forest_draw_quad_sink : REN_extrude_patch {
   std::vector<float> xyz, st;
   void extrude_patch(int type, int count, float* p, float*, float*, float* t, float*, int, float, float) override
   {
@@ -73,7 +73,7 @@ TEST_F(forest_draw, TreesShowTrunksAndCrownsAgainstTheSky)
   const std::vector<std::vector<std::uint32_t>> rings = {
       {code_of(0.4975), code_of(0.5), code_of(0.5025), code_of(0.5), code_of(0.5025), code_of(0.5011),
        code_of(0.4975), code_of(0.5011)}};
-  quad_sink sink;
+  forest_draw_quad_sink sink;
   int trees = 0;
   for (int kind : {1, 2, 3})
     trees += extrude_forest(info, rings, {}, kind, 1.0f, 0, -3000, -3000, 3000, 3000, &sink, nullptr, &mesh.tile,

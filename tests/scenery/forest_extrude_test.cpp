@@ -53,7 +53,7 @@ struct tree_sink : REN_extrude_patch {
   void extrude_patch_surface(int, int, const float*, const int*, int, int, int) override {}
 };
 
-constexpr std::uint32_t code_of(double frac) { return static_cast<std::uint32_t>(frac * 4294967295.0); }
+constexpr std::uint32_t forest_extrude_code_of(double frac) { return static_cast<std::uint32_t>(frac * 4294967295.0); }
 
 struct forest_fixture : ::testing::Test {
   ground_mesh mesh{4000, 7};
@@ -78,8 +78,8 @@ struct forest_fixture : ::testing::Test {
     info.layers[0].groups.resize(1);
     info.layers[0].groups[0].trees = {pine};
     // About 1.1 km square around the tile's centre.
-    rings = {{code_of(0.49), code_of(0.49), code_of(0.51), code_of(0.49), code_of(0.51), code_of(0.51), code_of(0.49),
-              code_of(0.51)}};
+    rings = {{forest_extrude_code_of(0.49), forest_extrude_code_of(0.49), forest_extrude_code_of(0.51), forest_extrude_code_of(0.49), forest_extrude_code_of(0.51), forest_extrude_code_of(0.51), forest_extrude_code_of(0.49),
+              forest_extrude_code_of(0.51)}};
   }
   int grow(tree_sink& s, int kind, float density = 1, int fill = 0, float x0 = -3000, float z0 = -3000,
            float x1 = 3000, float z1 = 3000)
@@ -152,7 +152,7 @@ TEST_F(forest_fixture, SingleQuadTreesGetNoCrossingQuad)
 TEST_F(forest_fixture, CoveringExclusionAndTreelessSurface)
 {
   tree_sink s;
-  exclusions = {code_of(0.48), code_of(0.48), code_of(0.52), code_of(0.52)};
+  exclusions = {forest_extrude_code_of(0.48), forest_extrude_code_of(0.48), forest_extrude_code_of(0.52), forest_extrude_code_of(0.52)};
   const float before = forest_trees_ever();
   EXPECT_EQ(grow(s, 2), 0);
   EXPECT_EQ(forest_trees_ever(), before);
@@ -167,7 +167,7 @@ TEST_F(forest_fixture, PartialExclusionLeavesAHole)
 {
   tree_sink all, holed;
   grow(all, 1);
-  exclusions = {code_of(0.495), code_of(0.495), code_of(0.505), code_of(0.505)};
+  exclusions = {forest_extrude_code_of(0.495), forest_extrude_code_of(0.495), forest_extrude_code_of(0.505), forest_extrude_code_of(0.505)};
   grow(holed, 1);
   EXPECT_LT(holed.quads.size(), all.quads.size());
   for (const auto& q : holed.quads) {
@@ -185,7 +185,7 @@ TEST_F(forest_fixture, CellOutsidePolygonGrowsNothing)
 TEST_F(forest_fixture, PointFillAtLowerEndOfEachEdge)
 {
   // Three vertices with rising z (southwards is falling latitude).
-  rings = {{code_of(0.5002), code_of(0.505), code_of(0.501), code_of(0.500), code_of(0.502), code_of(0.495)}};
+  rings = {{forest_extrude_code_of(0.5002), forest_extrude_code_of(0.505), forest_extrude_code_of(0.501), forest_extrude_code_of(0.500), forest_extrude_code_of(0.502), forest_extrude_code_of(0.495)}};
   info.density_params = {0, 1, 0, 1, 0, 1, 0, 1};  // density noise 0: every candidate passes
   info.layers[0].groups[0].trees[0].quads = 2;
   tree_sink s;

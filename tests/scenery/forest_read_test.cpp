@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string header = "I\n800\nFOREST\n\n";
+const std::string forest_read_header = "I\n800\nFOREST\n\n";
 
 struct forest_file {
   temp_dir dir;
@@ -31,7 +31,7 @@ struct forest_file {
 TEST(ForestRead, HeaderOnlyGivesDefaults)
 {
   forest_file f;
-  ASSERT_TRUE(f.read(header));
+  ASSERT_TRUE(f.read(forest_read_header));
   EXPECT_TRUE(f.info.layers.empty());
   EXPECT_EQ(f.info.lod, 20000);
   EXPECT_EQ(f.info.spacing_x, 100);
@@ -55,7 +55,7 @@ TEST(ForestRead, RejectsBadHeader)
 TEST(ForestRead, TreeInPixelsOfScaledSheet)
 {
   forest_file f;
-  ASSERT_TRUE(f.read(header + "SCALE_X 256\nSCALE_Y 256\nTREE 0 0 64 128 32 50 5 10 2 0 pine\n"
+  ASSERT_TRUE(f.read(forest_read_header + "SCALE_X 256\nSCALE_Y 256\nTREE 0 0 64 128 32 50 5 10 2 0 pine\n"
                               "SCALE_X 512\n"));
   ASSERT_EQ(f.info.layers.size(), 1u);
   ASSERT_EQ(f.info.layers[0].groups.size(), 1u);
@@ -75,7 +75,7 @@ TEST(ForestRead, TreeInPixelsOfScaledSheet)
 TEST(ForestRead, GroupsAndFrequenciesAccumulate)
 {
   forest_file f;
-  ASSERT_TRUE(f.read(header + "GROUP 1 40\nTREE 0 0 1 1 0.5 30 5 10 1 1 a\nGROUP 1 60\n"
+  ASSERT_TRUE(f.read(forest_read_header + "GROUP 1 40\nTREE 0 0 1 1 0.5 30 5 10 1 1 a\nGROUP 1 60\n"
                               "TREE 0 0 1 1 0.5 30 5 10 1 1 b\nTREE 0 0 1 1 0.5 70 5 10 1 1 c\n"
                               "TREE 0 0 1 1 0.5 100 5 10 1 -7 d\n"));
   ASSERT_EQ(f.info.layers.size(), 2u);
@@ -99,7 +99,7 @@ TEST(ForestRead, YQuadOnlyAfterTree)
   for (const c& t : {c{"", true}, c{"SPACING 20 20\n", true}, c{"LOD 5000\n", false}, c{"GROUP 0 50\n", false}}) {
     captured_log log;
     forest_file f;
-    ASSERT_TRUE(f.read(header + "TREE 0 0 0.5 0.5 0.25 100 5 10 2 0 oak\n" + t.between +
+    ASSERT_TRUE(f.read(forest_read_header + "TREE 0 0 0.5 0.5 0.25 100 5 10 2 0 oak\n" + t.between +
                        "Y_QUAD 0.5 0.5 0.5 0.5 0.25 0.25 0.25 0.1 45\n"));
     const tree_info_struct& tr = f.info.layers[0].groups[0].trees[0];
     EXPECT_EQ(tr.y_height > 0, t.applied) << t.between;
@@ -117,7 +117,7 @@ TEST(ForestRead, YQuadOnlyAfterTree)
 TEST(ForestRead, NoiseParamsStoreFrequencies)
 {
   forest_file f;
-  ASSERT_TRUE(f.read(header + "DENSITY_PARAMS 0.5 100 0.25 50 0 1 0 1\n"));
+  ASSERT_TRUE(f.read(forest_read_header + "DENSITY_PARAMS 0.5 100 0.25 50 0 1 0 1\n"));
   const forest_noise_params want = {0.5f, 0.01f, 0.25f, 0.02f, 0, 1, 0, 1};
   EXPECT_EQ(f.info.density_params, want);
 }
@@ -127,7 +127,7 @@ TEST(ForestRead, SkipSurfaceMarksCode)
   const int code = yter_surface_table::make_surface_code_from_name("grass", 0);
   ASSERT_GT(code, 0);
   forest_file f;
-  ASSERT_TRUE(f.read(header + "SKIP_SURFACE grass\nSKIP_SURFACE no_such_surface\n"));
+  ASSERT_TRUE(f.read(forest_read_header + "SKIP_SURFACE grass\nSKIP_SURFACE no_such_surface\n"));
   ASSERT_EQ(f.info.skip_surface.size(), static_cast<std::size_t>(code) + 1);
   EXPECT_EQ(f.info.skip_surface.back(), 0);
   EXPECT_EQ(f.info.skip_surface.front(), 1);
@@ -142,7 +142,7 @@ TEST(ForestRead, BadLinesRefusedAndLogged)
                            "HEIGHT_PARAMS 1 0 0 1 0 1 0 1\n"}) {
     captured_log log;
     forest_file f;
-    ASSERT_TRUE(f.read(header + line + "TREE 0 0 1 1 0.5 100 5 10 1 3 good\n")) << line;
+    ASSERT_TRUE(f.read(forest_read_header + line + "TREE 0 0 1 1 0.5 100 5 10 1 3 good\n")) << line;
     EXPECT_NE(log.text().find("ERROR:"), std::string::npos) << line;
     EXPECT_EQ(f.info.spacing_x, 100) << line;
     ASSERT_EQ(f.info.layers.size(), 1u) << line;
@@ -162,7 +162,7 @@ TEST(ForestRead, AMissingSheetIsFatalOnlyInTheInstallsData)
   scenery_packages = {"Custom Scenery/Woods/", "Global Scenery/Base/"};
   package_is_custom = {1, 0};
   package_problems = {0, 0};
-  const std::string body = header + "TEXTURE missing.png\nTREE 0 0 1 1 0.5 100 5 10 1 3 oak\n";
+  const std::string body = forest_read_header + "TEXTURE missing.png\nTREE 0 0 1 1 0.5 100 5 10 1 3 oak\n";
   for (const bool custom : {true, false}) {
     SCOPED_TRACE(custom ? "custom" : "install");
     const std::string path = custom ? "Custom Scenery/Woods/trees.for" : "Global Scenery/Base/trees.for";
@@ -208,13 +208,13 @@ TEST(ForestRead, InstancedShapeSharedAndRebuilt)
   forest_use_instance.value = 1;
   forest_instance_quads.value = 2;
   forest_file a, b, c;
-  ASSERT_TRUE(a.read(header));
-  ASSERT_TRUE(b.read(header));
+  ASSERT_TRUE(a.read(forest_read_header));
+  ASSERT_TRUE(b.read(forest_read_header));
   ASSERT_NE(a.info.instance_stream, nullptr);
   EXPECT_EQ(a.info.instance_stream, b.info.instance_stream);
   EXPECT_EQ(a.info.instance_stream->count(), 8);
   forest_instance_quads.value = 3;
-  ASSERT_TRUE(c.read(header));
+  ASSERT_TRUE(c.read(forest_read_header));
   ASSERT_NE(c.info.instance_stream, nullptr);
   EXPECT_NE(c.info.instance_stream, a.info.instance_stream);
   EXPECT_EQ(c.info.instance_stream->count(), 12);
@@ -222,14 +222,14 @@ TEST(ForestRead, InstancedShapeSharedAndRebuilt)
   EXPECT_EQ(a.info.instance_stream->count(), 8);
   forest_use_instance.value = 0;
   forest_file d;
-  ASSERT_TRUE(d.read(header));
+  ASSERT_TRUE(d.read(forest_read_header));
   EXPECT_EQ(d.info.instance_stream, nullptr);
 }
 
 TEST(ForestRead, WriterHeaderAndTrees)
 {
   forest_file f;
-  ASSERT_TRUE(f.read(header + "SPACING 20 30\nTREE 0 0 0.25 0.5 0.125 100 5 10 2 0 pine\n"));
+  ASSERT_TRUE(f.read(forest_read_header + "SPACING 20 30\nTREE 0 0 0.25 0.5 0.125 100 5 10 2 0 pine\n"));
   const std::string out = (f.dir.path() / "out.for").string();
   ASSERT_TRUE(io_write_forest(out, f.info));
   forest_info_struct back;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string header = "A\n800\nROADS\n\n";
+const std::string road_def_read_header = "A\n800\nROADS\n\n";
 const std::string tri_obj =
     "I\n800\nOBJ\n\nPOINT_COUNTS 3 0 0 3\nVT 0 0 0 0 1 0 0 0\nVT 1 0 0 0 1 0 0 0\nVT 0 0 -1 0 1 0 0 0\n"
     "IDX 0\nIDX 1\nIDX 2\nTRIS 0 3\n";
@@ -60,14 +60,14 @@ TEST_F(road_def_test, HeaderMustBeRoads800)
     EXPECT_FALSE(read(text)) << text;
     EXPECT_TRUE(def.road_types.empty());
   }
-  EXPECT_TRUE(read(header + "UNKNOWN 1 2\n\n"));
+  EXPECT_TRUE(read(road_def_read_header + "UNKNOWN 1 2\n\n"));
   EXPECT_TRUE(def.road_types.empty());
   EXPECT_EQ(def.two_sided, 1);
 }
 
 TEST_F(road_def_test, RoadTypesSegmentsAndLaterals)
 {
-  ASSERT_TRUE(read(header +
+  ASSERT_TRUE(read(road_def_read_header +
                    "TEXTURE 0 road.png\nTEXTURE_BRIDGE 2 road.png\nVARIANTS 3\n"
                    "SEGMENT 0 1000 0 0 0 1 0 128\n"
                    "SCALE 256\n"
@@ -119,7 +119,7 @@ TEST_F(road_def_test, RoadTypesSegmentsAndLaterals)
 
 TEST_F(road_def_test, OneSidedNormals)
 {
-  ASSERT_TRUE(read(header + "TEXTURE 0 road.png\nROAD_TYPE 1 8 10 0 0 0 0\nONE_SIDED\n"
+  ASSERT_TRUE(read(road_def_read_header + "TEXTURE 0 road.png\nROAD_TYPE 1 8 10 0 0 0 0\nONE_SIDED\n"
                             "SEGMENT_GRADED 0 0 1 1 0 0 0 8 0 1 x\nSEGMENT_GRADED 0 0 1 1 4 0 0 4 2 1 x\n"));
   const auto& s = def.road_types.at(1).segments;
   ASSERT_EQ(s.size(), 2u);
@@ -131,7 +131,7 @@ TEST_F(road_def_test, OneSidedNormals)
 
 TEST_F(road_def_test, ObjectsCarsAndVirtualTypes)
 {
-  ASSERT_TRUE(read(header +
+  ASSERT_TRUE(read(road_def_read_header +
                    "TEXTURE 0 road.png\nCAR_MODEL car.obj\nTRAIN\nTRAIN_VARIANT\nTRAIN_CAR 5 6 car.obj\n"
                    "ROAD_TYPE 1 8 10 0 0 0 0\n"
                    "OBJECT pole.obj 0 90 1 0 0\nOBJECT pole.obj 0 0 0 0 5\nOBJECT pole.obj 1 0 0 10 0\n"
@@ -176,7 +176,7 @@ TEST_F(road_def_test, ObjectsCarsAndVirtualTypes)
 
 TEST_F(road_def_test, WiresAddTheWireShaderLast)
 {
-  ASSERT_TRUE(read(header + "TEXTURE 0 road.png\nTEXTURE 0 road.png\nTEXTURE 1 road.png\n"
+  ASSERT_TRUE(read(road_def_read_header + "TEXTURE 0 road.png\nTEXTURE 0 road.png\nTEXTURE 1 road.png\n"
                             "ROAD_TYPE 3 10 10 0 0 0 0\nWIRE 0 3000 0.5 12 0.4\n"));
   EXPECT_EQ(def.shaders.size(), 4u);
   EXPECT_EQ(def.shader_offsets.size(), 4u);
@@ -188,7 +188,7 @@ TEST_F(road_def_test, WiresAddTheWireShaderLast)
 
 TEST_F(road_def_test, JunctionRules)
 {
-  ASSERT_TRUE(read(header +
+  ASSERT_TRUE(read(road_def_read_header +
                    "TEXTURE 0 road.png\nROAD_TYPE 12 8 10 0 0 0 0\nROAD_TYPE 7 8 10 0 0 0 0\n"
                    "ROAD_DRAPED 0 100 0.1 0\nROAD_DRAPED 0 101 0.1 0\n"
                    "JUNCTION_GRADED 3\nMATCH in 12 out 12 7\nMATCH io 12\nCUTBACK 2.5\nMAX_SHEAR 60\n"
@@ -249,7 +249,7 @@ TEST_F(road_def_test, JunctionRules)
 TEST_F(road_def_test, MatchTypesBeyondTheStoredRangeAreIgnoredWithAnError)
 {
   // type * 4 + flag must fit an int: the two outer entries would overflow.
-  ASSERT_TRUE(read(header + "TEXTURE 0 road.png\nROAD_TYPE 12 8 10 0 0 0 0\n"
+  ASSERT_TRUE(read(road_def_read_header + "TEXTURE 0 road.png\nROAD_TYPE 12 8 10 0 0 0 0\n"
                             "JUNCTION_COMPOSITE_APPROACH GRADED\nMATCH out 600000000 in 12 -600000000 io 536870911\n"));
   ASSERT_EQ(def.junctions.size(), 1u);
   ASSERT_EQ(def.junctions[0].matches.size(), 1u);
@@ -260,7 +260,7 @@ TEST_F(road_def_test, MatchTypesBeyondTheStoredRangeAreIgnoredWithAnError)
 
 TEST_F(road_def_test, LinesWithNoTargetAreRefused)
 {
-  ASSERT_TRUE(read(header + "VARIANTS 3\nTRAIN_VARIANT\nTRAIN_CAR 1 1 car.obj\nSEGMENT_NORMALS 1 1 1 1\n"
+  ASSERT_TRUE(read(road_def_read_header + "VARIANTS 3\nTRAIN_VARIANT\nTRAIN_CAR 1 1 car.obj\nSEGMENT_NORMALS 1 1 1 1\n"
                             "OBJECT_FREQ 0 1\nOBJECT_ALT pole.obj\nMATCH 1\nVERTEX 0\nTRI 0 0 0\n"
                             "ROAD_TYPE 1 8 10 5 0 0 0\nSEGMENT 0 1 0 0 0 1 0 1\n"));
   EXPECT_TRUE(def.car_types.empty());
@@ -282,7 +282,7 @@ TEST_F(road_def_test, UnusableLinesRejectTheDefinition)
       "CAR_MODEL car.obj\nROAD_TYPE 1 8 10 0 0 0 0\nCAR 0 0.5 10 0.5 1\n",
   };
   for (const char* body : bad) {
-    EXPECT_FALSE(read(header + body)) << body;
+    EXPECT_FALSE(read(road_def_read_header + body)) << body;
     EXPECT_TRUE(def.road_types.empty()) << body;
     EXPECT_TRUE(def.car_types.empty()) << body;
   }
@@ -304,7 +304,7 @@ TEST_F(road_def_test, FuzzSeedsAndEveryCutOfTheGoodOneAreSurvived)
     if (e.path().filename() == "roads.net") good = text.str();
   }
   ASSERT_FALSE(good.empty());
-  for (std::size_t n = header.size(); n < good.size(); n += 7) read(good.substr(0, n));
+  for (std::size_t n = road_def_read_header.size(); n < good.size(); n += 7) read(good.substr(0, n));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-const float origin[3] = {0, 0, 0};
+const float road_junction_extrude_origin[3] = {0, 0, 0};
 
 // The s of every vertex handed over, and the group tags seen.
 struct st_sink : REN_extrude_patch {
@@ -82,7 +82,7 @@ struct fixture {
     def.shader_variants = {4, 1, 2};
     const float ends[3][3] = {{0, 0, -100}, {100, 0, 0}, {0, 0, 100}};
     road_chain* c = nullptr;
-    for (int k = 0; k < 3; ++k) c = g.AddSimpleSegment(1, 1, 2 + k, origin, ends[k], false);
+    for (int k = 0; k < 3; ++k) c = g.AddSimpleSegment(1, 1, 2 + k, road_junction_extrude_origin, ends[k], false);
     g.ProcessChains(-1000, 1000, -1000, 1000);
     j = c->start_junction;
     j->pt[0] = 10;

@@ -10,7 +10,7 @@
 
 namespace {
 
-const float origin[3] = {0, 0, 0};
+const float road_junction_geometry_origin[3] = {0, 0, 0};
 
 struct crossing {
   road_grid g;
@@ -23,7 +23,7 @@ struct crossing {
     def.road_types[1].half_right = half;
     int node = 2;
     road_chain* c = nullptr;
-    for (const auto& e : ends) c = g.AddSimpleSegment(1, 1, node++, origin, e.data(), false);
+    for (const auto& e : ends) c = g.AddSimpleSegment(1, 1, node++, road_junction_geometry_origin, e.data(), false);
     g.ProcessChains(-1000, 1000, -1000, 1000);
     j = c->start_junction;
   }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const float origin[3] = {0, 0, 0};
+const float road_junction_match_origin[3] = {0, 0, 0};
 
 struct tee {
   road_grid g;
@@ -26,7 +26,7 @@ struct tee {
     def.road_types[1].half_left = def.road_types[1].half_right = 4;
     int node = 2;
     road_chain* c = nullptr;
-    for (const auto& e : ends) c = g.AddSimpleSegment(1, 1, node++, origin, e.data(), false);
+    for (const auto& e : ends) c = g.AddSimpleSegment(1, 1, node++, road_junction_match_origin, e.data(), false);
     g.ProcessChains(-1000, 1000, -1000, 1000);
     j = c->start_junction;
     j->draped = 1;

@@ -11,7 +11,7 @@
 
 namespace {
 
-const float origin[3] = {0, 0, 0};
+const float road_network_origin[3] = {0, 0, 0};
 
 std::vector<const road_chain*> chains(const road_grid& g)
 {

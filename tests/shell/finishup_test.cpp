@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string read_file(const std::filesystem::path& path)
+std::string finishup_read_file(const std::filesystem::path& path)
 {
   std::ifstream in(path);
   std::stringstream text;
@@ -37,7 +37,7 @@ TEST(Finishup, OrderlyStopsTheThreadLayerAndClosesTheLogLast)
   MACIBM_finishup(1);
   EXPECT_EQ(THREAD_is_inited(), 0);
   EXPECT_FALSE(xer.is_open());
-  EXPECT_EQ(read_file(dir.path() / "Log.txt"), "Clean exit from threads.\n");
+  EXPECT_EQ(finishup_read_file(dir.path() / "Log.txt"), "Clean exit from threads.\n");
 }
 
 // Numbered textures belong to no one who gives them back: an orderly end
@@ -72,7 +72,7 @@ TEST(Finishup, EmergencyLeavesTheThreadLayerRunning)
   MACIBM_finishup(0);
   EXPECT_EQ(THREAD_is_inited(), 1);
   EXPECT_FALSE(xer.is_open());
-  EXPECT_EQ(read_file(dir.path() / "Log.txt"), "");
+  EXPECT_EQ(finishup_read_file(dir.path() / "Log.txt"), "");
   EXPECT_TRUE(tman.tex_exists(tex_slot_interface));
   THREAD_shutdown();
   tman.unload_texture(tex_slot_interface);

@@ -32,17 +32,17 @@ void read_controls(veh_class& v, const key_map& props)
   map.pop_prefix();
 }
 
-bool is_count_key(const std::string& key) { return key.size() >= 5 && key.compare(key.size() - 5, 5, "count") == 0; }
+bool control_keys_is_count_key(const std::string& key) { return key.size() >= 5 && key.compare(key.size() - 5, 5, "count") == 0; }
 
 // Every key of an all-zero design, each given its own value: whole numbers
 // for ints (written without a point), numbers with a fraction for floats.
-key_map distinct_values()
+key_map control_keys_distinct_values()
 {
   auto zero = std::make_unique<veh_class>();
   key_map props = write_controls(*zero);
   int n = 0;
   for (auto& [key, text] : props) {
-    if (is_count_key(key)) continue;
+    if (control_keys_is_count_key(key)) continue;
     ++n;
     text = text.find('.') == std::string::npos ? std::to_string(n) : std::to_string(n) + ".25";
   }
@@ -51,7 +51,7 @@ key_map distinct_values()
 
 TEST(ControlKeys, EveryKeyHasItsOwnFieldAndEveryFieldAKey)
 {
-  const key_map fed = distinct_values();
+  const key_map fed = control_keys_distinct_values();
   auto v = std::make_unique<veh_class>();
   read_controls(*v, fed);
 
@@ -78,7 +78,7 @@ TEST(ControlKeys, EveryKeyHasItsOwnFieldAndEveryFieldAKey)
 TEST(ControlKeys, WrittenDesignReadsBackTheSame)
 {
   auto first = std::make_unique<veh_class>();
-  read_controls(*first, distinct_values());
+  read_controls(*first, control_keys_distinct_values());
   const key_map written = write_controls(*first);
 
   auto fresh = std::make_unique<veh_class>();

@@ -35,19 +35,19 @@ void read_equipment(veh_class& v, const key_map& props)
   map.pop_prefix();
 }
 
-bool is_count_key(const std::string& key) { return key.size() >= 5 && key.compare(key.size() - 5, 5, "count") == 0; }
+bool equipment_keys_is_count_key(const std::string& key) { return key.size() >= 5 && key.compare(key.size() - 5, 5, "count") == 0; }
 bool is_byte_key(const std::string& key) { return key.rfind("acf/_esys_bus_bit_add/", 0) == 0; }
 
 // Every key of an all-zero design, each given its own value: whole numbers
 // for ints, numbers with a fraction for floats, a word for texts; bytes stay
 // within 1 to 255 so that none reads back as zero.
-key_map distinct_values()
+key_map equipment_keys_distinct_values()
 {
   auto zero = std::make_unique<veh_class>();
   key_map props = write_equipment(*zero);
   int n = 0;
   for (auto& [key, text] : props) {
-    if (is_count_key(key)) continue;
+    if (equipment_keys_is_count_key(key)) continue;
     ++n;
     if (is_byte_key(key))
       text = std::to_string(n % 255 + 1);
@@ -61,7 +61,7 @@ key_map distinct_values()
 
 TEST(EquipmentKeys, EveryKeyHasItsOwnFieldAndEveryFieldAKey)
 {
-  const key_map fed = distinct_values();
+  const key_map fed = equipment_keys_distinct_values();
   auto v = std::make_unique<veh_class>();
   read_equipment(*v, fed);
 
@@ -102,7 +102,7 @@ TEST(EquipmentKeys, EveryKeyHasItsOwnFieldAndEveryFieldAKey)
 TEST(EquipmentKeys, WrittenDesignReadsBackTheSame)
 {
   auto first = std::make_unique<veh_class>();
-  read_equipment(*first, distinct_values());
+  read_equipment(*first, equipment_keys_distinct_values());
   const key_map written = write_equipment(*first);
 
   auto fresh = std::make_unique<veh_class>();

@@ -14,7 +14,7 @@
 namespace {
 
 // The repository's install folder: tests/data sits two levels below it.
-std::filesystem::path repo_install()
+std::filesystem::path install_airfoils_repo_install()
 {
   return std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path() / "install";
 }
@@ -22,9 +22,9 @@ std::filesystem::path repo_install()
 TEST(install_airfoils, EveryFileLoadsAndIsPlausible)
 {
   const std::string saved = app_path;
-  app_path = repo_install().string() + "/";
+  app_path = install_airfoils_repo_install().string() + "/";
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(repo_install() / "Airfoils")) {
+  for (const auto& entry : std::filesystem::directory_iterator(install_airfoils_repo_install() / "Airfoils")) {
     if (entry.path().extension() != ".afl") continue;
     ++files;
     const std::string name = "Airfoils/" + entry.path().filename().string();
@@ -74,7 +74,7 @@ TEST(install_airfoils, NacaSectionsMatchTheirWindTunnelFigures)
       {"naca4412_re8.afl", "NACA 4412 at 9 million", 0.106f, -4.0f, 1.67f, 0.0062f},
   };
   const std::string saved = app_path;
-  app_path = repo_install().string() + "/";
+  app_path = install_airfoils_repo_install().string() + "/";
   for (const section_figures& s : sections) {
     SCOPED_TRACE(std::string(s.file) + " against " + s.measured);
     auto f = std::make_unique<aifl_one_class>();

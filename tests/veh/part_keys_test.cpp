@@ -38,7 +38,7 @@ T read(const props_t& props, T record = T())
 // uses: a name for each enumeration, a distinct text for each text, and a
 // distinct small whole number for each number (floats written with ".0").
 // Array counts keep their values.
-props_t distinct_values(const props_t& keys)
+props_t part_keys_distinct_values(const props_t& keys)
 {
   const std::map<std::string, std::string> names = {
       {"_type", "TRB_FIX"}, {"_gear_attach_mode", "wheel_v9"}, {"_lite_type", "beacon_rotate"}};
@@ -70,7 +70,7 @@ void round_trip(T start, std::size_t key_count)
 {
   const props_t keys = write(start);
   EXPECT_EQ(keys.size(), key_count);
-  const props_t filled = distinct_values(keys);
+  const props_t filled = part_keys_distinct_values(keys);
   T once = read<T>(filled);
   EXPECT_NE(once, T());
   EXPECT_EQ(write(once), filled);

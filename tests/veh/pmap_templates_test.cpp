@@ -12,7 +12,7 @@
 
 namespace {
 
-using props_t = std::map<std::string, std::string>;
+using pmap_templates_props_t = std::map<std::string, std::string>;
 
 TEST(pmap_templates, ArraysWriteTheirCountsAndElementKeys)
 {
@@ -31,7 +31,7 @@ TEST(pmap_templates, ArraysWriteTheirCountsAndElementKeys)
   part.io(map);
 
   EXPECT_EQ(map.prefix, "");
-  const props_t expected = {
+  const pmap_templates_props_t expected = {
       {"acf/_pe_xyz/count", "3"},      {"acf/_pe_xyz/0", "1.0"},        {"acf/_pe_xyz/1", "0.500000000"},
       {"acf/_pe_xyz/2", "-2.0"},       {"acf/_tank_xyz/i_count", "9"},  {"acf/_tank_xyz/j_count", "3"},
       {"acf/_tank_xyz/3,1", "7.0"},    {"acf/_tank_xyz/8,2", "0.0"},    {"_geo_xyz/i_count", "20"},

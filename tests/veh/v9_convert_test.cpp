@@ -121,7 +121,8 @@ TEST_P(V9Convert, FieldsArriveUnderTheirCurrentKeys)
   EXPECT_EQ(d->slid[4].dataref_str, "sim/flightmodel/x");
 }
 
-INSTANTIATE_TEST_SUITE_P(ByteOrders, V9Convert, ::testing::Bool());
+// Both byte orders, named as values: Xlib makes "Bool" a macro.
+INSTANTIATE_TEST_SUITE_P(ByteOrders, V9Convert, ::testing::Values(false, true));
 
 TEST(V9Convert, FloatsKeepEveryBit)
 {

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int side = 100;     // pixels
-constexpr float half = 10.0f;  // metres from the centre to the edge
+constexpr float ogl_heat_half = 10.0f;  // metres from the centre to the edge
 
 class HeatShimmer : public ::testing::Test {
  protected:
@@ -43,7 +43,7 @@ class HeatShimmer : public ::testing::Test {
     glViewport(0, 0, side, side);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-half, half, -half, half, -100.0, 100.0);
+    glOrtho(-ogl_heat_half, ogl_heat_half, -ogl_heat_half, ogl_heat_half, -100.0, 100.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glRotatef(90.0f, 1.0f, 0.0f, 0.0f);  // looking straight down: south (aft) is the bottom
@@ -62,7 +62,7 @@ class HeatShimmer : public ::testing::Test {
   }
   int brightness(float x, float z) const
   {
-    const int px = static_cast<int>((x + half) / (2 * half) * side), py = static_cast<int>((-z + half) / (2 * half) * side);
+    const int px = static_cast<int>((x + ogl_heat_half) / (2 * ogl_heat_half) * side), py = static_cast<int>((-z + ogl_heat_half) / (2 * ogl_heat_half) * side);
     return gl->pixel(px, py)[0];
   }
   std::unique_ptr<gl_test_context> gl;
