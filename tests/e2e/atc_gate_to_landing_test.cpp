@@ -368,10 +368,18 @@ TEST(atc_gate_to_landing, the_controllers_take_the_pilot_from_the_gate_round_the
     plane.order(order);
     flying = {s.heading_mag, ele, s.speed_mps};
   };
+  // The words are spoken a moment after they are printed: the aircraft is
+  // held meanwhile too.
   const auto answered = [&](const default_arrival::stop& s, atc_pilot::radio_line before, const char* shot) {
     EXPECT_TRUE(hold_until([&] { return out.seen(s.command); }, 100)) << "no \"" << s.command << "\"";
     EXPECT_TRUE(out.expect(s.command));
-    EXPECT_TRUE(pilot.heard(before, speaker::controller, 20)) << shot;
+    EXPECT_TRUE(hold_until(
+        [&] {
+          const atc_pilot::radio_line now = pilot.newest();
+          return now.who == speaker::controller && now.signature != before.signature;
+        },
+        20))
+        << shot;
     save_shot(display, window, shot);
   };
   EXPECT_TRUE(hold_until([&] { return plane.sim_time() >= handed_off + 29.0; }, 100));
@@ -393,16 +401,17 @@ TEST(atc_gate_to_landing, the_controllers_take_the_pilot_from_the_gate_round_the
 
   // On the centreline's edge on the intercept heading: cleared for the
   // ILS. Then on the localizer inside the approach point, back to tower.
+  // From here each next word comes at the controller's next look, as soon
+  // as the pilot has read back: the line to tell the next one from is the
+  // controller's last, from before the readback.
   last = pilot.newest();
   place(default_arrival::final_approach, default_arrival::final_approach.elevation_m);
   read_back("atc_gl_intercept_readback");
-  last = pilot.newest();
   answered(default_arrival::final_approach, last, "atc_gl_cleared_ils");
   step("cleared for the ILS");
   last = pilot.newest();
   place(default_arrival::localizer, field_ele_m + default_arrival::localizer.elevation_m);
   read_back("atc_gl_cleared_ils_readback");
-  last = pilot.newest();
   answered(default_arrival::localizer, last, "atc_gl_contact_tower_final");
   read_back("atc_gl_contact_tower_final_readback");
   step("handed to tower");
@@ -423,11 +432,11 @@ TEST(atc_gate_to_landing, the_controllers_take_the_pilot_from_the_gate_round_the
   last = pilot.newest();
   place(default_arrival::threshold, field_ele_m + default_arrival::threshold.elevation_m);
   answered(default_arrival::threshold, last, "atc_gl_cleared_to_land");
-  read_back("atc_gl_cleared_to_land_readback");
   step("cleared to land");
 
   // Touched down: rolling out slowly on its wheels on 34R short of the exit
-  // to B, where tower gives the taxi-in to a gate.
+  // to B, where tower gives the taxi-in to a gate once the landing
+  // clearance is read back.
   const double ground_ele = field_ele_m + default_arrival::threshold.elevation_m - plane.agl();
   last = pilot.newest();
   char roll[160];
@@ -435,6 +444,7 @@ TEST(atc_gate_to_landing, the_controllers_take_the_pilot_from_the_gate_round_the
                 default_arrival::rollout.lon, ground_ele + wheels_agl, default_arrival::rollout.heading_mag,
                 default_arrival::rollout.speed_mps);
   plane.order(roll);
+  read_back("atc_gl_cleared_to_land_readback");
   EXPECT_TRUE(out.expect(default_arrival::rollout.command, 60)) << "no taxi-in after the landing";
   EXPECT_TRUE(pilot.heard(last, speaker::controller, 20)) << "the taxi-in was not spoken";
   save_shot(display, window, "atc_gl_landed_taxi_in");
