@@ -471,6 +471,20 @@ TEST(atc_gate_to_landing, the_controllers_take_the_pilot_from_the_gate_round_the
   save_shot(display, window, "atc_gl_at_the_gate");
   step("at the gate");
 
+  // The ATIS on COM 2 reads the field's weather: the mist of the report.
+  plane.order("int sim/cockpit/radios/com2_freq_hz 11845");
+  plane.order("int sim/cockpit2/radios/actuators/audio_selection_com2 1");
+  const std::size_t heard_before = out.text().size();
+  EXPECT_TRUE(wait_until(
+      [&] {
+        const std::string since = out.text().substr(heard_before);
+        return since.find(" information ") != std::string::npos && since.find(". Arriving") != std::string::npos;
+      },
+      std::chrono::seconds(60)));
+  save_shot(display, window, "atc_gl_atis");
+  EXPECT_NE(out.text().find("visibility 2", heard_before), std::string::npos) << out.text().substr(heard_before);
+  step("ATIS heard");
+
   send_close_request(display, window);
   int status = -1;
   EXPECT_TRUE(wait_until([&] { return zarvex.poll_exit(status); })) << "still running after the close request";
