@@ -401,17 +401,17 @@ TEST(atc_gate_to_landing, the_controllers_take_the_pilot_from_the_gate_round_the
 
   // On the centreline's edge on the intercept heading: cleared for the
   // ILS. Then on the localizer inside the approach point, back to tower.
-  // From here each next word comes at the controller's next look, as soon
-  // as the pilot has read back: the line to tell the next one from is the
-  // controller's last, from before the readback.
+  // From here each next word comes at the controller's next look, which
+  // may come before the pilot has read back the last: each stop is placed
+  // once the last words are read back.
+  read_back("atc_gl_intercept_readback");
   last = pilot.newest();
   place(default_arrival::final_approach, default_arrival::final_approach.elevation_m);
-  read_back("atc_gl_intercept_readback");
   answered(default_arrival::final_approach, last, "atc_gl_cleared_ils");
+  read_back("atc_gl_cleared_ils_readback");
   step("cleared for the ILS");
   last = pilot.newest();
   place(default_arrival::localizer, field_ele_m + default_arrival::localizer.elevation_m);
-  read_back("atc_gl_cleared_ils_readback");
   answered(default_arrival::localizer, last, "atc_gl_contact_tower_final");
   read_back("atc_gl_contact_tower_final_readback");
   step("handed to tower");
@@ -432,19 +432,20 @@ TEST(atc_gate_to_landing, the_controllers_take_the_pilot_from_the_gate_round_the
   last = pilot.newest();
   place(default_arrival::threshold, field_ele_m + default_arrival::threshold.elevation_m);
   answered(default_arrival::threshold, last, "atc_gl_cleared_to_land");
+  const double ground_ele = field_ele_m + default_arrival::threshold.elevation_m - plane.agl();
+  // Read back a little higher, so it does not sink onto the runway meanwhile.
+  place(default_arrival::threshold, ground_ele + 40.0);
+  read_back("atc_gl_cleared_to_land_readback");
   step("cleared to land");
 
   // Touched down: rolling out slowly on its wheels on 34R short of the exit
-  // to B, where tower gives the taxi-in to a gate once the landing
-  // clearance is read back.
-  const double ground_ele = field_ele_m + default_arrival::threshold.elevation_m - plane.agl();
+  // to B, where tower gives the taxi-in to a gate.
   last = pilot.newest();
   char roll[160];
   std::snprintf(roll, sizeof roll, "air %.6f %.6f %.2f %.1f %.1f", default_arrival::rollout.lat,
                 default_arrival::rollout.lon, ground_ele + wheels_agl, default_arrival::rollout.heading_mag,
                 default_arrival::rollout.speed_mps);
   plane.order(roll);
-  read_back("atc_gl_cleared_to_land_readback");
   EXPECT_TRUE(out.expect(default_arrival::rollout.command, 60)) << "no taxi-in after the landing";
   EXPECT_TRUE(pilot.heard(last, speaker::controller, 20)) << "the taxi-in was not spoken";
   save_shot(display, window, "atc_gl_landed_taxi_in");
