@@ -237,6 +237,8 @@ void ZVSetFloatDataCustom(void* ref, float v)
     case 134: zoom.poke_3d_psi_for_plugin(v); return;
     case 135: zoom.poke_3d_the_for_plugin(v); return;
     case 262: user().wxr.barometer_sealevel_pa = v * inhg_to_pa; return;
+    // Flagged read-only, yet a write sets the ambient pressure all the same.
+    case 263: user().pressure_pa = v * inhg_to_pa; return;
     case 264: case 265: case 266: user().wxr.wind_direction_degt[s - 264] = v + mv; return;
     case 267: set_thrust_points(&flt_engn_class::thro, v); return;
     case 268: set_thrust_points(&flt_engn_class::prop, v); return;

@@ -5,7 +5,7 @@
 # filled so that each takes about a third of the runs' time (seconds
 # measured one after another in the clang sanitizer build at a load of
 # 15-45, after each name); in the install folder now: the ATC run (167),
-# the two simulators (116), the ATC flight round the airport (205), the
+# the two simulators (116), the ATC flight from the gate to a landing (160), the
 # skies with the simulator's close request (89, kept with the two
 # simulators: it holds their port) and the editors' run (78).
 set(zv_e2e_lane_1

@@ -177,8 +177,23 @@ TEST_F(datarefs_custom, bearings_pressures_and_engine_means_convert_on_the_way)
   zvpmSetDataf(obs, 90.0f);
   EXPECT_FLOAT_EQ(navi.obs_course[0][0], 80.0f);
   EXPECT_FLOAT_EQ(zvpmGetDataf(obs), 90.0f);
-  zvpmSetDataf(find("sim/weather/barometer_sealevel_inhg"), 29.92f);
-  EXPECT_NEAR(flt[0].wxr.barometer_sealevel_pa, 101325.0f, 10.0f);
+  // The weather rows: each written value reads back; the reported
+  // visibility is no weather of this table and reads 0 whatever is written.
+  struct weather_row {
+    const char* name;
+    float value;
+    float* field;
+    float stored;
+  } rows[] = {{"sim/weather/barometer_sealevel_inhg", 29.92f, &flt[0].wxr.barometer_sealevel_pa, 101325.0f},
+              {"sim/weather/barometer_current_inhg", 25.0f, &flt[0].pressure_pa, 84663.27f},
+              {"sim/weather/wind_direction_degt[1]", 270.0f, &flt[0].wxr.wind_direction_degt[1], 260.0f},
+              {"sim/weather/visibility_reported_m", 2400.0f, nullptr, 0.0f}};
+  for (const weather_row& r : rows) {
+    const zvpm_dataref ref = find(r.name);
+    zvpmSetDataf(ref, r.value);
+    if (r.field != nullptr) EXPECT_NEAR(*r.field, r.stored, 1.0f) << r.name;
+    EXPECT_NEAR(zvpmGetDataf(ref), r.field != nullptr ? r.value : 0.0f, 1e-3f) << r.name;
+  }
 
   veh[0].acf_num_engn = 2;
   veh[0].acf_num_prop = 4;

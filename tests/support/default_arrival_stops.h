@@ -1,9 +1,8 @@
 #pragma once
 // Where the flight round the default airport puts the aircraft on its way
-// back to runway 34R, shared by the end-to-end run (up to the intercept
-// heading: the running simulator's field has visual weather, so approach
-// goes on to a visual approach there) and the headless flight, which
-// shows each stop brings the controller's next words at its next look.
+// back to runway 34R and the gate, shared by the end-to-end run and the
+// headless flight, which shows each stop brings the controller's next
+// words at its next look.
 // Approach's vectors run through the zones round the extended centreline
 // west of the airport (the side the climb-out turned to): the aircraft is
 // placed inside the next zone, at 2,000 ft, flying the heading it was

@@ -1,10 +1,11 @@
 // One start of the simulator at a gate of the default airport, flown under
-// ATC from the gate round the airport: departure, then approach's vectors
-// back to the final approach course of the runway it left from. The pilot
-// asks through the ATC menu and tunes each frequency he is handed to; the
-// test plug-in moves the aircraft along the way ATC gives (taxiing, the
-// take-off, the climb-out and each vector), so the controllers see it get
-// there as in flight. Each clearance must come in
+// ATC from the gate round the airport and back to it: departure, approach's
+// vectors to the ILS of the runway it left from, tower's landing clearance,
+// the landing and the taxi-in. The pilot asks through the ATC menu and
+// tunes each frequency he is handed to; the test plug-in moves the aircraft
+// along the way ATC gives (taxiing, the take-off, the climb-out, each
+// vector, the final and the roll-out), so the controllers see it get there
+// as in flight. Each clearance must come in
 // order: a new line of the controller's colour in the radio text window,
 // and the aircraft's command printed by ATC on the program's output.
 #include <gtest/gtest.h>
@@ -36,20 +37,37 @@ namespace {
 
 using atc_pilot::speaker;
 
-// COM 1 on clearance delivery; the low visibility makes the arrival an
-// instrument approach; no readback nag while the test is busy elsewhere.
+// COM 1 on clearance delivery; no readback nag while the test is busy
+// elsewhere.
 constexpr const char* kScript =
     "DREF sim/private/controls/clouds/kill_3d 1\n"
     "DREF sim/private/controls/atc/debug/acfCmds 1\n"
     "DREF sim/private/controls/atc/txon/nag_timer_sec 600\n"
-    "DREF sim/weather/visibility_reported_m 2400\n"
     "DREF sim/cockpit/radios/com1_freq_hz 12800\n"
     "TIMER_STOP ready\n"
     "WAIT 900\n";
 
+// The field's weather: the report the real-weather mode reads from the
+// install folder (nothing is fetched), two miles in mist, so the arrival is
+// an instrument approach; calm, so the flow keeps runway 34R.
+constexpr const char* kMetar = "2026/12/20 12:00\nKSEA 201200Z 00000KT 2SM BR 10/09 A2992\n";
+
+// The report in place while a run lasts.
+class field_report {
+ public:
+  field_report() { std::ofstream(path_, std::ios::trunc) << kMetar; }
+  ~field_report() { std::filesystem::remove(path_); }
+  field_report(const field_report&) = delete;
+  field_report& operator=(const field_report&) = delete;
+
+ private:
+  std::string path_ = install_dir + "METAR.rwx";
+};
+
 std::vector<std::string> options()
 {
-  std::vector<std::string> o = {"--num_workers=2", "--pref:_num_acf=1", "--pref:_start_onramp=1"};
+  std::vector<std::string> o = {"--num_workers=2", "--pref:_num_acf=1", "--pref:_start_onramp=1",
+                                "--pref:_wxr_init_type=3", "--pref:_rwx_download_selected=0"};
   for (const std::string& p : plain_scenery_options()) o.push_back(p);
   return o;
 }
@@ -66,6 +84,8 @@ struct where {
 constexpr where taxi_to_hold[] = {{47.44310, -122.304497, 180}, {47.44000, -122.30450, 270}, {47.44000, -122.30700, 270}};
 constexpr where line_up[] = {{47.44000, -122.30800, 180}, {47.431464, -122.308055, 180}};
 constexpr where runway_16l{47.463794, -122.307765, 344};
+// The field's elevation, over which the last stops' heights are given.
+constexpr double field_ele_m = 132.0;
 
 // The plug-in's notes and orders.
 class plugin_link {
@@ -112,6 +132,17 @@ class plugin_link {
       if (std::sscanf(line.c_str(), "radios com1 %d stdby %d", &a, &b) == 2) last = {a, b};
     }
     return last;
+  }
+  // The height above the ground last noted, or -1.
+  double agl() const
+  {
+    std::istringstream in(read_file(plugin_notes));
+    double h = -1.0;
+    for (std::string line; std::getline(in, line);) {
+      double a = 0.0;
+      if (std::sscanf(line.c_str(), "where %*f %*f agl %lf", &a) == 1) h = a;
+    }
+    return h;
   }
   // The last position noted.
   bool position(double& lat, double& lon) const
@@ -173,13 +204,14 @@ int checkin_row(int rows) { return rows == 3 ? 0 : rows == 4 ? 1 : -1; }
 
 }  // namespace
 
-TEST(atc_gate_round_the_airport, the_controllers_vector_the_pilot_from_the_gate_round_to_the_final_approach_course)
+TEST(atc_gate_to_landing, the_controllers_take_the_pilot_from_the_gate_round_the_airport_to_a_landing_and_the_gate)
 {
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
-  watchdog guard("ATC gate round the airport", std::chrono::seconds(295));
+  watchdog guard("ATC gate to landing", std::chrono::seconds(295));
   const temp_dir dir;
   const installed_plugin plugin;
+  const field_report report;
   const saved_sim_prefs prefs;
   const noon_start noon;
   std::filesystem::remove(install_dir + "Log.txt");
@@ -226,6 +258,13 @@ TEST(atc_gate_round_the_airport, the_controllers_vector_the_pilot_from_the_gate_
         << "COM 1 did not flip to " << freq;
   };
   const auto read_back = [&](const char* shot) { EXPECT_TRUE(pilot.read_back(shot)) << shot; };
+
+  // Standing at the gate: the height the aircraft's reference point keeps
+  // over the ground on its wheels, for the roll-out below.
+  const double wheels_agl = plane.agl();
+  ASSERT_GT(wheels_agl, 0.0);
+  double gate_lat = 0.0, gate_lon = 0.0;
+  ASSERT_TRUE(plane.position(gate_lat, gate_lon));
 
   // The plan: once round the default airport, at 3,000 ft.
   ASSERT_EQ(pilot.open_menu(), 2) << "the menu before a plan: the plan and the sub-menu";
@@ -329,10 +368,18 @@ TEST(atc_gate_round_the_airport, the_controllers_vector_the_pilot_from_the_gate_
     plane.order(order);
     flying = {s.heading_mag, ele, s.speed_mps};
   };
+  // The words are spoken a moment after they are printed: the aircraft is
+  // held meanwhile too.
   const auto answered = [&](const default_arrival::stop& s, atc_pilot::radio_line before, const char* shot) {
     EXPECT_TRUE(hold_until([&] { return out.seen(s.command); }, 100)) << "no \"" << s.command << "\"";
     EXPECT_TRUE(out.expect(s.command));
-    EXPECT_TRUE(pilot.heard(before, speaker::controller, 20)) << shot;
+    EXPECT_TRUE(hold_until(
+        [&] {
+          const atc_pilot::radio_line now = pilot.newest();
+          return now.who == speaker::controller && now.signature != before.signature;
+        },
+        20))
+        << shot;
     save_shot(display, window, shot);
   };
   EXPECT_TRUE(hold_until([&] { return plane.sim_time() >= handed_off + 29.0; }, 100));
@@ -351,12 +398,93 @@ TEST(atc_gate_round_the_airport, the_controllers_vector_the_pilot_from_the_gate_
     answered(v.first, last, v.second);
     step(v.second);
   }
+
+  // On the centreline's edge on the intercept heading: cleared for the
+  // ILS. Then on the localizer inside the approach point, back to tower.
+  // From here each next word comes at the controller's next look, which
+  // may come before the pilot has read back the last: each stop is placed
+  // once the last words are read back.
   read_back("atc_gl_intercept_readback");
-  // In the running simulator the field reports visual weather (the
-  // script's visibility is not taken by the weather), so approach vectors
-  // for a visual approach from here on; the ILS clearance, tower's landing
-  // clearance and the taxi-in are flown headless
-  // (AtcDefaultControllers.each_stop_of_the_end_to_end_arrival_*).
+  last = pilot.newest();
+  place(default_arrival::final_approach, default_arrival::final_approach.elevation_m);
+  answered(default_arrival::final_approach, last, "atc_gl_cleared_ils");
+  read_back("atc_gl_cleared_ils_readback");
+  step("cleared for the ILS");
+  last = pilot.newest();
+  place(default_arrival::localizer, field_ele_m + default_arrival::localizer.elevation_m);
+  answered(default_arrival::localizer, last, "atc_gl_contact_tower_final");
+  read_back("atc_gl_contact_tower_final_readback");
+  step("handed to tower");
+
+  // Tower: the pilot checks in (tower takes it without a word) and is
+  // cleared to land once over the threshold, where the hand-off leg ends.
+  // Put back on the localizer meanwhile, so it does not sink far.
+  const auto on_localizer = [&] {
+    place(default_arrival::localizer, field_ele_m + default_arrival::localizer.elevation_m);
+  };
+  on_localizer();
+  tune(11930);
+  on_localizer();
+  EXPECT_TRUE(pilot.ask(checkin_row, speaker::user, "atc_gl_tower_checkin", 3, 10)) << "no check-in with tower";
+  // From the threshold on the ground is drawn again: the runway and the
+  // taxiways in the mist, the last few frames dearer.
+  plane.order("float sim/private/controls/terrain/kill_patches 0");
+  last = pilot.newest();
+  place(default_arrival::threshold, field_ele_m + default_arrival::threshold.elevation_m);
+  answered(default_arrival::threshold, last, "atc_gl_cleared_to_land");
+  const double ground_ele = field_ele_m + default_arrival::threshold.elevation_m - plane.agl();
+  // Read back a little higher, so it does not sink onto the runway meanwhile.
+  place(default_arrival::threshold, ground_ele + 40.0);
+  read_back("atc_gl_cleared_to_land_readback");
+  step("cleared to land");
+
+  // Touched down: rolling out slowly on its wheels on 34R short of the exit
+  // to B, where tower gives the taxi-in to a gate.
+  last = pilot.newest();
+  char roll[160];
+  std::snprintf(roll, sizeof roll, "air %.6f %.6f %.2f %.1f %.1f", default_arrival::rollout.lat,
+                default_arrival::rollout.lon, ground_ele + wheels_agl, default_arrival::rollout.heading_mag,
+                default_arrival::rollout.speed_mps);
+  plane.order(roll);
+  EXPECT_TRUE(out.expect(default_arrival::rollout.command, 60)) << "no taxi-in after the landing";
+  EXPECT_TRUE(pilot.heard(last, speaker::controller, 20)) << "the taxi-in was not spoken";
+  save_shot(display, window, "atc_gl_landed_taxi_in");
+  read_back("atc_gl_taxi_in_readback");
+  step("landed");
+
+  // Off the runway onto B past its hold line: tower hands over to ground.
+  last = pilot.newest();
+  for (const default_arrival::where& w : default_arrival::runway_exit) {
+    plane.order("ground " + std::to_string(w.lat) + " " + std::to_string(w.lon) + " " + std::to_string(w.heading));
+    plane.settle();
+    if (out.seen("Contact controller on 121.90")) break;
+  }
+  EXPECT_TRUE(out.expect("Contact controller on 121.90")) << "no hand-off to ground";
+  EXPECT_TRUE(pilot.heard(last, speaker::controller, 20)) << "the hand-off to ground was not spoken";
+  save_shot(display, window, "atc_gl_contact_ground_arrival");
+  read_back("atc_gl_contact_ground_arrival_readback");
+  tune(12190);
+  step("handed to ground");
+
+  // Back at the gate it left from.
+  plane.order("ground " + std::to_string(gate_lat) + " " + std::to_string(gate_lon) + " 180");
+  plane.settle(1);
+  save_shot(display, window, "atc_gl_at_the_gate");
+  step("at the gate");
+
+  // The ATIS on COM 2 reads the field's weather: the mist of the report.
+  plane.order("int sim/cockpit/radios/com2_freq_hz 11845");
+  plane.order("int sim/cockpit2/radios/actuators/audio_selection_com2 1");
+  const std::size_t heard_before = out.text().size();
+  EXPECT_TRUE(wait_until(
+      [&] {
+        const std::string since = out.text().substr(heard_before);
+        return since.find(" information ") != std::string::npos && since.find(". Arriving") != std::string::npos;
+      },
+      std::chrono::seconds(60)));
+  save_shot(display, window, "atc_gl_atis");
+  EXPECT_NE(out.text().find("visibility 2", heard_before), std::string::npos) << out.text().substr(heard_before);
+  step("ATIS heard");
 
   send_close_request(display, window);
   int status = -1;
