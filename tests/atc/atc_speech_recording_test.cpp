@@ -18,6 +18,7 @@
 #include "atc/atc_radio.h"
 #include "atc/atc_text_window.h"
 #include "atc/atc_txon.h"
+#include "atc/atc_voice.h"
 #include "atc_test_aircraft.h"
 #include "atc_test_voice.h"
 #include "prefs/stls.h"
@@ -60,6 +61,22 @@ TEST(atc_voices, every_wave_alias_of_every_voice_plays)
   const auto c = mix_wave_file(voices_dir + "pilot_1/5beg.wav");
   EXPECT_NE(a, b);
   EXPECT_NE(a, c);
+}
+
+// A taxi clearance with an empty route (a call drops its last value when
+// it is empty) is said in words, not shown as the raw call.
+TEST(atc_voices, a_taxi_clearance_with_no_route_is_said_in_words)
+{
+  for (const char* name : {"controller_1", "controller_2"}) {
+    ATCVoice v;
+    ASSERT_TRUE(test_voice_load(v, voices_dir + name + "/voice.txt")) << name;
+    for (const std::string call : {".taxiGate(Gate A6|)", ".taxiRwy(34R|)"}) {
+      std::string text = call, wave = call;
+      EXPECT_TRUE(ATC_expand_function(text, v.textAliases, *v.textBuiltins)) << name << " " << text;
+      EXPECT_EQ(text.find(".taxi"), std::string::npos) << name << " " << text;
+      EXPECT_TRUE(ATC_expand_function(wave, v.waveAliases, *v.waveBuiltins)) << name << " " << wave;
+    }
+  }
 }
 
 // Power of the samples at one frequency (Goertzel).

@@ -10,6 +10,7 @@ namespace {
 TEST_F(ParamScreens, DefaultWeaponsClearEmptiesOnlyItsSlot)
 {
   open(908, true);
+  *HWR_cur_tab(908) = 0;  // hard-points 0 to 11, whichever tab a test before left
   for (int i : {3, 15}) {
     design().wpna[i].v10_att_file_stl = "sidewinder.wpn";
     design().wpn[i].type = 8;

@@ -60,13 +60,13 @@ TEST(AcfnRecord, PathFieldEndsInZeroAndIsReadNoFurther)
 }
 
 std::vector<int> sent_to;
-void tap(const char*, const void*, std::size_t, int connection) { sent_to.push_back(connection); }
+void tap_connection(const char*, const void*, std::size_t, int connection) { sent_to.push_back(connection); }
 
 TEST(AcfnNotice, SentOnlyToEnabledPeersAndNeverCut)
 {
   load_fixture fx;
   sent_to.clear();
-  inet.send_tap = tap;
+  inet.send_tap = tap_connection;
   inet.in_use.fill(0);
   inet.in_use[10] = 1;  // a player, not a peer
   send_acfn_notice(1, pipit_path);

@@ -61,6 +61,10 @@ inline constexpr phrase phrases[] = {
     {".hsRwy(%r)", "hold short of runway .rwy(%r)", nullptr},
     {".taxiGate(%g, %t)", "taxi to gate .gate(%g) via .taxiRte(%t)", nullptr},
     {".taxiRwy(%r, %t)", "taxi to runway .rwy(%r) via .taxiRte(%t)", nullptr},
+    // A taxi clearance with no taxiway to name (the aircraft already on the
+    // way in): its call ends in an empty route, which a call drops.
+    {".taxiGate(%g)", "taxi to gate .gate(%g)", nullptr},
+    {".taxiRwy(%r)", "taxi to runway .rwy(%r)", nullptr},
     {".crossAtAlt(%f, %a)", "cross .nav(%f) at .alt(%a)", nullptr},
     {".maintainBlockCrossBetweenAlt(%l, %h, %f, %c, %d)",
      "maintain block .alt(%l) to .alt(%h), cross .nav(%f) between .alt(%c) and .alt(%d)", nullptr},
