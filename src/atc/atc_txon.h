@@ -9,7 +9,7 @@
 
 class ATCAircraft;
 class ATCController;
-class ATCVoice;
+struct ATCVoice;
 
 // 1 controller to aircraft, 2 aircraft to controller, 3 readback.
 inline constexpr std::int32_t atc_txon_ctl_to_acf = 1;

@@ -406,12 +406,12 @@ TEST(AtcDefaultControllers, taxiing_inside_the_runways_zone_up_to_it_counts_as_d
 
 namespace {
 
-// Once round the default airport, as the end-to-end run flies it: a plan
-// from the default airport back to it, so departure control turns the
-// climb-out into the vectors to the ILS of the runway it left from.
-TEST(AtcDefaultControllers, a_flight_from_the_gate_round_the_airport_and_back_onto_its_runway)
+// From the gate to the take-off roll on 34R, as the end-to-end run flies
+// it: a plan from the default airport back to it, delivery's clearance,
+// ground's taxi along A and C through the points the run moves the
+// aircraft through, and tower's take-off clearance.
+void gate_to_takeoff(default_flight& f)
 {
-  default_flight f;
   instrument_weather();
   f.user.pos = {-122.30121, 47.44310, 130.0};
   f.user.tx_freq = 12800;
@@ -422,7 +422,6 @@ TEST(AtcDefaultControllers, a_flight_from_the_gate_round_the_airport_and_back_on
   EXPECT_NE(f.said("SEA DEL: .clrIFR(KSEA|SEA|3000)"), "");
   f.user.status = atc_status_cleared_ifr;
 
-  // The taxi points the end-to-end run moves the aircraft through.
   f.user.tx_freq = 12190;
   ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
   f.run(5.0f);
@@ -448,6 +447,16 @@ TEST(AtcDefaultControllers, a_flight_from_the_gate_round_the_airport_and_back_on
     f.run(2.0f);
   }
   EXPECT_STREQ(ATCRunwayEndName(f.user.takeoff_rwy), "34R");
+}
+
+// Once round the default airport, as the end-to-end run flies it: a plan
+// from the default airport back to it, so departure control turns the
+// climb-out into the vectors to the ILS of the runway it left from.
+TEST(AtcDefaultControllers, a_flight_from_the_gate_round_the_airport_and_back_onto_its_runway)
+{
+  default_flight f;
+  gate_to_takeoff(f);
+  if (HasFatalFailure()) return;
   f.user.on_ground = false;
   f.user.kias = 160.0f;
   f.user.agl = 400.0f;
@@ -484,28 +493,8 @@ namespace {
 TEST(AtcDefaultControllers, each_stop_of_the_end_to_end_arrival_brings_the_next_clearance_at_the_next_look)
 {
   default_flight f;
-  instrument_weather();
-  f.user.pos = {-122.30121, 47.44310, 130.0};
-  f.user.tx_freq = 12800;
-  ATCFileFlightPlan(&f.user, 1, "KSEA", "KSEA", 3000.0f, "SEA");
-  ATCPreloadControllers();
-  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_clearance));
-  f.run(5.0f);
-  f.user.status = atc_status_cleared_ifr;
-  f.user.tx_freq = 12190;
-  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_request_taxi));
-  f.run(5.0f);
-  for (int leg = 0; leg < 12 && f.said(".contact(SEA TWR") == "" && f.user.GetCurrentSegment() != nullptr; ++leg) {
-    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
-    f.run(2.0f);
-  }
-  f.user.tx_freq = 11930;
-  ASSERT_TRUE(ATCDoPilotMenuCmd(atc_menu_checkin));
-  f.run(5.0f);
-  for (int leg = 0; leg < 6 && f.user.takeoff_rwy.first == nullptr; ++leg) {
-    f.place(f.user.GetCurrentSegment()->GetDstPt()->GetGeoCoords(), 130.0);
-    f.run(2.0f);
-  }
+  gate_to_takeoff(f);
+  if (HasFatalFailure()) return;
   const double variation = ATCMagneticHeading(f.user, 0.0f) - 360.0;
   const auto head = [&](double mag, double speed) {
     const double h = (mag - variation) * M_PI / 180.0;
