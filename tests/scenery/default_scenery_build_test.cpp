@@ -203,21 +203,8 @@ class default_scenery_build : public ::testing::Test {
     UTL_runloop_run(10);
   }
 
-  // What the suite's read of the tiles logged, then what the test did.
-  struct suite_log : captured_log {
-    std::string text() const { return read_log_text_ + captured_log::text(); }
-  };
-  struct suite_alerts : alert_catcher {
-    std::vector<alert_message> alerts() const
-    {
-      std::vector<alert_message> all = read_alerts_;
-      all.insert(all.end(), alert_catcher::alerts().begin(), alert_catcher::alerts().end());
-      return all;
-    }
-  };
-
-  suite_log log;
-  suite_alerts alerts;
+  log_after_read log{read_log_text_};
+  alerts_after_read alerts{read_alerts_};
   static inline std::unique_ptr<gl_test_context> gl;
   static inline std::unique_ptr<UTL_threadpool> pool;
 

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "files/library.h"
 #include "files/scenery_packages.h"
 #include "shell/shell_globals.h"
+#include "support/alert_catcher.h"
+#include "support/captured_log.h"
 #include "support/gl_test_context.h"
 #include "tex/tman.h"
 #include "tiles/ren_region.h"
@@ -59,3 +62,28 @@ inline void forget_install_scenery()
   package_is_custom.clear();
   package_problems.clear();
 }
+
+// What a suite's one read of the tiles logged, then what the test logs.
+class log_after_read : public captured_log {
+ public:
+  explicit log_after_read(const std::string& read) : read_(read) {}
+  std::string text() const { return read_ + captured_log::text(); }
+
+ private:
+  const std::string& read_;
+};
+
+// The alerts of a suite's one read of the tiles, then the test's own.
+class alerts_after_read : public alert_catcher {
+ public:
+  explicit alerts_after_read(const std::vector<alert_message>& read) : read_(read) {}
+  std::vector<alert_message> alerts() const
+  {
+    std::vector<alert_message> all = read_;
+    all.insert(all.end(), alert_catcher::alerts().begin(), alert_catcher::alerts().end());
+    return all;
+  }
+
+ private:
+  const std::vector<alert_message>& read_;
+};
