@@ -100,35 +100,41 @@ int changed_pixels(const std::vector<rgb>& before, const std::vector<rgb>& now)
 }
 
 // The tour: after the forward view with the panel that the run starts in,
-// the script switches through the views, writing a timer line into the log
-// at each switch, so the test knows when each view began.
-constexpr const char* kViewTour =
-    "CMND sim/lights/nav_lights_on\nCMND sim/lights/beacon_lights_on\nWAIT 20\n"
-    "CMND sim/view/forward_with_nothing\nTIMER_STOP view_forward_with_nothing\nWAIT 4\n"
-    "CMND sim/view/chase\nTIMER_STOP view_chase\nWAIT 4\n"
-    "CMND sim/view/tower\nTIMER_STOP view_tower\nWAIT 4\n"
-    "CMND sim/view/circle\nTIMER_STOP view_circle\nWAIT 4\n"
-    "CMND sim/view/runway\nTIMER_STOP view_runway\nWAIT 4\n"
-    "CMND sim/view/still_spot\nTIMER_STOP view_still_spot\nWAIT 4\n"
-    "CMND sim/view/linear_spot\nTIMER_STOP view_linear_spot\nWAIT 4\n"
-    "CMND sim/view/free_camera\nTIMER_STOP view_free_camera\nWAIT 4\n"
-    "CMND sim/view/3d_cockpit_mouse_look\nTIMER_STOP view_3d_cockpit_mouse_look\nWAIT 12\n"
-    "CMND sim/view/forward_with_hud\nTIMER_STOP view_forward_with_hud\nWAIT 6\n"
-    "CMND sim/view/forward_with_panel\nTIMER_STOP view_forward_with_panel\nWAIT 4\n"
-    "CMND sim/view/chase\nTIMER_STOP view_chase_again\nWAIT 6\n"
-    "DREF sim/private/controls/perf/kill_planes 1\nWAIT 6\n"
-    "DREF sim/private/controls/clouds/kill_3d 1\nTIMER_STOP clouds_off\nWAIT 4\n"
-    "CMND sim/operation/pause_toggle\nTIMER_STOP paused\nWAIT 900\n";
+// the script switches through the views. It waits for each view's camera to
+// settle and for two frames drawn after that before it writes a timer line
+// into the log, so the frame on screen when the test sees the line is the
+// settled view however slow the frames are; the view then holds for the
+// test to look at it. The first frames, which load the world, come before
+// the first wait counts.
+std::string view_tour()
+{
+  const auto view = [](const char* command, const char* name, int hold_seconds) {
+    return std::string("CMND sim/view/") + command + "\nWAIT 2.5\nNEXT_FRAME\nNEXT_FRAME\nTIMER_STOP " + name +
+           "\nWAIT " + std::to_string(hold_seconds) + "\n";
+  };
+  return "NEXT_FRAME\nNEXT_FRAME\nNEXT_FRAME\n"
+         "CMND sim/lights/nav_lights_on\nCMND sim/lights/beacon_lights_on\nWAIT 20\n" +
+         view("forward_with_nothing", "view_forward_with_nothing", 2) + view("chase", "view_chase", 2) +
+         view("tower", "view_tower", 2) + view("circle", "view_circle", 2) + view("runway", "view_runway", 2) +
+         view("still_spot", "view_still_spot", 2) + view("linear_spot", "view_linear_spot", 2) +
+         view("free_camera", "view_free_camera", 2) +
+         view("3d_cockpit_mouse_look", "view_3d_cockpit_mouse_look", 16) +
+         view("forward_with_hud", "view_forward_with_hud", 5) +
+         view("forward_with_panel", "view_forward_with_panel", 7) + view("chase", "view_chase_again", 4) +
+         "DREF sim/private/controls/perf/kill_planes 1\nWAIT 6\n"
+         "DREF sim/private/controls/clouds/kill_3d 1\nNEXT_FRAME\nNEXT_FRAME\nTIMER_STOP clouds_off\nWAIT 4\n"
+         "CMND sim/operation/pause_toggle\nTIMER_STOP paused\nWAIT 900\n";
+}
 
-// Waits for the script to switch to the view and for its camera to settle,
-// then saves the frame.
+// Waits for the script's line saying the view is on screen, then saves the
+// frame.
 std::vector<rgb> look_at_view(Display* d, Window w, const char* name)
 {
   const std::string line = std::string("TIMER: ") + name + " ";
   EXPECT_TRUE(wait_until([&] { return read_file(install_dir + "Log.txt").find(line) != std::string::npos; },
                          std::chrono::seconds(90)))
       << "the script never switched to " << name;
-  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   save_shot(d, w, name);
   return middle(d, w);
 }
@@ -138,7 +144,7 @@ std::vector<rgb> look_at_view(Display* d, Window w, const char* name)
 TEST(aircraft_drawing, every_view_shows_what_it_says_under_the_default_weathers_clouds_and_paused_the_status_row_says_so)
 {
   temp_dir scripts;
-  const std::string script = scripts.write("views.txt", kViewTour).string();
+  const std::string script = scripts.write("views.txt", view_tour()).string();
   with_world({"--num_workers=2", "--qa_script=" + script}, [](Display* display, Window window) {
     // Running, the status row is open sky.
     EXPECT_FALSE(status_row_has_text(display, window));
@@ -175,9 +181,12 @@ TEST(aircraft_drawing, every_view_shows_what_it_says_under_the_default_weathers_
     save_shot(display, window, "view_3d_cockpit_pointer_left");
     XWarpPointer(display, None, window, 0, 0, 0, 0, 724, 400);
     XFlush(display);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // However slow the frames, the head turns within the view's hold.
+    double turned = 0.0;
+    EXPECT_TRUE(wait_until([&] { return (turned = frame_difference(middle(display, window), left)) > 10.0; },
+                           std::chrono::seconds(10)))
+        << "the 3-D cockpit does not turn with the pointer: " << turned;
     save_shot(display, window, "view_3d_cockpit_pointer_right");
-    EXPECT_GT(frame_difference(middle(display, window), left), 10.0) << "the 3-D cockpit does not turn with the pointer";
     XWarpPointer(display, None, window, 0, 0, 0, 0, 500, 700);
     XFlush(display);
 
@@ -188,9 +197,11 @@ TEST(aircraft_drawing, every_view_shows_what_it_says_under_the_default_weathers_
     save_shot(display, window, "view_forward_with_hud");
     look_at_view(display, window, "view_forward_with_panel");
     EXPECT_TRUE(panel_shown(display, window)) << "the forward view with the panel does not show the panel";
-    // A minute into the flight the default weather's buckets are built.
-    const float clouds = cloud_share(display, window);
-    EXPECT_GT(clouds, 0.05f) << "cloud share " << clouds;
+    // A minute into the flight the default weather's buckets are built; on
+    // a loaded machine their puffs come a few frames later.
+    float clouds = 0.0f;
+    EXPECT_TRUE(wait_until([&] { return (clouds = cloud_share(display, window)) > 0.05f; }, std::chrono::seconds(6)))
+        << "cloud share " << clouds;
     const std::vector<rgb> with_aircraft = look_at_view(display, window, "view_chase_again");
     const int shown = airframe_pixels(display, window);
     EXPECT_GT(shown, 3000) << "the chase view shows too little of the aircraft";

@@ -215,7 +215,10 @@ TEST_F(dialog_click, save_and_open_clicks_and_a_close_request_under_the_dialog)
   }
 
   SCOPED_TRACE("a close request under a save dialog ends the program cleanly");
-  choose(file_menu, 0);
+  // On a loaded machine the first click on the bar after the planet window
+  // closed was now and then lost in a frame still busy with the close; the
+  // user clicks again.
+  ASSERT_TRUE(user().choose(file_menu, 0) || user().choose(file_menu, 0)) << "the menu did not come up";
   ASSERT_TRUE(dialog_up(save_box)) << "no second save dialog";
   EXPECT_EQ(close(), 0) << "the close request did not end the program under the dialog";
   EXPECT_NE(read_file(install_dir + "Log.txt").find("Clean exit from threads."), std::string::npos);

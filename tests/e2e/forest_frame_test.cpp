@@ -48,7 +48,7 @@ TEST(forest_frame, trees_stand_on_the_forest_land_until_forests_are_switched_off
   // crown's colour.
   const std::string script = scripts
                                  .write("forest.txt",
-                                        "DREF sim/private/controls/perf/kill_fm 1\nDREF sim/private/controls/clouds/kill_3d 1\nWAIT 20\nCMND sim/view/chase\nDREF sim/private/controls/reno/draw_for_05 5\nRELOAD\nWAIT 40\n"
+                                        "DREF sim/private/controls/perf/kill_fm 1\nDREF sim/private/controls/clouds/kill_3d 1\nNEXT_FRAME\nCMND sim/view/chase\nDREF sim/private/controls/reno/draw_for_05 5\nRELOAD\nNEXT_FRAME\nNEXT_FRAME\nWAIT 50\n"
                                         "DREF sim/private/controls/reno/draw_for_05 0\nRELOAD\nWAIT 900\n")
                                  .string();
   // Some 150 m over the woods, heading north.

@@ -74,14 +74,31 @@ inline std::vector<rgb> pixels(Display* d, Window w, int x, int y, int width, in
   XImage* image = XGetImage(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
                             ZPixmap);
   if (!image) return {};
-  std::vector<rgb> out;
-  out.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (int row = 0; row < height; ++row)
-    for (int col = 0; col < width; ++col) {
+  // Written through a plain pointer and read straight from the image where
+  // the display's 24-bit visual has four bytes a pixel: the tests poll
+  // their frames, and unoptimised per-pixel calls cost a polling test half
+  // of a core beside the simulator.
+  std::vector<rgb> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  rgb* to = out.data();
+  const bool plain_32 = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                        image->red_mask == 0xff0000 && image->green_mask == 0xff00 && image->blue_mask == 0xff;
+  for (int row = 0; row < height; ++row) {
+    const auto* line = reinterpret_cast<const unsigned char*>(image->data) +
+                       static_cast<std::size_t>(row) * static_cast<std::size_t>(image->bytes_per_line);
+    for (int col = 0; col < width; ++col, ++to) {
+      if (plain_32) {
+        const unsigned char* px = line + 4 * col;
+        to->r = px[2];
+        to->g = px[1];
+        to->b = px[0];
+        continue;
+      }
       const unsigned long p = XGetPixel(image, col, row);
-      out.push_back({static_cast<int>((p & image->red_mask) >> 16), static_cast<int>((p & image->green_mask) >> 8),
-                     static_cast<int>(p & image->blue_mask)});
+      to->r = static_cast<int>((p & image->red_mask) >> 16);
+      to->g = static_cast<int>((p & image->green_mask) >> 8);
+      to->b = static_cast<int>(p & image->blue_mask);
     }
+  }
   XDestroyImage(image);
   return out;
 }

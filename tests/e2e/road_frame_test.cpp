@@ -102,7 +102,7 @@ TEST(road_frame, low_pass_shows_roads_buildings_and_moving_cars)
                                         // No clouds: their shadows would drift over the frame.
                                         "DREF sim/private/controls/clouds/kill_3d 1\n"
                                         "DREF sim/private/controls/reno/draw_cars_05 5\n"
-                                        "WAIT 20\nCMND sim/view/chase\nWAIT 900\n")
+                                        "NEXT_FRAME\nNEXT_FRAME\nNEXT_FRAME\nWAIT 15\nCMND sim/view/chase\nWAIT 900\n")
                                  .string();
   // Some 130 m over the local road that runs north at 122.282 W, heading
   // north up the road grid.

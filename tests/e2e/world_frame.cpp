@@ -2,7 +2,7 @@
 // that look at its world: each first waits until the window shows a world,
 // not the start-up picture: sky in the upper half of the window, and below
 // it the default aircraft's 2-D panel, which the forward view shows in front
-// of the ground. (aircraft_drawing_test.cpp's run checks the default
+// of the ground, or the land an outside view looks down on. (aircraft_drawing_test.cpp's run checks the default
 // weather's clouds in that sky.)
 // gtest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
@@ -25,8 +25,12 @@ namespace {
 int brightness(const rgb& p) { return p.r + p.g + p.b; }
 
 // A daytime sky: bright, and at least as blue as it is red (the default
-// weather's scattered layers grey it).
+// weather's scattered layers grey it). The start-up picture's sky is far
+// darker where the check looks.
 bool is_sky(const rgb& p) { return brightness(p) > 400 && p.b >= p.r; }
+// Land seen from an outside view low over it: grass or woods, greener than
+// blue.
+bool is_land(const rgb& p) { return p.g > p.b && brightness(p) < 450; }
 // Overlay text: light and grey, unlike the blue sky behind it.
 bool is_text(const rgb& p) { return brightness(p) > 500 && p.b < p.r + 25; }
 
@@ -41,7 +45,8 @@ bool status_row_has_text(Display* display, Window window)
   return false;
 }
 
-// Starts Zarvex with the given arguments, waits for sky above the panel, runs
+// Starts Zarvex with the given arguments, waits for sky above the panel (or
+// above the land, for a script that goes to an outside view at once), runs
 // check on the window, and closes the program.
 void with_world(const std::vector<std::string>& args, const std::function<void(Display*, Window)>& check)
 {
@@ -65,7 +70,7 @@ void with_world(const std::vector<std::string>& args, const std::function<void(D
         XFlush(display);
         sky = pixel_at(display, window, 300, 120);
         panel = pixel_at(display, window, 300, 650);
-        return is_sky(sky) && is_panel(panel);
+        return is_sky(sky) && (is_panel(panel) || is_land(panel));
       },
       std::chrono::seconds(150));
   EXPECT_TRUE(world) << "sky " << sky.r << "," << sky.g << "," << sky.b << " panel " << panel.r << "," << panel.g

@@ -1,14 +1,18 @@
 #include "support/watchdog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 bool wait_until(const std::function<bool()>& done, std::chrono::seconds limit)
 {
+  constexpr std::chrono::microseconds longest_pause(50000);
   const auto give_up = std::chrono::steady_clock::now() + limit;
+  std::chrono::microseconds pause(100);
   while (!done()) {
     if (std::chrono::steady_clock::now() > give_up) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, longest_pause);
   }
   return true;
 }

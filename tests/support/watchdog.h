@@ -7,7 +7,11 @@
 #include <mutex>
 #include <thread>
 
-// Polls `done` until it holds; false when `limit` passed first.
+// Polls `done` until it holds; false when `limit` passed first. The polls
+// come at once at first and then further apart, up to 50 ms: what a thread
+// does in microseconds is seen as quickly, while a long wait on a running
+// program's window or log leaves the cores to the program (polled every
+// millisecond, an end-to-end test took a whole core of the two CI has).
 bool wait_until(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60));
 
 // Ends the process with a message when not destroyed within `limit`, so a
