@@ -22,5 +22,12 @@ function(zv_module name)
   if(ZV_OPTIMISE_SHARED)
     target_compile_options(zv_${name} PRIVATE -O1)
   endif()
+  # Edge counters alone guide the fuzz targets built beside the tests: they
+  # cost the tests some 4 % where the fuzz build's full instrumentation (the
+  # comparisons traced too) cost them 60 to 90 %, and they spare a second
+  # compile of the whole shared code.
+  if(ZV_FUZZ_WITH_TESTS)
+    target_compile_options(zv_${name} PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table)
+  endif()
   set_property(GLOBAL APPEND PROPERTY ZV_MODULE_OBJECTS zv_${name})
 endfunction()

@@ -200,25 +200,28 @@ TEST_F(dialog_click, save_and_open_clicks_and_a_close_request_under_the_dialog)
     // corner, with the pointer away from the top first, so that the bar
     // gives way to the window's own title bar. A click that lands in a
     // frame still busy with the window's start is taken again.
-    const rgb globe = pixel_at(display_, window_, globe_x, globe_y);
+    // Closed, the window's plain background is gone from both points beside
+    // the globe (the globe alone changes as it is drawn on a slow machine).
+    const rgb background = pixel_at(display_, window_, strip_x, strip_y);
     const auto [close_x, close_y] = planet_at(8, 750 - 8);
     bool closed = false;
     for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
       user().move(window_dx / 2, window_dy / 2);
       user().settle();
       user().click(close_x, close_y);
-      closed = wait_until([&] { return !same(pixel_at(display_, window_, globe_x, globe_y), globe); },
-                          std::chrono::seconds(20));
+      closed = wait_until(
+          [&] {
+            return !same(pixel_at(display_, window_, strip_x, strip_y), background) &&
+                   !same(pixel_at(display_, window_, strip_x2, strip_y2), background);
+          },
+          std::chrono::seconds(20));
     }
     ASSERT_TRUE(closed) << "the planet window did not close from its corner";
     save_shot(display_, window_, "planet_window_closed");
   }
 
   SCOPED_TRACE("a close request under a save dialog ends the program cleanly");
-  // On a loaded machine the first click on the bar after the planet window
-  // closed was now and then lost in a frame still busy with the close; the
-  // user clicks again.
-  ASSERT_TRUE(user().choose(file_menu, 0) || user().choose(file_menu, 0)) << "the menu did not come up";
+  choose(file_menu, 0);
   ASSERT_TRUE(dialog_up(save_box)) << "no second save dialog";
   EXPECT_EQ(close(), 0) << "the close request did not end the program under the dialog";
   EXPECT_NE(read_file(install_dir + "Log.txt").find("Clean exit from threads."), std::string::npos);
