@@ -109,17 +109,17 @@ int changed_pixels(const std::vector<rgb>& before, const std::vector<rgb>& now)
 std::string view_tour()
 {
   const auto view = [](const char* command, const char* name, int hold_seconds) {
-    return std::string("CMND sim/view/") + command + "\nWAIT 2.5\nNEXT_FRAME\nNEXT_FRAME\nTIMER_STOP " + name +
+    return std::string("CMND sim/view/") + command + "\nWAIT 1.5\nNEXT_FRAME\nNEXT_FRAME\nTIMER_STOP " + name +
            "\nWAIT " + std::to_string(hold_seconds) + "\n";
   };
   return "NEXT_FRAME\nNEXT_FRAME\nNEXT_FRAME\n"
-         "CMND sim/lights/nav_lights_on\nCMND sim/lights/beacon_lights_on\nWAIT 20\n" +
-         view("forward_with_nothing", "view_forward_with_nothing", 2) + view("chase", "view_chase", 2) +
-         view("tower", "view_tower", 2) + view("circle", "view_circle", 2) + view("runway", "view_runway", 2) +
-         view("still_spot", "view_still_spot", 2) + view("linear_spot", "view_linear_spot", 2) +
-         view("free_camera", "view_free_camera", 2) +
-         view("3d_cockpit_mouse_look", "view_3d_cockpit_mouse_look", 16) +
-         view("forward_with_hud", "view_forward_with_hud", 5) +
+         "CMND sim/lights/nav_lights_on\nCMND sim/lights/beacon_lights_on\nWAIT 10\n" +
+         view("forward_with_nothing", "view_forward_with_nothing", 1) + view("chase", "view_chase", 1) +
+         view("tower", "view_tower", 1) + view("circle", "view_circle", 1) + view("runway", "view_runway", 1) +
+         view("still_spot", "view_still_spot", 1) + view("linear_spot", "view_linear_spot", 1) +
+         view("free_camera", "view_free_camera", 1) +
+         view("3d_cockpit_mouse_look", "view_3d_cockpit_mouse_look", 14) +
+         view("forward_with_hud", "view_forward_with_hud", 4) +
          view("forward_with_panel", "view_forward_with_panel", 7) + view("chase", "view_chase_again", 4) +
          "DREF sim/private/controls/perf/kill_planes 1\nWAIT 6\n"
          "DREF sim/private/controls/clouds/kill_3d 1\nNEXT_FRAME\nNEXT_FRAME\nTIMER_STOP clouds_off\nWAIT 4\n"
