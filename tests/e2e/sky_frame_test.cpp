@@ -93,7 +93,8 @@ lit_ground lights_below_the_horizon(Display* display, Window window)
 // request, that it logged its start-up, its sound device and a clean exit,
 // and that its sound reached the wave file it was given. The test
 // follows the script's clock by what the window shows; each stretch is
-// long enough for its checks on a loaded machine.
+// long enough for its checks on a loaded machine, and the first counts
+// from the first frames on, which load the world.
 TEST(sky_frame, dusk_night_and_noon_skies_and_the_close_request)
 {
   Display* display = XOpenDisplay(nullptr);
@@ -104,7 +105,7 @@ TEST(sky_frame, dusk_night_and_noon_skies_and_the_close_request)
   temp_dir scripts;
   const std::string script = scripts
                                  .write("times_of_day.txt",
-                                        "DREF sim/private/controls/clouds/kill_3d 1\nWAIT 15\n"
+                                        "DREF sim/private/controls/clouds/kill_3d 1\nNEXT_FRAME\nNEXT_FRAME\nNEXT_FRAME\nWAIT 15\n"
                                         "CMND sim/view/chase\nDREF sim/time/zulu_time_sec " +
                                             std::to_string(night_zulu) +
                                             "\nWAIT 35\n"
