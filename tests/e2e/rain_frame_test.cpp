@@ -68,9 +68,10 @@ struct own_end {
 // test's weather digit: until `enough` streak pixels show, or over 40 views
 // when `enough` is 0. Only whole views count, and the looking is bounded in
 // time, not in views, so a slow start-up on a loaded machine still gets its
-// rain. The forward view is asked for at once: a start without preferences
-// would otherwise fly in from 40 km above the clouds, and on a slow machine
-// still be above them when the looking ends. With `end` the run also asks
+// rain (on two loaded cores it had not yet shown after a minute). The
+// forward view is asked for at once: a start without preferences would
+// otherwise fly in from 40 km above the clouds, and on a slow machine still
+// be above them when the looking ends. With `end` the run also asks
 // the frame-rate test for a rate it cannot reach, and is left to end on that
 // verdict instead of being closed.
 int streaks_in_weather(int fps_test, const char* shot, int enough, own_end* end = nullptr)
@@ -106,7 +107,7 @@ int streaks_in_weather(int fps_test, const char* shot, int enough, own_end* end 
       if (n > most) most = n, best = px;
       ++looks;
       return enough > 0 ? most >= enough : looks >= 40;
-    });
+    }, std::chrono::seconds(120));
     save(best, shot);
     int status = -1;
     if (end) {
