@@ -26,6 +26,7 @@
 #include "atc/atc_controller.h"
 #include "atc/atc_test_aircraft.h"
 #include "e2e/atc_pilot.h"
+#include "e2e/atc_start.h"
 #include "e2e/installed_plugin.h"
 #include "e2e/log_watch.h"
 #include "e2e/pointer_driver.h"
@@ -257,22 +258,12 @@ TEST(atc_flight, the_pilot_talks_to_atc_at_the_default_airport)
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
   watchdog guard("ATC flight", std::chrono::seconds(295));
-  const temp_dir dir;
-  const installed_plugin plugin;
   mix_recording rec;
-  const saved_sim_prefs prefs;
-  const noon_start noon;
-  std::filesystem::remove(install_dir + "Log.txt");
-  const std::string script = dir.write("atc.txt", kScript).string();
-  const std::string said = dir.path().string() + "/said.txt";
-  const log_watch log(install_dir + "Log.txt");
-  const std::set<Window> before = top_level_windows(display);
-  std::vector<std::string> args = options();
-  args.push_back("--qa_script=" + script);
-  running_program zarvex("Zarvex", args, said);
-  const Window window = wait_for_program_window(display, before);
+  atc_start zarvex(display, kScript, options());
+  const Window window = zarvex.window;
+  const log_watch& log = zarvex.log;
   ASSERT_NE(window, 0u) << "no window came up";
-  atc_run run(display, window, log, said);
+  atc_run run(display, window, log, zarvex.said);
   const pointer_driver& pointer = run.pointer();
   ASSERT_TRUE(wait_until([&] { return log.seen_at("TIMER: ready") >= 0.0; }, std::chrono::seconds(150)));
 

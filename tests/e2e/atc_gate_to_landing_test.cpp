@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "e2e/atc_pilot.h"
+#include "e2e/atc_start.h"
 #include "e2e/installed_plugin.h"
 #include "e2e/log_watch.h"
 #include "e2e/program_runner.h"
@@ -209,20 +210,11 @@ TEST(atc_gate_to_landing, the_controllers_take_the_pilot_from_the_gate_round_the
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no X display";
   watchdog guard("ATC gate to landing", std::chrono::seconds(295));
-  const temp_dir dir;
-  const installed_plugin plugin;
   const field_report report;
-  const saved_sim_prefs prefs;
-  const noon_start noon;
-  std::filesystem::remove(install_dir + "Log.txt");
-  const std::string script = dir.write("atc.txt", kScript).string();
-  const std::string said = dir.path().string() + "/said.txt";
-  const log_watch log(install_dir + "Log.txt");
-  const std::set<Window> before = top_level_windows(display);
-  std::vector<std::string> args = options();
-  args.push_back("--qa_script=" + script);
-  running_program zarvex("Zarvex", args, said);
-  const Window window = wait_for_program_window(display, before);
+  atc_start zarvex(display, kScript, options());
+  const Window window = zarvex.window;
+  const log_watch& log = zarvex.log;
+  const std::string& said = zarvex.said;
   ASSERT_NE(window, 0u) << "no window came up";
   atc_pilot::pilot pilot(display, window);
   const plugin_link plane;
